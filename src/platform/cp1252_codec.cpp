@@ -1,0 +1,99 @@
+#include "platform/cp1252_codec.h"
+
+#include <array>
+
+namespace orunel {
+namespace {
+
+// Bytes 0x80-0x9F; the undefined ones (81, 8D, 8F, 90, 9D) keep their C1 code point.
+constexpr std::array<char32_t, 32> kHighControlRow{
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+}  // namespace
+
+char32_t Cp1252ToUnicode(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return kHighControlRow[byte - 0x80];
+  return byte;
+}
+
+std::optional<unsigned char> UnicodeToCp1252(char32_t ch) {
+  if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF)) return static_cast<unsigned char>(ch);
+  for (size_t i = 0; i < kHighControlRow.size(); ++i)
+    if (kHighControlRow[i] == ch) return static_cast<unsigned char>(0x80 + i);
+  return std::nullopt;
+}
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  auto put = [&](unsigned v) { out.push_back(static_cast<char>(v)); };
+  if (ch < 0x80) {
+    put(ch);
+  } else if (ch < 0x800) {
+    put(0xC0 | (ch >> 6));
+    put(0x80 | (ch & 0x3F));
+  } else if (ch < 0x10000) {
+    put(0xE0 | (ch >> 12));
+    put(0x80 | ((ch >> 6) & 0x3F));
+    put(0x80 | (ch & 0x3F));
+  } else {
+    put(0xF0 | (ch >> 18));
+    put(0x80 | ((ch >> 12) & 0x3F));
+    put(0x80 | ((ch >> 6) & 0x3F));
+    put(0x80 | (ch & 0x3F));
+  }
+}
+
+std::string EncodeUtf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t ch : text) AppendUtf8(out, ch);
+  return out;
+}
+
+std::u32string DecodeUtf8(std::string_view utf8, bool* malformed) {
+  std::u32string out;
+  if (malformed) *malformed = false;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+    char32_t ch = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
+    bool ok = extra >= 0;
+    for (int k = 1; ok && k <= extra; ++k) {
+      if (i + static_cast<size_t>(k) >= utf8.size()) {
+        ok = false;
+        break;
+      }
+      const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
+      if ((next & 0xC0) != 0x80) ok = false;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    if (!ok) {
+      if (malformed) *malformed = true;
+      out.push_back(U'\uFFFD');
+      ++i;
+      continue;
+    }
+    out.push_back(ch);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char b : bytes) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(b)));
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string out;
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    const auto byte = UnicodeToCp1252(ch);
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return out;
+}
+
+}  // namespace orunel

@@ -1,0 +1,24 @@
+#pragma once
+// The Windows-1252 code page between 8-bit TAM bytes and Unicode: each byte is the character
+// Windows-1252 assigns to it; bytes it leaves undefined map to the C1 code point of that value.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orunel {
+
+char32_t Cp1252ToUnicode(unsigned char byte);
+// The byte whose Windows-1252 character is ch, or nothing when no byte maps to it.
+std::optional<unsigned char> UnicodeToCp1252(char32_t ch);
+
+// Byte string -> UTF-8 text.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// UTF-8 text -> byte string; a character outside Windows-1252 (or malformed UTF-8) becomes '?'.
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// UTF-8 helpers shared by the readers of UTF-8 sources.
+std::u32string DecodeUtf8(std::string_view utf8, bool* malformed = nullptr);
+std::string EncodeUtf8(std::u32string_view text);
+void AppendUtf8(std::string& out, char32_t ch);
+
+}  // namespace orunel

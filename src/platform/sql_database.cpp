@@ -1,0 +1,230 @@
+#include "platform/sql_database.h"
+
+#include <sqlite3.h>
+
+#include "platform/cp1252_codec.h"
+
+namespace orunel {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return SqlValue();
+    case SQLITE_INTEGER: return SqlValue(static_cast<long long>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT: return SqlValue(sqlite3_column_double(statement, column));
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      const int size = sqlite3_column_bytes(statement, column);
+      return SqlValue(Utf8ToCp1252(std::string_view(text ? text : "", static_cast<size_t>(size))));
+    }
+  }
+}
+
+std::string QuoteIdentifier(const std::string& name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file, OpenMode mode,
+                                               std::string* error) {
+  std::unique_ptr<SqlDatabase> database(new SqlDatabase());  // private constructor
+  database->file_ = file;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+  if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(file.string().c_str(), &database->db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    if (error) *error = database->db_ ? sqlite3_errmsg(database->db_) : sqlite3_errstr(rc);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(database->db_, kBusyTimeoutMs);
+  // Reading the schema proves the file is a database; WAL lets the forms' connections write beside ours.
+  if (!database->Execute("PRAGMA journal_mode=WAL") ||
+      database->Scalar("SELECT count(*) FROM sqlite_master").IsNull()) {
+    if (error) *error = database->lastError_;
+    return nullptr;
+  }
+  return database;
+}
+
+SqlDatabase::~SqlDatabase() {
+  statements_.clear();
+  if (db_) sqlite3_close(db_);
+}
+
+void SqlDatabase::Fail(const std::string& what) { lastError_ = what + ": " + sqlite3_errmsg(db_); }
+
+sqlite3_stmt* SqlDatabase::Prepare(const std::string& sql) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) {
+    sqlite3_reset(it->second.get());
+    sqlite3_clear_bindings(it->second.get());
+    return it->second.get();
+  }
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    Fail(sql);
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  if (!statement) {
+    lastError_ = "empty statement";
+    return nullptr;
+  }
+  statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, StatementDeleter>(statement));
+  return statement;
+}
+
+bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
+  if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) {
+    lastError_ = "wrong number of parameters";
+    return false;
+  }
+  for (size_t i = 0; i < params.size(); ++i) {
+    const int at = static_cast<int>(i) + 1;
+    const SqlValue& value = params[i];
+    int rc = SQLITE_OK;
+    if (value.IsNull()) {
+      rc = sqlite3_bind_null(statement, at);
+    } else if (value.IsInteger()) {
+      rc = sqlite3_bind_int64(statement, at, value.AsInt());
+    } else if (value.IsReal()) {
+      rc = sqlite3_bind_double(statement, at, value.AsDouble());
+    } else {
+      const std::string utf8 = Cp1252ToUtf8(value.AsText());
+      rc = sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    }
+    if (rc != SQLITE_OK) {
+      Fail("bind");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
+  lastError_.clear();
+  sqlite3_stmt* statement = Prepare(sql);
+  if (!statement || !Bind(statement, params)) return false;
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  sqlite3_reset(statement);
+  if (rc != SQLITE_DONE) {
+    Fail(sql);
+    return false;
+  }
+  return true;
+}
+
+Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
+  lastError_.clear();
+  Recordset result;
+  sqlite3_stmt* statement = Prepare(sql);
+  if (!statement || !Bind(statement, params)) {
+    result.error_ = lastError_;
+    return result;
+  }
+  const int columns = sqlite3_column_count(statement);
+  for (int c = 0; c < columns; ++c) result.columns_.emplace_back(sqlite3_column_name(statement, c));
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    std::vector<SqlValue> row;
+    row.reserve(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(statement, c));
+    result.rows_.push_back(std::move(row));
+  }
+  sqlite3_reset(statement);
+  if (rc != SQLITE_DONE) {
+    Fail(sql);
+    result.error_ = lastError_;
+    result.rows_.clear();
+  }
+  return result;
+}
+
+Recordset SqlDatabase::OpenTable(const std::string& table) {
+  Recordset result = OpenRecordset("SELECT rowid, * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
+  if (!result.Ok()) return result;
+  // The rowid travels beside the rows, not as a field.
+  result.columns_.erase(result.columns_.begin());
+  for (auto& row : result.rows_) {
+    result.rowids_.push_back(row.front().AsInt());
+    row.erase(row.begin());
+  }
+  result.table_ = table;
+  result.database_ = this;
+  return result;
+}
+
+SqlValue SqlDatabase::Scalar(const std::string& sql, const SqlParams& params) {
+  Recordset rows = OpenRecordset(sql, params);
+  if (rows.Eof() || rows.FieldCount() == 0) return SqlValue();
+  return rows.Field(0);
+}
+
+// Savepoints nest, so a group of statements stays atomic inside a caller's own transaction.
+bool SqlDatabase::BeginTransaction() { return Execute("SAVEPOINT orunel_change"); }
+bool SqlDatabase::Commit() { return Execute("RELEASE orunel_change"); }
+void SqlDatabase::Rollback() {
+  Execute("ROLLBACK TO orunel_change");
+  Execute("RELEASE orunel_change");
+}
+
+long long SqlDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+int SqlDatabase::Changes() const { return sqlite3_changes(db_); }
+
+// Table editing lives here because it needs the connection's statements.
+bool Recordset::Update() {
+  if (!database_ || editMode_ == EditMode::None) return false;
+  std::string names;
+  std::string marks;
+  SqlParams params;
+  for (size_t c = 0; c < columns_.size(); ++c) {
+    if (!buffer_[c]) continue;
+    if (editMode_ == EditMode::Adding) {
+      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns_[c]);
+      marks += marks.empty() ? "?" : ", ?";
+    } else {
+      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns_[c]) + " = ?";
+    }
+    params.push_back(*buffer_[c]);
+  }
+  bool ok = true;
+  const std::string table = QuoteIdentifier(table_);
+  if (editMode_ == EditMode::Adding) {
+    ok = names.empty() ? database_->Execute("INSERT INTO " + table + " DEFAULT VALUES")
+                       : database_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")",
+                                            params);
+    if (ok) {
+      std::vector<SqlValue> row(columns_.size());
+      for (size_t c = 0; c < columns_.size(); ++c)
+        if (buffer_[c]) row[c] = *buffer_[c];
+      rows_.push_back(std::move(row));
+      rowids_.push_back(database_->LastInsertRowId());
+      position_ = static_cast<long>(rows_.size()) - 1;
+    }
+  } else if (!names.empty()) {
+    params.push_back(rowids_[static_cast<size_t>(position_)]);
+    ok = database_->Execute("UPDATE " + table + " SET " + names + " WHERE rowid = ?", params);
+    if (ok) {
+      for (size_t c = 0; c < columns_.size(); ++c)
+        if (buffer_[c]) rows_[static_cast<size_t>(position_)][c] = *buffer_[c];
+    }
+  }
+  if (!ok) error_ = database_->LastError();
+  editMode_ = EditMode::None;
+  buffer_.clear();
+  return ok;
+}
+
+}  // namespace orunel

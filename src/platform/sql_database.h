@@ -1,0 +1,82 @@
+#pragma once
+// A connection to one database file over SQLite 3. Outside text always travels as bound
+// parameters. Text goes in and out as 8-bit strings (TAM bytes or English) and is stored as
+// UTF-8 of the Windows-1252 characters of those bytes.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/recordset.h"
+#include "platform/sql_value.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orunel {
+
+class SqlDatabase {
+ public:
+  enum class OpenMode { ExistingFile, CreateIfMissing };
+
+  // Opens the file; nullptr (with the reason in error) when it is missing or not a database.
+  static std::unique_ptr<SqlDatabase> Open(const std::filesystem::path& file, OpenMode mode,
+                                           std::string* error = nullptr);
+  ~SqlDatabase();
+  SqlDatabase(const SqlDatabase&) = delete;
+  SqlDatabase& operator=(const SqlDatabase&) = delete;
+
+  // Runs one statement; false (reason in LastError) when it fails.
+  bool Execute(const std::string& sql, const SqlParams& params = {});
+  // Runs a query and reads all of its rows.
+  Recordset OpenRecordset(const std::string& sql, const SqlParams& params = {});
+  // Opens a whole table (in rowid order) as a recordset that can add and edit rows.
+  Recordset OpenTable(const std::string& table);
+  // The first column of the first row, or Null when there is none.
+  SqlValue Scalar(const std::string& sql, const SqlParams& params = {});
+
+  bool BeginTransaction();
+  bool Commit();
+  void Rollback();
+
+  long long LastInsertRowId() const;
+  int Changes() const;
+  const std::string& LastError() const { return lastError_; }
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  SqlDatabase() = default;
+  sqlite3_stmt* Prepare(const std::string& sql);
+  bool Bind(sqlite3_stmt* statement, const SqlParams& params);
+  void Fail(const std::string& what);
+
+  struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  sqlite3* db_ = nullptr;
+  std::filesystem::path file_;
+  std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> statements_;
+  std::string lastError_;
+};
+
+// Runs a group of statements as one transaction: rolled back unless Commit() was called.
+class Transaction {
+ public:
+  explicit Transaction(SqlDatabase& db) : db_(db), active_(db.BeginTransaction()) {}
+  ~Transaction() {
+    if (active_) db_.Rollback();
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  bool Commit() {
+    if (!active_) return false;
+    active_ = false;
+    return db_.Commit();
+  }
+
+ private:
+  SqlDatabase& db_;
+  bool active_;
+};
+
+}  // namespace orunel

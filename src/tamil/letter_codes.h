@@ -1,0 +1,29 @@
+#pragma once
+// Letter codes ("T" + consonant index cc + vowel index vv) and the letter classes built on them.
+#include <string>
+#include <string_view>
+
+namespace orunel {
+
+inline constexpr std::string_view kInvalidLetterCode = "Enter valuable Code";
+
+// Consonant indexes 1-23 (k ... n, then grantha s, ss, j, h, ksh); vowel indexes 1-12 (a ... au), 0 dead.
+std::string MakeLetterCode(int cons, int vowel);
+// The glyphs of the letter a code names, or kInvalidLetterCode.
+std::string CodeToLetter(const std::string& code);
+// The code of one letter as TamilSplit stores it, or "" when it has none.
+std::string LetterToCode(const std::string& letter);
+int GetVowelIdx(const std::string& letter);
+int GetConsIdx(const std::string& letter);
+// "Q", "M", "u", "U", "k", "K" or "".
+std::string LetterClass(const std::string& letter);
+// "M" (nasal), "E" (medial), "V" (hard) or "".
+std::string ConsonantClass(const std::string& letter);
+std::string LengthenVowel(const std::string& letter);
+
+// True for a consonant code with its inherent a (232-254), the base of every composed letter.
+constexpr bool IsConsonantCode(int code) { return code >= 232 && code <= 254; }
+// True for the grantha consonants s, ss, j, h, ksh (250-254), which take u and uu as spacing signs.
+constexpr bool IsGranthaCode(int code) { return code >= 250 && code <= 254; }
+
+}  // namespace orunel
