@@ -5,16 +5,22 @@
 namespace orunel {
 namespace {
 
-ColumnSpec Text(std::string name, bool indexed = false) { return {std::move(name), ColumnType::Text, false, indexed}; }
-ColumnSpec English(std::string name) { return {std::move(name), ColumnType::Text, true, true}; }
+ColumnSpec Text(std::string name, bool indexed = false) {
+  return {std::move(name), ColumnType::Text, false, indexed};
+}
+ColumnSpec English(std::string name) {
+  return {std::move(name), ColumnType::Text, true, true};
+}
 ColumnSpec Int(std::string name, bool indexed = false) {
   return {std::move(name), ColumnType::Integer, false, indexed};
 }
-ColumnSpec Number(std::string name) { return {std::move(name), ColumnType::Number, false, true}; }
+ColumnSpec Number(std::string name) {
+  return {std::move(name), ColumnType::Number, false, true};
+}
 
 std::vector<ColumnSpec> WordColumns(ColumnSpec last) {
-  return {English("eword"), Text("tword"), Int("vid", true), Int("nid"),      Int("evid"),
-          Int("pid"),       Int("oid", true), Int("tense"),  English("altword"), std::move(last)};
+  return {English("eword"), Text("tword"),    Int("vid", true), Int("nid"),         Int("evid"),
+          Int("pid"),       Int("oid", true), Int("tense"),     English("altword"), std::move(last)};
 }
 
 }  // namespace
@@ -61,9 +67,15 @@ std::string CreateTableSql(const TableSpec& table) {
     const ColumnSpec& column = table.columns[i];
     sql += (i ? ", " : "") + column.name;
     switch (column.type) {
-      case ColumnType::Text: sql += " TEXT"; break;
-      case ColumnType::Integer: sql += " INTEGER"; break;
-      case ColumnType::Number: sql += " NUMERIC"; break;
+      case ColumnType::Text:
+        sql += " TEXT";
+        break;
+      case ColumnType::Integer:
+        sql += " INTEGER";
+        break;
+      case ColumnType::Number:
+        sql += " NUMERIC";
+        break;
     }
     if (column.noCase) sql += " COLLATE NOCASE";
   }
@@ -74,8 +86,8 @@ std::vector<std::string> CreateIndexSql(const TableSpec& table) {
   std::vector<std::string> statements;
   for (const auto& column : table.columns)
     if (column.indexed)
-      statements.push_back("CREATE INDEX \"" + table.name + "_" + column.name + "\" ON \"" + table.name + "\" (" +
-                           column.name + ")");
+      statements.push_back("CREATE INDEX \"" + table.name + "_" + column.name + "\" ON \"" + table.name +
+                           "\" (" + column.name + ")");
   return statements;
 }
 

@@ -13,8 +13,12 @@ std::filesystem::path ExecutablePath() {
 
 }  // namespace
 
-std::filesystem::path ProgramFolder() { return ExecutablePath().parent_path(); }
+std::filesystem::path ProgramFolder() {
+  return ExecutablePath().parent_path();
+}
 
-std::string ProgramName() { return ExecutablePath().filename().string(); }
+std::string ProgramName() {
+  return ExecutablePath().filename().string();
+}
 
 }  // namespace orunel

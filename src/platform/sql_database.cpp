@@ -11,9 +11,12 @@ constexpr int kBusyTimeoutMs = 5000;
 
 SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return SqlValue();
-    case SQLITE_INTEGER: return SqlValue(static_cast<long long>(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT: return SqlValue(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+      return SqlValue();
+    case SQLITE_INTEGER:
+      return SqlValue(static_cast<long long>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+      return SqlValue(sqlite3_column_double(statement, column));
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       const int size = sqlite3_column_bytes(statement, column);
@@ -33,7 +36,9 @@ std::string QuoteIdentifier(const std::string& name) {
 
 }  // namespace
 
-void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
 
 std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file, OpenMode mode,
                                                std::string* error) {
@@ -61,7 +66,9 @@ SqlDatabase::~SqlDatabase() {
   if (db_) sqlite3_close(db_);
 }
 
-void SqlDatabase::Fail(const std::string& what) { lastError_ = what + ": " + sqlite3_errmsg(db_); }
+void SqlDatabase::Fail(const std::string& what) {
+  lastError_ = what + ": " + sqlite3_errmsg(db_);
+}
 
 sqlite3_stmt* SqlDatabase::Prepare(const std::string& sql) {
   auto it = statements_.find(sql);
@@ -173,15 +180,23 @@ SqlValue SqlDatabase::Scalar(const std::string& sql, const SqlParams& params) {
 }
 
 // Savepoints nest, so a group of statements stays atomic inside a caller's own transaction.
-bool SqlDatabase::BeginTransaction() { return Execute("SAVEPOINT orunel_change"); }
-bool SqlDatabase::Commit() { return Execute("RELEASE orunel_change"); }
+bool SqlDatabase::BeginTransaction() {
+  return Execute("SAVEPOINT orunel_change");
+}
+bool SqlDatabase::Commit() {
+  return Execute("RELEASE orunel_change");
+}
 void SqlDatabase::Rollback() {
   Execute("ROLLBACK TO orunel_change");
   Execute("RELEASE orunel_change");
 }
 
-long long SqlDatabase::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
-int SqlDatabase::Changes() const { return sqlite3_changes(db_); }
+long long SqlDatabase::LastInsertRowId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+int SqlDatabase::Changes() const {
+  return sqlite3_changes(db_);
+}
 
 // Table editing lives here because it needs the connection's statements.
 bool Recordset::Update() {
@@ -202,9 +217,9 @@ bool Recordset::Update() {
   bool ok = true;
   const std::string table = QuoteIdentifier(table_);
   if (editMode_ == EditMode::Adding) {
-    ok = names.empty() ? database_->Execute("INSERT INTO " + table + " DEFAULT VALUES")
-                       : database_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")",
-                                            params);
+    ok = names.empty()
+             ? database_->Execute("INSERT INTO " + table + " DEFAULT VALUES")
+             : database_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", params);
     if (ok) {
       std::vector<SqlValue> row(columns_.size());
       for (size_t c = 0; c < columns_.size(); ++c)

@@ -12,7 +12,9 @@ std::string TwoDigits(int n) {
   return n < 10 ? "0" + text : text;
 }
 
-std::string Code(int cons, int vowel) { return "T" + TwoDigits(cons) + TwoDigits(vowel); }
+std::string Code(int cons, int vowel) {
+  return "T" + TwoDigits(cons) + TwoDigits(vowel);
+}
 
 // The code of a single glyph, or "" when it is no letter of the code table.
 std::string SingleGlyphCode(int c) {
@@ -57,11 +59,15 @@ bool ReadTwoDigits(const std::string& code, size_t at, int& value) {
   return true;
 }
 
-bool IsShortVowelIdx(int vv) { return vv == 1 || vv == 3 || vv == 5 || vv == 7 || vv == 10; }
+bool IsShortVowelIdx(int vv) {
+  return vv == 1 || vv == 3 || vv == 5 || vv == 7 || vv == 10;
+}
 
 }  // namespace
 
-std::string MakeLetterCode(int cons, int vowel) { return Code(cons, vowel); }
+std::string MakeLetterCode(int cons, int vowel) {
+  return Code(cons, vowel);
+}
 
 std::string CodeToLetter(const std::string& code) {
   const std::string invalid(kInvalidLetterCode);
@@ -79,30 +85,48 @@ std::string CodeToLetter(const std::string& code) {
   const int c = 231 + cc;
   const ConsonantGlyphs& g = kConsonantGlyphs[static_cast<size_t>(cc)];
   switch (vv) {
-    case 0: return tam({g.dead});
-    case 1: return tam({c});
-    case 2: return tam({c, kAaSign});
-    case 3: return tam({g.withI});
-    case 4: return tam({g.withII});
-    case 5: return g.withU != 0 ? tam({g.withU}) : tam({c, kGranthaUSign});
-    case 6: return g.withUU != 0 ? tam({g.withUU}) : tam({c, kGranthaUUSign});
-    case 7: return tam({kESign, c});
-    case 8: return tam({kEESign, c});
-    case 9: return tam({kAiSign, c});
-    case 10: return tam({kESign, c, kAaSign});
-    case 11: return tam({kEESign, c, kAaSign});
-    case 12: return tam({kESign, c, kLlOrAuMark});
-    default: return invalid;
+    case 0:
+      return tam({g.dead});
+    case 1:
+      return tam({c});
+    case 2:
+      return tam({c, kAaSign});
+    case 3:
+      return tam({g.withI});
+    case 4:
+      return tam({g.withII});
+    case 5:
+      return g.withU != 0 ? tam({g.withU}) : tam({c, kGranthaUSign});
+    case 6:
+      return g.withUU != 0 ? tam({g.withUU}) : tam({c, kGranthaUUSign});
+    case 7:
+      return tam({kESign, c});
+    case 8:
+      return tam({kEESign, c});
+    case 9:
+      return tam({kAiSign, c});
+    case 10:
+      return tam({kESign, c, kAaSign});
+    case 11:
+      return tam({kEESign, c, kAaSign});
+    case 12:
+      return tam({kESign, c, kLlOrAuMark});
+    default:
+      return invalid;
   }
 }
 
 std::string LetterToCode(const std::string& letter) {
   auto at = [&](size_t i) { return TamCode(letter[i]); };
   switch (letter.size()) {
-    case 1: return SingleGlyphCode(at(0));
-    case 2: return TwoGlyphCode(at(0), at(1));
-    case 3: return ThreeGlyphCode(at(0), at(1), at(2));
-    default: return "";
+    case 1:
+      return SingleGlyphCode(at(0));
+    case 2:
+      return TwoGlyphCode(at(0), at(1));
+    case 3:
+      return ThreeGlyphCode(at(0), at(1), at(2));
+    default:
+      return "";
   }
 }
 
@@ -137,10 +161,24 @@ std::string ConsonantClass(const std::string& letter) {
   if (code.empty() || code == "T0000") return "";
   const int cc = GetConsIdx(letter);
   switch (cc) {
-    case 0: return "";
-    case 2: case 4: case 6: case 8: case 10: case 18: return "M";
-    case 11: case 12: case 13: case 14: case 15: case 16: return "E";
-    default: return "V";
+    case 0:
+      return "";
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+    case 18:
+      return "M";
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+      return "E";
+    default:
+      return "V";
   }
 }
 

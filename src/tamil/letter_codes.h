@@ -22,8 +22,12 @@ std::string ConsonantClass(const std::string& letter);
 std::string LengthenVowel(const std::string& letter);
 
 // True for a consonant code with its inherent a (232-254), the base of every composed letter.
-constexpr bool IsConsonantCode(int code) { return code >= 232 && code <= 254; }
+constexpr bool IsConsonantCode(int code) {
+  return code >= 232 && code <= 254;
+}
 // True for the grantha consonants s, ss, j, h, ksh (250-254), which take u and uu as spacing signs.
-constexpr bool IsGranthaCode(int code) { return code >= 250 && code <= 254; }
+constexpr bool IsGranthaCode(int code) {
+  return code >= 250 && code <= 254;
+}
 
 }  // namespace orunel

@@ -14,6 +14,8 @@ inline std::string tam(std::initializer_list<int> codes) {
 }
 
 // The glyph code of one byte of TAM text.
-inline int TamCode(char c) { return static_cast<unsigned char>(c); }
+inline int TamCode(char c) {
+  return static_cast<unsigned char>(c);
+}
 
 }  // namespace orunel

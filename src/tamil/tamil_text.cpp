@@ -101,7 +101,9 @@ int TamilSplit(std::string& s) {
   return cache.count;
 }
 
-const std::vector<std::string>& TamilLetters() { return Letters(); }
+const std::vector<std::string>& TamilLetters() {
+  return Letters();
+}
 
 std::string TamilLeft(std::string& s, int& n) {
   const int count = TamilSplit(s);

@@ -31,10 +31,20 @@ std::string TamilMid(std::string& s, int& start, int& length);
 int TamilLen(std::string& s, int mode);
 
 // Forms for a count the caller does not keep.
-inline std::string TamilLeft(std::string& s, int&& n) { return TamilLeft(s, n); }
-inline std::string TamilRight(std::string& s, int&& n) { return TamilRight(s, n); }
-inline std::string TamilDropLeft(std::string& s, int&& n) { return TamilDropLeft(s, n); }
-inline std::string TamilDropRight(std::string& s, int&& n) { return TamilDropRight(s, n); }
-inline std::string TamilMid(std::string& s, int&& start, int&& length) { return TamilMid(s, start, length); }
+inline std::string TamilLeft(std::string& s, int&& n) {
+  return TamilLeft(s, n);
+}
+inline std::string TamilRight(std::string& s, int&& n) {
+  return TamilRight(s, n);
+}
+inline std::string TamilDropLeft(std::string& s, int&& n) {
+  return TamilDropLeft(s, n);
+}
+inline std::string TamilDropRight(std::string& s, int&& n) {
+  return TamilDropRight(s, n);
+}
+inline std::string TamilMid(std::string& s, int&& start, int&& length) {
+  return TamilMid(s, start, length);
+}
 
 }  // namespace orunel

@@ -14,6 +14,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary_compiler.h"
+#include "tamil/tam_literal.h"
 
 namespace orunel::testing {
 
@@ -32,7 +33,8 @@ class FixtureDictionary {
     const auto sources = folder_ / "sources";
     std::filesystem::create_directories(sources);
     std::filesystem::create_directories(folder_ / "program");
-    for (const auto& [table, text] : tables) std::ofstream(sources / (table + ".tsv"), std::ios::binary) << text;
+    for (const auto& [table, text] : tables)
+      std::ofstream(sources / (table + ".tsv"), std::ios::binary) << text;
     const CompileResult result = CompileDictionary(sources, dictionary_.DictionaryFile());
     for (const auto& error : result.errors) ADD_FAILURE() << "fixture dictionary: " << error;
     dictionary_.OpenDictionary();
@@ -48,6 +50,7 @@ class FixtureDictionary {
 
 // The header row of the word, ambigue and user tables.
 inline constexpr const char* kWordHeader = "eword\ttword\tvid\tnid\tevid\tpid\toid\ttense\taltword\twordid\n";
-inline constexpr const char* kAmbigueHeader = "eword\ttword\tvid\tnid\tevid\tpid\toid\ttense\taltword\ttsno\n";
+inline constexpr const char* kAmbigueHeader =
+    "eword\ttword\tvid\tnid\tevid\tpid\toid\ttense\taltword\ttsno\n";
 
 }  // namespace orunel::testing

@@ -13,9 +13,9 @@ namespace {
 
 const std::set<std::pair<std::string, std::string>>& TamilColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
-      {"word", "tword"},    {"ambigue", "tword"}, {"user", "tword"},       {"verb", "tword"},
-      {"verbold", "one"},   {"verbold", "two"},   {"verbold", "three"},    {"verbold", "four"},
-      {"verbold", "five"},  {"verbold", "inf"},   {"appint", "tword"},     {"prewithtam", "tphrase"},
+      {"word", "tword"},    {"ambigue", "tword"},  {"user", "tword"},    {"verb", "tword"},
+      {"verbold", "one"},   {"verbold", "two"},    {"verbold", "three"}, {"verbold", "four"},
+      {"verbold", "five"},  {"verbold", "inf"},    {"appint", "tword"},  {"prewithtam", "tphrase"},
       {"verbnew", "tword"}, {"compverb", "tword"}, {"verball", "tword"}};
   return columns;
 }
@@ -71,7 +71,8 @@ bool CellValue(const TableSpec& table, const ColumnSpec& column, const std::stri
       }
       return true;
     }
-    case ColumnType::Text: break;
+    case ColumnType::Text:
+      break;
   }
   if (IsTamilColumn(table.name, column.name)) {
     std::string error;
@@ -101,7 +102,8 @@ std::string InsertSql(const TableSpec& table) {
   return sql + ")";
 }
 
-void LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::path& file, CompileResult& result) {
+void LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::path& file,
+               CompileResult& result) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return;  // a table without a source file stays empty
   const std::string name = file.filename().string();

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::cerr << "usage: dictc dictionary <sources folder> <output>\n       dictc verblist <verball.tsv> <output>\n";
+    std::cerr << "usage: dictc dictionary <sources folder> <output>\n       dictc verblist <verball.tsv> "
+                 "<output>\n";
     return 2;
   }
   const std::string kind = argv[1];
