@@ -1,0 +1,383 @@
+#include "morphology/case_suffix.h"
+
+#include <optional>
+#include <vector>
+
+#include "morphology/case_suffix_tables.h"
+#include "morphology/letter_parts.h"
+#include "morphology/pronoun_suffix_table.h"
+#include "morphology/prosodic_units.h"
+#include "tamil/letter_codes.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+// Each emphatic ee and each conjunctive number form costs one level; no real text comes near this.
+constexpr int kMaxDepth = 32;
+
+constexpr TamTableWord kVowelI{222};
+constexpr TamTableWord kVowelU{224};
+constexpr TamTableWord kVowelEe{227};
+constexpr TamTableWord kDeadK{130};
+
+bool OneOf(int value, std::initializer_list<int> set) {
+  for (int v : set)
+    if (value == v) return true;
+  return false;
+}
+
+template <std::size_t N>
+bool AnyOf(const std::array<TamTableWord, N>& words, const std::string& text) {
+  for (const auto& word : words)
+    if (word == text) return true;
+  return false;
+}
+
+std::vector<std::string> SplitWords(const std::string& text) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t blank = text.find(' ', start);
+    words.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
+    if (blank == std::string::npos) return words;
+    start = blank + 1;
+  }
+}
+
+std::string JoinWords(const std::vector<std::string>& words, std::size_t count) {
+  std::string joined;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) joined += ' ';
+    joined += words[i];
+  }
+  return joined;
+}
+
+// The last `count` letters of text (fewer when it is shorter), as the letter operations give them.
+std::string LastLetters(std::string& text, int count) {
+  return TamilRight(text, count);
+}
+
+bool EndsWith(std::string& text, int count, const TamTableWord& ending) {
+  return TamilLen(text, -1) >= count && ending == LastLetters(text, count);
+}
+
+// Digits, optionally signed and with one decimal point: what the system takes for a number.
+bool IsNumericText(std::string text) {
+  TrimBlanks(text);
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false;
+  bool point = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      digits = true;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+class SuffixJoiner {
+ public:
+  SuffixJoiner(int& caseSuffixFlag, int depth) : flag_(caseSuffixFlag), depth_(depth) {}
+
+  std::string Run(std::string& W, std::string& S, std::int16_t objecttype) {
+    TrimBlanks(W);
+    TrimBlanks(S);
+    flag_ = 0;
+
+    JoinEmphatic(W, S, objecttype);
+    if (AnyOf(kSuffixFreeForms, W)) return W;
+    if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
+    if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
+    if (auto fixed = FixedJoin(kFixedWordJoins, W, S)) return *fixed;
+    if (EndsWith(W, 2, kVerbalNounEnding) && kDative == S) S = kVerbalNounDative.str();
+    if (auto fixed = FixedJoin(kPronounPairs, W, S)) return *fixed;
+    if (objecttype == kObjectNumber || objecttype == kObjectNumberCont) {
+      if (auto number = ComposeNumber(W, S, objecttype)) return *number;
+    }
+    return General(W, S, objecttype);
+  }
+
+ private:
+  std::string Recurse(std::string W, std::string S, std::int16_t objecttype) {
+    SuffixJoiner inner(flag_, depth_ + 1);
+    return inner.Run(W, S, objecttype);
+  }
+
+  // A trailing emphatic ee: the words before it are inflected, and the ee joins the result.
+  void JoinEmphatic(std::string& W, std::string& S, std::int16_t objecttype) {
+    const std::vector<std::string> words = SplitWords(W);
+    if (words.size() < 2 || !(kEmphaticEe == words.back()) || depth_ >= kMaxDepth) return;
+    SuffixJoiner inner(flag_, depth_ + 1);
+    std::string rest = JoinWords(words, words.size() - 1);
+    W = inner.Run(rest, S, objecttype);
+    S = kEmphaticEe.str();
+  }
+
+  template <std::size_t N>
+  static std::optional<std::string> FixedJoin(const std::array<FixedSuffixJoin, N>& table,
+                                              const std::string& W, const std::string& S) {
+    for (const auto& join : table)
+      if (join.word == W && join.suffix == S) return join.result.str();
+    return std::nullopt;
+  }
+
+  // Number composition; nothing when the general rules are to join W and S.
+  std::optional<std::string> ComposeNumber(std::string& W, std::string& S, std::int16_t objecttype) {
+    if (objecttype == kObjectNumber) {
+      if (kThousand == S || kLakh == S || kCrore == S) {
+        std::vector<std::string> words = SplitWords(W);
+        std::string last = words.back();
+        if (kOne == last) last = kThousand == S ? kOneBeforeThousand.str() : kOneBeforeLakhCrore.str();
+        W = OtherWords(words) + last;
+        return W + " " + S;
+      }
+      ToConjunctive(W);
+    }
+    for (const auto& conjunctive : kConjunctiveEndings)
+      if (EndsWith(W, conjunctive.letters, conjunctive.ending)) return W + " " + S;
+    if (kHundred == S) return HundredsStem(W, S);
+    return std::nullopt;
+  }
+
+  // A number that ends in a number word takes its conjunctive vowel before the next number word.
+  void ToConjunctive(std::string& W) {
+    if (depth_ >= kMaxDepth) return;
+    for (const auto& ending : kHundredEndings)
+      if (EndsWith(W, 2, ending)) {
+        W = Recurse(W, kVowelI.str(), kObjectNumberCont);
+        return;
+      }
+    for (const auto& ending : kThousandLakhEndings)
+      if (EndsWith(W, 3, ending)) {
+        W = Recurse(W, kVowelU.str(), kObjectNumberCont);
+        return;
+      }
+    if (EndsWith(W, 2, kCrore)) {
+      W = Recurse(W, kVowelEe.str(), kObjectNumberCont);
+      return;
+    }
+    if (EndsWith(W, 2, kPatu) && !EndsWith(W, 3, kNPatu)) {
+      std::vector<std::string> letters = SplitLetters(W);
+      const LetterParts last = PartsOf(letters.back());
+      W = JoinLetters(letters, 0, static_cast<int>(letters.size()) - 2) + Dead(last.cc);
+      W = Recurse(W, kVowelI.str(), kObjectNumberCont);
+    }
+  }
+
+  // The other words of W joined, with a trailing blank when there are any.
+  static std::string OtherWords(const std::vector<std::string>& words) {
+    std::string others = JoinWords(words, words.size() - 1);
+    if (words.size() > 1) others += ' ';
+    return others;
+  }
+
+  // Before nduu rru a number word takes its hundreds stem. A last word that is no number word
+  // keeps its place and the general rules join it.
+  std::optional<std::string> HundredsStem(std::string& W, std::string& S) {
+    const std::vector<std::string> words = SplitWords(W);
+    for (const auto& row : kHundredsStems) {
+      if (!(row.lastWord == words.back())) continue;
+      W = OtherWords(words) + row.stem.str();
+      if (row.wholeResult) return W;
+      if (!row.hundred.empty()) S = row.hundred.str();
+      return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  std::string General(std::string& W, std::string& S, std::int16_t objecttype) {
+    if (IsNumericText(W)) return W + S;
+    const std::string R0 = W + " " + S;
+    TrimBlanks(W);
+    TrimBlanks(S);
+
+    std::vector<std::string> w = SplitLetters(W);
+    const int n = static_cast<int>(w.size());
+    if (n == 0) return R0;
+    Word word{w, PartsOf(w.back()), n >= 2 ? PartsOf(w[static_cast<size_t>(n - 2)]) : LetterParts{},
+              ConsonantClass(w.back())};
+    if (kPlural == S) return Plural(W, S, word, R0);
+
+    Suffix suffix = ReadSuffix(S);
+    if (word.last.cls == "U" || word.last.cls == "u") return AfterVowel(W, S, suffix, R0);
+    if (word.last.cls == "M") return AfterDeadConsonant(W, S, word, suffix, R0);
+    if (word.last.cls == "K" || word.last.cls == "k") {
+      if (suffix.first.vv == 5 && OneOf(word.last.vv, {3, 4, 9}) && suffix.letters.size() >= 2 &&
+          LetterClass(suffix.letters[1]) == "M") {
+        S = JoinLetters(suffix.letters, 1, static_cast<int>(suffix.letters.size()) - 1);
+        suffix = ReadSuffix(S);
+      }
+      return AfterConsonantVowel(W, S, word, suffix, objecttype, R0);
+    }
+    return R0;
+  }
+
+  struct Word {
+    std::vector<std::string> letters;
+    LetterParts last;
+    LetterParts penult;    // empty for a one-letter word
+    std::string lastKind;  // ConsonantClass of the last letter: "V", "M", "E" or ""
+
+    int n() const { return static_cast<int>(letters.size()); }
+    std::string WithoutLast() const { return JoinLetters(letters, 0, n() - 2); }
+  };
+
+  struct Suffix {
+    std::vector<std::string> letters;
+    LetterParts first;
+    std::string rest;  // S without its first letter
+  };
+
+  static Suffix ReadSuffix(std::string& S) {
+    Suffix suffix;
+    suffix.letters = SplitLetters(S);
+    if (!suffix.letters.empty()) suffix.first = PartsOf(suffix.letters[0]);
+    suffix.rest = JoinLetters(suffix.letters, 1, static_cast<int>(suffix.letters.size()) - 1);
+    return suffix;
+  }
+
+  static std::string Plural(const std::string& W, const std::string& S, const Word& word,
+                            const std::string& R0) {
+    const LetterParts& L = word.last;
+    const int n = word.n();
+    if (L.IsLong()) return L.vv == 9 ? W + S : W + kDeadK.str() + S;
+    if (L.IsShort()) {
+      if (L.vv != 5 || n != 2) return W + S;
+      return PartsOf(word.letters[0]).IsLong() ? W + S : W + kDeadK.str() + S;
+    }
+    if (L.cls != "M") return R0;
+    if (OneOf(L.cc, {6, 8, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23})) return W + S;
+    if (OneOf(L.cc, {1, 3, 5, 7, 9, 17})) return W + Fuse(L.cc, 5) + S;
+    if (L.cc == 2) return W + Fuse(1, 5) + S;
+    if (L.cc == 4) return W + Fuse(3, 5) + S;
+    if (L.cc == 10) return word.WithoutLast() + Dead(2) + S;
+    if (L.cc == 13 || L.cc == 16) {
+      const std::string changed = word.WithoutLast() + Dead(L.cc == 13 ? 17 : 5) + S;
+      if (n == 5) return word.penult.IsShort() ? changed : W + S;
+      return n > 5 ? changed : W + S;
+    }
+    return R0;
+  }
+
+  static std::string AfterVowel(const std::string& W, const std::string& S, const Suffix& suffix,
+                                const std::string& R0) {
+    const std::string& cF = suffix.first.cls;
+    if (cF == "M" || cF == "U" || cF == "u") return W + S;
+    if (cF == "K" || cF == "k")
+      return OneOf(suffix.first.cc, {1, 3, 7, 9}) ? W + Dead(suffix.first.cc) + S : W + S;
+    return R0;
+  }
+
+  static std::string AfterDeadConsonant(std::string& W, const std::string& S, const Word& word,
+                                        const Suffix& suffix, const std::string& R0) {
+    const LetterParts& L = word.last;
+    const int sc = suffix.first.cc;
+    const int sv = suffix.first.vv;
+    const std::string& cF = suffix.first.cls;
+    if (cF == "M") return W + S;
+    if (cF == "K" || cF == "k") {
+      if (sc == 1 && L.cc == 10) return word.WithoutLast() + Dead(sv == 1 ? 2 : 1) + S;
+      if (OneOf(sc, {3, 7, 9}) && L.cc == 10) return word.WithoutLast() + Dead(sc) + S;
+      return W + S;
+    }
+    if (cF != "U" && cF != "u") return R0;
+
+    const std::string V = Fuse(L.cc, sv);
+    const std::string& rest = suffix.rest;
+    const int n = word.n();
+    const LetterParts& P = word.penult;
+    if (word.lastKind == "V") return W + V + rest;
+    if (word.lastKind == "M" && OneOf(L.cc, {2, 4, 8, 10})) {
+      if (L.cc == 10 && P.vv == 1 && n > 2) {
+        if (P.IsLong()) return word.WithoutLast() + V + rest;
+        if (P.IsShort() && AnyOf(kAaSuffixes, S)) return word.WithoutLast() + V + rest;
+        if (P.IsShort()) return word.WithoutLast() + Dead(7) + Fuse(7, sv) + rest;
+        return R0;
+      }
+      if (L.cc == 10 && n > 2) return word.WithoutLast() + V + rest;
+      const std::string stop = Fuse(L.cc == 10 ? 10 : L.cc - 1, sv);
+      if (P.IsLong()) return word.WithoutLast() + stop + rest;
+      if (P.IsShort()) return W + stop + rest;
+      return R0;
+    }
+    // Medial consonants, nn and n.
+    if (n == 2) {
+      const LetterParts first = PartsOf(word.letters[0]);
+      if (first.IsLong()) return word.WithoutLast() + V + rest;
+      if (first.IsShort()) return W + V + rest;
+      return R0;
+    }
+    if (L.cc == 13) return AfterDeadL(W, word, V, rest);
+    return word.WithoutLast() + V + rest;
+  }
+
+  // A final l doubles before a vowel by the shape of the word's last prosodic unit.
+  static std::string AfterDeadL(std::string& W, const Word& word, const std::string& V,
+                                const std::string& rest) {
+    int lastSeerCount = 0;
+    std::string source = W;
+    std::string unit = GetLastSeer(source, lastSeerCount);
+    const std::vector<std::string> unitLetters = SplitLetters(unit);
+    const int u = static_cast<int>(unitLetters.size());
+    const std::string dropped = word.WithoutLast() + V + rest;
+    const std::string doubled = W + V + rest;
+    if (u == 2) {
+      const LetterParts first = PartsOf(unitLetters[0]);
+      if (first.IsLong()) return dropped;
+      if (AnyOf(kDoublingLWords, W)) return doubled;
+      if (first.cls == "u" || (first.cls == "k" && LetterToCode(first.text) == "T0101" && lastSeerCount > 2))
+        return doubled;
+      return dropped;
+    }
+    if (u == 5) return word.penult.IsLong() ? dropped : doubled;
+    if (u > 5) return doubled;
+    return dropped;
+  }
+
+  static std::string AfterConsonantVowel(const std::string& W, const std::string& S, const Word& word,
+                                         const Suffix& suffix, std::int16_t objecttype,
+                                         const std::string& R0) {
+    const LetterParts& L = word.last;
+    const int sc = suffix.first.cc;
+    const int sv = suffix.first.vv;
+    const std::string& cF = suffix.first.cls;
+    const std::string& rest = suffix.rest;
+    if (cF == "M") return W + S;
+    if (cF == "K" || cF == "k") return OneOf(sc, {1, 3, 7, 9}) ? W + Dead(sc) + S : W + S;
+    if (cF != "U" && cF != "u") return R0;
+
+    const std::string glideV = W + Fuse(14, sv) + rest;
+    if (OneOf(L.vv, {1, 2, 6, 7, 8, 10, 11, 12})) return glideV;
+    if (OneOf(L.vv, {3, 4, 9})) return W + Fuse(11, sv) + rest;
+    // L carries u.
+    const std::string dropU = word.WithoutLast() + Fuse(L.cc, sv) + rest;
+    if (OneOf(L.cc, {1, 3, 7, 9})) {
+      if (word.penult.cls == "M") return objecttype > 0 ? dropU : glideV;
+      return objecttype == kObjectPlace ? dropU : glideV;
+    }
+    if (L.cc == 5 || L.cc == 17)
+      return word.penult.cls == "M" ? dropU : word.WithoutLast() + Dead(L.cc) + Fuse(L.cc, sv) + rest;
+    if (L.cc == 14) return word.WithoutLast() + Fuse(14, sv) + rest;
+    return glideV;
+  }
+
+  int& flag_;
+  int depth_;
+};
+
+}  // namespace
+
+std::string SufAlter(std::string& toAlter, std::string& Sufstr, std::int16_t objecttype,
+                     int& CaseSuffixFlag) {
+  SuffixJoiner joiner(CaseSuffixFlag, 0);
+  return joiner.Run(toAlter, Sufstr, objecttype);
+}
+
+}  // namespace orunel

@@ -1,0 +1,133 @@
+#pragma once
+// The fixed words of case-suffix attachment: forms that take nothing, fixed joins, pronoun pairs,
+// number words and the hundreds stems.
+#include <array>
+
+#include "morphology/tam_table_word.h"
+
+namespace orunel {
+
+// Reflexive and emphatic forms that already carry their case: they take no suffix.
+inline constexpr std::array<TamTableWord, 7> kSuffixFreeForms{{
+    {238, 163, 249, 163, 232, 171, 245},            // taa naa ka vee
+    {238, 163, 241, 163, 232, 171, 245},            // taa maa ka vee
+    {224, 131, 232, 247, 163, 171, 244, 171, 242},  // u ng ka llaa lee yee
+    {224, 161, 249, 163, 171, 244, 171, 242},       // u n naa lee yee
+    {220, 245, 249, 163, 171, 244},                 // a va naa lee
+    {220, 245, 243, 163, 171, 244},                 // a va raa lee
+    {220, 245, 247, 163, 171, 244},                 // a va llaa lee
+}};
+
+struct FixedSuffixJoin {
+  TamTableWord word;
+  TamTableWord suffix;
+  TamTableWord result;
+};
+
+// Words whose join with one suffix no general rule makes.
+inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
+    {{226, 131, 171, 232}, {222, 188, 137, 182}, {226, 131, 65, 188, 137, 182}},  // e ng kee + i ru nd tu
+    {{222, 131, 171, 232}, {222, 188, 137, 182}, {222, 131, 65, 188, 137, 182}},  // i ng kee + i ru nd tu
+    {{220, 131, 171, 232}, {222, 188, 137, 182}, {220, 131, 65, 188, 137, 182}},  // a ng kee + i ru nd tu
+    {{241, 69}, {221, 153}, {241, 69, 130, 176}},                                 // ma nni + aa l
+    {{241, 69}, {222, 153}, {241, 69, 130, 176}},                                 // ma nni + i l
+    {{226, 245, 188, 171, 241}, {221, 153}, {226, 245, 243, 163, 189, 139}},      // e va ru mee + aa l
+    {{226, 182}, {228}, {226, 172, 238}},                                         // e tu + ai
+}};
+
+// Pronouns with their dative, benefactive and instrumental forms.
+inline constexpr std::array<FixedSuffixJoin, 19> kPronounPairs{{
+    {{239, 139}, {224, 130, 232, 163, 232}, {239, 241, 130, 232, 163, 232}},       // nda m
+    {{239, 139}, {224, 130, 176}, {239, 241, 130, 176}},                           //
+    {{224, 161}, {224, 130, 232, 163, 232}, {224, 249, 130, 232, 163, 232}},       // u n
+    {{224, 161}, {224, 130, 176}, {224, 249, 130, 176}},                           //
+    {{226, 161}, {224, 130, 232, 163, 232}, {226, 249, 130, 232, 163, 232}},       // e n
+    {{226, 161}, {224, 130, 176}, {226, 249, 130, 176}},                           //
+    {{226, 161, 249}, {224, 130, 232, 163, 232}, {226, 238, 159, 232, 163, 232}},  // e n na
+    {{226, 161, 249}, {224, 130, 176}, {226, 238, 159, 176}},                      //
+    {{220, 182}, {224, 130, 232, 163, 232}, {220, 238, 159, 232, 163, 232}},       // a tu
+    {{220, 182}, {224, 130, 176}, {220, 238, 159, 176}},                           //
+    {{226, 182}, {224, 130, 232, 163, 232}, {226, 238, 159, 232, 163, 232}},       // e tu
+    {{226, 182}, {224, 130, 176}, {226, 238, 159, 176}},                           //
+    {{239, 163, 161}, {221, 153}, {226, 161, 249, 163, 153}},                      // ndaa n + aa l
+    {{99}, {221, 153}, {224, 161, 249, 163, 153}},                                 // ndii + aa l
+    {{99, 131, 232, 156}, {221, 153}, {224, 131, 232, 247, 163, 153}},             // ndii ng ka ll + aa l
+    {{220, 172, 245}, {221, 153}, {220, 245, 159, 248, 163, 153}},                 // a vai + aa l
+    {{220, 182}, {221, 153}, {220, 238, 249, 163, 153}},                           // a tu + aa l
+    {{239, 163, 139}, {221, 153}, {239, 139, 241, 163, 153}},                      // ndaa m + aa l
+    {{239, 163, 131, 232, 156}, {221, 153}, {226, 131, 232, 247, 163, 153}},       // ndaa ng ka ll + aa l
+}};
+
+// Number words.
+inline constexpr TamTableWord kThousand{221, 74, 243, 139};   // aa yi ra m
+inline constexpr TamTableWord kLakh{244, 134, 234, 139};      // la tt ca m
+inline constexpr TamTableWord kCrore{171, 232, 163, 174};     // koo tti
+inline constexpr TamTableWord kHundred{203, 193};             // nduu rru
+inline constexpr TamTableWord kOne{229, 161, 193};            // o n rru
+inline constexpr TamTableWord kOneBeforeThousand{230, 152};   // oo r
+inline constexpr TamTableWord kOneBeforeLakhCrore{229, 188};  // o ru
+
+// Endings after which a number word takes the conjunctive vowel (joined with objecttype 12).
+inline constexpr std::array<TamTableWord, 3> kHundredEndings{{
+    {219, 193},  // nuu rru
+    {203, 193},  // nduu rru
+    {200, 193},  // nnuu rru
+}};
+inline constexpr std::array<TamTableWord, 2> kThousandLakhEndings{{
+    {74, 243, 139},   // yi ra m
+    {134, 234, 139},  // tt ca m
+}};
+inline constexpr TamTableWord kPatu{240, 182};        // pa tu
+inline constexpr TamTableWord kNPatu{161, 240, 182};  // n pa tu
+
+// Conjunctive forms: a number that ends in one is followed by the next number word as a word.
+struct ConjunctiveEnding {
+  int letters;
+  TamTableWord ending;
+};
+inline constexpr std::array<ConjunctiveEnding, 5> kConjunctiveEndings{{
+    {3, {171, 232, 163, 174, 171, 242}},  // koo tti yee
+    {5, {244, 134, 234, 136, 182}},       // la tt ca t tu
+    {2, {159, 80}},                       // rr rri
+    {3, {243, 136, 182}},                 // ra t tu
+    {3, {240, 136, 70}},                  // pa t ti
+}};
+
+// The stem a number word takes before nduu rru (hundred), and the hundred word it takes.
+struct HundredsStem {
+  TamTableWord lastWord;
+  TamTableWord stem;
+  TamTableWord hundred;  // empty: the hundred word stays as it is
+  bool wholeResult;      // the stem is the whole number word (nine hundred)
+};
+inline constexpr std::array<HundredsStem, 9> kHundredsStems{{
+    {{229, 161, 193}, {}, {}, false},                                                // o n rru
+    {{222, 243, 135, 180}, {222, 188}, {}, false},                                   // i ra nn ttu
+    {{205, 161, 193}, {186, 161}, {219, 193}, false},                                // muu n rru
+    {{239, 163, 161, 176}, {239, 163}, {219, 193}, false},                           // ndaa n ku
+    {{228, 137, 182}, {228, 137}, {}, false},                                        // ai nd tu
+    {{221, 193}, {220, 193}, {}, false},                                             // aa rru
+    {{227, 191}, {226, 191}, {}, false},                                             // ee zhu
+    {{226, 134, 180}, {32, 226, 135}, {200, 193}, false},                            // e tt ttu
+    {{229, 161, 240, 182}, {170, 238, 163, 156, 247, 163, 74, 243, 139}, {}, true},  // o n pa tu
+}};
+
+// Suffixes that mark the word for the word translator (dative, accusative, benefactive).
+inline constexpr std::array<TamTableWord, 3> kFlaggedCaseSuffixes{{
+    {224, 130, 176},            // u k ku
+    {228},                      // ai
+    {224, 130, 232, 163, 232},  // u k kaa ka
+}};
+
+inline constexpr TamTableWord kEmphaticEe{227};                                 // ee
+inline constexpr TamTableWord kVerbalNounEnding{245, 182};                      // va tu
+inline constexpr TamTableWord kDative{224, 130, 176};                           // u k ku
+inline constexpr TamTableWord kVerbalNounDative{220, 159, 232, 163, 232};       // a rr kaa ka
+inline constexpr TamTableWord kPlural{232, 156};                                // ka ll
+inline constexpr std::array<TamTableWord, 2> kAaSuffixes{{{221}, {221, 232}}};  // aa, aa ka
+inline constexpr std::array<TamTableWord, 2> kDoublingLWords{{
+    {232, 188, 131, 232, 153},  // ka ru ng ka l
+    {170, 234, 131, 232, 153},  // ce ng ka l
+}};
+
+}  // namespace orunel
