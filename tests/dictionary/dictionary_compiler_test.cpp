@@ -54,7 +54,6 @@ TEST(DictionaryCompiler, RejectsMalformedRowsWithFileLineAndReason) {
   };
   int n = 0;
   for (const auto& c : cases) {
-    const auto folder = TestTmpDir("dictc-bad");
     const CompileResult result = CompileWordFile("bad" + std::to_string(n++), c.text);
     EXPECT_FALSE(result.ok);
     ASSERT_FALSE(result.errors.empty());

@@ -11,7 +11,9 @@ namespace {
 class SqlDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "sql-layer";
+    // ctest runs tests in parallel: every test works in a folder of its own.
+    folder_ = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "sql-layer" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     db_ = SqlDatabase::Open(folder_ / "t.db", SqlDatabase::OpenMode::CreateIfMissing);

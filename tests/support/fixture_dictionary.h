@@ -18,8 +18,12 @@
 
 namespace orunel::testing {
 
+// A fresh folder for the running test. ctest runs tests in parallel processes, so the folder
+// lies under the test's own name.
 inline std::filesystem::path TestTmpDir(const std::string& name) {
-  const auto dir = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / name;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string owner = test ? std::string(test->test_suite_name()) + "." + test->name() : "no-test";
+  const auto dir = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / owner / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
