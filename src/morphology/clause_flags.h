@@ -1,0 +1,15 @@
+#pragma once
+// The three flags that carry a conditional clause from the sentence translator to the verb
+// generator. The translation context owns one set; the generator reads and resets it.
+namespace orunel {
+
+struct ClauseFlags {
+  // -1 while a clause beginning with "if", "unless" or "evenif" waits for its verb.
+  int ConditionalClause = 0;
+  // -1 when that condition is negative ("unless", or "if ... not").
+  int NegatedCondition = 0;
+  // -1 when the clause began with "evenif".
+  int EvenIfClause = 0;
+};
+
+}  // namespace orunel
