@@ -1,0 +1,51 @@
+#pragma once
+// Help Contents: the help page "HELPDOC.htm" from the program folder, opened with the desktop's
+// program for HTML files. GetRegString answers the one registry value the program reads, the command
+// that opens HTML files, from what this desktop offers.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orunel {
+
+inline constexpr std::uint32_t kHKeyLocalMachine = 0x80000002u;
+inline constexpr const char* kHtmlOpenCommandKey = "software\\CLASSES\\htmlfile\\shell\\open\\command";
+inline constexpr const char* kHelpDocument = "HELPDOC.htm";
+
+// The path of a program found on the search path, or "" when there is none.
+using ExecutableFinder = std::function<std::string(const std::string& name)>;
+std::string FindExecutableOnPath(const std::string& name);
+
+// The command that opens an HTML file here, with "%1" standing for the file: xdg-open when present;
+// "" when the desktop has none.
+std::string HtmlOpenCommand(const ExecutableFinder& find = FindExecutableOnPath);
+
+// The string value valueName ("" for the key's default value) of subKey under hKey. Only the HTML open
+// command under HKEY_LOCAL_MACHINE exists (key names compare without regard to case, as the registry
+// does); every other key or value, and a missing command, give "".
+std::string GetRegString(std::uint32_t hKey, std::string_view subKey, std::string_view valueName);
+
+struct CommandLine {
+  QString program;
+  QStringList arguments;
+};
+
+// The program and arguments that open a file with an open command: the command's own words, with
+// every "%1" (quoted or not) standing for the file, or the file after them when the command has none.
+// No shell sees the file name. Nothing for an empty command.
+std::optional<CommandLine> OpenCommandLine(const std::string& openCommand, const std::filesystem::path& file);
+
+// Starts the program without waiting for it; false when it could not be started.
+bool StartDetached(const CommandLine& command);
+
+// Opens HELPDOC.htm of the program folder with the HTML open command. Nothing happens when there is no
+// such command or it cannot be started; the result says whether a program was started.
+bool OpenHelpDocument(const std::filesystem::path& programFolder,
+                      const std::function<bool(const CommandLine&)>& start = StartDetached);
+
+}  // namespace orunel

@@ -1,0 +1,328 @@
+#include "ui/common/tamil_text_field.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/cp1252_codec.h"
+#include "tamil/keystroke_composer.h"
+
+namespace orunel {
+namespace {
+
+constexpr const char* kTamilScriptFont = "TAM-Vazhan";
+constexpr const char* kEnglishScriptFont = "Arial";
+
+QString ToQString(std::string_view bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (char byte : bytes)
+    text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
+  return text;
+}
+
+std::string ToBytes(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (QChar ch : text) {
+    char32_t unicode = ch.unicode();
+    if (unicode == QChar::ParagraphSeparator || unicode == QChar::LineSeparator) unicode = U'\n';
+    const auto byte = UnicodeToCp1252(unicode);
+    bytes.push_back(static_cast<char>(byte.value_or('?')));
+  }
+  return bytes;
+}
+
+// Keys that move the caret or delete without a character: Insert, Delete, Home, End, Page Up, Page
+// Down and the arrows.
+bool IsCaretKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Insert:
+    case Qt::Key_Delete:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The character a key press gives the box, as the byte of its Windows-1252 character; -1 for a key
+// without one (or whose character no byte stands for), which the box handles by itself.
+int KeyCharacter(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Escape:
+      return 27;
+    default:
+      break;
+  }
+  const QString text = event.text();
+  if (text.size() != 1) return -1;
+  const auto byte = UnicodeToCp1252(text.at(0).unicode());
+  return byte ? int{*byte} : -1;
+}
+
+bool FontNameIsTam(const QFont& font) {
+  return font.family().left(3).toUpper() == QLatin1String("TAM");
+}
+
+}  // namespace
+
+QString KeyboardModeHint(int OTMode) {
+  const QString mode = OTMode == kTamil99Mode
+                           ? QStringLiteral("Current Mode: Tamil99 | Press 'F3' for Typewriter Mode")
+                           : QStringLiteral("Current Mode: Typewriter | Press 'F2' for Tamil99 Mode");
+  return mode + QStringLiteral("\nEnter the Relavant Word in Tamil  ");
+}
+
+// The text box behind a TamilInput: the selection operations on a QLineEdit or a QTextEdit.
+class TamilInput::Box {
+ public:
+  virtual ~Box() = default;
+  virtual QWidget* Widget() const = 0;
+  // Where mouse presses arrive.
+  virtual QWidget* MouseTarget() const = 0;
+  virtual int SelStart() const = 0;
+  virtual void SetSelStart(int position) = 0;
+  virtual void SetSelLength(int length) = 0;
+  virtual void ReplaceSelection(const QString& text) = 0;
+};
+
+class TamilInput::LineBox final : public TamilInput::Box {
+ public:
+  explicit LineBox(QLineEdit* edit) : edit_(edit) {}
+  QWidget* Widget() const override { return edit_; }
+  QWidget* MouseTarget() const override { return edit_; }
+  int SelStart() const override {
+    return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+  }
+  void SetSelStart(int position) override {
+    edit_->setCursorPosition(std::clamp(position, 0, static_cast<int>(edit_->text().size())));
+  }
+  void SetSelLength(int length) override {
+    const int start = SelStart();
+    const int available = static_cast<int>(edit_->text().size()) - start;
+    edit_->setSelection(start, std::clamp(length, 0, available));
+  }
+  void ReplaceSelection(const QString& text) override { edit_->insert(text); }
+
+ private:
+  QLineEdit* edit_;
+};
+
+class TamilInput::TextBox final : public TamilInput::Box {
+ public:
+  explicit TextBox(QTextEdit* edit) : edit_(edit) {}
+  QWidget* Widget() const override { return edit_; }
+  QWidget* MouseTarget() const override { return edit_->viewport(); }
+  int SelStart() const override { return edit_->textCursor().selectionStart(); }
+  void SetSelStart(int position) override {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.setPosition(std::clamp(position, 0, Length()));
+    edit_->setTextCursor(cursor);
+  }
+  void SetSelLength(int length) override {
+    QTextCursor cursor = edit_->textCursor();
+    const int start = cursor.selectionStart();
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, start, Length()), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+  }
+  void ReplaceSelection(const QString& text) override {
+    QTextCursor cursor = edit_->textCursor();
+    cursor.insertText(text);
+    edit_->setTextCursor(cursor);
+  }
+
+ private:
+  int Length() const { return edit_->document()->characterCount() - 1; }
+  QTextEdit* edit_;
+};
+
+TamilInput::TamilInput(KeyboardSession& session, QLineEdit* box, TamilDispatch dispatch)
+    : TamilInput(session, std::make_unique<LineBox>(box), dispatch) {}
+
+TamilInput::TamilInput(KeyboardSession& session, QTextEdit* box, TamilDispatch dispatch)
+    : TamilInput(session, std::make_unique<TextBox>(box), dispatch) {}
+
+TamilInput::TamilInput(KeyboardSession& session, std::unique_ptr<Box> box, TamilDispatch dispatch)
+    : QObject(box->Widget()),
+      session_(session),
+      box_(std::move(box)),
+      dispatch_(dispatch),
+      host_(std::make_shared<HostComposerState>()),
+      widget_(box_->Widget()),
+      mouseTarget_(box_->MouseTarget()) {
+  widget_->installEventFilter(this);
+  if (mouseTarget_ != widget_) mouseTarget_->installEventFilter(this);
+}
+
+TamilInput::~TamilInput() {
+  if (session_.Composer.LastField == this) session_.Composer.LastField = nullptr;
+}
+
+void TamilInput::EnableModeKeys(SettingsStore& store, std::string appName) {
+  modeStore_ = &store;
+  modeAppName_ = std::move(appName);
+}
+
+bool TamilInput::eventFilter(QObject* watched, QEvent* event) {
+  // Compared by address only: events also arrive while the box is being destroyed.
+  if (watched == mouseTarget_ && event->type() == QEvent::MouseButtonPress) {
+    EndComposition();
+    return false;
+  }
+  if (watched != widget_) return false;
+  if (event->type() == QEvent::KeyPress) return HandleKeyPress(static_cast<QKeyEvent*>(event));
+  if (event->type() == QEvent::KeyRelease) emit keyUp(static_cast<QKeyEvent*>(event));
+  return false;
+}
+
+bool TamilInput::HandleKeyPress(QKeyEvent* event) {
+  emit keyDown(event);
+  if (IsCaretKey(event->key())) EndComposition();
+  if (HandleModeKey(event->key())) return true;
+
+  const int code = KeyCharacter(*event);
+  if (code < 0) return false;
+  if (code < 32) {
+    // The box handles control characters itself (Backspace deletes, Enter breaks the line, Ctrl+V
+    // pastes); each of them may move the caret.
+    emit keyCharacter(code);
+    EndComposition();
+    return false;
+  }
+  // Ctrl or Alt with a printable key is a shortcut, never a typed character.
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  HandleCharacter(code);
+  return true;
+}
+
+bool TamilInput::HandleModeKey(int qtKey) {
+  if (modeStore_ == nullptr || (qtKey != Qt::Key_F2 && qtKey != Qt::Key_F3)) return false;
+  const int mode = qtKey == Qt::Key_F2 ? kTamil99Mode : kTypewriterMode;
+  session_.SetKeyboardMode(mode);
+  SaveKeyboardMode(*modeStore_, modeAppName_, mode);
+  emit keyboardModeChanged(mode);
+  return true;
+}
+
+void TamilInput::TypeCharacter(int code) {
+  if (code == 8) {
+    SendBackspace();
+    return;
+  }
+  if (code >= 32 && code <= 255) HandleCharacter(code);
+}
+
+void TamilInput::HandleCharacter(int code) {
+  emit keyCharacter(code);
+  switch (dispatch_) {
+    case TamilDispatch::Plain:
+      Compose(code);
+      return;
+    case TamilDispatch::ByFont:
+      if (FontNameIsTam(box_->Widget()->font())) {
+        int KeyAscii = code;
+        KeystrokeComposer(session_, *host_, *this).ComposeTyped(KeyAscii);  // another mode drops the key
+      } else {
+        InsertAsTyped(code);
+      }
+      return;
+    case TamilDispatch::ByScript: {
+      const TamilScript script = scriptChooser_ ? scriptChooser_() : TamilScript::Tamil;
+      QFont font = box_->Widget()->font();
+      font.setFamily(script == TamilScript::Tamil ? kTamilScriptFont : kEnglishScriptFont);
+      box_->Widget()->setFont(font);
+      if (script == TamilScript::Tamil) {
+        int KeyAscii = code;
+        KeystrokeComposer(session_, *host_, *this).ComposeTyped(KeyAscii);
+      } else {
+        InsertAsTyped(code);
+      }
+      return;
+    }
+  }
+}
+
+void TamilInput::Compose(int code) {
+  int KeyAscii = code;
+  KeystrokeComposer(session_, *host_, *this).ComposeTyped(KeyAscii);
+  if (KeyAscii != 0) InsertAsTyped(KeyAscii);
+}
+
+// A character that bypasses the composer stands between any pending glyph and the caret, so the
+// composition ends with it.
+void TamilInput::InsertAsTyped(int code) {
+  KeystrokeComposer(session_, *host_, *this).InsertPlain(code);
+  EndComposition();
+}
+
+void TamilInput::EndComposition() {
+  orunel::EndComposition(session_, *host_);
+}
+
+int TamilInput::SelStart() const {
+  return box_->SelStart();
+}
+void TamilInput::SetSelStart(int position) {
+  box_->SetSelStart(position);
+}
+void TamilInput::SetSelLength(int length) {
+  box_->SetSelLength(length);
+}
+void TamilInput::ReplaceSelection(std::string_view tamText) {
+  box_->ReplaceSelection(ToQString(tamText));
+}
+
+void TamilInput::SendBackspace() {
+  // Sent, not posted: the box and this input handle it before the composer goes on.
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+  QApplication::sendEvent(box_->Widget(), &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+  QApplication::sendEvent(box_->Widget(), &release);
+}
+
+TamilLineEdit::TamilLineEdit(KeyboardSession& session, TamilDispatch dispatch, QWidget* parent)
+    : QLineEdit(parent), input_(new TamilInput(session, this, dispatch)) {}
+
+std::string TamilLineEdit::TamText() const {
+  return ToBytes(text());
+}
+
+void TamilLineEdit::SetTamText(std::string_view tamText) {
+  setText(ToQString(tamText));
+  input_->EndComposition();
+}
+
+TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, QWidget* parent)
+    : QTextEdit(parent), input_(new TamilInput(session, this, dispatch)) {
+  setAcceptRichText(false);
+}
+
+std::string TamilTextEdit::TamText() const {
+  return ToBytes(toPlainText());
+}
+
+void TamilTextEdit::SetTamText(std::string_view tamText) {
+  setPlainText(ToQString(tamText));
+  input_->EndComposition();
+}
+
+}  // namespace orunel
