@@ -73,6 +73,9 @@ std::string SpTamilVerb(std::string& RootWord, VerbArgs& args) {
   switch (tense) {
     case VerbTense::Infinitive:
       return slot(ParadigmSlot::Infinitive);
+    case VerbTense::PastRelativeParticiple:
+      // The stored participle (va nd ta): without it the form of a defined code would be empty.
+      return slot(ParadigmSlot::PastRelativeParticiple);
     case VerbTense::Negative:
       return Tamil_Concat(slot(ParadigmSlot::Infinitive), PersonEnding(kNegativeEnding));
     case VerbTense::NegativeInfinitive:

@@ -13,7 +13,8 @@ std::string VerbFilter(std::string& RootWord);
 
 // The form of the irregular tail RootWord for the codes in args (only Tense, Person, Cnt and
 // Gender are read; nothing is written back). "" for a root without a paradigm and for the forms
-// the paradigms do not hold (past relative participle, negative future, codes above 3).
+// the paradigms do not hold (negative future, codes above 3). The past relative participle is the
+// paradigm's stored one.
 std::string SpTamilVerb(std::string& RootWord, VerbArgs& args);
 
 }  // namespace orunel

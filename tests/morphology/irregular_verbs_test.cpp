@@ -90,8 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       tam({232, 163, 130, 232, 163, 241, 76, 188, 130, 232})},
         IrregularCase{"tinnu_present_3sf", tam({70, 161, 194}), 1, 3, 1, 2,
                       tam({70, 161, 65, 248, 163, 156})},
-        // The paradigms hold no past relative participle; a code above 3 has no form.
-        IrregularCase{"vaa_past_relative_participle", kVaa, -2, 1, 1, 1, ""},
+        // The past relative participle is the stored one; a code above 3 has no form.
+        IrregularCase{"vaa_past_relative_participle", kVaa, -2, 1, 1, 1, tam({245, 137, 238})},
+        IrregularCase{"vaa_negative_future", kVaa, -3, 1, 1, 1, ""},
         IrregularCase{"vaa_code_above_three", kVaa, 8, 1, 1, 1, ""},
         IrregularCase{"no_paradigm", tam({170, 234, 140}), 2, 1, 1, 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -117,7 +118,8 @@ TEST_F(VerbGeneratorTest, CompoundEndingInAnIrregularVerbIsInflectedAsIt) {
             Codes(tam({70, 188, 139, 72, 245, 137, 238, 163, 161})));
   VerbArgs relative;
   relative.Tense = -2;
-  EXPECT_EQ(Codes(Verb(tam({70, 188, 139, 72, 245, 163}), relative)), Codes(tam({70, 188, 139, 72})));
+  EXPECT_EQ(Codes(Verb(tam({70, 188, 139, 72, 245, 163}), relative)),
+            Codes(tam({70, 188, 139, 72, 245, 137, 238})));
 }
 
 }  // namespace
