@@ -1,0 +1,77 @@
+#include "engine/clause/clause_analysis.h"
+
+#include <array>
+
+#include "engine/clause/clause_run.h"
+
+namespace orunel {
+namespace {
+
+// A modal standing alone gets a verb to carry the tense; compared with letter case.
+constexpr std::array<const char*, 10> kBareModals{"will",  "shall",  "can",   "is can", "may",
+                                                  "would", "should", "could", "might",  "must"};
+
+}  // namespace
+
+std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {
+  AppendDoToBareModal(ss);
+
+  ClauseContext& clause = context_.Clause;
+  clause.CaseContext = 0;
+  if (ss.empty()) return "";
+
+  ClauseRun run;
+  run.sentcnt = sentcnt;
+  run.NullBoo = NullBoo;
+  ResetForNonEmptyPart(run);
+
+  if (!LookUpWords(run, ss)) return "";
+  RotateThreeWordPattern();
+  CountVerbWords();
+  ReclassVerbFormsAsNouns(run);
+
+  UndoPastNounReading(run);
+  MoveMarkedParticiples(run);
+  SaveAndCutAtParticiplePhrase(run);
+
+  // The first pass analyses the whole clause part, or the participle phrase cut from it; the
+  // second pass, when there was a cut, the head that stood before the phrase.
+  for (int pass = 0; pass < 2; ++pass) {
+    AssembleInTamilOrder(run);
+    MovePostpositionPhrases(run);
+    SettleNegationAndTense(run, ss);
+    RecognisePoliteImperative(run);
+    if (!run.ClauseCut) break;
+    run.ClauseCut = false;
+    if (run.CutStart < 0) break;
+    RestoreHead(run);
+  }
+  return run.result;
+}
+
+void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
+  bool bare = ss == "is" && context_.Clause.ByIsModal == -1;
+  for (const char* modal : kBareModals) bare = bare || ss == modal;
+  if (bare) ss += " do";
+}
+
+void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {
+  ClauseContext& clause = context_.Clause;
+  clause.MayModal = 0;
+  if (!run.NullBoo) {
+    clause.TenseCode = 0;
+    clause.ModalKind = 0;
+    if (run.sentcnt == 2 && clause.SubjectClass == 11) {
+      // nobody, nothing, nowhere: the verb is negated and agrees as a thing.
+      clause.Negation = 111;
+      clause.SubjectClass = 7;
+    } else {
+      clause.Negation = 0;
+    }
+  }
+  clause.FirstNounClass = 0;
+  clause.VerbGroupCount = 0;
+  clause.VerbPresent = 0;
+}
+
+}  // namespace orunel

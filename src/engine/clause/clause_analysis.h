@@ -1,0 +1,57 @@
+#pragma once
+// Clause analysis (conbase): looks up the words of one constituent, decides their classes, puts
+// them into Tamil order and works out negation and the tense code of the verb group. The words
+// come back in Tamil order as one blank-separated English string; the clause context is left for
+// word translation.
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "engine/clause/translation_context.h"
+#include "engine/clause/translation_host.h"
+
+namespace orunel {
+
+struct ClauseRun;
+
+class ClauseAnalyzer {
+ public:
+  ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+      : context_(context), dictionary_(dictionary), host_(host) {}
+
+  // ss: the constituent, lower-case English words separated by blanks; " do" is appended to a
+  // bare modal, and on return ss holds the rebuilt text of the last clause part analysed.
+  // sentcnt: 0 subject and further pieces, 1 rest, 2 verb group. NullBoo: keep the previous
+  // call's TenseCode, ModalKind and Negation.
+  // Returns the words in Tamil order; empty when ss is empty, when a missing word was not added,
+  // or when no word remains.
+  std::string conbase(std::string& ss, int sentcnt = 0, bool NullBoo = false);
+
+  // How often the noun form is offered again for one word that stays missing after a save.
+  static constexpr int kMaxAddAttempts = 10;
+
+ private:
+  // Phases, in the order conbase runs them.
+  void AppendDoToBareModal(std::string& ss) const;
+  void ResetForNonEmptyPart(const ClauseRun& run);
+  bool LookUpWords(ClauseRun& run, const std::string& ss);
+  bool LookUpOneWord(ClauseRun& run, const std::string& item);
+  void RotateThreeWordPattern();
+  void CountVerbWords();
+  void ReclassVerbFormsAsNouns(ClauseRun& run);
+  void UndoPastNounReading(ClauseRun& run);
+  void MoveMarkedParticiples(ClauseRun& run);
+  void SaveAndCutAtParticiplePhrase(ClauseRun& run);
+  void RestoreHead(ClauseRun& run);
+  void AssembleInTamilOrder(ClauseRun& run);
+  void MovePostpositionPhrases(ClauseRun& run);
+  void SettleNegationAndTense(ClauseRun& run, std::string& ss);
+  void ApplyTenseRules(ClauseRun& run, int w, int n);
+  void JoinClauseParts(ClauseRun& run, const std::string& ss, int keptWords);
+  void RecognisePoliteImperative(const ClauseRun& run);
+
+  TranslationContext& context_;
+  Dictionary& dictionary_;
+  TranslationHost& host_;
+};
+
+}  // namespace orunel

@@ -1,0 +1,203 @@
+// Clause analysis: reordering into Tamil order. Participles that qualify a following noun move
+// behind it, a participle phrase is cut off and analysed first, and the clause part is assembled
+// with its non-verb words first and its verb words last.
+#include <utility>
+
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_run.h"
+#include "engine/clause/english_text.h"
+
+namespace orunel {
+namespace {
+
+bool Mark(const PositionMarks& marks, int p) {
+  return p >= 0 && p < static_cast<int>(marks.size()) && marks[static_cast<size_t>(p)] != 0;
+}
+
+void SetMark(PositionMarks& marks, int p, bool value) {
+  if (p >= 0 && p < static_cast<int>(marks.size())) marks[static_cast<size_t>(p)] = value ? 1 : 0;
+}
+
+void SwapMarks(PositionMarks& marks, int a, int b) {
+  const bool first = Mark(marks, a);
+  SetMark(marks, a, Mark(marks, b));
+  SetMark(marks, b, first);
+}
+
+// vid, nid, evid, pid and oid all 0 (an article, for one).
+bool HasNoClasses(const AttributeTable& table, int p) {
+  for (int row = kVidRow; row <= kOidRow; ++row)
+    if (table.Number(p, row) != 0) return false;
+  return true;
+}
+
+bool IsArticleWord(const std::string& word) {
+  return word == "a" || word == "an" || word == "the";
+}
+bool IsDemonstrative(const std::string& word) {
+  return word == "that" || word == "this" || word == "those" || word == "these";
+}
+
+}  // namespace
+
+void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
+  AttributeTable& table = context_.ClauseAttributes;
+  ClauseContext& clause = context_.Clause;
+  for (int w = 0; w < run.m; ++w) {
+    const int tense = table.Number(w, kTenseRow);
+    const bool nounReading = table.Number(w, kNidRow) == 8;
+    const bool applies = nounReading && (tense == 1 || (tense == 2 && clause.ConstituentNo != 1));
+    if (!applies || clause.VerbGroupCount <= 1) continue;
+    // After an article the noun reading stays.
+    if (w == 0 || (!IsArticleWord(table.Word(w - 1)) && !IsDemonstrative(table.Word(w)))) {
+      table.Set(w, kNidRow, "0");
+      SetMark(run.MoveMark, w, false);
+      SetMark(run.ReclassedMark, w, false);
+    }
+  }
+  clause.VerbGroupCount = 0;
+  run.ReorderMap.assign(static_cast<size_t>(run.m), 0);
+}
+
+void ClauseAnalyzer::MoveMarkedParticiples(ClauseRun& run) {
+  AttributeTable& table = context_.ClauseAttributes;
+  int target = 0;  // kept from one marked word to the next
+  for (int w = 0; w < run.m; ++w) {
+    if (!Mark(run.MoveMark, w)) continue;
+    // A participle directly before a preposition ends the phase.
+    if (w < run.m - 1 && table.Number(w + 1, kPidRow) > 0) return;
+    if (w < run.m - 1) {
+      for (int k = w + 1; k < run.m; ++k)
+        if (table.Number(k, kNidRow) > 0 && !Mark(run.ReclassedMark, k)) {
+          target = k;
+          break;
+        }
+    }
+    for (int q = w; q < target; ++q) {
+      table.SwapPositions(q, q + 1);
+      SwapMarks(run.ReclassedMark, q, q + 1);
+      SetMark(run.ReorderMap, q, true);
+    }
+  }
+}
+
+void ClauseAnalyzer::SaveAndCutAtParticiplePhrase(ClauseRun& run) {
+  AttributeTable& table = context_.ClauseAttributes;
+  run.SavedHead = {table, run.ReclassedMark, run.ReorderMap};
+  run.CutStart = -1;
+  int cut = -1;
+  for (int w = 0; w < run.m && cut < 0; ++w) {
+    if (run.CutStart >= 0 && !HasNoClasses(table, w)) {
+      if (Mark(run.ReclassedMark, w) && Mark(run.ReorderMap, w - 1)) {
+        cut = w;
+        break;
+      }
+      run.CutStart = -1;
+    }
+    if (table.Number(w, kNidRow) > 0 && table.Number(w, kVidRow) == 0 && run.CutStart == -1) run.CutStart = w;
+  }
+  if (cut < 0) return;
+
+  // Walk back over the words the move shifted, "by" and prepositions: they belong to the phrase.
+  int w = cut;
+  while (w > 0 && (Mark(run.ReorderMap, w - 1) || LowerAscii(table.Word(w - 1)) == "by" ||
+                   table.Number(w - 1, kPidRow) == 1)) {
+    --w;
+    --run.CutStart;
+  }
+  // The phrase moves to the front. When the walk back passed more words than stood before the
+  // noun run, nothing is shifted (as when it reaches position 0); a destination before position 0
+  // cannot be written and is passed over.
+  if (run.CutStart < -1) run.CutStart = -1;
+  const int shift = run.CutStart + 1;
+  for (int q = w; q < run.m && shift > 0; ++q) {
+    const int to = q - shift;
+    if (to < 0) continue;
+    table.SetColumn(to, table.Column(q));
+    SetMark(run.ReclassedMark, to, Mark(run.ReclassedMark, q));
+    SetMark(run.ReorderMap, to, Mark(run.ReorderMap, q));
+  }
+  const int c = run.m - w;
+  for (int q = c; q <= c + run.CutStart; ++q) {
+    table.SetColumn(q, AttributeColumn{});
+    SetMark(run.ReclassedMark, q, false);
+    SetMark(run.ReorderMap, q, false);
+  }
+  run.n = c - 1;
+  run.ClauseCut = true;
+}
+
+void ClauseAnalyzer::RestoreHead(ClauseRun& run) {
+  const int count = run.CutStart + 1;
+  AttributeTable& table = context_.ClauseAttributes;
+  table.Reset(count);
+  run.ReclassedMark.assign(static_cast<size_t>(count), 0);
+  run.ReorderMap.assign(static_cast<size_t>(count), 0);
+  for (int q = 0; q < count; ++q) {
+    table.SetColumn(q, run.SavedHead.attributes.Column(q));
+    SetMark(run.ReclassedMark, q, Mark(run.SavedHead.reclassed, q));
+    SetMark(run.ReorderMap, q, Mark(run.SavedHead.reorder, q));
+  }
+  run.n = run.CutStart;
+  run.CutStart = -1;
+}
+
+void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
+  const AttributeTable& table = context_.ClauseAttributes;
+  ClauseContext& clause = context_.Clause;
+  AttributeTable assembled;
+  PositionMarks reclassed;
+  PositionMarks reorder;
+  run.InfinitivePos = 0;
+  auto emit = [&](int q) {
+    const int o = assembled.Count();
+    assembled.Resize(o + 1);
+    assembled.SetColumn(o, table.Column(q));
+    reclassed.push_back(Mark(run.ReclassedMark, q) ? 1 : 0);
+    reorder.push_back(Mark(run.ReorderMap, q) ? 1 : 0);
+  };
+
+  // Pass 1: non-verb words and re-classed verb forms, in their order; an infinitive "to" is left
+  // out.
+  for (int q = 0; q <= run.n; ++q) {
+    const int vid = table.Number(q, kVidRow);
+    const int nid = table.Number(q, kNidRow);
+    if (table.Word(q) == "to" && vid == 0) {
+      const int nextVid = table.Number(q + 1, kVidRow);
+      if (nextVid == 1 || nextVid == 5)
+        run.InfinitivePos = assembled.Count();
+      else
+        emit(q);
+    } else if (table.Word(q) != "to" && (vid == 0 || (nid == 8 && (vid == 1 || vid == 2)))) {
+      emit(q);
+    }
+  }
+  // Passes 2 to 7: the verb words by class, a negation word last.
+  auto verbPass = [&](int wantedVid, bool plainFormOnly) {
+    for (int q = 0; q <= run.n; ++q) {
+      if (table.Number(q, kVidRow) != wantedVid) continue;
+      if (plainFormOnly && table.Number(q, kNidRow) != 0) continue;
+      emit(q);
+      if (wantedVid == 6) {
+        clause.Negation = 1;
+        clause.FirstNounClass = 12;
+        continue;
+      }
+      ++clause.VerbGroupCount;
+      if (wantedVid == 5) clause.VerbPresent = 0;
+    }
+  };
+  verbPass(1, true);
+  verbPass(2, true);
+  verbPass(3, false);
+  verbPass(4, false);
+  verbPass(5, false);
+  verbPass(6, false);
+
+  context_.ClauseAttributes = std::move(assembled);
+  run.ReclassedMark = std::move(reclassed);
+  run.ReorderMap = std::move(reorder);
+  run.n = context_.ClauseAttributes.Count() - 1;
+}
+
+}  // namespace orunel

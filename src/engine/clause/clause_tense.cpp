@@ -1,0 +1,231 @@
+// Clause analysis: negation, the tense code of the verb group, the rebuilt clause text and the
+// joining of a second clause part.
+//
+// The verb group is the last VerbGroupCount positions. Tense codes: 1, 2 simple present and past;
+// 3, 4 with a modal; 5, 6 continuous; 7, 8 continuous with a modal; 9, 10 perfect; 11, 12
+// perfect with a modal; 13, 14 perfect continuous; 15, 16 that with a modal; a passive is the
+// active code + 20. The present and past forms come from a tense column 0 or 1 (or a perfect
+// auxiliary's pid 3 or 4), the modal forms from the modal's evid 1 or 2.
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_run.h"
+#include "engine/clause/english_text.h"
+#include "engine/clause/verb_lists.h"
+
+namespace orunel {
+namespace {
+
+// The cells the rules read, at the current position w of the tense loop and the last position n.
+struct VerbGroupView {
+  const AttributeTable& table;
+  int w;
+  int n;
+
+  int vid(int p) const { return table.Number(p, kVidRow); }
+  int evid(int p) const { return table.Number(p, kEvidRow); }
+  int pid(int p) const { return table.Number(p, kPidRow); }
+  int tense(int p) const { return table.Number(p, kTenseRow); }
+  std::string word(int p) const { return LowerAscii(table.Word(p)); }
+
+  static bool In(int value, std::initializer_list<int> values) {
+    for (int v : values)
+      if (v == value) return true;
+    return false;
+  }
+  bool PerfectAux(int p) const { return In(pid(p), {3, 4}); }
+  bool PastOrParticiple(int p) const { return In(tense(p), {1, 9, 2}); }
+  // A modal auxiliary of tense column 4 (no modal kind) or 5, 6 (modal kind 1, 2).
+  bool Modal4(int p) const { return tense(p) == 4 && evid(p) > 0; }
+  bool Modal56(int p) const { return In(tense(p), {5, 6}) && evid(p) > 0; }
+};
+
+// What a rule that fires does: the tense code, the positions whose word it removes, and the
+// modal kind it sets.
+enum class ModalEffect { None, ByTenseColumn, CopulaForm, MayCheck };
+struct RuleEffect {
+  int code;
+  std::vector<int> removes;
+  ModalEffect modal = ModalEffect::None;
+};
+
+std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v) {
+  const int w = v.w, n = v.n;
+  if (v.tense(w) == 0 && v.vid(w) == 1 && v.vid(n) == 5 && v.tense(n) != 2)
+    return RuleEffect{v.tense(n) + 1, {n}, ModalEffect::CopulaForm};
+  if (v.Modal4(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::MayCheck};
+  if (v.Modal56(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::ByTenseColumn};
+  if (v.word(w) == "do" || v.word(w) == "does") return RuleEffect{1, {w}};
+  if (v.word(w) == "did") return RuleEffect{2, {w}};
+  if (v.tense(w) == 3 && v.vid(w) == 2 && v.vid(n) == 5) return RuleEffect{v.tense(n) + 5, {n}};
+  if (v.PerfectAux(w)) return RuleEffect{v.tense(n - 1) + 9, {w}};
+  if (v.vid(w) == 1 && v.PastOrParticiple(w) && v.vid(n) == 5) return RuleEffect{v.tense(n) + 21, {n}};
+  return std::nullopt;
+}
+
+std::optional<RuleEffect> ThreeWordRule(const VerbGroupView& v) {
+  const int w = v.w, n = v.n;
+  const bool copulaLast = v.vid(n) == 5;
+  if (v.Modal4(w) && copulaLast && v.tense(n - 1) == 3) return RuleEffect{v.evid(w) + 6, {w, n}};
+  if (v.Modal56(w) && copulaLast && v.tense(n - 1) == 3)
+    return RuleEffect{v.evid(w) + 6, {w, n}, ModalEffect::ByTenseColumn};
+  const bool perfectParticiple = v.PerfectAux(n - 1) && v.vid(n) > 0 && v.PastOrParticiple(n);
+  if (perfectParticiple && v.Modal4(w)) return RuleEffect{v.evid(w) + 10, {w, n - 1}};
+  if (perfectParticiple && v.Modal56(w))
+    return RuleEffect{v.evid(w) + 10, {w, n - 1}, ModalEffect::ByTenseColumn};
+  if (v.PerfectAux(w) && copulaLast && v.tense(n - 1) == 3) return RuleEffect{v.pid(w) + 10, {w, n}};
+  if (v.Modal4(w) && copulaLast && v.PastOrParticiple(n - 1)) return RuleEffect{v.evid(w) + 22, {w, n}};
+  if (v.Modal56(w) && copulaLast && v.PastOrParticiple(n - 1))
+    return RuleEffect{v.evid(w) + 22, {w, n}, ModalEffect::ByTenseColumn};
+  if (copulaLast && v.vid(n - 1) == 2 && v.vid(w) > 0 && v.PastOrParticiple(w))
+    return RuleEffect{v.tense(n) + 25, {n - 1, n}};
+  if (v.PerfectAux(w) && copulaLast && v.PastOrParticiple(n - 1))
+    return RuleEffect{v.tense(w) + 29, {n - 2, n}};
+  return std::nullopt;
+}
+
+std::optional<RuleEffect> FourWordRule(const VerbGroupView& v) {
+  const int w = v.w, n = v.n;
+  if (!v.PerfectAux(n - 2) || v.vid(n) != 5 || v.vid(n - 1) <= 0) return std::nullopt;
+  const bool continuous = v.tense(n - 1) == 3;
+  const bool passive = v.PastOrParticiple(n - 1);
+  if (v.Modal4(w) && continuous) return RuleEffect{v.evid(w) + 14, {w, n - 2, n}};
+  if (v.Modal56(w) && continuous)
+    return RuleEffect{v.evid(w) + 14, {w, n - 2, n}, ModalEffect::ByTenseColumn};
+  if (v.Modal4(w) && passive) return RuleEffect{v.evid(w) + 30, {w, n - 2, n}};
+  if (v.Modal56(w) && passive) return RuleEffect{v.evid(w) + 30, {w, n - 2, n}, ModalEffect::ByTenseColumn};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ClauseAnalyzer::ApplyTenseRules(ClauseRun& run, int w, int n) {
+  ClauseContext& clause = context_.Clause;
+  AttributeTable& table = context_.ClauseAttributes;
+  const VerbGroupView view{table, w, n};
+
+  if (clause.VerbGroupCount == 1) {
+    if (run.sentcnt == 1) {
+      clause.TenseCode = clause.DroppedNot != 0 ? -1 : 0;
+      return;
+    }
+    clause.TenseCode = view.tense(n) + 1;
+    if (clause.TenseCode != 10) return;
+    // Tense column 9: the context settles the tense.
+    const std::string word = TrimmedBlanks(table.Word(n));
+    const bool comeForm = StartsWith(word, "come");
+    if (EndsWith(word, "s")) {
+      if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
+      clause.TenseCode = clause.PrevPartTense;
+    } else if (context_.Options.OTense == 2) {
+      if (clause.PrevPartTense == 3 || clause.PrevPartTense == 4) clause.PrevPartTense = 0;
+      if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
+      clause.TenseCode = comeForm ? 1 : clause.PrevPartTense;
+    } else {
+      clause.TenseCode = comeForm ? 1 : context_.Options.OTense + 1;
+    }
+    return;
+  }
+
+  std::optional<RuleEffect> effect;
+  if (clause.VerbGroupCount == 2) effect = TwoWordRule(view);
+  if (clause.VerbGroupCount == 3) effect = ThreeWordRule(view);
+  if (clause.VerbGroupCount == 4) effect = FourWordRule(view);
+  if (!effect) return;
+  clause.TenseCode = effect->code;
+  switch (effect->modal) {
+    case ModalEffect::None:
+      break;
+    case ModalEffect::ByTenseColumn:
+      clause.ModalKind = view.tense(w) == 6 ? 2 : 1;
+      break;
+    case ModalEffect::CopulaForm:
+      clause.ModalKind = 3;
+      break;
+    case ModalEffect::MayCheck:
+      if (table.Word(n - 1) == "may") clause.MayModal = -1;
+      break;
+  }
+  for (int p : effect->removes) table.Set(p, kWordRow, "");
+}
+
+void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
+  ClauseContext& clause = context_.Clause;
+  AttributeTable& table = context_.ClauseAttributes;
+  int n = run.n;
+
+  // Step 1: the verb-group window and a negation word standing last.
+  bool andAdjusted = false;
+  if (clause.VerbGroupCount > 0) {
+    if (n >= clause.VerbGroupCount && table.Word(n - clause.VerbGroupCount) == "and") {
+      --clause.VerbGroupCount;
+      --n;
+      andAdjusted = true;
+    }
+    if (table.Number(n, kVidRow) == 6) {
+      --n;
+      clause.Negation = 111;
+    }
+    // Step 2: the first rule that fires fixes the tense code of the clause part.
+    for (int i = clause.VerbGroupCount - 1; i >= 0; --i) {
+      if (clause.TenseCode == 0) ApplyTenseRules(run, n - i, n);
+      clause.PrevPartTense = clause.TenseCode;
+    }
+    if (andAdjusted) ++n;
+  }
+
+  // Step 3: the last non-verb word, and the text rebuilt from the words that remain.
+  ss.clear();
+  int kept = 0;
+  for (int k = 0; k <= n; ++k) {
+    if (table.Number(k, kPidRow) < 1 && table.Number(k, kVidRow) < 1)
+      context_.ReorderedWords = table.Column(k);
+    const std::string& word = table.Word(k);
+    if (word.empty()) continue;
+    if (kept > 0) ss += ' ';
+    ss += word;
+    ++kept;
+  }
+
+  // Step 4: a clause part that kept one verb asks whether the verb is in resverb; the word cell
+  // receives the verb's word id.
+  if (kept == 1 && table.Number(0, kVidRow) > 0) {
+    std::string* cell = table.CellPointer(0, kWordRow);
+    run.resverb = cell != nullptr && ResVerb(dictionary_, *cell);
+  }
+
+  JoinClauseParts(run, ss, kept);
+}
+
+void ClauseAnalyzer::JoinClauseParts(ClauseRun& run, const std::string& ss, int keptWords) {
+  ClauseContext& clause = context_.Clause;
+  if (run.result.empty()) {
+    // A first part that kept no word leaves nothing to end in a preposition.
+    clause.PrepositionEnded =
+        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == 1 ? -1 : 0;
+    run.result = ss;
+    return;
+  }
+  // An empty second part adds nothing (not even the joining word).
+  if (ss.empty()) return;
+  if (clause.PrepositionEnded == -1 || run.resverb) {
+    run.result += " " + ss;
+    clause.CaseContext = 1;
+  } else if (ss.find(' ') == std::string::npos) {
+    run.result += " by " + ss;
+  } else {
+    run.result += " while " + ss;
+  }
+}
+
+void ClauseAnalyzer::RecognisePoliteImperative(const ClauseRun& run) {
+  const std::string text = LowerAscii(run.result);
+  if (!EndsWith(text, "please") && !EndsWith(text, "kindly")) return;
+  context_.Clause.SubjectClass = 3;
+  context_.Options.OSPCmd = 0;
+  context_.Options.OYou = 1;
+}
+
+}  // namespace orunel

@@ -1,0 +1,104 @@
+// Clause analysis: the noun "the" noun pattern, the verb count and the re-classing of verb forms
+// that act as nouns.
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_run.h"
+#include "engine/clause/placeholder_tokens.h"
+
+namespace orunel {
+namespace {
+
+constexpr int kRotatedRows[] = {kWordRow, kVidRow, kNidRow, kEvidRow, kPidRow, kOidRow, kTenseRow};
+
+bool IsPersonOrPluralNoun(const AttributeTable& table, int p) {
+  const int nid = table.Number(p, kNidRow);
+  return nid > 0 && nid < 8;
+}
+
+// vid, nid, evid and pid all 0.
+bool HasNoClass(const AttributeTable& table, int p) {
+  return table.Number(p, kVidRow) == 0 && table.Number(p, kNidRow) == 0 && table.Number(p, kEvidRow) == 0 &&
+         table.Number(p, kPidRow) == 0;
+}
+
+// A present participle, a past participle after an article, or a past form after an article
+// where the clause part has another verb word (or is the subject).
+bool IsReclassCandidate(const AttributeTable& table, int w, int sentcnt, int verbGroupCount) {
+  const int vid = table.Number(w, kVidRow);
+  const int tense = table.Number(w, kTenseRow);
+  if (vid == 2 && tense == 3) return true;
+  const bool afterArticle = w > 0 && IsArt(table.Word(w - 1));
+  if (vid == 1 && tense == 2 && afterArticle) return true;
+  return vid == 1 && tense == 1 && afterArticle &&
+         (sentcnt == 0 || ((sentcnt == 1 || sentcnt == 2) && verbGroupCount > 1));
+}
+
+}  // namespace
+
+void ClauseAnalyzer::RotateThreeWordPattern() {
+  AttributeTable& table = context_.ClauseAttributes;
+  for (int w = 0; w + 2 <= table.LastIndex(); ++w) {
+    if (!IsPersonOrPluralNoun(table, w) || table.Word(w + 1) != "the" || !IsPersonOrPluralNoun(table, w + 2))
+      continue;
+    // brother the king -> the king brother; row 6 stays where it is, numbers go back as text.
+    const AttributeColumn first = table.Column(w);
+    const AttributeColumn article = table.Column(w + 1);
+    const AttributeColumn second = table.Column(w + 2);
+    const AttributeColumn* sources[] = {&article, &second, &first};
+    for (int k = 0; k < 3; ++k)
+      for (int row : kRotatedRows) {
+        const std::string& cell = (*sources[k])[static_cast<size_t>(row)];
+        if (row == kWordRow)
+          table.Set(w + k, row, cell);
+        else
+          table.SetNumber(w + k, row, CellNumber(cell));
+      }
+    context_.Clause.ThreeWordPattern = -1;
+    return;
+  }
+}
+
+void ClauseAnalyzer::CountVerbWords() {
+  const AttributeTable& table = context_.ClauseAttributes;
+  int count = 0;
+  for (int p = 0; p < table.Count(); ++p)
+    if (table.Number(p, kVidRow) > 0) ++count;
+  context_.Clause.VerbGroupCount = count;
+}
+
+void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
+  AttributeTable& table = context_.ClauseAttributes;
+  run.MoveMark.assign(static_cast<size_t>(run.m), 0);
+  run.ReclassedMark.assign(static_cast<size_t>(run.m), 0);
+  for (int w = 0; w < run.m; ++w) {
+    const int p = w - 1;
+    // R1: a present participle after a plain word or adjective in a "does" clause.
+    if (table.Number(w, kVidRow) == 2 && table.Number(w, kTenseRow) == 3 && context_.Clause.Mood == 2 &&
+        w > 0 && HasNoClass(table, p) && (table.Number(p, kOidRow) == 0 || table.Number(p, kOidRow) == 2))
+      table.Set(w, kNidRow, "8");
+
+    // R2: a participle or past form used as a noun.
+    if (!IsReclassCandidate(table, w, run.sentcnt, context_.Clause.VerbGroupCount)) continue;
+    auto& move = run.MoveMark[static_cast<size_t>(w)];
+    auto& reclassed = run.ReclassedMark[static_cast<size_t>(w)];
+    if (w == 0) {
+      table.Set(w, kNidRow, "8");
+      move = reclassed = 1;
+      continue;
+    }
+    const int vidP = table.Number(p, kVidRow);
+    const int pidP = table.Number(p, kPidRow);
+    // After a copula, a negation, a perfect auxiliary or an adverb the form stays a verb.
+    if (vidP == 5 || vidP == 6 || (vidP == 1 && (pidP == 3 || pidP == 4)) ||
+        (HasNoClass(table, p) && table.Number(p, kOidRow) == 3))
+      continue;
+    table.Set(w, kNidRow, "8");
+    reclassed = 1;
+    const bool plainBefore =
+        (vidP <= 0 || vidP >= 5) && (table.Number(p, kNidRow) <= 0 || table.Number(p, kTenseRow) == 2);
+    const bool prepositionBefore = pidP == 1 && vidP == 0;
+    // After an article or other plain word the form is a noun in place; otherwise it moves.
+    if (!plainBefore || prepositionBefore) move = 1;
+  }
+}
+
+}  // namespace orunel

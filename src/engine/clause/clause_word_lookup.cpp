@@ -1,0 +1,126 @@
+// Clause analysis: the split of the clause part and the dictionary lookup of every word.
+#include <span>
+#include <string>
+
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_run.h"
+#include "engine/clause/dictionary_lookup.h"
+#include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
+#include "engine/clause/placeholder_tokens.h"
+
+namespace orunel {
+namespace {
+
+struct LookupStep {
+  LookupTable table;
+  LookupColumn column;
+};
+
+constexpr LookupStep kHeldWordLadder[] = {{LookupTable::Ambigue, LookupColumn::Eword},
+                                          {LookupTable::Ambigue, LookupColumn::Altword},
+                                          {LookupTable::Word, LookupColumn::Altword},
+                                          {LookupTable::User, LookupColumn::Eword}};
+constexpr LookupStep kWordLadder[] = {{LookupTable::Word, LookupColumn::Eword},
+                                      {LookupTable::Word, LookupColumn::Altword},
+                                      {LookupTable::User, LookupColumn::Eword}};
+
+// Column positions of a word, ambigue or user row.
+constexpr int kVidColumn = 2;
+constexpr int kTenseColumn = 7;
+
+std::string CellText(const SqlValue& value) {
+  return value.IsNull() ? std::string() : value.AsText();
+}
+
+// Rows 1 to 5 and 7 of a position from a dictionary row; a column without a value leaves its
+// cell empty, and the tense cell reads "0" then.
+void FillFromRow(AttributeTable& table, int position, const Recordset& row) {
+  for (int r = kVidRow; r <= kOidRow; ++r)
+    table.Set(position, r, CellText(row.Field(kVidColumn + r - kVidRow)));
+  const SqlValue tense = row.Field(kTenseColumn);
+  table.Set(position, kTenseRow, tense.IsNull() || tense.AsText().empty() ? "0" : tense.AsText());
+}
+
+// Words that no table holds but that carry fixed classes: vid nid evid pid oid tense.
+void FillFixed(AttributeTable& table, int position, int evid) {
+  const int values[] = {0, 8, evid, 0, 0};
+  for (int r = kVidRow; r <= kOidRow; ++r) table.SetNumber(position, r, values[r - kVidRow]);
+  table.SetNumber(position, kTenseRow, 0);
+}
+
+}  // namespace
+
+bool ClauseAnalyzer::LookUpWords(ClauseRun& run, const std::string& ss) {
+  SentenceBuffers& buffers = context_.Buffers;
+  buffers.SentenceWords = SplitAtBlanks(ss);
+  // Only non-empty items get a position, so the table never holds cells without values.
+  context_.ClauseAttributes.Reset(0);
+  run.m = 0;
+  const std::vector<std::string> items = buffers.SentenceWords;
+  for (const std::string& item : items)
+    if (!LookUpOneWord(run, item)) return false;
+  run.n = run.m - 1;
+  return true;
+}
+
+// Looks one item up, asking the user to add it when no table holds it. False ends the analysis.
+bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
+  SentenceBuffers& buffers = context_.Buffers;
+  AttributeTable& table = context_.ClauseAttributes;
+  for (int attempt = 0;; ++attempt) {
+    buffers.CurrentWord = item == "howmuchof" ? "prehowmuchof" : item;
+    if (buffers.CurrentWord.empty()) return true;
+
+    std::string token;
+    if (IsHeldWordToken(buffers.CurrentWord)) {
+      token = buffers.CurrentWord;
+      buffers.CurrentWord = GetTempApp(buffers, token);
+      // A token that holds no word is passed over like an empty item.
+      if (buffers.CurrentWord.empty()) return true;
+    }
+    const bool held = !token.empty();
+
+    bool found = false;
+    bool fromUser = false;
+    for (const LookupStep& step :
+         held ? std::span<const LookupStep>(kHeldWordLadder) : std::span<const LookupStep>(kWordLadder)) {
+      buffers.LookupRecordset = LookupRows(dictionary_, step.table, step.column, buffers.CurrentWord);
+      if (!buffers.LookupRecordset.Bof()) {
+        found = true;
+        fromUser = step.table == LookupTable::User;
+        break;
+      }
+    }
+
+    const int position = run.m;
+    if (found) {
+      table.Resize(position + 1);
+      table.Set(position, kWordRow, held && !fromUser ? token : buffers.CurrentWord);
+      FillFromRow(table, position, buffers.LookupRecordset);
+      if (!fromUser && table.Number(position, kVidRow) > 0 && table.Number(position, kEvidRow) > 0)
+        context_.Clause.VerbPresent = 1;  // an auxiliary
+      ++run.m;
+      return true;
+    }
+    const bool numeric = IsNumericText(buffers.CurrentWord);
+    if (numeric || (StartsWith(buffers.CurrentWord, "tmp") && buffers.CurrentWord.size() == 8)) {
+      table.Resize(position + 1);
+      table.Set(position, kWordRow, buffers.CurrentWord);
+      FillFixed(table, position, numeric ? 3 : 0);
+      ++run.m;
+      return true;
+    }
+
+    host_.ShowMessage("'" + buffers.CurrentWord + "'" +
+                      " -word not found in dictionary can we transliterate this word");
+    host_.SetWordAdded(0);
+    host_.ShowNounForm(buffers.CurrentWord);
+    if (host_.WordAdded() == 0) return false;
+    // Saved but still not found (for one, saved through another form): ask again, a bounded
+    // number of times.
+    if (attempt + 1 >= kMaxAddAttempts) return false;
+  }
+}
+
+}  // namespace orunel

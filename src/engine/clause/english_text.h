@@ -1,0 +1,16 @@
+#pragma once
+// Small helpers for English words (ASCII letter case only: other bytes are left as they are).
+#include <string>
+#include <vector>
+
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+
+std::string LowerAscii(std::string text);
+// Splits at every single blank: two blanks in a row give an empty item; "" gives one empty item.
+std::vector<std::string> SplitAtBlanks(const std::string& text);
+bool EndsWith(const std::string& text, const std::string& tail);
+bool StartsWith(const std::string& text, const std::string& head);
+
+}  // namespace orunel
