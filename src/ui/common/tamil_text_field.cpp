@@ -56,8 +56,10 @@ bool IsCaretKey(int qtKey) {
   }
 }
 
-// The character a key press gives the box, as the byte of its Windows-1252 character; -1 for a key
-// without one (or whose character no byte stands for), which the box handles by itself.
+constexpr int kNoCharacter = -1;       // the box handles the key by itself
+constexpr int kForeignCharacter = -2;  // a character no TAM byte stands for: dropped
+
+// The character a key press gives the box, as the byte of its Windows-1252 character.
 int KeyCharacter(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Backspace:
@@ -73,9 +75,10 @@ int KeyCharacter(const QKeyEvent& event) {
       break;
   }
   const QString text = event.text();
-  if (text.size() != 1) return -1;
+  if (text.isEmpty()) return kNoCharacter;
+  if (text.size() != 1) return kForeignCharacter;
   const auto byte = UnicodeToCp1252(text.at(0).unicode());
-  return byte ? int{*byte} : -1;
+  return byte ? int{*byte} : kForeignCharacter;
 }
 
 bool FontNameIsTam(const QFont& font) {
@@ -98,6 +101,7 @@ class TamilInput::Box {
   virtual QWidget* Widget() const = 0;
   // Where mouse presses arrive.
   virtual QWidget* MouseTarget() const = 0;
+  virtual bool ReadOnly() const = 0;
   virtual int SelStart() const = 0;
   virtual void SetSelStart(int position) = 0;
   virtual void SetSelLength(int length) = 0;
@@ -109,6 +113,7 @@ class TamilInput::LineBox final : public TamilInput::Box {
   explicit LineBox(QLineEdit* edit) : edit_(edit) {}
   QWidget* Widget() const override { return edit_; }
   QWidget* MouseTarget() const override { return edit_; }
+  bool ReadOnly() const override { return edit_->isReadOnly(); }
   int SelStart() const override {
     return edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
   }
@@ -131,6 +136,7 @@ class TamilInput::TextBox final : public TamilInput::Box {
   explicit TextBox(QTextEdit* edit) : edit_(edit) {}
   QWidget* Widget() const override { return edit_; }
   QWidget* MouseTarget() const override { return edit_->viewport(); }
+  bool ReadOnly() const override { return edit_->isReadOnly(); }
   int SelStart() const override { return edit_->textCursor().selectionStart(); }
   void SetSelStart(int position) override {
     QTextCursor cursor = edit_->textCursor();
@@ -169,6 +175,8 @@ TamilInput::TamilInput(KeyboardSession& session, std::unique_ptr<Box> box, Tamil
       host_(std::make_shared<HostComposerState>()),
       widget_(box_->Widget()),
       mouseTarget_(box_->MouseTarget()) {
+  // Tamil is typed through the composer only; an input method would write around it.
+  widget_->setAttribute(Qt::WA_InputMethodEnabled, false);
   widget_->installEventFilter(this);
   if (mouseTarget_ != widget_) mouseTarget_->installEventFilter(this);
 }
@@ -199,9 +207,10 @@ bool TamilInput::HandleKeyPress(QKeyEvent* event) {
   if (IsCaretKey(event->key())) EndComposition();
   if (HandleModeKey(event->key())) return true;
 
+  if (box_->ReadOnly()) return false;
   const int code = KeyCharacter(*event);
-  if (code < 0) return false;
-  if (code < 32) {
+  if (code == kNoCharacter) return false;
+  if (code >= 0 && code < 32) {
     // The box handles control characters itself (Backspace deletes, Enter breaks the line, Ctrl+V
     // pastes); each of them may move the caret.
     emit keyCharacter(code);
@@ -210,6 +219,7 @@ bool TamilInput::HandleKeyPress(QKeyEvent* event) {
   }
   // Ctrl or Alt with a printable key is a shortcut, never a typed character.
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  if (code == kForeignCharacter) return true;
   HandleCharacter(code);
   return true;
 }

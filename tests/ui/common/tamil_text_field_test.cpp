@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -210,6 +212,19 @@ TEST_F(TamilFieldTest, FunctionKeysSwitchTheModeAndSaveIt) {
   EXPECT_EQ(modes.at(0).at(0).toInt(), 3);
   EXPECT_EQ(modes.at(1).at(0).toInt(), 1);
   EXPECT_EQ(box->TamText(), tam({232}));
+}
+
+TEST_F(TamilFieldTest, CharactersWithoutATamByteAndReadOnlyBoxesAreLeftAlone) {
+  auto* box = Place<TamilLineEdit>(TamilDispatch::Plain);
+  Show(box);
+  session.SetKeyboardMode(kTamil99Mode);
+  QKeyEvent tamilLetter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0B95)));
+  QApplication::sendEvent(box, &tamilLetter);
+  EXPECT_EQ(box->text(), QString());
+
+  box->setReadOnly(true);
+  QTest::keyClicks(box, "hs");
+  EXPECT_EQ(box->text(), QString());
 }
 
 TEST(KeyboardModeHint, NamesTheModeAndTheKeyForTheOther) {
