@@ -50,6 +50,8 @@ TEST_F(ReorderingTest, ParticiplesUsedAsNounsAreReclassedAndMoved) {
       {"not eating", 0, "eating", 1},
       // after a copula: a verb too
       {"is eating", 2, "eating", 2},
+      // directly before a preposition it does not move (nor does the phrase get cut)
+      {"the boy eating in the house", 0, "the house in the boy eating", 0},
   });
   Analyze("the eating mango");
   EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);

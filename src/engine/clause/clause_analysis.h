@@ -35,6 +35,8 @@ class ClauseAnalyzer {
   void ResetForNonEmptyPart(const ClauseRun& run);
   bool LookUpWords(ClauseRun& run, const std::string& ss);
   bool LookUpOneWord(ClauseRun& run, const std::string& item);
+  enum class LookupOutcome { NotFound, InWordOrAmbigue, InUser };
+  LookupOutcome FindInDictionary(bool heldWord);
   void RotateThreeWordPattern();
   void CountVerbWords();
   void ReclassVerbFormsAsNouns(ClauseRun& run);
@@ -45,7 +47,8 @@ class ClauseAnalyzer {
   void AssembleInTamilOrder(ClauseRun& run);
   void MovePostpositionPhrases(ClauseRun& run);
   void SettleNegationAndTense(ClauseRun& run, std::string& ss);
-  void ApplyTenseRules(ClauseRun& run, int w, int n);
+  void ApplyTenseRules(const ClauseRun& run, int w, int n);
+  void ApplyOneWordTense(const ClauseRun& run, int n);
   void JoinClauseParts(ClauseRun& run, const std::string& ss, int keptWords);
   void RecognisePoliteImperative(const ClauseRun& run);
 

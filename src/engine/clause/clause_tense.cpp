@@ -101,34 +101,38 @@ std::optional<RuleEffect> FourWordRule(const VerbGroupView& v) {
 
 }  // namespace
 
-void ClauseAnalyzer::ApplyTenseRules(ClauseRun& run, int w, int n) {
+void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
+  ClauseContext& clause = context_.Clause;
+  const AttributeTable& table = context_.ClauseAttributes;
+  if (run.sentcnt == 1) {
+    clause.TenseCode = clause.DroppedNot != 0 ? -1 : 0;
+    return;
+  }
+  clause.TenseCode = table.Number(n, kTenseRow) + 1;
+  if (clause.TenseCode != 10) return;
+  // Tense column 9: the context settles the tense.
+  const std::string word = TrimmedBlanks(table.Word(n));
+  const bool comeForm = StartsWith(word, "come");
+  if (EndsWith(word, "s")) {
+    if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
+    clause.TenseCode = clause.PrevPartTense;
+  } else if (context_.Options.OTense == 2) {
+    if (clause.PrevPartTense == 3 || clause.PrevPartTense == 4) clause.PrevPartTense = 0;
+    if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
+    clause.TenseCode = comeForm ? 1 : clause.PrevPartTense;
+  } else {
+    clause.TenseCode = comeForm ? 1 : context_.Options.OTense + 1;
+  }
+}
+
+void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
   ClauseContext& clause = context_.Clause;
   AttributeTable& table = context_.ClauseAttributes;
   const VerbGroupView view{table, w, n};
-
   if (clause.VerbGroupCount == 1) {
-    if (run.sentcnt == 1) {
-      clause.TenseCode = clause.DroppedNot != 0 ? -1 : 0;
-      return;
-    }
-    clause.TenseCode = view.tense(n) + 1;
-    if (clause.TenseCode != 10) return;
-    // Tense column 9: the context settles the tense.
-    const std::string word = TrimmedBlanks(table.Word(n));
-    const bool comeForm = StartsWith(word, "come");
-    if (EndsWith(word, "s")) {
-      if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
-      clause.TenseCode = clause.PrevPartTense;
-    } else if (context_.Options.OTense == 2) {
-      if (clause.PrevPartTense == 3 || clause.PrevPartTense == 4) clause.PrevPartTense = 0;
-      if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
-      clause.TenseCode = comeForm ? 1 : clause.PrevPartTense;
-    } else {
-      clause.TenseCode = comeForm ? 1 : context_.Options.OTense + 1;
-    }
+    ApplyOneWordTense(run, n);
     return;
   }
-
   std::optional<RuleEffect> effect;
   if (clause.VerbGroupCount == 2) effect = TwoWordRule(view);
   if (clause.VerbGroupCount == 3) effect = ThreeWordRule(view);

@@ -51,10 +51,23 @@ void FillFixed(AttributeTable& table, int position, int evid) {
 
 }  // namespace
 
+// Runs the lookup ladder for CurrentWord; the last query stays in LookupRecordset.
+ClauseAnalyzer::LookupOutcome ClauseAnalyzer::FindInDictionary(bool heldWord) {
+  SentenceBuffers& buffers = context_.Buffers;
+  const std::span<const LookupStep> ladder =
+      heldWord ? std::span<const LookupStep>(kHeldWordLadder) : std::span<const LookupStep>(kWordLadder);
+  for (const LookupStep& step : ladder) {
+    buffers.LookupRecordset = LookupRows(dictionary_, step.table, step.column, buffers.CurrentWord);
+    if (!buffers.LookupRecordset.Bof())
+      return step.table == LookupTable::User ? LookupOutcome::InUser : LookupOutcome::InWordOrAmbigue;
+  }
+  return LookupOutcome::NotFound;
+}
+
 bool ClauseAnalyzer::LookUpWords(ClauseRun& run, const std::string& ss) {
   SentenceBuffers& buffers = context_.Buffers;
   buffers.SentenceWords = SplitAtBlanks(ss);
-  // Only non-empty items get a position, so the table never holds cells without values.
+  // Only non-empty items get a position: no position of the table stands empty.
   context_.ClauseAttributes.Reset(0);
   run.m = 0;
   const std::vector<std::string> items = buffers.SentenceWords;
@@ -81,17 +94,9 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
     }
     const bool held = !token.empty();
 
-    bool found = false;
-    bool fromUser = false;
-    for (const LookupStep& step :
-         held ? std::span<const LookupStep>(kHeldWordLadder) : std::span<const LookupStep>(kWordLadder)) {
-      buffers.LookupRecordset = LookupRows(dictionary_, step.table, step.column, buffers.CurrentWord);
-      if (!buffers.LookupRecordset.Bof()) {
-        found = true;
-        fromUser = step.table == LookupTable::User;
-        break;
-      }
-    }
+    const LookupOutcome outcome = FindInDictionary(held);
+    const bool found = outcome != LookupOutcome::NotFound;
+    const bool fromUser = outcome == LookupOutcome::InUser;
 
     const int position = run.m;
     if (found) {
