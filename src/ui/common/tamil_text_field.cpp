@@ -234,14 +234,23 @@ bool TamilInput::HandleModeKey(int qtKey) {
 }
 
 void TamilInput::TypeCharacter(int code) {
-  if (code == 8) {
-    SendBackspace();
-    return;
+  switch (code) {
+    case 8:
+      SendKey(Qt::Key_Backspace, QStringLiteral("\b"));
+      return;
+    case 9:
+      SendKey(Qt::Key_Tab, QStringLiteral("\t"));
+      return;
+    case 13:
+      SendKey(Qt::Key_Return, QStringLiteral("\r"));
+      return;
+    default:
+      if (code >= 32 && code <= 255) HandleCharacter(code);
   }
-  if (code >= 32 && code <= 255) HandleCharacter(code);
 }
 
 void TamilInput::HandleCharacter(int code) {
+  if (box_->ReadOnly()) return;
   emit keyCharacter(code);
   switch (dispatch_) {
     case TamilDispatch::Plain:
@@ -302,11 +311,15 @@ void TamilInput::ReplaceSelection(std::string_view tamText) {
 }
 
 void TamilInput::SendBackspace() {
-  // Sent, not posted: the box and this input handle it before the composer goes on.
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-  QApplication::sendEvent(box_->Widget(), &press);
-  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
-  QApplication::sendEvent(box_->Widget(), &release);
+  SendKey(Qt::Key_Backspace, QStringLiteral("\b"));
+}
+
+// Sent, not posted: the box and this input handle the key before the caller goes on.
+void TamilInput::SendKey(int qtKey, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(widget_, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+  QApplication::sendEvent(widget_, &release);
 }
 
 TamilLineEdit::TamilLineEdit(KeyboardSession& session, TamilDispatch dispatch, QWidget* parent)

@@ -62,7 +62,8 @@ class TamilInput : public QObject, public ComposerField {
   HostComposerState& Host() { return *host_; }
 
   // A character handed over as if typed (the post editor's on-screen keys): 32 or more goes to the
-  // dispatch, Backspace (8) is delivered to the box as a keystroke.
+  // dispatch; Backspace (8), Tab (9) and Enter (13) are delivered to the box as keystrokes, so they end
+  // the composition as typed ones do.
   void TypeCharacter(int code);
   // Ends the composition in progress (the shared state and this box's host state).
   void EndComposition();
@@ -97,6 +98,7 @@ class TamilInput : public QObject, public ComposerField {
   void HandleCharacter(int code);
   void Compose(int code);
   void InsertAsTyped(int code);
+  void SendKey(int qtKey, const QString& text);
 
   KeyboardSession& session_;
   std::unique_ptr<Box> box_;

@@ -157,6 +157,10 @@ TEST_F(TamilFieldTest, OnScreenKeysTypeThroughTheSameDispatch) {
   box->Input().TypeCharacter(8);
   box->Input().TypeCharacter('s');
   EXPECT_EQ(box->TamText(), tam({241, 222}));
+  box->Input().TypeCharacter('h');
+  box->Input().TypeCharacter(9);
+  box->Input().TypeCharacter('s');
+  EXPECT_EQ(box->TamText(), tam({241, 222, 232}) + "\t" + tam({222}));
 }
 
 TEST_F(TamilFieldTest, FindDialogBoxesShareHostStateButNeverTouchEachOther) {
