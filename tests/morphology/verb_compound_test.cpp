@@ -191,6 +191,11 @@ TEST_F(VerbGeneratorTest, AspectAndNegativeFutureWriteTheWeakClassBack) {
   Tamilverb(generator, root, aspect);
   EXPECT_EQ(aspect.Transitive, 0);
 
+  VerbArgs weakSpecial = With(Args(1), 0, 1, 0, 0);
+  weakSpecial.SPTrans = 1;
+  Tamilverb(generator, root, weakSpecial);
+  EXPECT_EQ(weakSpecial.SPTrans, 0);
+
   VerbArgs negative = With(Args(-3), 1, 0, 0, 0);
   negative.SPTrans = 1;
   Tamilverb(generator, root, negative);

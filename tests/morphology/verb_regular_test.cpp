@@ -80,6 +80,18 @@ TEST_F(VerbGeneratorTest, InClassOutsideThePastIsConjugatedWeakAndWrittenBack) {
   EXPECT_EQ(past.Transitive, -1);
 }
 
+TEST_F(VerbGeneratorTest, StrongRootEndingInAStrictKutriyalukaramBecomesWeak) {
+  std::string root = kPeecu;
+  VerbArgs args = Args(2, 1, 1, 1, 1);
+  Tamilverb(generator, root, args);
+  EXPECT_EQ(args.Transitive, 0);
+
+  std::string notKutri = tam({240, 174});
+  VerbArgs strong = Args(2, 1, 1, 1, 1);
+  EXPECT_EQ(Codes(Tamilverb(generator, notKutri, strong)), Codes(tam({240, 174, 136, 171, 238, 161})));
+  EXPECT_EQ(strong.Transitive, 1);
+}
+
 TEST_F(VerbGeneratorTest, SameArgumentsGiveTheSameBytes) {
   for (int tense : {1, 2, 3, 0, -1, -2, -3, 4, 5, 6, 7, -7, -4, 111, -111}) {
     VerbArgs first = Args(tense, 3, 1, 2, 1);
