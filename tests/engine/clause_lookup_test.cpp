@@ -74,7 +74,7 @@ TEST_F(ClauseTest, NobodySubjectNegatesTheVerbGroupUnlessNullBoo) {
 }
 
 TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
-  context_.Buffers.HeldWords = {"unused", "kite", "zebra"};
+  context_.Buffers.HeldWords = {"unused", "kite", "zebra", "kites", "boys"};
   struct Case {
     std::string word;
     AttributeColumn cells;
@@ -88,6 +88,8 @@ TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
       // a held word found in ambigue keeps its token, one found only in user gives the word
       {"Temp00001", Cells("Temp00001", 0, 8, 2, 0, 0, 0), "kite"},
       {"Temp00002", Cells("zebra", 0, 8, 1, 0, 0, 0), "zebra"},
+      {"Temp00003", Cells("Temp00003", 0, 8, 2, 0, 0, 0), "kites"},  // ambigue by altword
+      {"Temp00004", Cells("Temp00004", 0, 5, 0, 0, 0, 0), "boys"},   // word by altword
       // the held-word store answers "Temp" tokens only: a lower-case token holds no word
       {"temp00002", Cells("", 0, 0, 0, 0, 0, 0), ""},
       {"12", Cells("12", 0, 8, 3, 0, 0, 0), "12"},
