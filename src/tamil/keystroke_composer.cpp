@@ -1,5 +1,6 @@
 #include "tamil/keystroke_composer.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace orunel {

@@ -30,7 +30,7 @@ class KeystrokeComposer {
 
  private:
   void StartInThisField();
-  bool Tamil99VowelAfterConsonant(int& KeyAscii);
+  bool Tamil99VowelAfterConsonant(int& key);
   void Tamil99LookupAndInsert(int key);
 
   KeyboardSession& session_;
