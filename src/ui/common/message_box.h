@@ -1,0 +1,45 @@
+#pragma once
+// Every message box of the program goes through here. A test queues the answers beforehand; the
+// boxes then are not shown, and each question is recorded for the test to read.
+#include <deque>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace orunel {
+
+class MessageBox {
+ public:
+  enum class Buttons { Ok, OkCancel, YesNo };
+  enum class Icon { None, Information, Question, Warning, Critical };
+  enum class Answer { Ok, Cancel, Yes, No };
+
+  // What a box asked: its text and title as bytes (Windows-1252), and its buttons.
+  struct Asked {
+    std::string text;
+    std::string title;
+    Buttons buttons;
+  };
+
+  // The product's name, the title of the program's message boxes.
+  static constexpr const char* kTitle = "Orunel";
+
+  // Shows a modal box over parent and returns the button pressed. Closing the box without a button
+  // answers Cancel or No when the box has one, else Ok.
+  static Answer Show(QWidget* parent, const std::string& text, Buttons buttons = Buttons::Ok,
+                     const std::string& title = kTitle, Icon icon = Icon::None);
+
+  // Test use: the next Show calls return these answers in order instead of showing a box.
+  static void QueueAnswer(Answer answer);
+  // Test use: the questions answered from the queue since the last call.
+  static std::vector<Asked> TakeAsked();
+  // Test use: drops queued answers and recorded questions.
+  static void Reset();
+
+ private:
+  static std::deque<Answer>& Queue();
+  static std::vector<Asked>& AskedLog();
+};
+
+}  // namespace orunel

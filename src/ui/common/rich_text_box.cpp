@@ -1,0 +1,225 @@
+#include "ui/common/rich_text_box.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "ui/common/tam_font.h"
+
+namespace orunel {
+namespace {
+
+bool IsLineBreak(QChar ch) {
+  return ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator;
+}
+
+// The editor's text with nothing converted: toPlainText() would turn byte 160 into a blank.
+QString RawText(const QTextEdit* editor) {
+  return editor->document()->toRawText();
+}
+
+// "\r\n" and a lone "\r" become the editor's line break.
+QString ForEditor(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      text.push_back('\n');
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      text.push_back(bytes[i]);
+    }
+  }
+  return BytesToQString(text);
+}
+
+std::string FromEditor(const QString& raw) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(raw.size()));
+  for (QChar ch : raw) {
+    if (IsLineBreak(ch))
+      bytes += "\r\n";
+    else
+      bytes += QStringToBytes(QString(ch));
+  }
+  return bytes;
+}
+
+char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Letters, digits and every non-ASCII byte (TAM glyphs, accented letters) belong to words.
+bool IsWordByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 128 || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         c == '_';
+}
+
+bool MatchesAt(const std::string& text, size_t at, std::string_view what, bool matchCase) {
+  for (size_t i = 0; i < what.size(); ++i) {
+    const char a = text[at + i];
+    const char b = what[i];
+    if (matchCase ? a != b : FoldAscii(a) != FoldAscii(b)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+RichTextBox::RichTextBox(QWidget* parent) : QWidget(parent), editor_(new QTextEdit(this)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(editor_);
+  // Pasted text arrives plain: foreign fonts would hide which face draws TAM bytes.
+  editor_->setAcceptRichText(false);
+  setFocusProxy(editor_);
+}
+
+int RichTextBox::TextLength() const {
+  const QString raw = RawText(editor_);
+  const auto breaks = std::count_if(raw.begin(), raw.end(), IsLineBreak);
+  return static_cast<int>(raw.size() + breaks);
+}
+
+int RichTextBox::ToTextPos(int docPos) const {
+  const QString raw = RawText(editor_);
+  const int end = std::clamp(docPos, 0, static_cast<int>(raw.size()));
+  return end + static_cast<int>(std::count_if(raw.begin(), raw.begin() + end, IsLineBreak));
+}
+
+int RichTextBox::ToDocPos(int textPos) const {
+  const QString raw = RawText(editor_);
+  int at = 0;
+  for (int i = 0; i < raw.size(); ++i) {
+    if (at >= textPos) return i;
+    at += IsLineBreak(raw[i]) ? 2 : 1;
+  }
+  return static_cast<int>(raw.size());
+}
+
+void RichTextBox::Select(int textStart, int textLength) {
+  const int total = TextLength();
+  const int start = std::clamp(textStart, 0, total);
+  const int end = std::clamp(start + std::max(textLength, 0), start, total);
+  QTextCursor cursor = editor_->textCursor();
+  cursor.setPosition(ToDocPos(start));
+  cursor.setPosition(ToDocPos(end), QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cursor);
+}
+
+std::string RichTextBox::Text() const {
+  return FromEditor(RawText(editor_));
+}
+
+void RichTextBox::SetText(std::string_view text) {
+  editor_->setPlainText(ForEditor(text));
+}
+
+int RichTextBox::SelStart() const {
+  return ToTextPos(editor_->textCursor().selectionStart());
+}
+
+void RichTextBox::SetSelStart(int start) {
+  Select(start, 0);
+}
+
+int RichTextBox::SelLength() const {
+  const QTextCursor cursor = editor_->textCursor();
+  return ToTextPos(cursor.selectionEnd()) - ToTextPos(cursor.selectionStart());
+}
+
+void RichTextBox::SetSelLength(int length) {
+  Select(SelStart(), length);
+}
+
+std::string RichTextBox::SelText() const {
+  const QTextCursor cursor = editor_->textCursor();
+  const QString raw = RawText(editor_);
+  return FromEditor(raw.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+void RichTextBox::SetSelText(std::string_view text) {
+  QTextCursor cursor = editor_->textCursor();
+  cursor.insertText(ForEditor(text));
+  editor_->setTextCursor(cursor);
+}
+
+std::string RichTextBox::SelFontName() const {
+  const QStringList families = editor_->textCursor().charFormat().fontFamilies().toStringList();
+  return QStringToBytes(families.isEmpty() ? editor_->document()->defaultFont().family() : families.first());
+}
+
+void RichTextBox::SetSelFontName(const std::string& family) {
+  QTextCharFormat format;
+  format.setFontFamilies(QStringList{BytesToQString(family)});
+  editor_->mergeCurrentCharFormat(format);
+}
+
+QColor RichTextBox::SelColor() const {
+  const QTextCharFormat format = editor_->textCursor().charFormat();
+  return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
+                                                          : editor_->palette().color(QPalette::Text);
+}
+
+void RichTextBox::SetSelColor(const QColor& color) {
+  QTextCharFormat format;
+  format.setForeground(color);
+  editor_->mergeCurrentCharFormat(format);
+}
+
+int RichTextBox::Find(std::string_view what, int start, int end, int options) {
+  const std::string text = Text();
+  const int total = static_cast<int>(text.size());
+  const int stop = (end < 0 || end > total) ? total : end;
+  if (what.empty() || start < 0 || start > stop) return -1;
+  const bool matchCase = (options & kMatchCase) != 0;
+  const bool wholeWord = (options & kWholeWord) != 0;
+  for (int at = start; at + static_cast<int>(what.size()) <= stop; ++at) {
+    const auto pos = static_cast<size_t>(at);
+    if (!MatchesAt(text, pos, what, matchCase)) continue;
+    if (wholeWord) {
+      const size_t after = pos + what.size();
+      if (pos > 0 && IsWordByte(text[pos - 1])) continue;
+      if (after < text.size() && IsWordByte(text[after])) continue;
+    }
+    Select(at, static_cast<int>(what.size()));
+    return at;
+  }
+  return -1;
+}
+
+void RichTextBox::Span(std::string_view chars, bool forward, bool negate) {
+  const std::string text = Text();
+  const auto inSpan = [&](char c) { return (chars.find(c) != std::string_view::npos) != negate; };
+  const int start = SelStart();
+  const int end = start + SelLength();
+  if (forward) {
+    int stop = start;
+    while (stop < static_cast<int>(text.size()) && inSpan(text[static_cast<size_t>(stop)])) ++stop;
+    Select(start, stop - start);
+  } else {
+    int first = end;
+    while (first > 0 && inSpan(text[static_cast<size_t>(first - 1)])) --first;
+    Select(first, end - first);
+  }
+}
+
+void RichTextBox::SetRightMargin(int pixels) {
+  rightMargin_ = std::max(pixels, 0);
+  if (rightMargin_ == 0) {
+    editor_->setLineWrapMode(QTextEdit::WidgetWidth);
+  } else {
+    editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    editor_->setLineWrapColumnOrWidth(rightMargin_);
+  }
+}
+
+void RichTextBox::Refresh() {
+  editor_->viewport()->repaint();
+}
+
+}  // namespace orunel

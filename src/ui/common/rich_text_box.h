@@ -1,0 +1,72 @@
+#pragma once
+// The rich text box of the main window's panes: a Qt text editor behind the few operations the
+// program uses. Text goes in and out as bytes (Windows-1252 English or TAM), line breaks as "\r\n";
+// SelStart, SelLength and Find positions count characters of that text, a line break as two.
+#include <QColor>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+class QTextEdit;
+
+namespace orunel {
+
+class RichTextBox : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Find option flags.
+  static constexpr int kWholeWord = 2;
+  static constexpr int kMatchCase = 4;
+
+  explicit RichTextBox(QWidget* parent = nullptr);
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+
+  int SelStart() const;
+  // Moves the caret to start (clamped to the text) and empties the selection.
+  void SetSelStart(int start);
+  int SelLength() const;
+  // Selects length characters from SelStart (clamped to the text).
+  void SetSelLength(int length);
+  std::string SelText() const;
+  // Replaces the selection (or inserts at the caret) with the font and colour in force there.
+  void SetSelText(std::string_view text);
+
+  // The face of the selection's first character, or of the caret.
+  std::string SelFontName() const;
+  // Applies the face to the selection and to text inserted at the caret afterwards.
+  void SetSelFontName(const std::string& family);
+  QColor SelColor() const;
+  void SetSelColor(const QColor& color);
+
+  // Searches text from start up to end (-1: the end of the text). Returns the position of the match
+  // and selects it, or -1 and leaves the selection. options: kWholeWord | kMatchCase.
+  int Find(std::string_view text, int start = 0, int end = -1, int options = 0);
+  // Extends the selection from the caret over the characters of chars (negate: over characters not in
+  // chars, so up to the next one of them), forward or backward.
+  void Span(std::string_view chars, bool forward = true, bool negate = false);
+
+  // The width in pixels at which lines wrap; 0 wraps at the box's own width.
+  int RightMargin() const { return rightMargin_; }
+  void SetRightMargin(int pixels);
+  void Refresh();
+
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+  // The editor inside, for focus, key and mouse handling by the window that holds the box.
+  QTextEdit* Editor() const { return editor_; }
+
+ private:
+  int TextLength() const;
+  int ToTextPos(int docPos) const;
+  int ToDocPos(int textPos) const;
+  void Select(int textStart, int textLength);
+
+  QTextEdit* editor_;
+  int rightMargin_ = 0;
+};
+
+}  // namespace orunel

@@ -1,0 +1,12 @@
+#include "ui/common/session.h"
+
+namespace orunel {
+
+Session::Session(std::unique_ptr<SettingsStore> settings, std::filesystem::path programFolder,
+                 std::string appName)
+    : settings_(settings ? std::move(settings) : std::make_unique<MemorySettingsStore>()),
+      programFolder_(std::move(programFolder)),
+      appName_(std::move(appName)),
+      dictionary_(programFolder_) {}
+
+}  // namespace orunel

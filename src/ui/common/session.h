@@ -1,0 +1,43 @@
+#pragma once
+// The application's shared state: the settings store, the dictionary, and the exchange fields through
+// which windows hand values to each other around a modal Show. One Session lives for the program;
+// windows get it by reference, and a test builds a fresh one.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "platform/settings_store.h"
+
+namespace orunel {
+
+class Session {
+ public:
+  Session(std::unique_ptr<SettingsStore> settings, std::filesystem::path programFolder, std::string appName);
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  SettingsStore& Settings() { return *settings_; }
+  Dictionary& Dict() { return dictionary_; }
+  const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  // The settings store's application name: the executable's name.
+  const std::string& AppName() const { return appName_; }
+
+  // True while the splash screen is shown as the About box.
+  bool AboutMode = false;
+  // The word type chosen for a new dictionary word: 0 none, 1 Verb ... 7 Idiom & Phrase.
+  int NewWordType = 0;
+  // The English word and its Tamil meaning handed to the meaning dialogs; AmbWord brings the answer.
+  std::string AmbWord;
+  std::string AmbTword;
+  // Set by the verb and noun forms after saving a word (-1), read after the form returns.
+  int WordAdded = 0;
+
+ private:
+  std::unique_ptr<SettingsStore> settings_;
+  std::filesystem::path programFolder_;
+  std::string appName_;
+  Dictionary dictionary_;
+};
+
+}  // namespace orunel

@@ -1,0 +1,76 @@
+#include "ui/common/tam_font.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+
+#include "platform/cp1252_codec.h"
+
+namespace orunel {
+namespace {
+
+// A few glyph codes that must come from the font itself: ka, kaa's aa sign, the e sign, shri.
+constexpr unsigned char kProbeBytes[] = {232, 163, 170, 255};
+
+bool FamilyDrawsTamBytes() {
+  const QRawFont raw = QRawFont::fromFont(TamFont(12));
+  if (!raw.isValid() || raw.familyName().compare(kTamFontFamily, Qt::CaseInsensitive) != 0) return false;
+  for (unsigned char byte : kProbeBytes)
+    if (!raw.supportsCharacter(static_cast<uint>(Cp1252ToUnicode(byte)))) return false;
+  return true;
+}
+
+}  // namespace
+
+bool RegisterTamFont(const std::filesystem::path& programFolder, std::string* error) {
+  static bool registered = false;
+  if (!registered) {
+    std::string missing;
+    for (const char* file : kTamFontFiles) {
+      const std::filesystem::path path = programFolder / file;
+      if (QFontDatabase::addApplicationFont(QString::fromStdString(path.string())) < 0)
+        missing += (missing.empty() ? "" : ", ") + path.string();
+    }
+    registered = missing.empty();
+    if (!registered) {
+      if (error) *error = "cannot load " + missing;
+      return TamFontLoaded();
+    }
+  }
+  if (TamFontLoaded()) return true;
+  if (error) *error = std::string("the font family ") + kTamFontFamily + " does not draw TAM text";
+  return false;
+}
+
+bool TamFontLoaded() {
+  return QFontDatabase::families().contains(kTamFontFamily, Qt::CaseInsensitive) && FamilyDrawsTamBytes();
+}
+
+QFont TamFont(double pointSize) {
+  QFont font(kTamFontFamily);
+  font.setPointSizeF(pointSize);
+  // Never substitute a Latin face for a missing TAM glyph without saying so: the text would look valid.
+  font.setStyleStrategy(QFont::PreferMatch);
+  return font;
+}
+
+QString BytesToQString(std::string_view bytes) {
+  QString text;
+  text.reserve(static_cast<qsizetype>(bytes.size()));
+  for (char byte : bytes) {
+    const char32_t ch = Cp1252ToUnicode(static_cast<unsigned char>(byte));
+    text.append(QChar(static_cast<char16_t>(ch)));  // every Windows-1252 character lies in the BMP
+  }
+  return text;
+}
+
+std::string QStringToBytes(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<size_t>(text.size()));
+  for (QChar ch : text) {
+    const auto byte = UnicodeToCp1252(ch.unicode());
+    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return bytes;
+}
+
+}  // namespace orunel

@@ -1,0 +1,34 @@
+#pragma once
+// TAM text in Qt: the TAM font the program ships in its folder, and the codec at the widget boundary.
+//
+// The font TAM-Vazhan holds one glyph per TAM byte at the Windows-1252 character of that byte, so TAM
+// text reaches a widget as the Windows-1252 characters of its bytes and comes back the same way.
+#include <QFont>
+#include <QString>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace orunel {
+
+inline constexpr const char* kTamFontFamily = "TAM-Vazhan";
+// The font files that the build writes into the program folder.
+inline constexpr const char* kTamFontFiles[] = {"TAM-Vazhan-Regular.ttf", "TAM-Vazhan-Bold.ttf"};
+
+// Registers the TAM font files from the program folder with Qt (once per process; later calls only
+// report). True when the family "TAM-Vazhan" is usable afterwards; otherwise error says why.
+bool RegisterTamFont(const std::filesystem::path& programFolder, std::string* error = nullptr);
+
+// True when the family is registered and draws TAM bytes with its own glyphs.
+bool TamFontLoaded();
+
+// The TAM font at a size in points (the Tamil pane uses 12.75).
+QFont TamFont(double pointSize);
+
+// Byte text (TAM or Windows-1252 English) -> the characters a widget shows.
+QString BytesToQString(std::string_view bytes);
+// A widget's characters -> byte text; a character outside Windows-1252 becomes '?'.
+// No trimming happens here: byte 160 is a Tamil glyph, not a blank.
+std::string QStringToBytes(const QString& text);
+
+}  // namespace orunel

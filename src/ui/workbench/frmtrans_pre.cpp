@@ -1,0 +1,215 @@
+#include "ui/workbench/frmtrans_pre.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTime>
+#include <QToolBar>
+#include <cmath>
+
+#include "ui/common/rich_text_box.h"
+#include "ui/common/session.h"
+#include "ui/common/tam_font.h"
+#include "ui/workbench/main_icon_frames.h"
+#include "ui/workbench/main_menus.h"
+#include "ui/workbench/twips.h"
+#include "ui/workbench/workbench.h"
+
+namespace orunel {
+namespace {
+
+constexpr int kMinimumWidthTwips = 7155;
+constexpr int kPaneWidthAllowanceTwips = 125;
+constexpr int kRightMarginAllowanceTwips = 250;
+constexpr int kIconIntervalMs = 200;
+
+// Num Lock as the keyboard's LED shows it; no LED to read counts as off.
+bool NumLockOn() {
+  const QDir leds("/sys/class/leds");
+  for (const QString& led : leds.entryList({"*numlock*"}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
+    QFile brightness(leds.filePath(led + "/brightness"));
+    if (brightness.open(QIODevice::ReadOnly) && brightness.readAll().trimmed() != "0") return true;
+  }
+  return false;
+}
+
+QLabel* AddPanel(QStatusBar& bar, const char* name, int widthTwips, bool permanent) {
+  auto* panel = new QLabel(&bar);
+  panel->setObjectName(name);
+  panel->setMinimumWidth(Twips(widthTwips));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  if (permanent) {
+    panel->setAlignment(Qt::AlignCenter);
+    bar.addPermanentWidget(panel);
+  } else {
+    bar.addWidget(panel, std::string_view(name) == "Panel1" ? 1 : 0);
+  }
+  return panel;
+}
+
+}  // namespace
+
+FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(session), workbench_(workbench) {
+  setObjectName("FrmtransPre");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(kCaption);
+  Toolbar1 = BuildMainMenus(*this);
+  BuildPanes();
+  BuildStatusBar();
+  EnableOwnCommands();
+  setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
+
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setObjectName("CommAbort");
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &FrmtransPre::CommAbort_Click);
+
+  setWindowIcon(MainIconFrames()[0]);
+  Timer1.setParent(this);  // found by its name, like the window's other controls
+  Timer1.setObjectName("Timer1");
+  Timer1.setInterval(kIconIntervalMs);
+  connect(&Timer1, &QTimer::timeout, this, &FrmtransPre::Timer1_Timer);
+  Timer1.start();
+  clockTimer_.setInterval(1000);
+  connect(&clockTimer_, &QTimer::timeout, this, &FrmtransPre::UpdateClockAndNum);
+  clockTimer_.start();
+  UpdateClockAndNum();
+
+  LoadWindow();
+}
+
+void FrmtransPre::BuildPanes() {
+  paneArea_ = new QWidget(this);
+  paneArea_->setObjectName("PaneArea");
+  setCentralWidget(paneArea_);
+  paneArea_->installEventFilter(this);
+
+  rtf = new RichTextBox(paneArea_);
+  rtf->setObjectName("rtf");
+  QFont english("MS Sans Serif");
+  english.setStyleHint(QFont::SansSerif);
+  english.setPointSize(12);
+  rtf->setFont(english);
+  rtf->setGeometry(0, 0, Twips(8655), Twips(2295));
+
+  Text1 = new RichTextBox(paneArea_);
+  Text1->setObjectName("Text1");
+  Text1->setFont(TamFont(kTamilPointSize));
+  Text1->setGeometry(0, Twips(2640 - 360), Twips(8655), Twips(2175));
+
+  rtf2 = new RichTextBox(paneArea_);
+  rtf2->setObjectName("rtf2");
+  rtf2->setGeometry(0, Twips(4800 - 360), Twips(8655), Twips(495));
+  setTabOrder(rtf, Text1);
+  setTabOrder(Text1, rtf2);
+}
+
+void FrmtransPre::BuildStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName("StatusBar1");
+  bar->setSizeGripEnabled(true);
+  panels_[0] = AddPanel(*bar, "Panel1", 3825, false);
+  panels_[1] = AddPanel(*bar, "Panel2", 1650, false);
+  panels_[2] = AddPanel(*bar, "Panel3", 1440, true);
+  panels_[3] = AddPanel(*bar, "Panel4", 1440, true);
+}
+
+void FrmtransPre::EnableOwnCommands() {
+  // The commands this window carries so far; the others stay disabled until they exist.
+  if (QAction* exit = FindCommand(*this, "MnuExit")) {
+    exit->setEnabled(true);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+  }
+  if (QAction* credits = FindCommand(*this, "MnuDevinfo")) {
+    credits->setEnabled(true);
+    connect(credits, &QAction::triggered, this, [this] { workbench_.Credits(this); });
+  }
+  if (QAction* about = FindCommand(*this, "Mnuabout")) {
+    about->setEnabled(true);
+    connect(about, &QAction::triggered, this, [this] { workbench_.About(this); });
+  }
+}
+
+void FrmtransPre::LoadWindow() {
+  Dictionary& dictionary = session_.Dict();
+  if (dictionary.DictOpened == 0) dictionary.OpenDictionary();
+  std::string problems;
+  // Every lookup would find nothing without a dictionary; say so instead of failing silently.
+  if (dictionary.DictOpened == 0)
+    problems = "The dictionary could not be opened (" + dictionary.LastOpenError() + ")";
+  if (!TamFontLoaded())
+    problems += std::string(problems.empty() ? "" : "; ") + "the Tamil font " + kTamFontFamily +
+                " could not be loaded";
+  if (!problems.empty()) SetStatusPanelText(1, problems);
+}
+
+std::string FrmtransPre::StatusPanelText(int panel) const {
+  if (panel < 1 || panel > 4) return "";
+  return QStringToBytes(panels_[panel - 1]->text());
+}
+
+void FrmtransPre::SetStatusPanelText(int panel, const std::string& text) {
+  if (panel < 1 || panel > 4) return;
+  panels_[panel - 1]->setText(BytesToQString(text));
+}
+
+void FrmtransPre::UpdateClockAndNum() {
+  panels_[2]->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+  panels_[3]->setText(NumLockOn() ? "NUM" : "");
+}
+
+void FrmtransPre::Timer1_Timer() {
+  setWindowIcon(MainIconFrames()[static_cast<size_t>(iconFrame_)]);
+  iconFrame_ = (iconFrame_ + 1) % kIconFrameCount;
+}
+
+void FrmtransPre::CommAbort_Click() {
+  AbortRequested = -1;
+}
+
+void FrmtransPre::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Too narrow springs back; a minimised or maximised window keeps the width it has.
+  const bool sized = windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (!sized && width() < Twips(kMinimumWidthTwips)) resize(Twips(kMinimumWidthTwips), height());
+  LayOutPanes();
+}
+
+bool FrmtransPre::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == paneArea_ && event->type() == QEvent::Resize) LayOutPanes();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmtransPre::LayOutPanes() {
+  const int paneWidth = std::max(1, frameGeometry().width() - Twips(kPaneWidthAllowanceTwips));
+  // The English and Tamil panes share what the clause pane leaves of the room between the toolbar and
+  // the status bar. (The design set 700 twips aside for title bar, borders and menu bar; here the room
+  // is measured.) Without room they keep their heights.
+  const int room = statusBar()->y() - (Toolbar1->geometry().bottom() + 1);
+  const double h = std::floor((room - rtf2->height()) / 2.0);
+  const int paneHeight = h > 0 ? static_cast<int>(h) : rtf->height();
+  const int tamilHeight = h > 0 ? static_cast<int>(h) : Text1->height();
+  rtf->setGeometry(0, 0, paneWidth, paneHeight);
+  Text1->setGeometry(0, rtf->y() + rtf->height(), paneWidth, tamilHeight);
+  rtf2->setGeometry(0, Text1->y() + Text1->height(), paneWidth, rtf2->height());
+  const int margin = rtf->width() - Twips(kRightMarginAllowanceTwips);
+  for (RichTextBox* pane : {rtf, Text1, rtf2}) pane->SetRightMargin(margin);
+}
+
+void FrmtransPre::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (ending_) return;
+  ending_ = true;
+  // Whatever runs ends with the window: a translation between two sentences stops at its next check.
+  AbortRequested = -1;
+  Timer1.stop();
+  if (workbench_.EndProgram) workbench_.EndProgram();
+}
+
+}  // namespace orunel

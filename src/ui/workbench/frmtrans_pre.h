@@ -1,0 +1,78 @@
+#pragma once
+// FrmtransPre: the main window. English pane rtf, Tamil pane Text1, clause pane rtf2, the toolbar, the
+// four-panel status bar, and the fields the translation engine works with. Closing it ends the program.
+#include <QMainWindow>
+#include <QTimer>
+#include <string>
+
+class QLabel;
+class QToolBar;
+
+namespace orunel {
+
+class RichTextBox;
+class Session;
+class Workbench;
+
+class FrmtransPre : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The percentage store of the translation's progress (the bar itself is never shown).
+  struct PercentStore {
+    int Min = 0;
+    int Max = 100;
+    int Value = 0;
+  };
+
+  static constexpr const char* kCaption = "Orunel*";
+  static constexpr double kTamilPointSize = 12.75;
+
+  // Creating the window loads it: the dictionary is opened unless it already is.
+  FrmtransPre(Session& session, Workbench& workbench);
+
+  RichTextBox* rtf;    // English pane: the text to translate
+  RichTextBox* Text1;  // Tamil pane: the translation
+  RichTextBox* rtf2;   // clause pane: the English words of the constituent being translated
+  QToolBar* Toolbar1;
+
+  // Status bar panels 1 to 4: status text, the "|" progress bar, clock, NUM.
+  std::string StatusPanelText(int panel) const;
+  void SetStatusPanelText(int panel, const std::string& text);
+
+  PercentStore ProgressBar1;
+  // Set (-1) by Esc, the Abort button's key; the Translate command reads and clears it.
+  int AbortRequested = 0;
+
+  // The icon frame shown at the next tick, 0 to 8.
+  int IconFrameCounter() const { return iconFrame_; }
+
+  // Timer1's tick: the next frame of the window's icon.
+  void Timer1_Timer();
+  // The Abort button: Esc anywhere in the window presses it.
+  void CommAbort_Click();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildPanes();
+  void BuildStatusBar();
+  void EnableOwnCommands();
+  void LoadWindow();
+  void LayOutPanes();
+  void UpdateClockAndNum();
+
+  Session& session_;
+  Workbench& workbench_;
+  QWidget* paneArea_;
+  QLabel* panels_[4];
+  QTimer Timer1;
+  QTimer clockTimer_;
+  int iconFrame_ = 0;
+  bool ending_ = false;
+};
+
+}  // namespace orunel

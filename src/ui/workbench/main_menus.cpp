@@ -1,0 +1,188 @@
+#include "ui/workbench/main_menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "tamil/tam_literal.h"
+#include "ui/common/tam_font.h"
+#include "ui/workbench/twips.h"
+
+namespace orunel {
+namespace {
+
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+};
+
+QAction* AddItem(QMenu& menu, const MenuItem& item) {
+  QAction* action = menu.addAction(item.caption);
+  action->setObjectName(item.name);
+  if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+  action->setEnabled(false);
+  return action;
+}
+
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
+  QMenu* menu = bar.addMenu(caption);
+  menu->setObjectName(name);
+  return menu;
+}
+
+QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption) {
+  QMenu* sub = menu.addMenu(caption);
+  sub->setObjectName(name);
+  sub->menuAction()->setObjectName(name);
+  return sub;
+}
+
+void BuildFileMenu(QMenuBar& bar) {
+  QMenu* file = AddMenu(bar, "MnuFile", "&File");
+  AddItem(*file, {"MnuNew", "&New", "Ctrl+N"});
+  AddItem(*file, {"MnuOpen", "&Open", "Ctrl+O"});
+  AddItem(*file, {"MnuSaveTamil", "Save &Tamil Content", ""});
+  AddItem(*file, {"MnuSave", "&Save English Content", "Ctrl+S"});
+  AddItem(*file, {"MnuClose", "&Close All", ""});
+  QMenu* print = AddSubmenu(*file, "mnuPrint", "&Print");
+  AddItem(*print, {"pTamil", "Print &Tamil Content", ""});
+  AddItem(*print, {"PEng", "Print &English Content", ""});
+  AddItem(*file, {"MnuExit", "E&xit", ""});
+}
+
+void BuildEditMenu(QMenuBar& bar) {
+  QMenu* edit = AddMenu(bar, "mnuedit", "&Edit");
+  AddItem(*edit, {"mnueditundo", "U&ndo", ""});
+  AddItem(*edit, {"mnueditcut", "C&ut", ""});
+  AddItem(*edit, {"mnueditcopy", "&Copy", ""});
+  AddItem(*edit, {"mnueditpaste", "&Paste", ""});
+  AddItem(*edit, {"mnuFind", "Find", "Ctrl+F"});
+  AddItem(*edit, {"MnuFR", "Find && Replace", "Ctrl+H"});
+  QMenu* sizes = AddSubmenu(*edit, "mnueditfont", "&FontSize");
+  auto* group = new QActionGroup(sizes);
+  for (const MenuItem& size : {MenuItem{"size1", "12", ""}, MenuItem{"size2", "14", ""},
+                               MenuItem{"size3", "16", ""}, MenuItem{"size4", "18", ""}}) {
+    QAction* action = AddItem(*sizes, size);
+    action->setCheckable(true);
+    action->setChecked(QString(size.name) == "size1");
+    group->addAction(action);
+  }
+  AddItem(*edit, {"mnueditadd", "&Add Word", "Ctrl+W"});
+  AddItem(*edit, {"MnuCMean", "Change Meaning", ""});
+  AddItem(*edit, {"EdTamil", "Edit Tamil Text", ""});
+}
+
+void BuildUtilityMenu(QMenuBar& bar) {
+  QMenu* utility = AddMenu(bar, "mnuutility", "&Utility");
+  AddItem(*utility, {"MnuTrans", "&Translate", "Ctrl+T"});
+  AddItem(*utility, {"MnuNoun", "&Noun Addition", ""});
+  AddItem(*utility, {"MnuVerb", "&Verb Addition", ""});
+  AddItem(*utility, {"MnuOpt", "&Preferance", ""});
+  AddItem(*utility, {"ChkMod", "Check &Modifier", ""});
+  AddItem(*utility, {"MnuSpellChk", "Spell Check", "Shift+F7"});
+}
+
+void BuildHelpMenu(QMenuBar& bar) {
+  QMenu* help = AddMenu(bar, "mnuhelp", "&Help");
+  AddItem(*help, {"MnuContents", "&Contents", "F1"});
+  AddItem(*help, {"MnuDevinfo", "C&redits", ""});
+  AddItem(*help, {"Mnuabout", "&About", "Ctrl+F1"});
+}
+
+// A toolbar picture: a small coloured tile with a short label, Tamil labels in the TAM font.
+QIcon ButtonPicture(const QString& label, const QColor& colour, bool tamil) {
+  QIcon icon;
+  for (int size : {16, 24, 32}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(colour.darker(140));
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, size - 1.0, size - 1.0), size / 5.0, size / 5.0);
+    QFont font = tamil ? TamFont(10) : QFont("Sans Serif");
+    font.setPixelSize(static_cast<int>(size * (label.size() > 1 ? 0.42 : 0.6)));
+    font.setBold(!tamil);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, label);
+    icon.addPixmap(pixmap);
+  }
+  return icon;
+}
+
+struct ToolButton {
+  const char* key;
+  const char* tip;
+  QString label;
+  QColor colour;
+  bool tamil;
+  bool separatorAfter;
+};
+
+QAction* AddButton(QToolBar& bar, const ToolButton& button) {
+  QAction* action = bar.addAction(ButtonPicture(button.label, button.colour, button.tamil), button.tip);
+  action->setObjectName(button.key);
+  action->setToolTip(button.tip);
+  action->setEnabled(false);
+  if (button.separatorAfter) bar.addSeparator();
+  return action;
+}
+
+QToolBar* BuildToolbar(QMainWindow& window) {
+  auto* bar = new QToolBar("Toolbar", &window);
+  bar->setObjectName("Toolbar1");
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(Twips(360) - 4, Twips(360) - 4));
+  window.addToolBar(Qt::TopToolBarArea, bar);
+  const QColor file(0x3a, 0x6e, 0xa5), edit(0x5c, 0x67, 0x70), work(0x2e, 0x8b, 0x57);
+  const QString tamilTa = BytesToQString(tam({238}));
+  AddButton(*bar, {"New", "New", "N", file, false, false});
+  AddButton(*bar, {"Open", "Open", "O", file, false, true});
+  AddButton(*bar, {"Save", "Save English Content", "E", file, false, false});
+  AddButton(*bar, {"SaveT", "Save Tamil Content", tamilTa, file, true, true});
+  QAction* print = AddButton(*bar, {"Print", "Print English Content", "P", file, false, true});
+  auto* printMenu = new QMenu(bar);
+  printMenu->setObjectName("PrintMenu");
+  for (const auto& [key, caption] : {std::pair{"tp", "Tamil Content"}, std::pair{"ep", "English Content"}}) {
+    QAction* entry = printMenu->addAction(caption);
+    entry->setObjectName(key);
+    entry->setEnabled(false);
+  }
+  print->setMenu(printMenu);
+  if (auto* printButton = qobject_cast<QToolButton*>(bar->widgetForAction(print)))
+    printButton->setPopupMode(QToolButton::MenuButtonPopup);
+  AddButton(*bar, {"Cut", "Cut", "Ct", edit, false, false});
+  AddButton(*bar, {"Copy", "Copy", "Cp", edit, false, false});
+  AddButton(*bar, {"Paste", "Paste", "Pa", edit, false, true});
+  AddButton(*bar, {"Trans", "Translate", BytesToQString(tam({220})), work, true, false});
+  AddButton(*bar, {"NAdd", "Noun Addition", "N+", work, false, false});
+  AddButton(*bar, {"VAdd", "Verb Addition", "V+", work, false, false});
+  AddButton(*bar, {"Pref", "Preferance", "Pr", work, false, true});
+  AddButton(*bar, {"ETamil", "Edit Tamil Content", tamilTa, QColor(0xb0, 0x5a, 0x1c), true, false});
+  return bar;
+}
+
+}  // namespace
+
+QToolBar* BuildMainMenus(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  BuildFileMenu(*bar);
+  BuildEditMenu(*bar);
+  BuildUtilityMenu(*bar);
+  BuildHelpMenu(*bar);
+  return BuildToolbar(window);
+}
+
+QAction* FindCommand(QMainWindow& window, const QString& name) {
+  return window.findChild<QAction*>(name);
+}
+
+}  // namespace orunel

@@ -1,0 +1,91 @@
+#include "ui/workbench/workbench.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "ui/common/session.h"
+#include "ui/workbench/frm_dev.h"
+#include "ui/workbench/frm_splash.h"
+#include "ui/workbench/frmtrans_pre.h"
+
+namespace orunel {
+namespace {
+
+void CloseEveryWindowAndQuit() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) window->hide();
+  // quit() leaves every event loop, also a modal window's and a translation's pending-events loop.
+  QCoreApplication::quit();
+}
+
+}  // namespace
+
+Workbench::Workbench(Session& session) : EndProgram(CloseEveryWindowAndQuit), session_(session) {}
+
+Workbench::~Workbench() {
+  delete credits_.data();
+  delete splash_.data();
+  delete mainWindow_.data();
+}
+
+FrmtransPre* Workbench::MainWindow() const {
+  return mainWindow_;
+}
+
+FrmSplash* Workbench::Splash() const {
+  return splash_;
+}
+
+FrmDev* Workbench::CreditsScreen() const {
+  return credits_;
+}
+
+FrmSplash* Workbench::StartUp() {
+  splash_ = new FrmSplash(*this, nullptr);
+  splash_->show();
+  return splash_;
+}
+
+FrmtransPre* Workbench::ShowMainWindow() {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal->isVisible()) return mainWindow_;
+  if (!mainWindow_) {
+    mainWindow_ = new FrmtransPre(session_, *this);
+    mainWindow_->showMaximized();
+    return mainWindow_;
+  }
+  mainWindow_->show();
+  return mainWindow_;
+}
+
+void Workbench::About(QWidget* owner) {
+  session_.AboutMode = true;
+  auto* splash = new FrmSplash(*this, owner);
+  splash_ = splash;
+  splash->exec();
+  session_.AboutMode = false;
+}
+
+FrmDev* Workbench::Credits(QWidget* owner) {
+  if (credits_ && !credits_->Closed()) {
+    credits_->raise();
+    credits_->activateWindow();
+    return credits_;
+  }
+  credits_ = new FrmDev(*this, owner);
+  credits_->show();
+  return credits_;
+}
+
+void Workbench::CreditsModal(QWidget* owner) {
+  if (credits_ && !credits_->Closed()) {
+    credits_->raise();
+    credits_->activateWindow();
+    return;
+  }
+  auto* credits = new FrmDev(*this, owner);
+  credits_ = credits;
+  credits->exec();
+}
+
+}  // namespace orunel

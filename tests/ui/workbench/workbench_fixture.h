@@ -1,0 +1,74 @@
+#pragma once
+// A fresh Session and Workbench per test, on the built program folder (dict.dat, TAM font, movies).
+// Closing the main window records the end of the program instead of quitting the test application.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/settings_store.h"
+#include "ui/common/session.h"
+#include "ui/common/tam_font.h"
+#include "ui/workbench/frmtrans_pre.h"
+#include "ui/workbench/workbench.h"
+
+namespace orunel::testing {
+
+inline std::filesystem::path ProgramDir() {
+  return ORUNEL_TEST_PROGRAM_DIR;
+}
+
+// An empty folder of the running test's own (tests run in parallel processes).
+inline std::filesystem::path EmptyTestDir(const std::string& name) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto dir = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "ui_workbench" /
+                   (std::string(test->test_suite_name()) + "." + test->name()) / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// The main windows alive now (top-level FrmtransPre widgets that are not being deleted).
+inline int MainWindowCount() {
+  int count = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<FrmtransPre*>(widget) && widget->isVisible()) ++count;
+  return count;
+}
+
+class WorkbenchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(RegisterTamFont(ProgramDir()));
+    MakeWorkbench(ProgramDir());
+  }
+
+  void TearDown() override {
+    workbench_.reset();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void MakeWorkbench(const std::filesystem::path& folder) {
+    workbench_.reset();
+    session_ = std::make_unique<Session>(std::make_unique<MemorySettingsStore>(), folder, "orunel");
+    workbench_ = std::make_unique<Workbench>(*session_);
+    workbench_->EndProgram = [this] { ++programEnded_; };
+  }
+
+  // Runs posted events, deletions included, so that closed screens are gone.
+  static void Settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<Workbench> workbench_;
+  int programEnded_ = 0;
+};
+
+}  // namespace orunel::testing
