@@ -83,6 +83,18 @@ std::vector<std::string> PhraseIdsWithoutWordRow(SqlDatabase& db) {
   return problems;
 }
 
+std::vector<std::string> HomographsWithoutNounSense(SqlDatabase& db) {
+  std::vector<std::string> problems;
+  Recordset rows = db.OpenRecordset("select eword from word where vid > 0 and tword = 'N' order by rowid");
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const std::string eword = rows.Field(0).AsText();
+    if (db.Scalar("select count(*) from ambigue where eword = ? and vid < 1 and tsno = -1", {eword})
+            .AsInt() == 0)
+      problems.push_back(eword + ": marked N but has no other sense with tsno -1");
+  }
+  return problems;
+}
+
 std::vector<std::string> DuplicateRows(SqlDatabase& db) {
   std::vector<std::string> problems;
   const char* queries[] = {

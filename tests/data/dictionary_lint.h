@@ -19,6 +19,10 @@ std::vector<std::string> VerbFormsSplitOverWordIds(SqlDatabase& db, const std::f
 // Phrase ids whose words have no word row (by eword, or by altword for a plural id) to translate them.
 std::vector<std::string> PhraseIdsWithoutWordRow(SqlDatabase& db);
 
+// Verb rows marked N (the English word is also a noun) without a non-verb sense in ambigue, and
+// such senses whose tsno is not -1: the sentence translator offers the noun reading only then.
+std::vector<std::string> HomographsWithoutNounSense(SqlDatabase& db);
+
 // Rows of word or ambigue that repeat an English word with the same codes (and sense number).
 std::vector<std::string> DuplicateRows(SqlDatabase& db);
 

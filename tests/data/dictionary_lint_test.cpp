@@ -28,6 +28,10 @@ TEST_F(ShippedDictionaryTest, EveryPhraseIdHasItsWordRow) {
   EXPECT_EQ(Joined(PhraseIdsWithoutWordRow(db())), "");
 }
 
+TEST_F(ShippedDictionaryTest, EveryNounVerbHomographHasItsNounSense) {
+  EXPECT_EQ(Joined(HomographsWithoutNounSense(db())), "");
+}
+
 TEST_F(ShippedDictionaryTest, NoRowIsRepeated) {
   EXPECT_EQ(Joined(DuplicateRows(db())), "");
 }
@@ -40,9 +44,10 @@ TEST(DictionaryLint, FindsTheFaultsItLooksFor) {
                                            "swim\t \t1\t0\t0\t0\t0\t0\tswims\t8\n"  // no verb row
                                            "jump\t \t1\t0\t0\t0\t0\t0\t\t\n"        // no wordid
                                            "will\t \t1\t0\t2\t0\t0\t4\t\t\n"        // an auxiliary needs none
+                                           "walk\tN\t1\t0\t0\t0\t0\t0\twalks\t11\n"  // no noun sense
                                            "book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t9\n"
                                            "book\tநூல்\t0\t8\t2\t0\t0\t0\tbooks\t10\n"},
-       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n6\tபோ\t1\t\t0\n7\tபோ\t1\t\t0\n"},
+       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n6\tபோ\t1\t\t0\n7\tபோ\t1\t\t0\n11\tநட\t1\t\t0\n"},
        {"phrase", "eword\tprepid\nin front of\tpap000001\ncan\tBY is\nable to\t\n"}});
   SqlDatabase& db = *fixture.dictionary().DictDb;
 
@@ -59,6 +64,7 @@ TEST(DictionaryLint, FindsTheFaultsItLooksFor) {
   EXPECT_EQ(Joined(PhraseIdsWithoutWordRow(db)),
             "in front of: id pap000001 has no word row for pap000001\ncan: id BY is has no word row for BY\n"
             "can: id BY is has no word row for is\n");
+  EXPECT_EQ(Joined(HomographsWithoutNounSense(db)), "walk: marked N but has no other sense with tsno -1\n");
   EXPECT_EQ(Joined(DuplicateRows(db)), "book: 2 rows with the same codes\n");
 }
 
