@@ -1,7 +1,5 @@
 #include "morphology/participles.h"
 
-#include <array>
-
 #include "morphology/irregular_verb_tables.h"
 #include "morphology/sandhi.h"
 #include "morphology/strong_stem.h"
