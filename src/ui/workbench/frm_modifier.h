@@ -1,0 +1,51 @@
+#pragma once
+// FrmModifier ("Suf Modifier"): a small window for trying case-suffix attachment and prosodic units by
+// hand. Ok writes SufAlter(T1, T2, T3) into T4; F2 in T1 puts the last prosodic unit of T1 into t5;
+// Enter in t5 puts the last prosodic unit of t5 into T4.
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+
+namespace orunel {
+
+class KeyboardSession;
+class RotatedBanner;
+class TamilLineEdit;
+
+class FrmModifier : public QDialog {
+  Q_OBJECT
+
+ public:
+  // caseSuffixFlag is the word context's flag: every suffix join clears it and may set it, exactly as
+  // the translator's calls do.
+  FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget* parent = nullptr);
+
+  RotatedBanner* picBorder;
+  TamilLineEdit* T1;
+  QLabel* Label1;
+  TamilLineEdit* T2;
+  TamilLineEdit* T3;
+  TamilLineEdit* T4;
+  QPushButton* Command1;
+  TamilLineEdit* t5;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Command1_Click();
+  void T1_F2();
+  void t5_Enter();
+
+  int& caseSuffixFlag_;
+};
+
+// Shows the one FrmModifier (modeless), creating it on first use; opening it again brings the same
+// window to the front. The window is deleted when closed and instance then becomes null.
+FrmModifier* ShowFrmModifier(QPointer<FrmModifier>& instance, KeyboardSession& keyboard, int& caseSuffixFlag,
+                             QWidget* parent);
+
+}  // namespace orunel
