@@ -47,8 +47,8 @@ bool IsKutriyalukaram(std::string& inwrd, int PureState) {
   const int cc = last.cc;
 
   if (n == 2) {
-    const std::string first = FromEnd(letters, 2).cls;
-    if (first == "U" || first == "K") return true;
+    const LetterParts first = FromEnd(letters, 2);
+    if (first.cls == "U" || first.cls == "K") return true;
     return LooseFinal(PureState, cc, true);
   }
   if (n < 3) return false;
