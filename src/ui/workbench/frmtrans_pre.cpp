@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -28,6 +29,7 @@ constexpr int kMinimumWidthTwips = 7155;
 constexpr int kPaneWidthAllowanceTwips = 125;
 constexpr int kRightMarginAllowanceTwips = 250;
 constexpr int kIconIntervalMs = 200;
+constexpr int kWindowManagerGraceMs = 400;
 
 // Num Lock as the keyboard's LED shows it; no LED to read counts as off.
 bool NumLockOn() {
@@ -147,6 +149,17 @@ void FrmtransPre::LoadWindow() {
     problems += std::string(problems.empty() ? "" : "; ") + "the Tamil font " + kTamFontFamily +
                 " could not be loaded";
   if (!problems.empty()) SetStatusPanelText(1, problems);
+}
+
+void FrmtransPre::ShowMaximised() {
+  showMaximized();
+  QTimer::singleShot(kWindowManagerGraceMs, this, [this] {
+    const QScreen* where = screen();
+    if (!where || !isMaximized()) return;
+    const QRect room = where->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.width() < room.width() * 9 / 10 || frame.height() < room.height() * 9 / 10) setGeometry(room);
+  });
 }
 
 std::string FrmtransPre::StatusPanelText(int panel) const {

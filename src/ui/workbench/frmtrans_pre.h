@@ -47,6 +47,10 @@ class FrmtransPre : public QMainWindow {
   // The icon frame shown at the next tick, 0 to 8.
   int IconFrameCounter() const { return iconFrame_; }
 
+  // Opens the window maximised. Without a window manager (a bare X server) nothing maximises it, so
+  // shortly after it takes the screen's room itself.
+  void ShowMaximised();
+
   // Timer1's tick: the next frame of the window's icon.
   void Timer1_Timer();
   // The Abort button: Esc anywhere in the window presses it.

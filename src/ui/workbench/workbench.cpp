@@ -51,7 +51,7 @@ FrmtransPre* Workbench::ShowMainWindow() {
   if (modal && modal->isVisible()) return mainWindow_;
   if (!mainWindow_) {
     mainWindow_ = new FrmtransPre(session_, *this);
-    mainWindow_->showMaximized();
+    mainWindow_->ShowMaximised();
     return mainWindow_;
   }
   mainWindow_->show();
