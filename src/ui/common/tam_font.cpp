@@ -48,8 +48,6 @@ bool TamFontLoaded() {
 QFont TamFont(double pointSize) {
   QFont font(kTamFontFamily);
   font.setPointSizeF(pointSize);
-  // Never substitute a Latin face for a missing TAM glyph without saying so: the text would look valid.
-  font.setStyleStrategy(QFont::PreferMatch);
   return font;
 }
 
