@@ -1,0 +1,292 @@
+#include "engine/clause/rendering.h"
+
+#include "engine/clause/word_call.h"
+#include "morphology/suffix_join.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+const std::string kIn = tam({222, 161});
+const std::string kOnrru = tam({229, 161, 193});
+const std::string kOru = tam({229, 188});
+const std::string kMarrum = tam({241, 159, 193, 139});
+const std::string kUm = tam({224, 139});
+const std::string kAnaivar = tam({220, 172, 249, 245, 152});
+const std::string kOvvoruvar = tam({229, 154, 170, 245, 163, 188, 245, 152});
+const std::string kOvvoru = tam({229, 154, 170, 245, 163, 188});
+const std::string kEllaa = tam({226, 153, 244, 163});
+const std::string kAnaittu = tam({220, 172, 249, 136, 182});
+const std::string kEnta = tam({226, 137, 238});
+
+// English prepositions whose record disappears once the previous word has taken the ending.
+bool IsRemovedPreposition(const std::string& word) {
+  return IsOneOf(
+      word, {"with", "of",   "to",  "by", "oby",     "till",   "in",     "since",   "after", "among", "than",
+             "oto",  "ofor", "for", "at", "beneath", "beyond", "within", "against", "about", "balso", "as"});
+}
+
+bool IsPossessive(const std::string& word) {
+  return IsOneOf(word, {"my", "our", "ours", "your", "yours", "his", "her", "its", "their", "theirs"});
+}
+
+// Deletes one record; a list holding only its spare stays as it is.
+void RemoveWordRecord(WordRecordList& records, int index) {
+  if (records.Size() > 1) records.Remove(index);
+}
+
+void AttachUm(WordRecord& record) {
+  record.tword = Concat(record.tword, kUm);
+}
+
+class Renderer {
+ public:
+  explicit Renderer(TranslationContext& context) : context_(context), records_(context.WordRecords) {}
+
+  std::string Render() {
+    AttachPrepositions();
+    return JoinOutput();
+  }
+
+ private:
+  WordRecord& at(int i) { return records_[i]; }
+  int ub() const { return records_.UpperBound(); }
+
+  // The class the previous word gives a preposition or the possessive "s".
+  int BaseClass(int i) {
+    const WordRecord& previous = at(i - 1);
+    int wordClass = previous.evid;
+    if (previous.vid > 0) wordClass = 2;
+    if (previous.eword == "to" && context_.Clause.VerbPresent == 2) wordClass = 2;
+    return wordClass;
+  }
+
+  void AttachTo(int i, int wordClass) {
+    std::string toAlter = at(i - 1).tword;
+    WordRecord preposition = at(i);
+    std::string own = preposition.tword;
+    at(i - 1).tword = AttachPostposition(context_, toAlter, preposition, wordClass, own);
+    preposition.tword = own;
+    at(i) = preposition;
+    if (context_.Word.CaseSuffixFlag != 0) {
+      at(i - 1).nid = 131;
+      context_.Word.CaseSuffixFlag = 0;
+    }
+  }
+
+  // First pass. A record that moves into the current position after a removal is visited too.
+  void AttachPrepositions() {
+    int i = 0;
+    while (i <= ub()) {
+      if (at(i).tword == kIn) {
+        if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn, 1);
+        at(i).tword.clear();
+      }
+      if (i > 0) {
+        if (at(i).eword == "and" && at(i - 1).tense == 11 && records_.Size() > 1) {
+          RemoveWordRecord(records_, i);
+          continue;
+        }
+        if (at(i - 1).tense == 11 && at(i).nid > 0 && at(i - 1).tword == kOnrru) at(i - 1).tword = kOru;
+        if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
+          RemoveWordRecord(records_, i - 1);
+          --i;
+        }
+      }
+      if (at(i).pid == 1) {
+        if (i > 0) {
+          int wordClass = BaseClass(i);
+          const bool hasNext = i < ub();
+          if (at(i).eword == "of" && i < ub() - 1 &&
+              IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
+            wordClass = 2;
+          if (at(i).eword == "as") {
+            wordClass = at(i - 1).tense >= 1 && at(i - 1).tense <= 3 ? 1 : 2;
+            if (hasNext && at(i + 1).oid == 2) wordClass = 1;
+          }
+          AttachTo(i, wordClass);
+        }
+        lastPreposition_ = i;
+        if (IsRemovedPreposition(at(i).eword) && records_.Size() > 1) {
+          RemoveWordRecord(records_, i);
+          continue;
+        }
+      } else if (at(i).eword == "s" && i > 0) {
+        AttachTo(i, BaseClass(i));
+      }
+      ++i;
+    }
+  }
+
+  // From p up to the first noun other than "all"; the last element when there is none.
+  int NextNoun(int p) {
+    int j = p;
+    while (j < ub() && !(at(j).nid > 0 && at(j).eword != "all")) ++j;
+    return j;
+  }
+
+  bool IsAfterPrepositions(int i) const { return i > lastPreposition_ || (lastPreposition_ == 0 && i == 0); }
+
+  void Coordinate(int i, const std::string& output) {
+    int& umPending = context_.Word.UmPending;
+    const bool beforeLast = i < ub() - 1;
+    if (output.empty()) {
+      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrum || umPending != 0)) {
+        AttachUm(at(i));
+        umPending = 0;
+      }
+      return;
+    }
+    if (beforeLast && i > lastPreposition_) {
+      if (at(i + 1).tword == kMarrum || umPending != 0) {
+        AttachUm(at(NextNoun(i)));
+        umPending = 0;
+      }
+    } else if (i > lastPreposition_ && umPending != 0) {
+      AttachUm(at(NextNoun(i)));
+      umPending = 0;
+    }
+    // "all" (anaittu) gives the clitic to the one noun after it, unless a conjunction follows it.
+    if (allRequest_) {
+      const int noun = NextNoun(searchPosition_);
+      if (noun < ub() && !(noun + 1 <= ub() && at(noun + 1).tword == kMarrum)) AttachUm(at(noun));
+      searchPosition_ = noun;
+      allRequest_ = false;
+    }
+    if (at(i).tword == kMarrum && IsAfterPrepositions(i)) {
+      at(i).tword.clear();
+      umPending = -1;
+      allRequest_ = false;
+    }
+  }
+
+  bool NeedsJoin(int i) {
+    const WordRecord& a = at(i);
+    const WordRecord& b = at(i + 1);
+    if (a.tword == kEnta && b.nid > 0) return true;
+    if ((a.oid == 3 || a.nid == 131 || a.vid == 1) && b.vid > 0) return true;
+    if (a.tense == 11 && b.tense == 11) return true;
+    if (a.nid == 131 && b.oid == 2) return true;
+    return a.nid > 0 && b.nid > 0 && (!a.altword.empty() || a.oid == 2) && !b.altword.empty();
+  }
+
+  void Join(int i) {
+    WordRecord& a = at(i);
+    WordRecord& b = at(i + 1);
+    if (a.tense == 11 && b.tense == 11) {
+      b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
+      b.tense = 11;
+      a.tword.clear();
+      return;
+    }
+    if (a.tense == 11 || IsPossessive(a.eword)) return;
+    std::string next = b.tword;
+    a.tword = Santhi(a.tword, next);
+  }
+
+  std::string JoinOutput() {
+    std::string output;
+    for (int i = 0; i <= ub() - 1; ++i) {
+      if (at(i).tword.empty()) continue;
+      if (at(i).tword == kAnaivar || at(i).tword == kOvvoruvar) AttachUm(at(i));
+      if (i > 0 && (at(i - 1).tword == kOvvoru || at(i - 1).tword == kEllaa) &&
+          !(i < ub() - 1 && at(i + 1).tword == kMarrum))
+        AttachUm(at(i));
+      Coordinate(i, output);
+      if (NeedsJoin(i)) Join(i);
+      if (!at(i).tword.empty()) {
+        if (!output.empty()) output += ' ';
+        output += at(i).tword;
+      }
+      if (at(i).tword == kAnaittu && i >= searchPosition_) {
+        allRequest_ = true;
+        searchPosition_ = i + 1;
+      }
+    }
+    return output;
+  }
+
+  TranslationContext& context_;
+  WordRecordList& records_;
+  int lastPreposition_ = 0;
+  int searchPosition_ = 0;
+  bool allRequest_ = false;
+};
+
+}  // namespace
+
+std::string RenderTamilRecords(TranslationContext& context) {
+  return Renderer(context).Render();
+}
+
+std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
+                               int wordClass, std::string& Sufstr) {
+  const bool everyone = toAlter == kAnaivar || toAlter == kOvvoruvar;
+  TrimBlanks(toAlter);
+  TrimBlanks(record.eword);
+  const std::string& e = record.eword;
+  auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, wordClass); };
+  std::string result = toAlter;
+
+  if (e == "as") {
+    result = wordClass == 1 ? attach(tam({228, 32, 171, 240, 163, 244, 171, 245})) : attach(tam({221, 232}));
+  } else if (e == "than") {
+    result = attach(tam({228, 77, 236}));
+  } else if (e == "among") {
+    result = attach(tam({224, 130, 176, 156, 171, 247, 171, 242}));
+  } else if (e == "like") {
+    result = attach(tam({228}));
+  } else if (e == "till") {
+    result = attach(tam({245, 172, 243}));
+  } else if (IsOneOf(e, {"in", "on", "at"})) {
+    result = attach(tam({222, 153}));
+  } else if (e == "by") {
+    const bool demonstrative =
+        toAlter == tam({220, 182}) || toAlter == tam({222, 182}) || toAlter == tam({226, 182});
+    result = wordClass == 0 || demonstrative ? attach(tam({221, 153})) : attach(tam({222, 153}));
+  } else if (e == "oby") {
+    result = wordClass == 0 ? attach(tam({221, 153})) : attach(tam({222, 153}));
+  } else if (e == "from") {
+    result = wordClass == 1 ? attach(tam({222, 236, 139})) : attach(tam({222, 153}));
+  } else if (e == "balso") {
+    result = attach(tam({221, 232, 190, 139}));
+  } else if (e == "with") {
+    result = context.Word.InstrumentalVerb != 0 ? attach(tam({221, 153})) : attach(tam({224, 236, 161}));
+  } else if (e == "against") {
+    result = attach(tam({224, 130, 176})) + tam({32, 226, 70, 243, 163, 232});
+  } else if (e == "for") {
+    result = wordClass == 1 || wordClass == 2 ? attach(tam({224, 130, 176}))
+                                              : attach(tam({224, 130, 232, 163, 232}));
+  } else if (e == "ofor") {
+    result = attach(tam({224, 130, 176}));
+  } else if (e == "about") {
+    result = attach(tam({228, 138, 32, 240, 159, 80}));
+  } else if (e == "of") {
+    result = wordClass == 1 || wordClass == 2 ? attach(kIn) : attach(tam({224, 172, 236, 242}));
+  } else if (e == "to" || e == "oto") {
+    result = wordClass == 1 ? attach(tam({222, 236, 139})) : attach(tam({224, 130, 176}));
+  } else if (IsOneOf(e, {"below", "under", "behind"})) {
+    if (wordClass == 2) result = attach(kIn);
+  } else if (e == "beyond") {
+    result = attach(tam({228, 32, 238, 163, 135, 174}));
+  } else if (e == "within") {
+    result = attach(tam({224, 130, 176, 156}));
+  } else if (IsOneOf(e, {"pap000001", "pap000006", "pap000010", "before"})) {
+    result = attach(tam({224, 130, 176}));
+  } else if (IsOneOf(e, {"pap000002", "pap000004", "pap000008", "pap000013"})) {
+    result = attach(kIn);
+  } else if (e == "since") {
+    result = attach(tam({222, 76, 188, 137, 182}));
+  } else if (e == "after") {
+    result = attach(tam({224, 130, 176, 72, 248, 176}));
+  } else if (e == "and") {
+    // nothing
+  } else {
+    result = JoinSuffix(context, toAlter, Sufstr, wordClass);
+    Sufstr.clear();
+  }
+  if (everyone) result = Concat(result, kUm);
+  return result;
+}
+
+}  // namespace orunel

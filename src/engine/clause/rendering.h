@@ -1,0 +1,22 @@
+#pragma once
+// Rendering of the word records of a constituent into Tamil text: prepositions become case
+// endings or postpositions of the word before them, number words merge, coordination and the
+// quantifiers take the clitic u m, hard consonants double at word boundaries, and the texts are
+// joined with single blanks.
+#include <string>
+
+#include "engine/clause/translation_context.h"
+
+namespace orunel {
+
+// Renders context.WordRecords (which it rewrites in place) and returns the text. The list's last
+// element is never written. UmPending carries over to the next call.
+std::string RenderTamilRecords(TranslationContext& context);
+
+// The Tamil of the previous word (toAlter) with the ending the preposition record calls for, in
+// the class computed by the rendering. toAlter and record.eword are trimmed in place; Sufstr (the
+// record's own Tamil) is emptied when it has been attached itself.
+std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
+                               int wordClass, std::string& Sufstr);
+
+}  // namespace orunel

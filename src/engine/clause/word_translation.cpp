@@ -1,0 +1,50 @@
+#include "engine/clause/word_translation.h"
+
+#include "engine/clause/word_call.h"
+
+namespace orunel {
+
+std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos,
+                                 int part, const std::string& /*wPos*/, bool ToStore) {
+  WordContext& word = context_.Word;
+  WordCall call(s1, vTense, Sufstr, WrdPos, part, ToStore);
+
+  if (part != word.LastPart) word.IsNoun = 0;
+  word.LastPart = part;
+  if (s1.empty()) return "";
+  if (call.HasNext()) ReadNextWordRow(call);
+
+  if (TranslateHeldAbbreviation(call)) {
+    AppendRecord(call);
+    FinishResult(call);
+    return call.result;
+  }
+  if (DropWord(call)) return call.result;
+  if (!FindCurrentWord(call)) return "";
+
+  SetContextFlags(call);
+  ChooseSense(call);
+  TranslatePersonalPronoun(call);
+  KeepSubjectClass(call);
+  ShapePredicateAdjective(call);
+  TranslateFrom(call);
+
+  bool commonTail = true;
+  if (call.WorkingRow.vid > 0) {
+    SetVerbPerson(call);
+    SetVerbIdFlags(call);
+    commonTail = TranslateVerb(call);
+  } else {
+    NounPath(call);
+  }
+  if (commonTail) CommonTail(call);
+  AppendRecord(call);
+  FinishResult(call);
+  return call.result;
+}
+
+void WordTranslator::MarkTamilFont() {
+  host_.SetTamilSelectionFont("tam-vazhan");
+}
+
+}  // namespace orunel

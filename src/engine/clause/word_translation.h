@@ -1,0 +1,84 @@
+#pragma once
+// Word translation (con1): turns one English word of a constituent, already in Tamil order, into
+// Tamil in the context of the words around it and of the clause, and appends its output record
+// to WordRecords.
+//
+//   WordTranslator words(context, dictionary, host);
+//   std::string word = "boys", next = "";
+//   std::string tamil = words.con1(word, "verb", next, 1, 0, " 0", false);   // word is now "boy"
+#include <array>
+#include <functional>
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "engine/clause/translation_context.h"
+#include "engine/clause/translation_host.h"
+
+namespace orunel {
+
+struct WordCall;
+
+class WordTranslator {
+ public:
+  WordTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+      : context_(context), dictionary_(dictionary), host_(host) {}
+
+  // s1: the word, or a "tmp"/"Temp" placeholder token; the word settled on is written back.
+  // vTense: "verb" for the last word of the constituent, else "". Sufstr: the next word, "" for
+  // the last; a "Temp" token is replaced by its held word. WrdPos: 0 for the first word of the
+  // subject constituent, else 1. part: 0 subject, 1 rest, 2 verb group. wPos is not read.
+  // ToStore: append no record (the inner calls of an abbreviation's reading).
+  // Returns the Tamil (TAM text) or "" (empty word, word found nowhere, dropped word).
+  std::string con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos, int part = 0,
+                   const std::string& wPos = " 0", bool ToStore = false);
+
+  // The Tamil reading of a held abbreviation or sub-sentence (the sentence translator's GetIntApp).
+  // Until one is set, a held abbreviation reads as nothing.
+  std::function<std::string(const std::string& held)> GetIntApp;
+
+  // Verbs after which "with" takes the instrumental case (word ids of the shipped dictionary).
+  static constexpr std::array<int, 15> kInstrumentalWordIds = {672,  1303, 1359, 1617, 1643, 1906, 2138, 2360,
+                                                               2921, 4113, 4987, 5111, 5374, 5774, 6039};
+
+ private:
+  // Phases of con1 in the order they run (see word_translation.cpp).
+  void ReadNextWordRow(WordCall& call);
+  bool TranslateHeldAbbreviation(WordCall& call);
+  bool DropWord(WordCall& call);
+  bool FindCurrentWord(WordCall& call);
+  void SetContextFlags(WordCall& call);
+  void ChooseSense(WordCall& call);
+  bool SenseQuery(WordCall& call, int tsno);
+  void TranslatePersonalPronoun(WordCall& call);
+  void KeepSubjectClass(WordCall& call);
+  void ShapePredicateAdjective(WordCall& call);
+  void TranslateFrom(WordCall& call);
+  void SetVerbPerson(WordCall& call);
+  void SetVerbIdFlags(WordCall& call);
+  bool TranslateVerb(WordCall& call);  // false: go straight to the record (left conjunct of "and")
+  void NounPath(WordCall& call);
+  void AskMeaning(WordCall& call);
+  void CommonTail(WordCall& call);
+  void AppendRecord(WordCall& call);
+  void FinishResult(WordCall& call);
+
+  // Verb phase steps.
+  void FindVerbSource(WordCall& call);
+  void BuildStoredStemForm(WordCall& call);
+  void NormaliseVerbSetting(WordCall& call);
+  void ChooseFormKind(WordCall& call);
+  void BuildForm(WordCall& call);
+  std::string Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti, int perfect,
+                       int voice);
+  std::string GenerateFinite(WordCall& call);
+  std::string FutureStem(WordCall& call);
+
+  // Sets the selection font of the Tamil pane, as every word found in word or user does.
+  void MarkTamilFont();
+
+  TranslationContext& context_;
+  Dictionary& dictionary_;
+  TranslationHost& host_;
+};
+
+}  // namespace orunel

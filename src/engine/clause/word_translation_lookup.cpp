@@ -1,0 +1,201 @@
+// Word translation: the next word's row, placeholder tokens, the dropped word, the lookup of the
+// current word, the context flags, the sense choice and the meaning chooser.
+#include "engine/clause/dictionary_lookup.h"
+#include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/clause/word_call.h"
+#include "engine/clause/word_translation.h"
+#include "tamil/tam_literal.h"
+
+namespace orunel {
+namespace {
+
+// A noun or present participle follows (a next word without a row counts as one).
+bool NextIsNounLike(const RowCodes& next) {
+  if (!next.found) return true;
+  return next.vid == 2 || (next.oid == 2 && next.nid == 0) || (next.oid <= 2 && next.nid > 0);
+}
+
+// The number in the last five characters of a token; nullopt when they are not digits.
+std::optional<size_t> TokenIndex(const std::string& token) {
+  if (token.size() < 5) return std::nullopt;
+  size_t index = 0;
+  for (char c : token.substr(token.size() - 5)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    index = index * 10 + static_cast<size_t>(c - '0');
+  }
+  return index;
+}
+
+}  // namespace
+
+void WordTranslator::ReadNextWordRow(WordCall& call) {
+  if (IsHeldWordToken(call.Sufstr)) {
+    call.Sufstr = GetTempApp(context_.Buffers, call.Sufstr);
+    call.LookAheadRow = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);
+    if (!HasRow(call.LookAheadRow)) {
+      call.LookAheadRow = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, call.Sufstr);
+      call.NextFoundByAltword = HasRow(call.LookAheadRow);
+    }
+  } else {
+    call.LookAheadRow = FindWordRow(dictionary_, call.Sufstr, call.NextFoundByAltword);
+  }
+  call.NextRow = ReadCodes(call.LookAheadRow);
+}
+
+bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
+  if (call.s1.size() != 8 || call.s1.rfind("tmp", 0) != 0) return false;
+  const std::optional<size_t> index = TokenIndex(call.s1);
+  const auto& held = context_.Buffers.HeldParts;
+  if (index && *index < held.size() && GetIntApp) call.WorkingTamil = GetIntApp(held[*index]);
+  if (call.HasNext() && call.NextRow.vid == 5) context_.Word.LookupMode = -1;
+  return true;
+}
+
+bool WordTranslator::DropWord(WordCall& call) {
+  WordContext& word = context_.Word;
+  if (word.LookupMode != -1 || word.LookupMode2 != 0) return false;
+  if (context_.Clause.Negation == 111) {
+    call.result = tam({222, 153, 172, 244});
+    word.VerbNegated = -1;
+  }
+  context_.Clause.VerbPresent = 2;
+  word.LookupMode = 0;
+  return true;
+}
+
+bool WordTranslator::FindCurrentWord(WordCall& call) {
+  SentenceBuffers& buffers = context_.Buffers;
+  std::string& s1 = call.s1;
+  if (IsHeldWordToken(s1)) {
+    s1 = GetTempApp(buffers, s1);
+    call.FromHeldWord = true;
+    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
+  } else {
+    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Eword, s1);
+  }
+  buffers.CurrentWord = s1;
+
+  if (!HasRow(buffers.LookupRecordset)) {
+    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Altword, s1);
+    if (HasRow(buffers.LookupRecordset) &&
+        (FieldInt(buffers.LookupRecordset, "vid") < 1 || call.FromHeldWord)) {
+      call.FoundByAltword = true;
+      s1 = buffers.LookupRecordset.Field("eword").AsText();
+    }
+  }
+
+  if (call.FromHeldWord) {
+    const Recordset senses = AmbigueRows(dictionary_, s1, std::nullopt);
+    TakeRow(call.WorkingRow, senses, false);
+    if (HasRow(buffers.LookupRecordset)) {
+      s1 = buffers.LookupRecordset.Field("eword").AsText();
+      call.WorkingRow.eword = s1;
+    }
+    return true;
+  }
+
+  if (HasRow(buffers.LookupRecordset)) {
+    MarkTamilFont();
+    s1 = buffers.LookupRecordset.Field("eword").AsText();
+    TakeRow(call.WorkingRow, buffers.LookupRecordset, true);
+    return true;
+  }
+  call.FoundByAltword = false;
+  buffers.UserRecordset = LookupRows(dictionary_, LookupTable::User, LookupColumn::Eword, s1);
+  if (HasRow(buffers.UserRecordset)) {
+    MarkTamilFont();
+    TakeRow(call.WorkingRow, buffers.UserRecordset, true);
+    call.WorkingRow.altword.clear();
+    return true;
+  }
+  if (IsNumericText(s1)) {
+    call.WorkingRow = WordRecord{s1, s1, 0, 8, 3, 0, 0, 2, ""};
+    return true;
+  }
+  return false;
+}
+
+void WordTranslator::SetContextFlags(WordCall& call) {
+  WordContext& word = context_.Word;
+  const WordRecord& row = call.WorkingRow;
+  if (call.part == 0 && row.pid > 0) word.SubjectAnd = 0;
+  if (row.oid == 5) {
+    word.PronounSeen = -1;
+    call.questionWord = call.s1;
+  }
+  word.PrevWasNoun = word.IsNoun;
+  word.IsNoun = row.nid > 0 ? -1 : 0;
+  if (context_.Clause.FirstNounClass == 0) context_.Clause.FirstNounClass = row.nid;
+}
+
+bool WordTranslator::SenseQuery(WordCall& call, int tsno) {
+  call.LookAheadRow = AmbigueRows(dictionary_, call.s1, tsno);
+  if (!HasRow(call.LookAheadRow)) {
+    call.WorkingRow.altword.clear();
+    return false;
+  }
+  call.s1 = call.LookAheadRow.Field("eword").AsText();
+  call.WorkingRow.eword = call.s1;
+  TakeRow(call.WorkingRow, call.LookAheadRow, false);
+  return true;
+}
+
+void WordTranslator::ChooseSense(WordCall& call) {
+  const WordRecord& row = call.WorkingRow;
+  if (!(row.oid == 5 || (row.oid == 2 && row.nid > 0))) return;
+  const std::string& s1 = call.s1;
+
+  if (!call.HasNext()) {
+    if (IsOneOf(s1, {"few", "some", "any", "many", "everybody"}) && context_.Clause.SubjectClass > 0 &&
+        context_.Word.PluralGender != 1)
+      SenseQuery(call, 1);
+    return;
+  }
+
+  const RowCodes& next = call.NextRow;
+  if (NextIsNounLike(next)) {
+    if (IsOneOf(s1, {"few", "some", "little"})) {
+      const bool pluralNext = call.NextFoundByAltword || (next.nid == 7 && next.evid == 1);
+      SenseQuery(call, pluralNext ? 1 : 2);
+    } else {
+      SenseQuery(call, 1);
+    }
+    if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = 0;
+  } else {
+    const char* countSql = "SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = ?";
+    const long long minusOne = CountRows(dictionary_, countSql, {s1, s1, -1});
+    const long long one = CountRows(dictionary_, countSql, {s1, s1, 1});
+    if (minusOne > 0 && one > 0)
+      SenseQuery(call, IsOneOf(context_.CurrentRecord.eword, {"a", "the", "an"}) ? -1 : 1);
+  }
+  if (call.s1 == "how" && (next.oid == 2 || next.oid == 3)) SenseQuery(call, 0);
+}
+
+void WordTranslator::AskMeaning(WordCall& call) {
+  if (call.FromHeldWord || context_.Options.OAmb != 1) return;
+  const long long choices =
+      CountRows(dictionary_, "SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = -1",
+                {call.s1, call.s1});
+  if (choices < 1) return;
+
+  MeaningExchange& exchange = context_.Meaning;
+  const WordRecord& row = call.WorkingRow;
+  exchange.AmbWord = call.s1;
+  const std::string keptTword = exchange.AmbRecord.tword;
+  exchange.AmbRecord = row;
+  exchange.AmbRecord.tword = keptTword;
+  exchange.AmbTword = call.WorkingTamil;
+  host_.ShowMeaningChooser(exchange);
+  // A chooser that found nothing to offer answers with an empty word: the current meaning stays,
+  // rather than the word vanishing from the translation.
+  if (exchange.AmbWord.empty()) return;
+
+  call.WorkingTamil = exchange.AmbWord;
+  const std::string workingTword = call.WorkingRow.tword;
+  call.WorkingRow = exchange.AmbRecord;
+  call.WorkingRow.tword = workingTword;
+}
+
+}  // namespace orunel

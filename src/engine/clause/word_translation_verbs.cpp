@@ -1,0 +1,289 @@
+// Word translation: the verb phase. Finds the verb's root and class, normalises the clause's
+// tense code into the generator's codes, handles coordination, and chooses between a finite
+// verb, an imperative, an infinitive, a participle and a verbal noun.
+#include "engine/clause/english_text.h"
+#include "engine/clause/verb_lists.h"
+#include "engine/clause/word_call.h"
+#include "engine/clause/word_translation.h"
+#include "morphology/participles.h"
+#include "morphology/suffix_join.h"
+#include "morphology/verb_generator.h"
+#include "platform/sql_database.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+
+std::string WordTranslator::Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti,
+                                     int perfect, int voice) {
+  VerbGenerator generator(dictionary_, context_.Flags);
+  VerbArgs args{tense,   person, cnt,   gender, call.Transitive, call.SPTrans, conti,
+                perfect, voice,  false, false};
+  std::string form = Tamilverb(generator, call.root, args);
+  // The class arguments are the verb's own working values: the generator's rewrites stay.
+  call.Transitive = args.Transitive;
+  call.SPTrans = args.SPTrans;
+  return form;
+}
+
+std::string WordTranslator::GenerateFinite(WordCall& call) {
+  VerbGenerator generator(dictionary_, context_.Flags);
+  VerbArgs args{context_.Clause.TenseCode,
+                call.Person,
+                call.Cnt,
+                call.Gender,
+                call.Transitive,
+                call.SPTrans,
+                call.Conti,
+                call.Perfect,
+                call.Voice,
+                false,
+                false};
+  std::string form = Tamilverb(generator, call.root, args);
+  // The tense is the clause's own field: a rewrite by the generator holds for the next words.
+  context_.Clause.TenseCode = args.Tense;
+  call.Person = args.Person;
+  call.Cnt = args.Cnt;
+  call.Gender = args.Gender;
+  call.Transitive = args.Transitive;
+  call.SPTrans = args.SPTrans;
+  return form;
+}
+
+// The future stem: the third person masculine future without its ending, closed by the dead
+// consonant of its tense marker (ceyvaan -> ceyv).
+std::string WordTranslator::FutureStem(WordCall& call) {
+  std::string future = Generate(call, 3, 3, 1, 1, 0, 0, 0);
+  const std::string secondLast = LastLetters(WithoutLastLetters(future, 1), 1);
+  const std::string code = LetterToCode(secondLast);
+  std::string dead = code.size() >= 3 ? CodeToLetter("T" + code.substr(1, 2) + "00") : "";
+  if (dead == kInvalidLetterCode) dead.clear();
+  return WithoutLastLetters(future, 2) + dead;
+}
+
+void WordTranslator::FindVerbSource(WordCall& call) {
+  if (call.verbWordId <= 0) {
+    Recordset rows = dictionary_.DictDb ? dictionary_.DictDb->OpenRecordset(
+                                              "SELECT * FROM word WHERE eword = ? ORDER BY rowid", {call.s1})
+                                        : Recordset();
+    if (HasRow(rows) && FieldInt(rows, "vid") == 5) call.root = rows.Field("tword").AsText();
+    return;
+  }
+  Recordset verb = dictionary_.DictDb
+                       ? dictionary_.DictDb->OpenRecordset(
+                             "SELECT * FROM verb WHERE Wordid = ? ORDER BY rowid", {call.verbWordId})
+                       : Recordset();
+  if (!HasRow(verb)) {
+    BuildStoredStemForm(call);
+    return;
+  }
+  call.root = verb.Field("tword").AsText();
+  const int format = FieldInt(verb, "NoOfformat");
+  if (format == 2 || format == 3) {
+    call.Transitive = format == 2 || context_.Word.PrevWasNoun == -1 ? 1 : 0;
+    call.SPTrans = FieldInt(verb, "Intrans");
+  } else if (format == 1) {
+    call.SPTrans = FieldInt(verb, "trans");
+  }
+}
+
+void WordTranslator::NormaliseVerbSetting(WordCall& call) {
+  ClauseContext& clause = context_.Clause;
+  int& tense = clause.TenseCode;
+  if (call.vTense == "verb") {
+    if (tense > 20) {
+      tense -= 20;
+      call.Voice = 1;
+    }
+    if (tense >= 5 && tense <= 8) {
+      tense -= 4;
+      call.Conti = 1;
+    } else if (tense >= 9 && tense <= 12) {
+      tense -= 8;
+      call.Perfect = 1;
+    } else if (tense >= 13 && tense <= 16) {
+      tense -= 12;
+      call.Perfect = 1;
+      call.Conti = 1;
+    }
+  }
+  // With a modal auxiliary, the second and third person swap the future and the permissive.
+  if (call.Person != 1 && clause.ModalKind == 0 && clause.MayModal == 0) {
+    if (tense == 3)
+      tense = 4;
+    else if (tense == 4)
+      tense = 3;
+  }
+  const bool negated = clause.Negation == 111;
+  if (negated) tense = tense < 3 || call.Voice == 1 ? -1 : -3;
+  if (clause.ModalKind == 2) tense = 5;
+  if (clause.ModalKind == 3) tense += 5;
+  if (clause.ModalKind == 3 && negated) tense = -7;
+  if (clause.ModalKind == 2 && negated) tense = -4;
+}
+
+void WordTranslator::ChooseFormKind(WordCall& call) {
+  auto testSeries = [&] {
+    const Recordset& row = call.LookAheadRow;
+    if (!HasRow(row)) return;
+    auto notListed = [&] {
+      std::string id = row.Field("wordid").AsText();
+      return id.empty() || !ResVerb(dictionary_, id);
+    };
+    if (FieldInt(row, "nid") > 0) {
+      call.VerbFormKind = 1;
+    } else if (call.Sufstr == "while") {
+      call.VerbFormKind = 2;
+      if (notListed()) call.NextNotListed = true;
+    } else if (FieldInt(row, "pid") > 0) {
+      call.VerbFormKind = 2;
+    } else if (FieldInt(row, "vid") > 0 && FieldInt(row, "vid") != 5) {
+      call.VerbFormKind = 2;
+      if (notListed()) call.NextNotListed = true;
+    }
+  };
+
+  ClauseContext& clause = context_.Clause;
+  if (call.NextRow.vid == 0 && clause.TenseCode == 4 && !call.StoredStemPath) {
+    if (call.HasNext()) testSeries();
+    if (call.VerbFormKind == 0) {
+      call.WorkingTamil = GenerateFinite(call);
+      call.VerbFormKind = -1;  // finished
+      return;
+    }
+  }
+  if (call.HasNext()) {
+    testSeries();
+  } else if (call.part != 1 && (call.part == 0 || (call.WrdPos == 1 && clause.TenseCode == 0))) {
+    // A verb closing the subject is a verbal noun, and the subject becomes a thing.
+    call.VerbFormKind = 2;
+    clause.SubjectClass = 8;
+  }
+}
+
+bool WordTranslator::TranslateVerb(WordCall& call) {
+  FindVerbSource(call);
+  ClauseContext& clause = context_.Clause;
+  const UserOptions& options = context_.Options;
+
+  // A second-person simple present is an imperative unless the preferences say otherwise.
+  if (options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == 1 && clause.Mood == 0 &&
+      clause.LeadingWhCount == 0 && context_.Flags.ConditionalClause == 0 && !call.StoredStemPath) {
+    if (clause.Negation == 111) {
+      call.WorkingTamil = Generate(call, 0, 0, 0, 0, 0, 0, 0) + tam({130, 195, 236, 163, 182});
+    } else {
+      VerbGenerator generator(dictionary_, context_.Flags);
+      call.WorkingTamil = GetComm(generator, call.root, ImperativeArgs{0, 0, 0, 0, call.Cnt - 1});
+    }
+    return true;
+  }
+
+  NormaliseVerbSetting(call);
+
+  WordContext& word = context_.Word;
+  SavedVerbSetting& saved = word.SavedVerb;
+  if (clause.RightConjunct == -1) {
+    clause.Mood = saved.Mood;
+    clause.TenseCode = saved.TenseCode;
+    call.Person = saved.Person;
+    call.Cnt = saved.Cnt;
+    call.Gender = saved.Gender;
+    call.Conti = saved.Conti;
+    call.Perfect = saved.Perfect;
+    call.Voice = saved.Voice;
+  }
+  if (clause.ConnectorWord == "and" || clause.ConnectorWord == "or") {
+    saved = SavedVerbSetting{call.root,    clause.TenseCode, call.Person,  call.Cnt,
+                             call.Gender,  call.Transitive,  call.SPTrans, call.Conti,
+                             call.Perfect, call.Voice,       clause.Mood};
+  }
+  if (clause.ConnectorWord == "and") {
+    // The left verb becomes the verbal participle; the right verb carries tense and person.
+    clause.Mood = 0;
+    VerbGenerator generator(dictionary_, context_.Flags);
+    call.WorkingTamil = ContiPreFix(generator, call.root, call.Transitive, call.SPTrans);
+    return false;
+  }
+
+  ChooseFormKind(call);
+  if (call.VerbFormKind != -1) BuildForm(call);
+  return true;
+}
+
+void WordTranslator::BuildForm(WordCall& call) {
+  ClauseContext& clause = context_.Clause;
+  const UserOptions& options = context_.Options;
+  const bool stored = call.StoredStemPath;
+  const bool ingRow = call.WorkingRow.vid == 2;
+  std::string& result = call.WorkingTamil;
+  const std::string atu = tam({220, 182});
+  const std::string vatu = tam({245, 182});
+  const std::string ataal = tam({220, 238, 163, 153});
+
+  if (call.VerbFormKind == 0) {
+    if (stored) return;
+    if (call.part == 2) {
+      result = GenerateFinite(call);
+    } else if (call.part == 1 && clause.InOrderTo != 0) {
+      result = Generate(call, 3, 3, 1, 4, 0, 0, 0) + tam({32, 170, 240, 163, 188, 134, 180});
+    } else if (call.part == 1) {
+      int tense = clause.DroppedNot == -1 ? -111 : options.OInf == 0 ? 0 : 111;
+      result =
+          Generate(call, tense, call.Person, call.Cnt, call.Gender, call.Conti, call.Perfect, call.Voice);
+    } else {
+      result = Concat(FutureStem(call), ataal);
+    }
+    return;
+  }
+
+  if (call.VerbFormKind == 1) {
+    if (stored) {
+      result = Concat(call.root, tam({224, 139}));
+      return;
+    }
+    std::string y0, y1;
+    if (ingRow) {
+      y0 = Generate(call, 3, 3, 1, 4, 0, 0, 0);
+      y1 = call.NextNotListed ? Generate(call, 3, 3, 1, 4, 1, 0, 0) : y0;
+    } else {
+      y0 = y1 = WithoutLastLetters(Generate(call, 2, 3, 1, 4, 0, 0, 0), 1);
+    }
+    const char* countSql = ingRow ? "SELECT count(*) FROM ambigue WHERE oid <> 0 AND eword = ?"
+                                  : "SELECT count(*) FROM ambigue WHERE eword = ?";
+    if (CountRows(dictionary_, countSql, {call.s1}) < 1) {
+      result = y0;
+      return;
+    }
+    Recordset senses = dictionary_.DictDb->OpenRecordset(
+        "SELECT tword FROM ambigue WHERE eword = ? ORDER BY rowid", {call.s1});
+    result = senses.Field("tword").AsText();
+    if (LastLetters(result, 2) == tam({238, 153})) result = y1;
+    return;
+  }
+
+  // Kind 2: verbal noun or adverbial form.
+  std::string base;
+  if (stored)
+    base = result;
+  else if (ingRow)
+    base = FutureStem(call);
+  else
+    base = WithoutLastLetters(Generate(call, 2, 3, 1, 4, 0, 0, 0), 1);
+  auto verbalNoun = [&] { return stored ? Concat(call.root, vatu) : Concat(base, atu); };
+
+  if (call.part == 0) {
+    result = verbalNoun();
+  } else if (((call.part == 1 || call.part == 2) && call.Sufstr == "by") || call.NextNotListed) {
+    std::string continuous = Generate(call, 1, 3, 1, 1, 1, 0, 0);
+    const std::string firstWord = continuous.substr(0, continuous.find(' '));
+    result = Concat(firstWord, call.Sufstr == "while" ? tam({222, 188, 130, 176, 139}) : tam({227}));
+    // The "by" or the verb after it has been rendered with this word.
+    if (!call.NextNotListed) context_.Word.LookupMode = -1;
+    call.NextNotListed = false;
+  } else if ((call.part == 1 || call.part == 2) && (call.HasNext() || clause.ImperativeCheck == 1)) {
+    result = verbalNoun();
+  } else {
+    result = Concat(base, ataal);
+  }
+}
+
+}  // namespace orunel
