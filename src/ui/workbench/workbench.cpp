@@ -22,6 +22,8 @@ void CloseEveryWindowAndQuit() {
 
 Workbench::Workbench(Session& session) : EndProgram(CloseEveryWindowAndQuit), session_(session) {}
 
+// The windows delete themselves when they close (the screens by deleteLater, the main window by
+// WA_DeleteOnClose); what is still there when the program ends goes here.
 Workbench::~Workbench() {
   delete credits_.data();
   delete splash_.data();

@@ -143,6 +143,30 @@ TEST_F(StartupTest, CreditsTwiceBringsTheSameScreenForwardWithoutRestartingIt) {
   EXPECT_EQ(main->AbortRequested, 0) << "Esc in the credits screen is not the main window's Esc";
 }
 
+TEST_F(StartupTest, CreditsOverAModalWindowLeaveTheHiddenMainWindowHidden) {
+  FrmtransPre* main = workbench_->ShowMainWindow();
+  main->hide();  // as while the post editor is open
+  QDialog postEditor;
+  bool creditsWereModal = false;
+  bool mainShownAfterCredits = true;
+  QTimer::singleShot(0, &postEditor, [&] {
+    QTimer::singleShot(0, [&] {
+      FrmDev* credits = workbench_->CreditsScreen();
+      ASSERT_NE(credits, nullptr);
+      creditsWereModal = credits->isModal();
+      QTest::keyClick(credits, Qt::Key_Space);
+    });
+    workbench_->CreditsModal(&postEditor);
+    Settle();
+    mainShownAfterCredits = main->isVisible();
+    postEditor.accept();
+  });
+  postEditor.exec();
+  EXPECT_TRUE(creditsWereModal);
+  EXPECT_FALSE(mainShownAfterCredits) << "showing the main window fails while the post editor is modal";
+  EXPECT_EQ(workbench_->CreditsScreen(), nullptr);
+}
+
 TEST_F(StartupTest, ClosingTheMainWindowEndsTheProgramWithTheCreditsScreen) {
   FrmtransPre* main = workbench_->ShowMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
