@@ -1,0 +1,165 @@
+#include "engine/sentence/held_parts.h"
+
+#include <vector>
+
+#include "engine/clause/english_text.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/sentence_translator.h"
+#include "morphology/case_suffix.h"
+#include "tamil/tam_literal.h"
+
+namespace orunel {
+namespace {
+
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The quotative particle put after a quoted passage: a blank and "enru".
+std::string QuotativeParticle() {
+  return tam({32, 226, 161, 193});
+}
+
+// The text split at every ".": "u.s.a" gives u, s and a.
+std::vector<std::string> SplitAtFullStops(const std::string& text) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == '.')
+      parts.emplace_back();
+    else
+      parts.back().push_back(c);
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string MakeToken(const char* prefix, size_t index) {
+  std::string digits = std::to_string(index);
+  if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+  return prefix + digits;
+}
+
+std::optional<size_t> TokenIndex(const std::string& token) {
+  if (token.size() < 5) return std::nullopt;
+  size_t index = 0;
+  for (size_t k = token.size() - 5; k < token.size(); ++k) {
+    if (token[k] < '0' || token[k] > '9') return std::nullopt;
+    index = index * 10 + static_cast<size_t>(token[k] - '0');
+  }
+  return index;
+}
+
+bool IsToken(const std::string& text, const char* prefix) {
+  const std::string head = prefix;
+  return text.size() == head.size() + 5 && StartsWith(text, head) && TokenIndex(text).has_value();
+}
+
+std::string SentenceTranslator::GetAppIdx(const std::string& ewordDDD, bool SubStrBoo) {
+  auto& held = context_.Buffers.HeldParts;
+  const size_t index = held.size();
+  held.emplace_back();
+  if (!SubStrBoo) {
+    held[index] = ewordDDD;
+    return MakeToken(kHeldTextPrefix, index);
+  }
+  // A passage as the sentence translator cut it: "(" ... ")" or a double quote ... a double quote.
+  const char head = ewordDDD.empty() ? ' ' : ewordDDD.front();
+  std::string text = ewordDDD;
+  if (!IsAsciiLetter(head)) text = ewordDDD.size() >= 2 ? ewordDDD.substr(1, ewordDDD.size() - 2) : "";
+  // Brackets inside brackets are translated inside each other only so deep; beyond that the
+  // passage is held without a translation.
+  std::string translation;
+  const bool bracket = head == '(';
+  if (nesting_ < kMaxNesting) {
+    ++nesting_;
+    translation = Traan(text, !bracket, true);
+    --nesting_;
+  }
+  // The nested translation may have grown the list: address the element afresh.
+  if (bracket)
+    held[index] = "(" + translation + ")";
+  else if (!IsAsciiLetter(head))
+    held[index] = "\"" + translation + "\"" + QuotativeParticle();
+  else
+    held[index] = translation;
+  return MakeToken(kPassagePrefix, index);
+}
+
+std::string SentenceTranslator::GetTempIdx(const std::string& ewordDDD) {
+  auto& words = context_.Buffers.HeldWords;
+  words.push_back(ewordDDD);
+  return MakeToken(kHeldWordPrefix, words.size() - 1);
+}
+
+std::string SentenceTranslator::GetTempApp(const std::string& eword123) const {
+  return orunel::GetTempApp(context_.Buffers, eword123);
+}
+
+std::string SentenceTranslator::ReadWord(std::string& word, const std::string& wPos) {
+  return wordReader_ ? wordReader_(word, wPos) : std::string();
+}
+
+std::string SentenceTranslator::AppintReading(const std::string& text, bool& found) {
+  found = false;
+  if (!dictionary_.DictDb) return "";
+  Recordset rows =
+      dictionary_.DictDb->OpenRecordset("SELECT tword FROM appint WHERE eword = ? ORDER BY rowid", {text});
+  if (rows.Bof()) return "";
+  found = true;
+  return rows.Field(0).AsText();
+}
+
+std::string SentenceTranslator::GetIntApp(std::string& eword123) {
+  if (StartsWith(eword123, kPassagePrefix)) {
+    const auto index = TokenIndex(eword123);
+    const auto& held = context_.Buffers.HeldParts;
+    return index && *index < held.size() ? held[*index] : "";
+  }
+  const bool finalStop = EndsWith(eword123, ".");
+  if (finalStop) eword123.pop_back();
+
+  std::string result;
+  if (eword123.find(' ') != std::string::npos) {
+    // Several words (a time, a question word with its preposition): each read on its own and
+    // joined by the suffix rules.
+    for (std::string word : SplitAtBlanks(eword123)) {
+      if (!result.empty()) result += " ";
+      std::string reading = ReadWord(word, "");
+      result = SufAlter(result, reading, kObjectKeepsU, context_.Word.CaseSuffixFlag);
+    }
+  } else {
+    bool found = false;
+    result = AppintReading(eword123, found);
+    if (!found) {
+      std::string whole = eword123;
+      result = ReadWord(whole, ".");
+    }
+    if (!found && result.empty()) {
+      // Part by part: each from the table, by word translation, or letter by letter.
+      for (std::string part : SplitAtFullStops(eword123)) {
+        if (!result.empty()) result += ".";
+        bool partFound = false;
+        const std::string tword = AppintReading(part, partFound);
+        if (partFound) {
+          result += tword;
+          continue;
+        }
+        const std::string reading = ReadWord(part, ".");
+        if (!reading.empty()) {
+          result += reading;
+          continue;
+        }
+        for (char letter : part) {
+          bool letterFound = false;
+          const std::string letterReading = AppintReading(std::string(1, letter), letterFound);
+          if (letterFound) result += letterReading;
+        }
+      }
+    }
+  }
+  if (finalStop) result += ".";
+  return result;
+}
+
+}  // namespace orunel

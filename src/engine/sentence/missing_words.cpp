@@ -1,0 +1,133 @@
+// The words that no dictionary table holds: numbers, held tokens and abbreviations, times, the
+// sign that a sentence was cut at an abbreviation's full stop, and words missing from the
+// dictionary, which the user may add on the spot.
+#include <string>
+
+#include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
+#include "engine/sentence/held_parts.h"
+#include "engine/sentence/sentence_translator.h"
+
+namespace orunel {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A whole number with its thousands grouped by commas: "1,000", "-12,500,000".
+bool IsGroupedNumber(const std::string& text) {
+  size_t k = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  const size_t firstGroup = k;
+  while (k < text.size() && IsDigit(text[k])) ++k;
+  const size_t leading = k - firstGroup;
+  if (leading < 1 || leading > 3 || k == text.size()) return false;
+  while (k < text.size() && text[k] == ',') {
+    ++k;
+    for (int digit = 0; digit < 3; ++digit, ++k)
+      if (k >= text.size() || !IsDigit(text[k])) return false;
+  }
+  if (k < text.size() && text[k] == '.') {
+    ++k;
+    const size_t fraction = k;
+    while (k < text.size() && IsDigit(text[k])) ++k;
+    if (k == fraction) return false;
+  }
+  return k == text.size();
+}
+
+bool IsNumberWord(const std::string& word) {
+  return IsNumericText(word) || IsGroupedNumber(word);
+}
+
+bool IsDayHalf(const std::string& word) {
+  return word == "pm" || word == "am" || word == "AM" || word == "PM";
+}
+
+}  // namespace
+
+SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& call, int i, int r) {
+  const auto& words = context_.Buffers.SentenceWords;
+  const std::string word = context_.Buffers.CurrentWord;
+  WordAttributeTable& table = call.WordAttributes;
+  const int last = static_cast<int>(words.size()) - 1;
+
+  if (IsNumberWord(word)) {
+    const char* cells[] = {"0", "8", "3", "0", "0"};
+    table.Set(r, kAttrWord, word);
+    for (int column = kAttrVid; column <= kAttrOid; ++column) table.Set(r, column, cells[column - kAttrVid]);
+    table.Set(r, kAttrTense, "2");
+    call.WordRowCount = r + 1;
+    return SpecialEnd::Next;
+  }
+  // A token held by the sentence around this clause stays held as it is.
+  if (IsToken(word, kHeldTextPrefix) && *TokenIndex(word) < context_.Buffers.HeldParts.size()) {
+    HoldWord(call, i, r, "");
+    return SpecialEnd::Next;
+  }
+
+  const bool IsMid = i < last;
+  if (IsApp(word, IsMid)) {
+    const bool passage = StartsWith(word, "SSB");
+    if (i == last && run_.LastPiece == 0 && !passage) return SpecialEnd::Extension;
+    if (EndsWith(word, ".") || passage) {
+      HoldWord(call, i, r, word);
+      return SpecialEnd::Next;
+    }
+    if (host_.AskYesNo("Is the Word '" + word + "' Abbreviation.")) {
+      HoldWord(call, i, r, word);
+      return SpecialEnd::Next;
+    }
+    return NewWordDialogue();
+  }
+  if (word.find('.') != std::string::npos) {
+    HoldWord(call, i, r, word);
+    return SpecialEnd::Next;
+  }
+  if (word.find(':') != std::string::npos) {
+    // A time, with the "am" or "pm" that follows it.
+    if (i < last && IsDayHalf(words[static_cast<size_t>(i + 1)])) {
+      HoldWord(call, i, r, word + " " + words[static_cast<size_t>(i + 1)]);
+      return SpecialEnd::SkipNext;
+    }
+    HoldWord(call, i, r, word);
+    return SpecialEnd::Next;
+  }
+  host_.ShowMessage("'" + word + "'" + " -word not found in dictionary can we transliterate this word");
+  return NewWordDialogue();
+}
+
+// Holds the text in HeldParts and writes the held-token row; an empty text keeps the current word,
+// which is a token already.
+void SentenceTranslator::HoldWord(SentenceCall& call, int i, int r, const std::string& text) {
+  std::string& CurrentWord = context_.Buffers.CurrentWord;
+  if (!text.empty()) CurrentWord = GetAppIdx(text, false);
+  WordAttributeTable& table = call.WordAttributes;
+  table.Set(r, kAttrWord, CurrentWord);
+  const char* cells[] = {"0", "8", "0", "0", "0"};
+  for (int column = kAttrVid; column <= kAttrOid; ++column) table.Set(r, column, cells[column - kAttrVid]);
+  table.Set(r, kAttrTense, "0");
+  auto& words = context_.Buffers.SentenceWords;
+  if (i >= 0 && i < static_cast<int>(words.size())) words[static_cast<size_t>(i)] = CurrentWord;
+  call.WordRowCount = r + 1;
+}
+
+// The user picks the word's type and fills in the matching dictionary form; a saved word is looked
+// up again, anything else gives the sentence up.
+SentenceTranslator::SpecialEnd SentenceTranslator::NewWordDialogue() {
+  const std::string word = context_.Buffers.CurrentWord;
+  host_.SetWordAdded(0);
+  host_.ShowWordTypeChooser();
+  const int type = host_.NewWordType();
+  if (type < 1) return SpecialEnd::GivenUp;
+  if (type == 1)
+    host_.ShowVerbForm(word);
+  else if (type >= 2 && type <= 4)
+    host_.ShowNounForm(word);
+  else if (type == 5 || type == 7)
+    host_.ShowPhraseForm(word);
+  host_.SetNewWordType(0);
+  return host_.WordAdded() != 0 ? SpecialEnd::Again : SpecialEnd::GivenUp;
+}
+
+}  // namespace orunel

@@ -1,0 +1,129 @@
+// Phrase matching: at each word position the longest run of words that begins an expression of
+// table phrase is found and, when that run is an expression, its words are replaced by the words
+// of the expression's id.
+#include <string>
+#include <vector>
+
+#include "engine/clause/english_text.h"
+#include "engine/sentence/sentence_translator.h"
+#include "engine/sentence/word_attributes.h"
+
+namespace orunel {
+namespace {
+
+constexpr const char* kAbilityId = "BY is";
+constexpr const char* kNegatedAbilityId = "BY is not";
+
+bool IsOneOf(const std::string& word, std::initializer_list<const char*> list) {
+  for (const char* item : list)
+    if (word == item) return true;
+  return false;
+}
+
+bool IsReflexive(const std::string& word) {
+  return IsOneOf(word,
+                 {"yourself", "himself", "herself", "itself", "themself", "theirself", "myself", "ourself"});
+}
+
+bool IsPrepositionBeforeReflexive(const std::string& word) {
+  return IsOneOf(word, {"with",    "of",     "to",     "by",      "oby",   "till",  "in", "since",
+                        "after",   "among",  "than",   "oto",     "ofor",  "for",   "at", "below",
+                        "beneath", "beyond", "within", "against", "about", "balso", "as"});
+}
+
+bool HasNonBlank(const std::string& text) {
+  return text.find_first_not_of(' ') != std::string::npos;
+}
+
+std::string TrimBlanksOnly(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The expressions that begin with the text (LIKE text% without regard to case).
+long long CountPhrasesLike(Dictionary& dictionary, const std::string& pattern) {
+  if (!dictionary.DictDb) return 0;
+  return dictionary.DictDb->Scalar("SELECT count(*) FROM phrase WHERE eword LIKE ? ESCAPE '\\'", {pattern})
+      .AsInt();
+}
+
+std::string PhraseId(Dictionary& dictionary, const std::string& expression) {
+  if (!dictionary.DictDb) return "";
+  return dictionary.DictDb
+      ->Scalar("SELECT prepid FROM phrase WHERE eword LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1",
+               {EscapeLike(expression)})
+      .AsText();
+}
+
+}  // namespace
+
+// Returns how far the walk moves on: 1 when nothing matched here, else the number of words the
+// expression occupied.
+int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
+  auto& words = context_.Buffers.SentenceWords;
+  auto word = [&](int k) -> const std::string& { return words[static_cast<size_t>(k)]; };
+
+  // The longest run of words from p on that an expression begins with; no backtracking.
+  int k = 0;
+  std::string longest;
+  long long count = 0;
+  do {
+    std::string span;
+    for (int w = p; w <= p + k && w < static_cast<int>(words.size()); ++w) {
+      if (HasNonBlank(span)) span += " ";
+      span += word(w);
+    }
+    count = CountPhrasesLike(dictionary_, EscapeLike(span) + "%");
+    if (count > 0) {
+      ++k;
+      longest = span;
+    }
+  } while (p <= static_cast<int>(words.size()) - 1 - k && count > 0);
+
+  // A reflexive after a preposition stays as it is.
+  if (p > 0 && IsReflexive(longest) && IsPrepositionBeforeReflexive(word(p - 1))) longest.clear();
+  if (TrimBlanksOnly(longest).empty()) return 1;
+  if (CountPhrasesLike(dictionary_, EscapeLike(longest)) <= 0) return 1;
+
+  const std::string prepid = PhraseId(dictionary_, longest);
+  std::string id = prepid;
+  if (longest == "in order to") context_.Clause.InOrderTo = -1;
+  if (longest == "able to") call.AbleToSeen = true;
+  if (context_.Options.OCan == 1) {
+    if (id == kAbilityId) id = "may";
+    if (id == kNegatedAbilityId) id = "may not";
+  }
+  const bool ability = id == kAbilityId || id == kNegatedAbilityId;
+  if (ability) {
+    context_.Options.OSPCmd = 1;
+    context_.Clause.ByIsModal = -1;
+    // Question order ("can you swim"), unless a pronoun or question word opens the sentence and
+    // a verb follows ("he can swim"). At the end of the sentence the id stays as it is.
+    const bool opening =
+        !words.empty() && dictionary_.Oid5Words.find(" " + word(0) + " ") != std::string::npos;
+    bool questionOrder = false;
+    if (opening)
+      questionOrder = p + 1 < static_cast<int>(words.size()) && !IsV(dictionary_, word(p + 1));
+    else
+      questionOrder = p == 0;
+    if (questionOrder) id = id == kAbilityId ? "is BY" : "is not BY";
+  }
+
+  std::vector<std::string> replacement;
+  if (!TrimBlanksOnly(prepid).empty()) {
+    replacement = SplitAtBlanks(id);
+  } else {
+    replacement.assign(1, "");
+    call.PhraseDropped = true;
+  }
+
+  const int n = static_cast<int>(replacement.size());
+  for (int w = p; w < p + k && w < static_cast<int>(words.size()); ++w) words[static_cast<size_t>(w)].clear();
+  if (n > k)
+    words.insert(words.begin() + std::min<size_t>(static_cast<size_t>(p) + 1, words.size()), n - k, "");
+  for (int w = 0; w < n; ++w) words[static_cast<size_t>(p + w)] = replacement[static_cast<size_t>(w)];
+  return k;
+}
+
+}  // namespace orunel

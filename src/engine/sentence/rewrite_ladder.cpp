@@ -1,0 +1,207 @@
+#include "engine/sentence/rewrite_ladder.h"
+
+#include <array>
+
+namespace orunel {
+namespace {
+
+char LowerChar(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameChar(char a, char b, bool ignoreCase) {
+  return ignoreCase ? LowerChar(a) == LowerChar(b) : a == b;
+}
+
+bool MatchesAt(const std::string& text, size_t at, const std::string& find, bool ignoreCase) {
+  if (find.empty() || at + find.size() > text.size()) return false;
+  for (size_t k = 0; k < find.size(); ++k)
+    if (!SameChar(text[at + k], find[k], ignoreCase)) return false;
+  return true;
+}
+
+// Letters (also those of the Windows-1252 upper half), digits and the apostrophe belong to a word.
+bool IsWordChar(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'' ||
+         byte >= 192;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Where a rewrite may apply.
+enum class Edge : unsigned char {
+  Anywhere,
+  WordStart,    // the match begins a word
+  WordEnd,      // the match ends a word
+  WholeWord,    // both
+  NotInNumber,  // not between two digits (the thousands comma)
+};
+
+struct Rewrite {
+  const char* find;
+  const char* replacement;
+  Edge edge;
+  bool ignoreCase;
+};
+
+// The ladder, in the order it is applied. The first six compare exactly.
+constexpr std::array<Rewrite, 6> kInterjections = {{
+    {",  SSB", " the SSB", Edge::Anywhere, false},
+    {"well,", "owell.", Edge::WordStart, false},
+    {"no,", "no.", Edge::WordStart, false},
+    {"ok,", "ook.", Edge::WordStart, false},
+    {"yes,", "yes.", Edge::WordStart, false},
+    {"sorry,", "osorry.", Edge::WordStart, false},
+}};
+
+constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
+
+constexpr std::array<Rewrite, 33> kContractions = {{
+    {"it's", "it is", Edge::WholeWord, true},
+    {"that's", "that is", Edge::WholeWord, true},
+    {"\"ve", " have", Edge::WordEnd, true},
+    {"'s", " s", Edge::WordEnd, true},
+    {"ain't", "am not", Edge::WholeWord, true},
+    {"wasnt", "was  not", Edge::WholeWord, true},
+    {"werent", "were not", Edge::WholeWord, true},
+    {"isnt", "is not", Edge::WholeWord, true},
+    {"arent", "are not", Edge::WholeWord, true},
+    {"cannt", "can not", Edge::WholeWord, true},
+    {"can't", "can not", Edge::WholeWord, true},
+    {"cant", "can not", Edge::WholeWord, true},
+    {"cannot", "can not", Edge::WholeWord, true},
+    {"couldnt", "could not", Edge::WholeWord, true},
+    {"willnt", "will not", Edge::WholeWord, true},
+    {"won't", "will not", Edge::WholeWord, true},
+    {"wont", "will not", Edge::WholeWord, true},
+    {"wouldnt", "would not", Edge::WholeWord, true},
+    {"shallnt", "shall not", Edge::WholeWord, true},
+    {"shan't", "shall not", Edge::WholeWord, true},
+    {"maynt", "may not", Edge::WholeWord, true},
+    {"mightnt", "might not", Edge::WholeWord, true},
+    {"mustnt", "must not", Edge::WholeWord, true},
+    {"doesnt", "does not", Edge::WholeWord, true},
+    {"didnt", "did not", Edge::WholeWord, true},
+    {"havent", "have not", Edge::WholeWord, true},
+    {"hasnt", "has not", Edge::WholeWord, true},
+    {"hadnt", " had not", Edge::WholeWord, true},
+    {"oughtnt ", "ought not ", Edge::WordStart, true},
+    {"shouldnt", "should not", Edge::WholeWord, true},
+    {"usednt", "used not", Edge::WholeWord, true},
+    {"n't", " not", Edge::WordEnd, true},
+    {"hon'ble", "honourable", Edge::WholeWord, true},
+}};
+
+constexpr Rewrite kComma = {",", " and ", Edge::NotInNumber, true};
+
+bool EdgeHolds(const std::string& text, size_t at, size_t length, Edge edge) {
+  const bool wordBefore = at > 0 && IsWordChar(text[at - 1]);
+  const bool wordAfter = at + length < text.size() && IsWordChar(text[at + length]);
+  switch (edge) {
+    case Edge::Anywhere:
+      return true;
+    case Edge::WordStart:
+      return !wordBefore;
+    case Edge::WordEnd:
+      return !wordAfter;
+    case Edge::WholeWord:
+      return !wordBefore && !wordAfter;
+    case Edge::NotInNumber:
+      return !(at > 0 && IsDigit(text[at - 1]) && at + length < text.size() && IsDigit(text[at + length]));
+  }
+  return true;
+}
+
+std::string Apply(const std::string& text, const Rewrite& rule) {
+  const std::string find = rule.find;
+  std::string result;
+  result.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    if (MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge)) {
+      result += rule.replacement;
+      at += find.size();
+    } else {
+      result.push_back(text[at++]);
+    }
+  }
+  return result;
+}
+
+// "by" becomes the preposition token only when it stands as a word after a blank somewhere.
+bool HasByAfterBlank(const std::string& text) {
+  for (size_t at = FindNoCase(text, " by"); at != std::string::npos; at = FindNoCase(text, " by", at + 1))
+    if (EdgeHolds(text, at + 1, 2, Edge::WordEnd)) return true;
+  return false;
+}
+
+void ApplyContractions(std::string& text) {
+  for (const Rewrite& rule : kContractions) text = Apply(text, rule);
+}
+
+}  // namespace
+
+size_t FindNoCase(const std::string& text, const std::string& find, size_t start) {
+  if (find.empty()) return std::string::npos;
+  for (size_t at = start; at + find.size() <= text.size(); ++at)
+    if (MatchesAt(text, at, find, true)) return at;
+  return std::string::npos;
+}
+
+std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement,
+                       bool ignoreCase) {
+  if (find.empty()) return text;
+  std::string result;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (MatchesAt(text, at, find, ignoreCase)) {
+      result += replacement;
+      at += find.size();
+    } else {
+      result.push_back(text[at++]);
+    }
+  }
+  return result;
+}
+
+void ApplyRewriteLadder(std::string& sentence) {
+  for (const Rewrite& rule : kInterjections) sentence = Apply(sentence, rule);
+  if (HasByAfterBlank(sentence)) sentence = Apply(sentence, kBy);
+  ApplyContractions(sentence);
+  sentence = Apply(sentence, kComma);
+}
+
+std::string ExpandContractions(std::string& Text) {
+  ApplyContractions(Text);
+  return Text;
+}
+
+void CompactWords(std::vector<std::string>& words) {
+  // Each round removes at least one item, so the rounds end.
+  for (;;) {
+    std::vector<std::string> compacted;
+    long rememberedAs = -1;
+    bool blanked = false;
+    for (const std::string& word : words) {
+      if (word.empty()) continue;
+      compacted.push_back(word);
+      if (word != "as") continue;
+      const long here = static_cast<long>(compacted.size()) - 1;
+      if (rememberedAs >= 0 && here - rememberedAs == 2) {
+        compacted[static_cast<size_t>(rememberedAs)].clear();
+        rememberedAs = -1;
+        blanked = true;
+      } else if (rememberedAs < 0) {
+        rememberedAs = here;
+      }
+    }
+    if (compacted.empty()) return;
+    words = std::move(compacted);
+    if (!blanked) return;
+  }
+}
+
+}  // namespace orunel

@@ -1,0 +1,30 @@
+#pragma once
+// The rewriting of an English sentence before it is split into words: the ladder of contraction,
+// interjection and comma rewrites, and the compaction of the word list.
+#include <string>
+#include <vector>
+
+namespace orunel {
+
+// Replaces every occurrence of find, left to right and without overlap; ASCII letters compare
+// without regard to case when ignoreCase is set.
+std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement,
+                       bool ignoreCase = true);
+// Position of find in text from start on, ASCII letters compared without regard to case; npos when none.
+size_t FindNoCase(const std::string& text, const std::string& find, size_t start = 0);
+
+// The whole ladder, in order: the comma before a held passage, the interjections ("well," becomes
+// the token "owell.", ...), "by" as the token "oby", the contractions, and every remaining comma as
+// " and ". Each rewrite applies to whole words only (a contraction's "n't" and a possessive "'s"
+// to the end of a word), so "baby", "parent" and "1,000" keep their letters.
+void ApplyRewriteLadder(std::string& sentence);
+
+// The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
+// Rewrites Text in place and returns it.
+std::string ExpandContractions(std::string& Text);
+
+// Drops the empty items of words and reduces "as X as" to "X as" (repeatedly). When words holds
+// no non-empty item it is left as it is.
+void CompactWords(std::vector<std::string>& words);
+
+}  // namespace orunel

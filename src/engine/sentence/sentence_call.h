@@ -1,0 +1,33 @@
+#pragma once
+// The working values of one TranslateSentence call. Every call, nested and recursive ones
+// included, has its own, all starting empty, 0 or false.
+#include <string>
+#include <vector>
+
+#include "engine/sentence/word_attributes.h"
+
+namespace orunel {
+
+struct SentenceCall {
+  int SubClause = 0;
+  std::string Connector;
+  int RightConjunct = 0;
+
+  // The sentence began with "no" before a word that is not a personal pronoun.
+  bool NoNegation = false;
+  // Phrase matching met "able to"; an entry with an empty id removed its words.
+  bool AbleToSeen = false;
+  bool PhraseDropped = false;
+
+  // The lookup: one row per word that got one, WordRowCount of them.
+  WordAttributeTable WordAttributes;
+  int WordRowCount = 0;
+  // Rows whose word may be a verb or a noun, for the verb/noun pass.
+  std::vector<bool> VerbNounFlags;
+  int PlainVerbCount = 0;  // vid above 0 and not flagged
+  int MainVerbCount = 0;   // vid above 0, not 5, evid 0
+  int Vid5Count = 0;       // vid 5, not after "to"
+  bool BySeen = false;     // some word is "by"
+};
+
+}  // namespace orunel

@@ -1,0 +1,177 @@
+// TranslateSentence: the frame of one sentence's translation and its pre-processing. The phases
+// run in this order: entry resets, held passages, the rewrite ladder, the clause-context resets,
+// the split into words, line-break items and phrase matching, the single-word listing, the
+// per-word lookup, and then the clause phases.
+#include "engine/sentence/sentence_translator.h"
+
+#include "engine/clause/english_text.h"
+#include "engine/sentence/meanings_listing.h"
+#include "engine/sentence/rewrite_ladder.h"
+
+namespace orunel {
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+bool IsPersonalPronoun(const std::string& word) {
+  for (const char* pronoun : {"he", "she", "it", "i", "we", "you", "they"})
+    if (word == pronoun) return true;
+  return false;
+}
+
+std::string JoinWithBlanks(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t k = 0; k < words.size(); ++k) {
+    if (k > 0) text += " ";
+    text += words[k];
+  }
+  return text;
+}
+
+// The span from the first occurrence of open to the last (or, with toNext, the next) occurrence
+// of close after it; empty when there is none.
+std::string SpanOf(const std::string& text, char open, char close, bool toNext) {
+  const size_t first = text.find(open);
+  if (first == std::string::npos) return "";
+  const size_t last = toNext ? text.find(close, first + 1) : text.rfind(close);
+  if (last == std::string::npos || last <= first) return "";
+  return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int SubClause,
+                                                  const std::string& Connector, int RightConjunct) {
+  SentenceCall call;
+  call.SubClause = SubClause;
+  call.Connector = Connector;
+  call.RightConjunct = RightConjunct;
+
+  EntryResets();
+  HoldPassages(Sentence);
+  ApplyRewriteLadder(Sentence);
+  ClauseContextResets(SubClause);
+  if (!SplitIntoWords(call, Sentence)) {
+    // No words: the subject of this empty clause stands as the antecedent as at a clause's end.
+    SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
+    return "";
+  }
+  WalkWordPositions(call);
+  CompactWords(context_.Buffers.SentenceWords);
+  if (auto listing = SingleWordListing()) return *listing;
+
+  switch (LookUpWords(call)) {
+    case LookupEnd::Extension:
+      return kExtension;
+    case LookupEnd::GivenUp:
+      return "";
+    case LookupEnd::Done:
+      break;
+  }
+  return TranslateClauses(call, Sentence).value_or("");
+}
+
+void SentenceTranslator::EntryResets() {
+  context_.Clause.ByIsModal = 0;
+  host_.LoadUserOptions(context_.Options);
+  context_.Clause.ConnectorWord.clear();
+  context_.Clause.RightConjunct = 0;
+  context_.Word.PronounSeen = 0;
+  context_.Clause.ThreeWordPattern = 0;
+}
+
+// One bracketed passage (first "(" to last ")") and one quoted passage are translated at once and
+// stand in the sentence as "SSB" tokens.
+void SentenceTranslator::HoldPassages(std::string& Sentence) {
+  const size_t open = Sentence.find('(');
+  if (open != std::string::npos && Sentence.find(')', open + 1) != std::string::npos) {
+    Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " ("), ")", " )");
+    const std::string span = SpanOf(Sentence, '(', ')', false);
+    if (!span.empty()) {
+      const std::string token = GetAppIdx(span, true);
+      Sentence = ReplaceAll(Sentence, span, token);
+    }
+  }
+  if (!SpanOf(Sentence, '"', '"', true).empty()) {
+    Sentence = ReplaceAll(Sentence, "\"", " \"");
+    const std::string span = SpanOf(Sentence, '"', '"', true);
+    const std::string token = GetAppIdx(span, true);
+    Sentence = ReplaceAll(Sentence, span, token);
+  }
+}
+
+void SentenceTranslator::ClauseContextResets(int SubClause) {
+  ClauseContext& clause = context_.Clause;
+  WordContext& word = context_.Word;
+  clause.InOrderTo = 0;
+  if (SubClause == 0) {
+    word.NatVerbFlag = 0;
+    word.PluralMarked = 0;
+    word.SubjectAnd = 0;
+    word.PluralGender = 0;
+    word.TheySeen = 0;
+    clause.SubjectClass = 0;
+    clause.FirstNounClass = 0;
+    word.LookupMode2 = 0;
+  } else if (SubClause == -1 && clause.LeadingWhCount > 0) {
+    clause.SubjectClass = 0;
+    clause.FirstNounClass = 0;
+  }
+  word.LookupMode = 0;
+}
+
+// False for an empty sentence. A leading "no" before a noun is recast as "which and" with a
+// negation pending for the verb group.
+bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentence) {
+  auto& words = context_.Buffers.SentenceWords;
+  if (Sentence.empty()) {
+    words.clear();
+    return false;
+  }
+  words = SplitAtBlanks(Sentence);
+  if (words.size() >= 3 && words[0] == "no" && !IsPersonalPronoun(words[1])) {
+    words[0] = "which and";
+    call.NoNegation = true;
+    Sentence = JoinWithBlanks(words);
+    words = SplitAtBlanks(Sentence);
+  }
+  CompactWords(words);
+  return true;
+}
+
+// The walk over the word positions, up to the last position the list has when it begins: at each
+// one a line-break item, then the phrase matching.
+void SentenceTranslator::WalkWordPositions(SentenceCall& call) {
+  const int last = static_cast<int>(context_.Buffers.SentenceWords.size()) - 1;
+  for (int p = 0; p <= last;) {
+    InsertLineBreakItem(p);
+    p += MatchPhraseAt(call, p);
+  }
+}
+
+// A word that begins with a line break gets one item holding the line break before it.
+void SentenceTranslator::InsertLineBreakItem(int p) {
+  auto& words = context_.Buffers.SentenceWords;
+  if (p < 0 || p >= static_cast<int>(words.size())) return;
+  const size_t at = static_cast<size_t>(p);
+  if (!StartsWith(words[at], kLineBreak)) return;
+  if (at > 0 && words[at - 1] == kLineBreak) return;
+  words.insert(words.begin() + p, kLineBreak);
+}
+
+}  // namespace orunel
+
+namespace orunel {
+
+// A single word in the English pane is answered with its meanings listing instead of a
+// translation. Only the lengths are compared: the pane's text and the word, both without the
+// blanks around them.
+std::optional<std::string> SentenceTranslator::SingleWordListing() {
+  const auto& words = context_.Buffers.SentenceWords;
+  if (words.size() != 1) return std::nullopt;
+  if (TrimmedBlanks(host_.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size()) return std::nullopt;
+  VerbGenerator generator(dictionary_, context_.Flags);
+  return GetMeanings(dictionary_, generator, words[0]);
+}
+
+}  // namespace orunel

@@ -1,0 +1,120 @@
+#pragma once
+// The sentence translation engine of the main window: the Translate command, the text driver
+// Traan, the sentence translator TranslateSentence with its pre-processing, phrase matching,
+// single-word listing and per-word lookup, and the held parts behind the placeholder tokens.
+//
+//   SentenceTranslator engine(context, dictionary, host);
+//   engine.TranslateCommand();   // the English pane, sentence by sentence, into the Tamil pane
+//
+// Everything the user sees or answers goes through the TranslationHost.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "engine/clause/translation_context.h"
+#include "engine/clause/translation_host.h"
+#include "engine/sentence/sentence_call.h"
+#include "engine/sentence/translation_run.h"
+
+namespace orunel {
+
+class SentenceTranslator {
+ public:
+  // Word translation as the reading of a held text calls it: nothing is appended to the output
+  // records. word may be rewritten; wPos is "" or ".". Returns the Tamil (TAM text) or "".
+  using WordReader = std::function<std::string(std::string& word, const std::string& wPos)>;
+
+  // The answer of TranslateSentence when the sentence's last full stop belongs to an abbreviation.
+  static constexpr const char* kExtension = "Xtension";
+  // How deep bracketed and quoted passages are translated inside each other.
+  static constexpr int kMaxNesting = 16;
+  // How often the new-word dialogue is offered for one word that stays missing after a save.
+  static constexpr int kMaxAddAttempts = 10;
+
+  SentenceTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+      : context_(context), dictionary_(dictionary), host_(host) {}
+  virtual ~SentenceTranslator() = default;
+  SentenceTranslator(const SentenceTranslator&) = delete;
+  SentenceTranslator& operator=(const SentenceTranslator&) = delete;
+
+  // The Translate command: the English pane's text into the Tamil pane. Returns false, doing
+  // nothing, while a run is already going on (a second Translate between two sentences).
+  bool TranslateCommand();
+  bool Running() const { return run_.Active; }
+  // What Esc does: the run stops after the sentence it is translating, which is dropped.
+  void RequestStop() { host_.SetAbortRequested(-1); }
+
+  // The text driver. Pane mode writes each sentence's Tamil into the Tamil pane and returns "";
+  // return mode (ReturnTo) returns the whole translation. NoFulStopboo leaves out the "." after
+  // each sentence ("?" stays).
+  std::string Traan(const std::string& rtxt, bool NoFulStopboo = false, bool ReturnTo = false);
+
+  // One lower-case sentence without its full stop, rewritten in place. Returns its Tamil, the
+  // meanings listing of a single word, "" (no words, or given up) or kExtension. Virtual so that
+  // the text driver can be watched on its own.
+  virtual std::string TranslateSentence(std::string& Sentence, int SubClause, const std::string& Connector,
+                                int RightConjunct);
+
+  // Holds a text in HeldParts and returns its "tmp" token; with SubStrBoo the text is a bracketed
+  // or quoted passage, which is translated at once and held as an "SSB" token.
+  std::string GetAppIdx(const std::string& ewordDDD, bool SubStrBoo = false);
+  // Holds a word in HeldWords and returns its "Temp" token.
+  std::string GetTempIdx(const std::string& ewordDDD);
+  // The held word of a "Temp" token; "" for other text.
+  std::string GetTempApp(const std::string& eword123) const;
+  // The Tamil reading of a held text (an "SSB" token, an abbreviation, a time). A final "." is
+  // taken off eword123 and put back on the reading.
+  std::string GetIntApp(std::string& eword123);
+
+  // Connects word translation; until then it knows no word.
+  void SetWordReader(WordReader reader) { wordReader_ = std::move(reader); }
+
+  const TranslationRun& Run() const { return run_; }
+  TranslationRun& Run() { return run_; }
+
+  // The subject of the last simple clause, and whether it rather than the last word recorded is
+  // the antecedent of a following "which" or "who" clause.
+  std::string SubjectText;
+  bool SubjectAntecedent = false;
+
+ protected:
+  // The phases after the lookup (verb/noun ambiguity, mood, grouping, connectors, constituents),
+  // given the looked-up words; nothing when the sentence was not translated.
+  virtual std::optional<std::string> TranslateClauses(SentenceCall& call, std::string& Sentence);
+
+  TranslationContext& context_;
+  Dictionary& dictionary_;
+  TranslationHost& host_;
+
+ private:
+  // Pre-processing, in the order TranslateSentence runs it.
+  void EntryResets();
+  void HoldPassages(std::string& Sentence);
+  void ClauseContextResets(int SubClause);
+  bool SplitIntoWords(SentenceCall& call, std::string& Sentence);
+  void WalkWordPositions(SentenceCall& call);
+  void InsertLineBreakItem(int p);
+  int MatchPhraseAt(SentenceCall& call, int p);
+  std::optional<std::string> SingleWordListing();
+
+  // The per-word lookup and its special-word branches.
+  enum class LookupEnd { Done, Extension, GivenUp };
+  LookupEnd LookUpWords(SentenceCall& call);
+  void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning);
+  void FillUserRow(SentenceCall& call, int r);
+  enum class SpecialEnd { Next, SkipNext, Again, Extension, GivenUp };
+  SpecialEnd SpecialWord(SentenceCall& call, int i, int r);
+  void HoldWord(SentenceCall& call, int i, int r, const std::string& text);
+  SpecialEnd NewWordDialogue();
+
+  // Reading a held text.
+  std::string ReadWord(std::string& word, const std::string& wPos);
+  std::string AppintReading(const std::string& text, bool& found);
+
+  TranslationRun run_;
+  WordReader wordReader_;
+  int nesting_ = 0;
+};
+
+}  // namespace orunel

@@ -1,0 +1,186 @@
+// The text driver Traan: normalises the punctuation, cuts the text into sentences at full stops
+// (joining decimal numbers, bracketed passages and abbreviations again), translates each sentence,
+// ends it with "." or "?", and reports progress between sentences.
+#include <string>
+#include <vector>
+
+#include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
+#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/sentence_translator.h"
+
+namespace orunel {
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+
+std::string TrimBlanksOnly(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool IsApostropheKept(const std::string& text, size_t at) {
+  auto isAt = [&](size_t start, const char* word) {
+    const std::string w = word;
+    return start + w.size() <= text.size() && FindNoCase(text, w, start) == start;
+  };
+  if (isAt(at, "'s ")) return true;
+  if (at >= 1 && isAt(at - 1, "n't")) return true;
+  return at >= 3 && isAt(at - 3, "hon'ble");
+}
+
+// ".," to "."; apostrophes (but for "'s ", "n't" and "hon'ble") and the typographic quotes to
+// double quotes; "?" and "!" to ".".
+std::string NormalisePunctuation(const std::string& rtxt) {
+  std::string text = ReplaceAll(rtxt, ".,", ".");
+  for (size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (text[at] == '\'' && !IsApostropheKept(text, at)) text[at] = '"';
+    if (byte >= 145 && byte <= 148) text[at] = '"';
+  }
+  for (char& c : text)
+    if (c == '?' || c == '!') c = '.';
+  return text;
+}
+
+std::vector<std::string> SplitAtFullStops(const std::string& text) {
+  std::vector<std::string> pieces;
+  if (text.empty()) return pieces;
+  pieces.emplace_back();
+  for (char c : text) {
+    if (c == '.')
+      pieces.emplace_back();
+    else
+      pieces.back().push_back(c);
+  }
+  return pieces;
+}
+
+bool HoldsOnlyBlanksAndBreaks(const std::string& piece) {
+  return piece.find_first_not_of(" \r\n") == std::string::npos;
+}
+
+std::string FirstWord(const std::string& piece) {
+  return piece.substr(0, piece.find(' '));
+}
+
+std::string LastWord(const std::string& piece) {
+  const size_t blank = piece.rfind(' ');
+  return blank == std::string::npos ? piece : piece.substr(blank + 1);
+}
+
+bool HasOpenBeforeClose(const std::string& text) {
+  const size_t open = text.find('(');
+  return open != std::string::npos && text.find(')', open + 1) != std::string::npos;
+}
+
+long Count(const std::string& text, char c) {
+  long count = 0;
+  for (char x : text) count += x == c;
+  return count;
+}
+
+// Visual Basic's Str of a non-negative number: a leading blank, then the digits.
+std::string Str(int value) {
+  return " " + std::to_string(value);
+}
+
+}  // namespace
+
+std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo, bool ReturnTo) {
+  // A passage translated for the sentence around it leaves that sentence's LastPiece as it was,
+  // or an outer sentence told there is no further piece could ask for one forever.
+  const int outerLastPiece = run_.LastPiece;
+  std::vector<std::string> pieces = SplitAtFullStops(NormalisePunctuation(rtxt));
+  const int n = static_cast<int>(pieces.size()) - 1;
+  std::string output;
+
+  for (int i = 0; i <= n; ++i) {
+    if (n > 0 && i == n && HoldsOnlyBlanksAndBreaks(pieces[static_cast<size_t>(n)])) break;
+    auto piece = [&](int k) -> std::string& { return pieces[static_cast<size_t>(k)]; };
+
+    // A blank piece is passed over (one only).
+    if (TrimBlanksOnly(piece(i)).empty() && i + 1 <= n) ++i;
+    // A decimal number cut at its point is joined again.
+    while (i + 1 <= n && IsNumericText(LastWord(piece(i))) && IsNumericText(FirstWord(piece(i + 1)))) {
+      piece(i + 1) = piece(i) + "." + piece(i + 1);
+      ++i;
+    }
+    std::string sentence = TrimBlanksOnly(piece(i));
+    // A bracket left open is closed by the following pieces.
+    for (;;) {
+      const bool balancedPair = HasOpenBeforeClose(sentence);
+      if (balancedPair && Count(sentence, '(') == Count(sentence, ')')) break;
+      if (!balancedPair && sentence.find('(') == std::string::npos) break;
+      if (i + 1 > n) break;
+      sentence += "." + piece(++i);
+    }
+    std::string prefix;
+    bool endBreak = false;
+    while (StartsWith(sentence, kLineBreak)) {
+      sentence.erase(0, 2);
+      prefix += kLineBreak;
+    }
+    while (EndsWith(sentence, kLineBreak)) {
+      sentence.erase(sentence.size() - 2);
+      endBreak = true;
+    }
+
+    run_.LastPiece = 0;
+    std::string answer = TranslateSentence(sentence, 0, "", 0);
+    // The full stop belonged to an abbreviation: the next piece is joined on.
+    while (answer == kExtension) {
+      if (i + 1 <= n) {
+        ++i;
+        if (!TrimBlanksOnly(sentence).empty()) sentence += ".";
+        if (piece(i).empty()) {
+          run_.LastPiece = -1;
+        } else {
+          sentence += piece(i);
+          run_.LastPiece = 0;
+        }
+      } else {
+        run_.LastPiece = -1;
+      }
+      answer = TranslateSentence(sentence, 0, "", 0);
+      // Told that no piece follows, the sentence translator never asks again; should it, the
+      // sentence is given up rather than translated forever.
+      if (answer == kExtension && run_.LastPiece == -1) answer.clear();
+    }
+
+    if (!answer.empty()) {
+      if (context_.Clause.Mood != 0)
+        answer += "?";
+      else if (!NoFulStopboo)
+        answer += ".";
+    }
+    answer += endBreak ? kLineBreak : " ";
+    const std::string finalText = prefix + answer;
+
+    if (n >= 1) {
+      host_.ProcessPendingEvents();
+      const int pct = i * 100 / n;
+      host_.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
+      host_.SetProgressValue(pct);
+      const int value = host_.ProgressValue();
+      if (value > 0) host_.SetStatusText(2, std::string(static_cast<size_t>(value / 2), '|'));
+      if (host_.AbortRequested() == -1) {
+        host_.SetStatusText(1, Str(pct) + "%  Translation completed" + " | " + "Translation Aborted !");
+        break;
+      }
+    }
+
+    if (ReturnTo) {
+      output += finalText;
+    } else {
+      host_.InsertTamilText(finalText);
+      context_.Buffers.HeldParts.clear();
+      context_.Buffers.HeldWords.clear();
+    }
+  }
+  if (ReturnTo) run_.LastPiece = outerLastPiece;
+  return ReturnTo ? output : "";
+}
+
+}  // namespace orunel

@@ -1,0 +1,90 @@
+// The Translate command: prepares the run, gives the English pane's text to the text driver and
+// reports the end in the status bar.
+#include <cstdlib>
+#include <string>
+
+#include "engine/clause/numeric_text.h"
+#include "engine/sentence/sentence_translator.h"
+
+namespace orunel {
+namespace {
+
+// Lower case for the Windows-1252 letters the English pane can hold.
+std::string LowerEnglish(std::string text) {
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((c >= 'A' && c <= 'Z') || (byte >= 192 && byte <= 222 && byte != 215))
+      c = static_cast<char>(byte + 32);
+    else if (byte == 138 || byte == 140 || byte == 142)
+      c = static_cast<char>(byte + 16);
+    else if (byte == 159)
+      c = static_cast<char>(255);
+  }
+  return text;
+}
+
+// A "." before every line break (CR LF) that neither starts the text nor follows a ".", so that
+// every line ends its last sentence.
+std::string FullStopsBeforeLineBreaks(const std::string& text) {
+  std::string result;
+  result.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (at > 0 && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' && text[at - 1] != '.')
+      result.push_back('.');
+    result.push_back(text[at]);
+  }
+  return result;
+}
+
+bool AsksForPreferences(const std::string& setting) {
+  return IsNumericText(setting) && std::strtod(setting.c_str(), nullptr) == 1;
+}
+
+bool EndsWithAborted(const std::string& status) {
+  static const std::string kAborted = "Aborted !";
+  return status.size() >= kAborted.size() &&
+         status.compare(status.size() - kAborted.size(), kAborted.size(), kAborted) == 0;
+}
+
+// Marks the run active for its whole length, whatever way it ends.
+class ActiveRun {
+ public:
+  explicit ActiveRun(TranslationRun& run) : run_(run) { run_.Active = true; }
+  ~ActiveRun() { run_.Active = false; }
+  ActiveRun(const ActiveRun&) = delete;
+  ActiveRun& operator=(const ActiveRun&) = delete;
+
+ private:
+  TranslationRun& run_;
+};
+
+}  // namespace
+
+bool SentenceTranslator::TranslateCommand() {
+  if (run_.Active) return false;
+  ActiveRun active(run_);
+
+  if (AsksForPreferences(host_.ReadSetting("Options", "Ask for User Option", "1"))) host_.ShowPreferences();
+  host_.SetStatusText(1, "Translation is in process");
+  host_.SetAbortRequested(0);
+  host_.SetProgressRange(0, 100);
+  host_.SetProgressValue(0);
+  host_.SetStatusText(2, "");
+  host_.SetTamilPaneEnabled(false);
+  context_.Buffers.HeldParts.clear();
+  context_.Buffers.HeldWords.clear();
+  host_.ClearTamilPane();
+  context_.OnTranslateCommand();
+
+  const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(host_.EnglishPaneText()));
+  Traan(text, false, false);
+
+  if (!EndsWithAborted(host_.StatusText(1))) {
+    host_.SetStatusText(1, "Translation completed");
+    host_.SetStatusText(2, "");
+  }
+  host_.SetTamilPaneEnabled(true);
+  return true;
+}
+
+}  // namespace orunel

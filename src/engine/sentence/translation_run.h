@@ -1,0 +1,15 @@
+#pragma once
+// The state of one Translate command. The held parts and held words that its tokens address live
+// in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort flag is the main
+// window's (TranslationHost::AbortRequested).
+namespace orunel {
+
+struct TranslationRun {
+  // -1 while no further piece of text can be appended to the sentence being translated: the
+  // sentence translator then never asks for an extension.
+  int LastPiece = 0;
+  // True from the start of a Translate command to its end; a second command is refused meanwhile.
+  bool Active = false;
+};
+
+}  // namespace orunel
