@@ -130,6 +130,13 @@ class ScriptedHost : public TranslationHost {
     return answer;
   }
 
+  // The clause pane's text, and how often the English pane was redrawn.
+  std::string clausePane;
+  int englishPaneRefreshes = 0;
+  void ClearClausePane() override { clausePane.clear(); }
+  void InsertClausePaneText(const std::string& text) override { clausePane += text; }
+  void RefreshEnglishPane() override { ++englishPaneRefreshes; }
+
   void ShowWordTypeChooser() override {
     questions.push_back("word type chooser");
     newWordType_ = 0;
