@@ -36,7 +36,7 @@ void DismissScreen(MovieScreen& screen, Dismiss how) {
 TEST_P(SplashDismissTest, ClosesAndShowsExactlyOneMaximisedMainWindow) {
   QPointer<FrmSplash> splash = workbench_->StartUp();
   ASSERT_TRUE(splash);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
   EXPECT_EQ(MainWindowCount(), 0) << "nothing but the splash at start-up";
   EXPECT_TRUE(splash->ShockwaveFlash1->HasMovie()) << splash->ShockwaveFlash1->LastError().toStdString();
   EXPECT_TRUE(splash->ShockwaveFlash1->Playing());
