@@ -146,7 +146,7 @@ def compose_tamil(font, glyph_set, run, kind, what):
     return draw_placed(glyph_set, placed, shift), round(advance)
 
 
-def copy_latin(latin, latin_set, text, what):
+def copy_latin(latin, latin_set, text):
     name = latin.getBestCmap().get(ord(text))
     if name is None:
         return None
@@ -173,7 +173,7 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
         char = bytes([byte]).decode("cp1252") if byte not in (0x81, 0x8D, 0x8F, 0x90, 0x9D) else chr(byte)
         what = f"byte {byte} ({kind} {' '.join(f'U+{ord(c):04X}' for c in text)})"
         if kind == "latin":
-            copied = copy_latin(latin, latin_set, text, what)
+            copied = copy_latin(latin, latin_set, text)
             if copied is None:
                 continue  # the Latin font lacks it: left to the system's fallback
             glyph, advance = copied
