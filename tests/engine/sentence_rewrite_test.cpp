@@ -1,0 +1,101 @@
+// The rewrite ladder, the contraction rewrites and the compaction of the word list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sentence/rewrite_ladder.h"
+
+namespace orunel {
+namespace {
+
+struct LadderCase {
+  const char* sentence;
+  const char* rewritten;
+};
+
+TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
+  const LadderCase cases[] = {
+      {"he went by bus", "he went oby bus"},
+      {"you oughtnt go", "you ought not go"},
+      {"i\"ve done it", "i have done it"},
+      {"don't go", "do not go"},
+      {"it's late", "it is late"},
+      {"that's mine", "that is mine"},
+      {"john's book", "john s book"},
+      {"he wasnt here", "he was  not here"},
+      {"he hadnt come", "he  had not come"},
+      {"i ain't", "i am not"},
+      {"we cannot", "we can not"},
+      {"we can't, we won't", "we can not and  we will not"},
+      {"he doesnt know", "he does not know"},
+      {"the hon'ble judge", "the honourable judge"},
+      {"well, i know", "owell. i know"},
+      {"ok, go", "ook. go"},
+      {"no, thanks", "no. thanks"},
+      {"yes, sir", "yes. sir"},
+      {"sorry, no", "osorry. no"},
+      {"he came,  SSB00000", "he came the SSB00000"},
+      {"a, b", "a and  b"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = c.sentence;
+    ApplyRewriteLadder(sentence);
+    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+  }
+}
+
+// The rewrites apply to words, not to letters inside other words.
+TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
+  const LadderCase cases[] = {
+      {"the baby was carried by her", "the baby was carried oby her"},
+      {"the parent came", "the parent came"},
+      {"he paid 1,000 rupees", "he paid 1,000 rupees"},
+      {"farewell, friend", "farewell and  friend"},
+      {"a piano, a drum", "a piano and  a drum"},
+      {"the book, the pen", "the book and  the pen"},
+      {"his eyes, her hands", "his eyes and  her hands"},
+      {"the bit's edge", "the bit s edge"},
+      {"a cantor sang", "a cantor sang"},
+      {"he said \"very good", "he said \"very good"},
+      {"baby food", "baby food"},
+      {"by then he slept", "by then he slept"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = c.sentence;
+    ApplyRewriteLadder(sentence);
+    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+  }
+}
+
+TEST(RewriteLadder, ExpandContractionsLeavesInterjectionsAndCommas) {
+  std::string text = "Well, it's ok, isnt it";
+  EXPECT_EQ(ExpandContractions(text), "Well, it is ok, is not it");
+  EXPECT_EQ(text, "Well, it is ok, is not it");
+  std::string word = "Couldn't";
+  EXPECT_EQ(ExpandContractions(word), "Could not");
+}
+
+TEST(CompactWords, DropsEmptyWordsAndReducesAsXAs) {
+  struct Case {
+    std::vector<std::string> words;
+    std::vector<std::string> compacted;
+  };
+  const Case cases[] = {
+      {{"he", "is", "as", "tall", "as", "me"}, {"he", "is", "tall", "as", "me"}},
+      {{"he", "was", "", "not", "as", "tall", "as", "me"}, {"he", "was", "not", "tall", "as", "me"}},
+      {{"as", "soon", "as", "possible"}, {"soon", "as", "possible"}},
+      {{"as", "as", "x"}, {"as", "as", "x"}},
+      {{"as", "x", "as", "y", "as"}, {"x", "y", "as"}},
+      {{"a", "", "", "b"}, {"a", "b"}},
+      {{"", ""}, {"", ""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = c.words;
+    CompactWords(words);
+    EXPECT_EQ(words, c.compacted);
+  }
+}
+
+}  // namespace
+}  // namespace orunel
