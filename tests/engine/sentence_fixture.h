@@ -32,6 +32,7 @@ inline const std::string kSentenceWords = std::string(kWordHeader) +
                                           "he\tஅவன்\t0\t5\t0\t0\t5\t0\t\t\n"
                                           "what\tஎன்ன\t0\t0\t0\t0\t5\t0\t\t\n"
                                           "who\tயார்\t0\t0\t0\t0\t5\t0\t\t\n"
+                                          "which\tஎது\t0\t0\t0\t0\t5\t0\t\t\n"
                                           "you\tநீ\t0\t6\t0\t0\t1\t0\t\t\n"
                                           "i\tநான்\t0\t1\t0\t0\t1\t0\t\t\n"
                                           "me\tஎன்னை\t0\t1\t0\t0\t1\t0\t\t\n"
@@ -59,7 +60,10 @@ inline const std::string kSentenceWords = std::string(kWordHeader) +
                                           "saw\t \t1\t0\t0\t0\t0\t1\t\t16\n"
                                           "play\t \t1\t0\t0\t0\t0\t0\tplays\t17\n"
                                           "carried\t \t1\t0\t0\t0\t0\t2\t\t18\n"
-                                          "baby\tகுழந்தை\t0\t5\t0\t0\t0\t0\tbabies\t19\n";
+                                          "baby\tகுழந்தை\t0\t5\t0\t0\t0\t0\tbabies\t19\n"
+                                          "by\tஆல்\t0\t0\t0\t1\t0\t0\t\t\n"
+                                          "no\tஇல்லை\t0\t0\t0\t0\t0\t0\t\t\n"
+                                          "wrd000005\tமுடியும்\t0\t0\t0\t0\t0\t0\t\t\n";
 
 inline const std::string kSentenceVerbs =
     "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
@@ -84,7 +88,7 @@ inline const std::string kSentencePhrases =
     "can\tBY is\n"
     "in order to\twrd000004\n"
     "able to\twrd000005\n"
-    "asap\tas soon as\n"
+    "asap\tin no time\n"
     "kick the bucket\t\n"
     "look after\twrd000006\n";
 
