@@ -33,7 +33,7 @@ inline const std::string kWordRows = std::string(kWordHeader) +
                                      "its\tஅதனுடைய\t0\t8\t2\t0\t1\t0\t\t92\n"
                                      "they\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t94\n"
                                      "them\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t95\n"
-                                     "theirs\tஅவர்களுடையது\t0\t7\t1\t0\t1\t0\t\t96\n"
+                                     "theirs\tஅவர்களுடைய\t0\t7\t1\t0\t1\t0\t\t96\n"
                                      "nobody\tயாரும்\t0\t7\t0\t0\t0\t0\t\t41\n"
                                      // articles, conjunction, quantifiers, question words
                                      "a\tஒரு\t0\t0\t0\t0\t0\t0\t\t10\n"
@@ -160,7 +160,7 @@ inline const std::string kVerbRows =
 // A verb kept as stored stems only: sit (uttkaar).
 inline const std::string kVerboldRows =
     "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\n"
-    "sit\tஉட்கார்\tஉட்கார்\tஉட்காரு\tஉட்கார்ந்து\tஉட்கார்ந்த\tஉட்கார\t900\n";
+    "sit\tஉட்கார்\tஉட்காரு\tஉட்காரு\tஉட்கார்ந்து\tஉட்கார்ந்த\tஉட்கார\t900\n";
 
 class WordTest : public ::testing::Test {
  protected:
@@ -207,7 +207,12 @@ inline std::string U(const std::string& tamText) {
   return TamToUnicode(tamText);
 }
 
-#define EXPECT_TAMIL(actual, unicodeTamil) \
-  EXPECT_EQ(actual, ::orunel::testing::T(unicodeTamil)) << "got " << ::orunel::testing::U(actual)
+// Compares TAM text with the TAM of a Unicode Tamil expectation; the actual value is evaluated once.
+#define EXPECT_TAMIL(actual, unicodeTamil)                       \
+  do {                                                           \
+    const std::string tamil_actual_ = (actual);                  \
+    EXPECT_EQ(tamil_actual_, ::orunel::testing::T(unicodeTamil)) \
+        << "got " << ::orunel::testing::U(tamil_actual_);        \
+  } while (false)
 
 }  // namespace orunel::testing

@@ -281,7 +281,8 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     result = attach(tam({224, 130, 176, 72, 248, 176}));
   } else if (e == "and") {
     // nothing
-  } else {
+  } else if (!Sufstr.empty()) {
+    // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
     result = JoinSuffix(context, toAlter, Sufstr, wordClass);
     Sufstr.clear();
   }
