@@ -1,0 +1,170 @@
+#include "engine/sentence/clause_connectors.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+namespace orunel {
+namespace {
+
+constexpr std::array<std::string_view, 43> kConnectors = {
+    "till",      "until",      "provided",  "after",     "before",  "that",       "but",    "sothat",
+    "so",        "and",        "or",        "if",        "then",    "else",       "evenif", "otherwise",
+    "unless",    "thenonly",   "hence",     "therefore", "because", "since",      "which",  "when",
+    "who",       "how",        "what",      "where",     "why",     "whatsortof", "howold", "howofen",
+    "howoften",  "howlong",    "howmuchof", "howmuch",   "howfor",  "howmany",    "whose",  "whattime",
+    "whatcolor", "whatkindof", "while"};
+
+constexpr std::array<std::string_view, 18> kQuestionWordConnectors = {
+    "when",   "how",     "what",     "where",    "why",       "whatsortof",
+    "howold", "howofen", "howoften", "howlong",  "howmuchof", "howmuch",
+    "howfor", "howmany", "whose",    "whattime", "whatcolor", "whatkindof"};
+
+template <size_t N>
+bool InList(const std::array<std::string_view, N>& list, const std::string& word) {
+  for (std::string_view entry : list)
+    if (word == entry) return true;
+  return false;
+}
+
+// A cell that holds no number: a row past those the lookup filled.
+bool Unreadable(const std::string& cell) {
+  if (cell.empty()) return true;
+  size_t at = cell[0] == '-' ? 1 : 0;
+  if (at >= cell.size()) return true;
+  for (; at < cell.size(); ++at)
+    if (cell[at] < '0' || cell[at] > '9') return true;
+  return false;
+}
+
+class ConnectorScan {
+ public:
+  ConnectorScan(const WordAttributeTable& attrs, int rowCount)
+      : attrs_(attrs),
+        rows_(rowCount),
+        // Two spare slots: the removal pass reads the slot after the last connector, which reads
+        // as empty (position 0, no word, not a result "that").
+        pos_(Size(), 0),
+        words_(Size()),
+        segmentVerbs_(Size(), 0),
+        resultThat_(Size(), false) {}
+
+  ConnectorSplit Run() {
+    Scan();
+    RemoveConnectorsWithoutVerbs();
+    return FinalTest();
+  }
+
+ private:
+  size_t Size() const { return static_cast<size_t>(rows_ > 0 ? rows_ : 0) + 2; }
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Bad(int r, int column) const { return Unreadable(attrs_.Text(r, column)); }
+
+  // A plain adjective or adverb follows; a row that holds no codes counts as one.
+  bool AdjectiveOrAdverbAt(int r) const {
+    for (int column : {kAttrVid, kAttrNid, kAttrEvid, kAttrPid, kAttrOid})
+      if (Bad(r, column)) return true;
+    return N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0 &&
+           (N(r, kAttrOid) == 2 || N(r, kAttrOid) == 3);
+  }
+  // A row that holds no codes counts as a verb row.
+  bool VerbRow(int r) const {
+    if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return W(r) != "not";
+    return N(r, kAttrVid) > 0 && N(r, kAttrNid) != 8 && W(r) != "not";
+  }
+
+  void Scan();
+  void RemoveConnectorsWithoutVerbs();
+  ConnectorSplit FinalTest();
+
+  const WordAttributeTable& attrs_;
+  const int rows_;
+  int count_ = 0;
+  std::vector<int> pos_;
+  std::vector<std::string> words_;
+  std::vector<int> segmentVerbs_;
+  std::vector<bool> resultThat_;
+  bool pendingThat_ = false;
+  std::string verbAfterConnector_;
+};
+
+void ConnectorScan::Scan() {
+  for (int r = 0; r < rows_; ++r) {
+    const std::string& word = W(r);
+    if (InList(kConnectors, word) && r < rows_ - 1) {
+      if (AdjectiveOrAdverbAt(r + 1)) {
+        pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
+      } else {
+        ++count_;
+        const size_t k = static_cast<size_t>(count_);
+        pos_[k] = r;
+        words_[k] = word;
+        if (word == "that" && pendingThat_) {
+          resultThat_[k] = true;
+          pendingThat_ = false;
+        }
+      }
+    }
+    const int lastPos = pos_[static_cast<size_t>(count_)];
+    if (lastPos > 0 && lastPos == r - 1 && (Bad(r, kAttrVid) || N(r, kAttrVid) > 0))
+      verbAfterConnector_ = W(r);
+    if (VerbRow(r)) ++segmentVerbs_[static_cast<size_t>(count_)];
+  }
+}
+
+void ConnectorScan::RemoveConnectorsWithoutVerbs() {
+  if (count_ <= 1) return;
+  const int n = count_;
+  int dropped = 0;
+  auto at = [](int i) { return static_cast<size_t>(i); };
+  for (int a = 1; a <= n; ++a) {
+    if (segmentVerbs_[at(a - 1)] < 1) {
+      // No verb before connector a: it is dropped and its stretch joins the one before.
+      segmentVerbs_[at(a - 1 - dropped)] = segmentVerbs_[at(a)];
+      pos_[at(a - dropped)] = pos_[at(a + 1)];
+      resultThat_[at(a - dropped)] = resultThat_[at(a + 1)];
+      words_[at(a - dropped)] = words_[at(a + 1)];
+      ++dropped;
+      continue;
+    }
+    const bool lastWithoutVerb = a == n && segmentVerbs_[at(a)] < 1;
+    const bool emptyAnd = segmentVerbs_[at(a)] < 1 && words_[at(a)] == "and" &&
+                          (words_[at(a + 1)] == "and" || words_[at(a + 1)].empty());
+    if (lastWithoutVerb || emptyAnd) {
+      pos_[at(a - dropped)] = pos_[at(a + 1)];
+      resultThat_[at(a - dropped)] = resultThat_[at(a + 1)];
+      ++dropped;
+    }
+    segmentVerbs_[1] = 1;
+  }
+  count_ -= dropped;
+}
+
+ConnectorSplit ConnectorScan::FinalTest() {
+  ConnectorSplit split;
+  split.VerbAfterConnector = verbAfterConnector_;
+  if (count_ < 1) return split;
+  split.Position = pos_[1];
+  split.Word = W(pos_[1]);
+  split.ResultThat = resultThat_[1];
+  if (IsQuestionWordConnector(split.Word)) {
+    split.WhSplit = segmentVerbs_[0] > 0 && segmentVerbs_[1] > 0;
+    // A question word with a verb before it always splits the sentence.
+    if (segmentVerbs_[0] > 0) segmentVerbs_[1] = 1;
+  }
+  split.Compound = segmentVerbs_[0] >= 1 && segmentVerbs_[1] >= 1;
+  return split;
+}
+
+}  // namespace
+
+bool IsQuestionWordConnector(const std::string& word) {
+  return InList(kQuestionWordConnectors, word);
+}
+
+ConnectorSplit FindConnector(const WordAttributeTable& attrs, int rowCount) {
+  return ConnectorScan(attrs, rowCount).Run();
+}
+
+}  // namespace orunel

@@ -1,0 +1,150 @@
+#include "engine/sentence/compound_sentences.h"
+
+#include <initializer_list>
+
+#include "engine/clause/english_text.h"
+#include "tamil/tam_literal.h"
+
+namespace orunel {
+
+namespace link_words {
+std::string Appozhuthu() {
+  return tam({32, 220, 138, 170, 240, 163, 191, 182, 32});
+}
+std::string Enave() {
+  return tam({32, 226, 249, 171, 245, 32});
+}
+std::string Enru() {
+  return tam({32, 226, 161, 193, 32});
+}
+std::string AthuVarai() {
+  return tam({32, 220, 182, 32, 245, 172, 243, 32});
+}
+std::string Pin() {
+  return tam({32, 72, 161, 32});
+}
+std::string AtharkuMun() {
+  return tam({32, 220, 238, 159, 176, 32, 186, 161, 32});
+}
+std::string Aanaal() {
+  return tam({32, 221, 249, 163, 153, 32});
+}
+std::string Eenenraal() {
+  return tam({32, 227, 170, 249, 161, 248, 163, 153, 32});
+}
+std::string Aakaiyaal() {
+  return tam({32, 221, 172, 232, 242, 163, 153, 32});
+}
+std::string Allathu() {
+  return tam({32, 220, 153, 244, 182, 32});
+}
+std::string Pinnar() {
+  return tam({32, 72, 161, 249, 152, 32});
+}
+std::string Athanpinpe() {
+  return tam({32, 220, 238, 161, 72, 161, 171, 240, 32});
+}
+std::string Illaiyenil() {
+  return tam({32, 222, 153, 172, 244, 170, 242, 81, 153, 32});
+}
+}  // namespace link_words
+
+namespace {
+
+bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+void AppendWord(std::string& text, const std::string& word) {
+  if (text.empty())
+    text = word;
+  else
+    text += " " + word;
+}
+
+// The order of the two calls and the link word between their results.
+struct JoinRule {
+  bool rightFirst = false;  // the right half is translated first and stands first
+  std::string rightPrefix;  // put before the right half ("if ", "when ", the question word)
+  std::string link;         // TAM text, or " " for a plain blank
+};
+
+JoinRule RuleFor(const ConnectorSplit& split) {
+  using namespace link_words;
+  const std::string& w = split.Word;
+  if (w == "while") return {true, "", Appozhuthu()};
+  if (w == "that") return split.ResultThat ? JoinRule{false, "", Enave()} : JoinRule{true, "", Enru()};
+  if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
+  if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
+  if (IsAnyOf(w, {"until", "till"})) return {true, "", AthuVarai()};
+  if (w == "after") return {true, "", Pin()};
+  if (w == "before") return {true, "", AtharkuMun()};
+  if (w == "but") return {false, "", Aanaal()};
+  if (IsAnyOf(w, {"so", "hence"})) return {false, "", Enave()};
+  if (IsAnyOf(w, {"because", "since"})) return {false, "", Eenenraal()};
+  if (w == "therefore") return {true, "", Eenenraal()};
+  if (w == "sothat") return {false, "", Aakaiyaal()};
+  if (w == "or") return {false, "", Allathu()};
+  // "provided" is read as "if".
+  if (IsAnyOf(w, {"if", "provided"})) return {true, "if ", " "};
+  if (w == "evenif") return {true, "evenif ", " "};
+  if (w == "unless") return {true, "unless ", " "};
+  if (w == "then") return {false, "", Pinnar()};
+  if (w == "thenonly") return {false, "", Athanpinpe()};
+  if (IsAnyOf(w, {"else", "otherwise"})) return {false, "", Illaiyenil()};
+  return {false, "", " "};  // "and"
+}
+
+// The tokens and the cut-off answer of an inner call never reach the output.
+std::string Clean(std::string tamil) {
+  return tamil == "Xtension" ? std::string() : tamil;
+}
+
+}  // namespace
+
+ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
+  ClauseHalves halves;
+  for (int r = 0; r < connectorRow && r < rowCount; ++r) AppendWord(halves.Left, attrs.Text(r, kAttrWord));
+  for (int r = connectorRow + 1; r < rowCount; ++r) AppendWord(halves.Right, attrs.Text(r, kAttrWord));
+  return halves;
+}
+
+std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
+                              AntecedentMemory memory, const std::function<std::string()>& reorderedWord,
+                              const HalfTranslator& translateHalf) {
+  const ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
+  const std::string& w = split.Word;
+
+  if (w == "which" || w == "who") {
+    // The relative word goes; the right half starts with its antecedent.
+    const std::string x = Clean(translateHalf(halves.Left, 0, "", 0));
+    std::string antecedent;
+    if (memory.SubjectAntecedent) {
+      if (IsAnyOf(memory.SubjectText, {"this", "that", "these", "those"}))
+        memory.SubjectText += " " + reorderedWord();
+      antecedent = memory.SubjectText;
+    } else {
+      antecedent = reorderedWord();
+    }
+    const std::string y = Clean(translateHalf(antecedent + " " + halves.Right, 0, "", 0));
+    return x + " " + y;
+  }
+
+  const JoinRule rule = RuleFor(split);
+  if (rule.rightFirst) {
+    const std::string first = Clean(translateHalf(rule.rightPrefix + halves.Right, 0, "", 0));
+    const std::string second = Clean(translateHalf(halves.Left, -1, "", 0));
+    return first + rule.link + second;
+  }
+  // Coordination: when the verb after the connector opens the right half, the two clauses share
+  // the left verb's setting.
+  const bool shared = (w == "and" || w == "or") && !split.VerbAfterConnector.empty() &&
+                      StartsWith(halves.Right, split.VerbAfterConnector);
+  const std::string first = Clean(translateHalf(halves.Left, 0, shared ? w : "", 0));
+  const std::string second = Clean(translateHalf(halves.Right, -1, "", shared ? -1 : 0));
+  return first + rule.link + second;
+}
+
+}  // namespace orunel

@@ -1,0 +1,52 @@
+#pragma once
+// Compound sentences: the sentence is cut at its first connector, both halves are translated as
+// sentences of their own (each may be cut again), and the two Tamil results are joined with the
+// Tamil link word of the connector, in the order Tamil needs.
+#include <functional>
+#include <string>
+
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/constituent_translation.h"
+#include "engine/sentence/word_attributes.h"
+
+namespace orunel {
+
+// Translates one half: (text, SubClause, Connector, RightConjunct) -> Tamil, "" when given up.
+using HalfTranslator = std::function<std::string(const std::string& text, int subClause,
+                                                 const std::string& connector, int rightConjunct)>;
+
+// How deep compound sentences are cut inside each other; a deeper sentence is given up.
+inline constexpr int kMaxCompoundDepth = 24;
+
+// The Tamil link words, TAM text with a blank on either side.
+namespace link_words {
+std::string Appozhuthu();  // while, when
+std::string Enave();       // so, hence, "so ... that"
+std::string Enru();        // that, question words
+std::string AthuVarai();   // until, till
+std::string Pin();         // after
+std::string AtharkuMun();  // before
+std::string Aanaal();      // but
+std::string Eenenraal();   // because, since, therefore
+std::string Aakaiyaal();   // sothat
+std::string Allathu();     // or
+std::string Pinnar();      // then
+std::string Athanpinpe();  // thenonly
+std::string Illaiyenil();  // else, otherwise
+}  // namespace link_words
+
+// The two halves of the rows around the connector, from column 0 of the attribute table.
+struct ClauseHalves {
+  std::string Left;
+  std::string Right;
+};
+ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow);
+
+// Translates both halves through translateHalf and joins them. reorderedWord gives the word that
+// clause analysis recorded last (the antecedent of "which"/"who" when the subject is not).
+std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
+                              AntecedentMemory memory, const std::function<std::string()>& reorderedWord,
+                              const HalfTranslator& translateHalf);
+
+}  // namespace orunel

@@ -1,0 +1,291 @@
+#include "engine/sentence/constituent_translation.h"
+
+#include <initializer_list>
+
+#include "engine/clause/english_text.h"
+#include "engine/clause/rendering.h"
+#include "engine/clause/word_call.h"
+#include "tamil/tam_literal.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+std::string Trimmed(std::string text) {
+  TrimBlanks(text);
+  return text;
+}
+
+// Split at single blanks; an empty text has no words.
+std::vector<std::string> WordsOf(const std::string& text) {
+  if (text.empty()) return {};
+  return SplitAtBlanks(text);
+}
+
+int NumberOrZero(const std::string& text) {
+  int value = 0;
+  bool negative = false;
+  size_t at = 0;
+  if (!text.empty() && text[0] == '-') {
+    negative = true;
+    at = 1;
+  }
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) value = value * 10 + (text[at] - '0');
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
+                                             AntecedentMemory memory) {
+  Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
+  host_.ClearClausePane();
+  ClauseContext& clause = context_.Clause;
+  clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0 ? -1 : 0;
+
+  for (Part part : {kSubject, kRest, kVerbGroup}) {
+    std::string text = Analyse(work, part, memory);
+    if (clause.LeadingWhCount > 0) QuestionPhrases(work, part, text);
+    PronounReference(work, text);
+    TranslateWords(work, part, text);
+    Render(work, part);
+  }
+
+  host_.RefreshEnglishPane();
+  memory.SubjectAntecedent = call.Vid5Count == clause.VerbGroupCount;
+  return work.resultText;
+}
+
+std::string ConstituentTranslator::Conbase(std::string phrase, int sentcnt, bool keepTense) {
+  return analyzer_.conbase(phrase, sentcnt, keepTense);
+}
+
+std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemory& memory) {
+  ClauseContext& clause = context_.Clause;
+  Constituents& c = work.parts;
+  if (part == kSubject) {
+    clause.ConstituentNo = 1;
+    memory.SubjectText = c.SubjectPhrase;
+    return Conbase(c.SubjectPhrase, 0, false);
+  }
+  if (part == kRest) {
+    clause.ConstituentNo = 3;
+    return Conbase(c.RestPhrase, 1, false);
+  }
+
+  const std::string& connector = work.call.Connector;
+  clause.ConnectorWord = connector == "and" || connector == "or" ? connector : "";
+  clause.RightConjunct = work.call.RightConjunct == -1 ? -1 : 0;
+  if (clause.SubjectClass < 1 && c.SubjectCount == 0) {
+    // No subject: a command to the second person.
+    clause.SubjectClass = 3;
+    context_.Options.OSPCmd = 0;
+    context_.Options.OYou = 0;
+  }
+  if (c.SubjectPhrase == " what") clause.SubjectClass = 8;
+  clause.ConstituentNo = 2;
+
+  const int vid5Count = work.call.Vid5Count;
+  if (clause.WhatQuestion != 0 && c.VerbCount == 1 && vid5Count == 1 &&
+      !IsAnyOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
+      c.RestCount < 1) {
+    c.VerbPhrase += " doing";
+    ++c.VerbCount;
+  }
+  const std::string& wh = work.whPhraseAtStart;
+  if (clause.ByIsModal == 0 && c.VerbCount == 1 && vid5Count == 1 &&
+      !(wh.substr(0, 7) == "howmany" || wh.substr(0, 7) == "howmuch" || wh == "how" || wh == "where"))
+    c.VerbPhrase.clear();  // a lone copula is not translated
+  if (c.VerbCount == 1 && vid5Count == 1 && wh == "howmuch") c.VerbPhrase.clear();
+  return analyzer_.conbase(c.VerbPhrase, 2, false);
+}
+
+void ConstituentTranslator::QuestionPhrases(Work& work, Part part, std::string& text) {
+  Constituents& c = work.parts;
+  std::string& wh = work.mood.WhPhrase;
+  if (part == kSubject) {
+    if (c.SubjectPhrase.empty() &&
+        (!c.VerbTailPhrase.empty() || (StartsWith(wh, "how") && wh != "how") || StartsWith(wh, "whose"))) {
+      // The question words are the subject.
+      if (wh != "how") wh = Conbase(wh, 0, false);
+      text = wh;
+      c.SubjectPhrase = wh;
+      wh.clear();
+      if (text == "what") context_.Clause.SubjectClass = 8;
+    }
+    if (c.AuxMoved && c.PrepCount != 0) {
+      text = Conbase(c.PrepPhrase, 0, true) + " " + text;
+      c.PrepCount = 0;
+    }
+    if (c.VerbCount == 1 && c.RestCount > 0) {
+      // The subject comes out in the last piece, before the verb.
+      work.heldSubjectText = text;
+      text.clear();
+      c.VerbPhrase.clear();
+    }
+    return;
+  }
+  if (part == kRest) {
+    if (!work.mood.WhArticle && c.VerbCount < 1) {
+      text = Conbase(wh, 0, true) + "  " + text;
+      wh.clear();
+      context_.Options.OInf = 0;
+    }
+    return;
+  }
+  const std::string tail = Conbase(c.VerbTailPhrase, 0, true);
+  if (!Trimmed(wh).empty()) {
+    if (wh != "how") wh = Conbase(wh, 0, true);
+    text = tail + " " + wh + " " + text;
+    wh.clear();
+  } else {
+    text = tail + " " + text;
+  }
+  if (!Trimmed(work.heldSubjectText).empty()) text = work.heldSubjectText + " " + text;
+}
+
+// A subject that is only a demonstrative, "it" or "they" is left out, and the pronoun that the
+// complement calls for is put before the next constituent that has words.
+void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
+  ClauseContext& clause = context_.Clause;
+  const SentenceCall& call = work.call;
+  const std::string& subject = work.parts.SubjectPhrase;
+  if (!call.BySeen && clause.AntecedentState == 0 && call.Vid5Count == 1 && call.PlainVerbCount == 1) {
+    int state = 0;
+    if (IsAnyOf(subject, {"that", "it"}))
+      state = 1;
+    else if (subject == "this")
+      state = 3;
+    else if (subject == "they")
+      state = -1;
+    else if (IsAnyOf(subject, {"these", "those"}))
+      state = 5;
+    if (state != 0) {
+      text.clear();
+      clause.SubjectClass = -1;
+      clause.AntecedentState = state;
+    }
+  }
+
+  const std::string& n = context_.ReorderedWords[kNidRow];
+  int& state = clause.AntecedentState;
+  if (state >= 1 && state <= 4) {
+    if (n == "5") {
+      clause.AntecedentPronoun = "he";
+    } else if (n == "6") {
+      clause.AntecedentPronoun = "she";
+      if (state == 1 || state == 3) ++state;
+    } else if (n == "8") {
+      clause.AntecedentPronoun = "it";
+    }
+    if (!text.empty()) {
+      text = clause.AntecedentPronoun + " " + text;
+      clause.AntecedentPronoun.clear();
+      --state;
+    }
+  } else if (state < 0) {
+    if (!text.empty()) {
+      text = "they " + text;
+      const int oThey = context_.Options.OThey;
+      if (n == "0")
+        state = 2;
+      else if (n == "8")
+        state = oThey == 1 ? -1 : 2;
+      else
+        state = oThey != 0 ? 6 : 5;
+    }
+  } else if (state == 5) {
+    if (!text.empty()) {
+      text = subject + " " + text;
+      state = n == "8" ? 1 : 2;
+    }
+  }
+}
+
+void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
+  if (words.empty()) return;
+  ClauseFlags& flags = context_.Flags;
+  const std::string& first = words.front();
+  const bool ifLike = first == "if" || first == "evenif";
+  if (ifLike || first == "unless") flags.ConditionalClause = -1;
+  if (first == "unless") flags.NegatedCondition = -1;
+  if (first == "evenif") flags.EvenIfClause = -1;
+  if (ifLike && words.size() > 1 && words.back() == "not") {
+    // "if ... not": the negation goes into the conditional form and is not translated.
+    flags.NegatedCondition = -1;
+    words.back().clear();
+  }
+}
+
+void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::string& analysed) {
+  ClauseContext& clause = context_.Clause;
+  const Constituents& c = work.parts;
+  const std::string text = Trimmed(analysed);
+  host_.InsertClausePaneText(text);
+  std::vector<std::string>& words = context_.Buffers.SentenceWords;
+  words = WordsOf(text);
+  context_.OnConstituentStart();
+  ConditionalFlags(words);
+
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (clause.Mood == 0 && clause.FirstNounClass < 12)
+      clause.FirstNounClass = NumberOrZero(c.LastSubjectNid);
+    const bool last = i + 1 == words.size();
+    std::string word = words[i];
+    std::string next = last ? "" : words[i + 1];
+    const int wrdPos = part == kSubject && i == 0 ? 0 : 1;
+    const int before = context_.WordRecords.Size();
+    std::string t = words_.con1(word, last ? "verb" : "", next, wrdPos, part, "0", false);
+    // The translator may have rewritten the word and the next one (a held word comes back).
+    if (i < words.size()) words[i] = word;
+    if (!last && i + 1 < words.size()) words[i + 1] = next;
+    const bool appended = context_.WordRecords.Size() > before;
+
+    const bool questionEnding =
+        last && clause.Mood > 0 && (part == kVerbGroup || (part == kSubject && c.VerbCount == 1));
+    const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == kSubject;
+    bool ending = false;
+    if (questionEnding) {
+      t = JoinSuffix(context_, t, tam({221}), 2);
+      ending = true;
+    } else if (exclamation) {
+      t = JoinSuffix(context_, t, tam({227}), 0);
+      ending = true;
+    } else if (work.call.SubClause == -1 && clause.Mood > 0) {
+      t = JoinSuffix(context_, t, tam({221}), 1);
+      ending = true;
+    }
+
+    if (context_.Word.VerbNegated == -1 && !appended) {
+      // The negative word came back without a record of its own: it stands after the verb.
+      context_.WordRecords.Spare().tword = t;
+      context_.Word.VerbNegated = 0;
+    } else if (ending && appended) {
+      context_.WordRecords.LastAppended()->tword = t;
+    }
+  }
+}
+
+void ConstituentTranslator::Render(Work& work, Part part) {
+  if (part == kRest) {
+    work.heldRecords = context_.WordRecords;
+    return;
+  }
+  if (part == kVerbGroup)
+    context_.WordRecords = WordRecordList::JoinRestAndVerbGroup(work.heldRecords, context_.WordRecords);
+  const std::string rendered = RenderTamilRecords(context_);
+  if (rendered.empty()) return;
+  std::string& result = work.resultText;
+  if (!result.empty()) result += " ";
+  // A verb that takes no subject pronoun drops the "atu" of a dummy subject.
+  if (result == tam({220, 182, 32}) && context_.Word.NatVerbFlag == -1) result.clear();
+  result += rendered;
+}
+
+}  // namespace orunel

@@ -1,0 +1,61 @@
+#pragma once
+// The output of a simple clause: its constituents are analysed (put into Tamil order), adjusted
+// for questions and pronoun reference, translated word by word and rendered, in the order subject,
+// rest, verb group. The subject is rendered alone; the rest and the verb group are rendered as one
+// list, the rest first, so that the verb stands last.
+#include <string>
+
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/translation_context.h"
+#include "engine/clause/translation_host.h"
+#include "engine/clause/word_translation.h"
+#include "engine/sentence/mood.h"
+#include "engine/sentence/sentence_call.h"
+#include "engine/sentence/simple_clause.h"
+
+namespace orunel {
+
+// What a simple clause leaves for a following "which"/"who" clause.
+struct AntecedentMemory {
+  std::string& SubjectText;
+  bool& SubjectAntecedent;
+};
+
+class ConstituentTranslator {
+ public:
+  ConstituentTranslator(TranslationContext& context, ClauseAnalyzer& analyzer, WordTranslator& words,
+                        TranslationHost& host)
+      : context_(context), analyzer_(analyzer), words_(words), host_(host) {}
+
+  // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
+  std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
+                        AntecedentMemory memory);
+
+ private:
+  enum Part { kSubject = 0, kRest = 1, kVerbGroup = 2 };
+
+  struct Work {
+    const SentenceCall& call;
+    Constituents& parts;
+    MoodResult& mood;
+    std::string whPhraseAtStart;
+    std::string heldSubjectText;
+    std::string resultText;
+    WordRecordList heldRecords;
+  };
+
+  std::string Analyse(Work& work, Part part, AntecedentMemory& memory);
+  void QuestionPhrases(Work& work, Part part, std::string& text);
+  void PronounReference(Work& work, std::string& text);
+  void TranslateWords(Work& work, Part part, const std::string& text);
+  void ConditionalFlags(std::vector<std::string>& words);
+  void Render(Work& work, Part part);
+  std::string Conbase(std::string phrase, int sentcnt, bool keepTense);
+
+  TranslationContext& context_;
+  ClauseAnalyzer& analyzer_;
+  WordTranslator& words_;
+  TranslationHost& host_;
+};
+
+}  // namespace orunel

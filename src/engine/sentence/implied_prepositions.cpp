@@ -1,0 +1,195 @@
+#include "engine/sentence/implied_prepositions.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/clause/english_text.h"
+
+namespace orunel {
+namespace {
+
+struct ImpliedPreposition {
+  std::string_view preposition;
+  std::array<std::string_view, 6> wordIds;  // unused entries are empty
+};
+
+// Word ids of verbs in the shipped dictionary, by the preposition they imply.
+constexpr std::array<ImpliedPreposition, 4> kImpliedPrepositions = {{
+    {"to", {"6", "3", "55673", "603", "4626", "3013"}},
+    {"in", {"1060", "4814", "2118", "", "", ""}},
+    {"ofor", {"3296", "2549", "3218", "2369", "2328", "3267"}},
+    {"as", {"497", "", "", "", "", ""}},
+}};
+
+bool IsArticle(const std::string& word) {
+  return word == "a" || word == "an" || word == "the";
+}
+
+class SlotScan {
+ public:
+  SlotScan(SentenceCall& call, std::vector<std::string>& words)
+      : call_(call), attrs_(call.WordAttributes), words_(words), filledRows_(call.WordRowCount) {}
+
+  void Run() {
+    Scan();
+    Insert();
+  }
+
+ private:
+  struct Slot {
+    int verb = 0;  // 0: none, or row 0 when the sentence opens with its verb
+    bool doubleObject = false;
+    bool objectSeen = false;
+  };
+
+  // Rows past those the lookup filled (after an empty word or a time) hold no codes: they are
+  // neither verbs nor objects nor plain rows here.
+  bool Filled(int r) const { return r >= 0 && r < filledRows_; }
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Flagged(int r) const {
+    return r >= 0 && r < static_cast<int>(call_.VerbNounFlags.size()) &&
+           call_.VerbNounFlags[static_cast<size_t>(r)];
+  }
+  bool MainVerbRow(int r) const {
+    const int vid = N(r, kAttrVid);
+    return Filled(r) && !Flagged(r) && vid > 0 && vid != 5 && N(r, kAttrEvid) == 0;
+  }
+  bool PlainRow(int r) const {
+    if (!Filled(r)) return false;
+    return (N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0) ||
+           N(r, kAttrOid) == 2;
+  }
+  Slot& Current() { return slots_.back(); }
+  bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
+
+  void Scan();
+  void RecordVerb(int r);
+  void Objects(int r);
+  void Insert();
+  void InsertRowAfter(int v, const std::string& preposition, size_t slotIndex);
+
+  SentenceCall& call_;
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  const int filledRows_;
+  std::vector<Slot> slots_{Slot{}};
+  int runAfterVerb_ = 0;
+  bool verbAtStart_ = false;
+};
+
+void SlotScan::Scan() {
+  const int last = static_cast<int>(words_.size()) - 1;
+  for (int r = 0; r <= last; ++r) {
+    if (MainVerbRow(r)) RecordVerb(r);
+    if (r > 0) Objects(r);
+    Slot& slot = Current();
+    if (slot.verb < r && N(r, kAttrPid) < 1 && HasVerb(slot)) {
+      ++runAfterVerb_;
+    } else {
+      runAfterVerb_ = 0;
+      if (N(r, kAttrPid) > 0) slot.objectSeen = false;
+    }
+  }
+  call_.WordRowCount = last + 1;
+}
+
+void SlotScan::RecordVerb(int r) {
+  Slot& slot = Current();
+  const int vid = N(r, kAttrVid);
+  if (slot.objectSeen) {
+    slot.objectSeen = false;
+  } else if (vid != 1 && vid != 2 && vid != 3) {
+    slot.verb = r;
+  } else if (r > 0) {
+    if (!IsArticle(W(r - 1))) slot.verb = r;
+  } else if (vid == 1 && (N(r, kAttrTense) == 0 || N(r, kAttrTense) == 1)) {
+    slot.verb = 0;
+    verbAtStart_ = true;  // a command: the verb is row 0
+  }
+}
+
+void SlotScan::Objects(int r) {
+  if (W(r - 1) != "and" && PlainRow(r - 1) && Current().objectSeen) {
+    // A second object begins: the verb takes two, and a new slot starts.
+    Current().doubleObject = true;
+    Current().objectSeen = false;
+    slots_.emplace_back();
+    verbAtStart_ = false;
+  }
+  Slot& slot = Current();
+  if (Filled(r - 1) && N(r - 1, kAttrNid) > 0 && runAfterVerb_ > 0 && r - runAfterVerb_ - 1 == slot.verb &&
+      HasVerb(slot) && !slot.objectSeen) {
+    if (W(r) == "and" || N(r, kAttrPid) >= 1) {
+      slots_.emplace_back();
+    } else {
+      slot.objectSeen = true;
+      runAfterVerb_ = 0;
+    }
+  }
+}
+
+void SlotScan::Insert() {
+  const size_t slotCount = slots_.size();
+  for (size_t s = 0; s < slotCount; ++s) {
+    const int v = slots_[s].verb;
+    std::string preposition;
+    std::string next;
+    bool blocked = false;
+    if (v < static_cast<int>(words_.size()) - 1) {
+      next = W(v + 1);
+      const std::string& oid = attrs_.Text(v + 1, kAttrOid);
+      const std::string& evid = attrs_.Text(v + 1, kAttrEvid);
+      // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
+      blocked = N(v + 1, kAttrPid) >= 1 || oid.empty() || evid.empty() || N(v + 1, kAttrOid) == 3 ||
+                N(v + 1, kAttrEvid) == 3;
+    }
+    if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
+    if (slots_[s].doubleObject) preposition = "oto";
+    if (!preposition.empty()) InsertRowAfter(v, preposition, s);
+  }
+}
+
+void SlotScan::InsertRowAfter(int v, const std::string& preposition, size_t slotIndex) {
+  const int at = v + 1;
+  std::vector<WordAttributeTable::Row> rows;
+  for (int r = 0; r < attrs_.Rows(); ++r) rows.push_back(attrs_.GetRow(r));
+  WordAttributeTable::Row row;
+  row.fill("0");
+  row[kAttrWord] = preposition;
+  row[kAttrPid] = "1";
+  row[kAttrNoMeaning] = "";
+  const size_t rowAt = static_cast<size_t>(std::min(at, static_cast<int>(rows.size())));
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(rowAt), row);
+  attrs_.Reset(static_cast<int>(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) attrs_.SetRow(static_cast<int>(r), rows[r]);
+
+  auto& flags = call_.VerbNounFlags;
+  if (flags.size() < rowAt) flags.resize(rowAt, false);
+  flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(rowAt), false);
+  const size_t wordAt = std::min(static_cast<size_t>(at), words_.size());
+  words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(wordAt), preposition);
+
+  for (size_t s = slotIndex + 1; s < slots_.size(); ++s)
+    if (slots_[s].verb > 0) ++slots_[s].verb;
+  ++call_.WordRowCount;
+}
+
+}  // namespace
+
+std::string ExpectedPreposition(const std::string& code, const std::string& nextWord) {
+  if (nextWord.empty() || nextWord == "there" || nextWord == "here") return "";
+  std::string result;
+  for (const ImpliedPreposition& entry : kImpliedPrepositions)
+    for (std::string_view id : entry.wordIds)
+      if (!id.empty() && code == id) result = entry.preposition;
+  if (result.empty() || LowerAscii(nextWord) == LowerAscii(result)) return "";
+  return result;
+}
+
+void InsertImpliedPrepositions(SentenceCall& call, std::vector<std::string>& sentenceWords) {
+  SlotScan(call, sentenceWords).Run();
+}
+
+}  // namespace orunel

@@ -1,0 +1,24 @@
+#pragma once
+// Implied prepositions: English leaves out a preposition that Tamil must express as a case
+// ("go home", "give him the book"). This phase finds the verbs of the sentence and inserts the
+// preposition as a word of its own right after the verb, so that later phases translate it as a
+// case ending.
+#include <string>
+#include <vector>
+
+#include "engine/sentence/sentence_call.h"
+
+namespace orunel {
+
+// The preposition that the verb with word id `code` (the wordid cell as text) implies before
+// nextWord: "to", "in", "as", "ofor" or "". Nothing before "there", "here" or at the end of the
+// sentence, nor when nextWord is that preposition already. The word ids are those of the
+// shipped dictionary.
+std::string ExpectedPreposition(const std::string& code, const std::string& nextWord);
+
+// Scans the words for verb slots, marks verbs with two objects ("oto" goes after them), and
+// inserts the prepositions into call.WordAttributes, call.VerbNounFlags and sentenceWords. On
+// return call.WordRowCount is the number of words.
+void InsertImpliedPrepositions(SentenceCall& call, std::vector<std::string>& sentenceWords);
+
+}  // namespace orunel

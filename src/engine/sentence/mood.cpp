@@ -1,0 +1,191 @@
+#include "engine/sentence/mood.h"
+
+#include <initializer_list>
+
+#include "engine/clause/english_text.h"
+#include "engine/clause/placeholder_tokens.h"
+
+namespace orunel {
+namespace {
+
+bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+// A numeric cell that holds no number belongs to a row the lookup did not fill; the phase counts
+// such a cell as meeting the test that reads it.
+bool Unreadable(const WordAttributeTable& attrs, int row, int column) {
+  const std::string& cell = attrs.Text(row, column);
+  if (cell.empty()) return true;
+  size_t at = cell[0] == '-' || cell[0] == '+' ? 1 : 0;
+  if (at >= cell.size()) return true;
+  for (; at < cell.size(); ++at)
+    if (cell[at] < '0' || cell[at] > '9') return true;
+  return false;
+}
+
+bool StartsWithText(const std::string& text, const char* prefix) {
+  return StartsWith(text, prefix);
+}
+
+class MoodPhase {
+ public:
+  MoodPhase(SentenceCall& call, std::vector<std::string>& words, TranslationContext& context)
+      : call_(call), attrs_(call.WordAttributes), words_(words), context_(context) {}
+
+  MoodResult Run() {
+    CollectQuestionWords();
+    SetMood();
+    FirstRetagging();
+    SecondRetagging();
+    ThreeRowRule();
+    return result_;
+  }
+
+ private:
+  int Last() const { return static_cast<int>(words_.size()) - 1; }
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Form(int r) const {
+    const int vid = N(r, kAttrVid);
+    const int tense = N(r, kAttrTense);
+    return (vid == 2 && tense == 3) || (vid == 1 && (tense == 1 || tense == 2));
+  }
+  bool AllCodesZero(int r) const {
+    return N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0;
+  }
+  void MarkNoun(int r) { attrs_.Set(r, kAttrNid, "8"); }
+
+  void CollectQuestionWords();
+  bool GoesOn(int i) const;
+  void SetMood();
+  void FirstRetagging();
+  void RetagAsNoun(int i);
+  void SecondRetagging();
+  void ThreeRowRule();
+
+  SentenceCall& call_;
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  TranslationContext& context_;
+  MoodResult result_;
+};
+
+void MoodPhase::CollectQuestionWords() {
+  ClauseContext& clause = context_.Clause;
+  clause.LeadingWhCount = 0;
+  if (N(0, kAttrOid) != 5) return;
+  const int last = Last();
+  for (int i = 0; i <= last; ++i) {
+    if (Unreadable(attrs_, i, kAttrVid) || N(i, kAttrVid) > 0) break;
+    if (i < last) {
+      if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
+      // An infinitive "to" ends the question words.
+      const int nextTense = N(i + 1, kAttrTense);
+      if (W(i) == "to" && N(i + 1, kAttrVid) == 1 && (nextTense == 0 || nextTense == 9)) break;
+    }
+    if (IsArt(W(i))) result_.WhArticle = true;
+    if (!result_.WhPhrase.empty()) result_.WhPhrase += " ";
+    result_.WhPhrase += W(i);
+    ++clause.LeadingWhCount;
+    if (!GoesOn(i)) break;
+  }
+  context_.Options.OInf = 1;
+}
+
+bool MoodPhase::GoesOn(int i) const {
+  const std::string& phrase = result_.WhPhrase;
+  if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == 3) return true;
+  return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
+         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == "tmp00000" ||
+         StartsWithText(phrase, "what");
+}
+
+void MoodPhase::SetMood() {
+  ClauseContext& clause = context_.Clause;
+  const int k = clause.LeadingWhCount;
+  if (k >= Last()) return;  // no word follows the mood word
+  const std::string w = LowerAscii(W(k));
+  const bool unfilled =
+      Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
+  const int vid = N(k, kAttrVid);
+  if (IsAnyOf(w, {"do", "did", "does"}) || unfilled || vid == 5 ||
+      (vid > 0 && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > 0))) {
+    clause.Mood = w == "do" || w == "did" ? 1 : 2;
+    result_.NegatedQuestion = W(k + 1) == "not";
+  } else if (w == "let") {
+    clause.Mood = IsAnyOf(W(k + 1), {"i", "me", "we", "us"}) ? 3 : 4;
+  } else if (call_.SubClause == 0) {
+    clause.Mood = 0;
+  }
+}
+
+void MoodPhase::FirstRetagging() {
+  const int mood = context_.Clause.Mood;
+  for (int i = 0; i < call_.WordRowCount; ++i) {
+    // A form after a determiner or adjective in an auxiliary question.
+    if (i > 0 && mood == 2 && Form(i) && AllCodesZero(i - 1) &&
+        (N(i - 1, kAttrOid) == 0 || N(i - 1, kAttrOid) == 2))
+      MarkNoun(i);
+
+    const int vid = N(i, kAttrVid);
+    const int tense = N(i, kAttrTense);
+    const bool presentParticiple = vid == 2 && tense == 3 && (mood != 2 || i == 1);
+    const bool pastParticiple = vid == 1 && tense == 2 && mood == 0;
+    const bool pastForm =
+        vid == 1 && tense == 1 && mood == 0 && (call_.MainVerbCount > 1 || call_.Vid5Count > 0);
+    if (presentParticiple || pastParticiple || pastForm) RetagAsNoun(i);
+  }
+}
+
+// A form that serves as a noun, unless the row before makes it a verb (have/had, a copula, an
+// adverb).
+void MoodPhase::RetagAsNoun(int i) {
+  if (i == 0) {
+    MarkNoun(0);
+    result_.NounRetagged = true;
+    return;
+  }
+  if (context_.Clause.Mood == 2 && i == 1) {
+    MarkNoun(i);
+    result_.NounRetagged = true;
+  }
+  const int p = i - 1;
+  const int vid = N(p, kAttrVid);
+  const int pid = N(p, kAttrPid);
+  const bool keepsVerb =
+      (vid == 1 && (pid == 3 || pid == 4)) || vid == 5 || (AllCodesZero(p) && N(p, kAttrOid) == 3);
+  if (keepsVerb) return;
+  MarkNoun(i);
+  result_.NounRetagged = true;
+}
+
+void MoodPhase::SecondRetagging() {
+  for (int i = 0; i < call_.WordRowCount; ++i) {
+    const int tense = N(i, kAttrTense);
+    if (N(i, kAttrNid) != 8 || (tense != 1 && tense != 2)) continue;
+    if (i > 0 && IsAnyOf(W(i - 1), {"a", "an", "the"})) continue;
+    attrs_.Set(i, kAttrNid, "1");
+  }
+}
+
+void MoodPhase::ThreeRowRule() {
+  context_.Clause.ImperativeCheck = 0;
+  if (!result_.NounRetagged || call_.WordRowCount != 3) return;
+  if (N(2, kAttrVid) != 2 || N(1, kAttrVid) != 5) return;
+  result_.Vid5Dropped = true;
+  context_.Clause.ImperativeCheck = 1;
+  if (words_.size() > 1) words_[1].clear();
+  MarkNoun(2);
+}
+
+}  // namespace
+
+MoodResult FindMood(SentenceCall& call, std::vector<std::string>& sentenceWords,
+                    TranslationContext& context) {
+  return MoodPhase(call, sentenceWords, context).Run();
+}
+
+}  // namespace orunel

@@ -1,0 +1,64 @@
+#include "engine/sentence/sentence_clauses.h"
+
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/word_translation.h"
+#include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/mood.h"
+#include "engine/sentence/simple_clause.h"
+#include "engine/sentence/verb_noun_ambiguity.h"
+
+namespace orunel {
+namespace {
+
+// How deep the compound halves of the sentence being translated are nested. Each half is a
+// whole sentence translation that comes back here, so the count is kept across those calls.
+thread_local int compoundDepth = 0;
+
+class DepthGuard {
+ public:
+  DepthGuard() { ++compoundDepth; }
+  ~DepthGuard() { --compoundDepth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+// A top-level sentence starts from a statement, with no conditional pending: what an earlier
+// sentence left there (a question's mood, the flags of a clause whose verb was never conjugated)
+// must not change it.
+void ResetLeftovers(TranslationContext& context) {
+  context.Clause.Mood = 0;
+  context.Flags = ClauseFlags{};
+}
+
+}  // namespace
+
+std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
+                                                    const std::string& Sentence) {
+  TranslationContext& context = env.context;
+  std::vector<std::string>& words = context.Buffers.SentenceWords;
+  if (compoundDepth == 0 && call.SubClause == 0) ResetLeftovers(context);
+
+  ResolveVerbNounAmbiguity(call, words, {Sentence, context.Options.OGAmb, context.Clause.Mood, env.holdWord},
+                           env.host);
+  MoodResult mood = FindMood(call, words, context);
+  InsertImpliedPrepositions(call, words);
+
+  const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
+  if (split.Compound) {
+    if (compoundDepth >= kMaxCompoundDepth) return std::nullopt;
+    DepthGuard guard;
+    auto reorderedWord = [&context] { return context.ReorderedWords[kWordRow]; };
+    return TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory, reorderedWord,
+                             env.translateHalf);
+  }
+
+  Constituents parts = CutConstituents(call, words, mood, context);
+  ClauseAnalyzer analyzer(context, env.dictionary, env.host);
+  WordTranslator translator(context, env.dictionary, env.host);
+  translator.GetIntApp = env.readHeld;
+  return ConstituentTranslator(context, analyzer, translator, env.host)
+      .Translate(call, parts, mood, env.memory);
+}
+
+}  // namespace orunel

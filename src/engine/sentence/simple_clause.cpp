@@ -1,0 +1,307 @@
+#include "engine/sentence/simple_clause.h"
+
+#include <algorithm>
+
+#include "engine/clause/english_text.h"
+
+namespace orunel {
+namespace {
+
+// One left-to-right scan finds where the verb group and the rest begin; the fix-ups settle
+// questions; the phrases are then built from the words.
+class ConstituentCut {
+ public:
+  ConstituentCut(SentenceCall& call, std::vector<std::string>& words, MoodResult& mood,
+                 TranslationContext& context)
+      : call_(call), attrs_(call.WordAttributes), words_(words), mood_(mood), context_(context) {}
+
+  Constituents Run() {
+    Start();
+    Scan();
+    FixUps();
+    BuildPhrases();
+    return out_;
+  }
+
+ private:
+  int Last() const { return static_cast<int>(words_.size()) - 1; }
+  // Cells of rows the lookup did not fill are empty and read as 0.
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  std::string Word(int index) const {
+    return index >= 0 && index <= Last() ? words_[static_cast<size_t>(index)] : std::string();
+  }
+
+  void Start();
+  void Scan();
+  void NominalRow(int i);
+  void ToRow(int i);
+  void OtherRow(int i);
+  void FixUps();
+  void BuildPhrases();
+  void TakeSubject();
+  void TakeVerbGroup();
+  static void Append(std::string& phrase, int& count, const std::string& word);
+
+  SentenceCall& call_;
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  MoodResult& mood_;
+  TranslationContext& context_;
+  Constituents out_;
+
+  int scanPos_ = 0;
+  int subjectStart_ = 0;
+  int verbStart_ = 0;
+  int restStart_ = 0;
+  bool restFound_ = false;
+  int prepStart_ = 0;
+  int verbSplit_ = 0;
+  int fallbackStart_ = 0;
+  bool nounSeen_ = false;
+  bool verbSeen_ = false;
+  bool initialTo_ = false;
+  bool prevNominal_ = false;
+  int prevVerbPos_ = 0;
+};
+
+void ConstituentCut::Start() {
+  const ClauseContext& clause = context_.Clause;
+  if (clause.Mood > 0 || clause.LeadingWhCount > 0) {
+    // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
+    subjectStart_ = clause.LeadingWhCount + (clause.Mood > 0 ? 1 : 0) + (mood_.NegatedQuestion ? 1 : 0);
+  }
+  scanPos_ = subjectStart_;
+}
+
+void ConstituentCut::Scan() {
+  const ClauseContext& clause = context_.Clause;
+  for (int i = subjectStart_; i <= Last(); ++i) {
+    const int pid = N(i, kAttrPid);
+    if (pid == 1) nounSeen_ = false;
+    if (clause.LeadingWhCount > 0 && verbStart_ < 1 && pid == 1 && i < Last() && N(i + 1, kAttrVid) < 1 &&
+        prepStart_ < 1)
+      prepStart_ = i;
+    if (clause.LeadingWhCount > 0 && verbStart_ > 0 && restStart_ < 1 && pid == 1 && verbSplit_ < 1)
+      verbSplit_ = i;
+
+    const std::string& w = W(i);
+    const int vid = N(i, kAttrVid);
+    if (w != "to" && (vid == 0 || N(i, kAttrNid) == 8) && N(i, kAttrOid) != 3)
+      NominalRow(i);
+    else if (w == "to" && vid == 0)
+      ToRow(i);
+    else
+      OtherRow(i);
+  }
+}
+
+void ConstituentCut::NominalRow(int i) {
+  const ClauseContext& clause = context_.Clause;
+  const std::string& w = W(i);
+  const int vid = N(i, kAttrVid);
+  const int nid = N(i, kAttrNid);
+  const int tense = N(i, kAttrTense);
+  if (i > scanPos_ && verbStart_ == 0 && restStart_ < 1) verbStart_ = scanPos_;
+  if (w != "s" && nid == 0 && clause.Mood >= 1 && nounSeen_ && verbStart_ == 0 && restStart_ < 1)
+    verbStart_ = scanPos_;
+  ++scanPos_;
+  if (vid < 1 && nid > 0 && tense != 2) nounSeen_ = true;
+  if (tense == 1 && nid > 0 && i < Last() && W(i + 1) != "and" && verbStart_ == 0) verbStart_ = i;
+  if (vid == 0 && tense == 2) fallbackStart_ = i;
+  if (w == "s" && fallbackStart_ <= 0) fallbackStart_ = i - 1;
+}
+
+void ConstituentCut::ToRow(int i) {
+  const int nextVid = N(i + 1, kAttrVid);
+  const int nextTense = N(i + 1, kAttrTense);
+  if ((nextVid == 1 || nextVid == 5) && (nextTense == 0 || nextTense == 9) && N(i + 1, kAttrByAltword) == 0) {
+    // An infinitive starts the rest.
+    restFound_ = true;
+    if (verbStart_ == 0) verbStart_ = verbSeen_ ? -1 : i;
+    restStart_ = i;
+    if (i == 0) {
+      initialTo_ = true;
+      ++scanPos_;
+      restFound_ = false;
+      restStart_ = 0;
+    }
+    return;
+  }
+  ++scanPos_;
+}
+
+void ConstituentCut::OtherRow(int i) {
+  const ClauseContext& clause = context_.Clause;
+  const int vid = N(i, kAttrVid);
+  const int oid = N(i, kAttrOid);
+  if (oid != 3 && vid < 1) {
+    if (initialTo_) {
+      ++scanPos_;
+      initialTo_ = false;
+    } else if (W(i) != "not" && verbStart_ == 0) {
+      if (restStart_ < 1) verbStart_ = scanPos_;
+    } else {
+      ++scanPos_;
+    }
+    return;
+  }
+
+  // A second verb starts the rest.
+  if (!prevNominal_ && verbSeen_ && !restFound_ && N(i, kAttrTense) == 0 &&
+      N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 && W(i - 1) != "and") {
+    restFound_ = true;
+    if (verbStart_ == 0) verbStart_ = -1;
+    if (oid != 3)
+      restStart_ = i;
+    else if (i < Last() && N(i + 1, kAttrVid) > 0)
+      restStart_ = i;
+    else
+      restFound_ = false;
+  }
+  // The first verb starts the verb group.
+  if (!verbSeen_) {
+    verbSeen_ = true;
+    const int before = verbStart_;
+    if (restStart_ < 1) verbStart_ = scanPos_;
+    if (before == 0 && (clause.LeadingWhCount > 0 || clause.Mood > 0) && fallbackStart_ > 0 &&
+        (verbStart_ == 0 || restStart_ > 0))
+      verbStart_ = fallbackStart_;
+  }
+  prevNominal_ = N(i, kAttrEvid) > 0 || N(i, kAttrPid) > 0;
+  prevVerbPos_ = scanPos_;
+  ++scanPos_;
+}
+
+void ConstituentCut::FixUps() {
+  ClauseContext& clause = context_.Clause;
+  if (call_.SubClause == 0 && verbStart_ == 0 && clause.Mood > 0 && clause.LeadingWhCount == 0)
+    clause.Mood = 0;
+  if (restStart_ > 0 && restStart_ == clause.LeadingWhCount && verbStart_ == 0)
+    verbStart_ = clause.LeadingWhCount;
+
+  const int q = clause.Mood >= 1 ? 1 : 0;
+  const int n = clause.Negation >= 1 ? 1 : 0;
+  if ((verbStart_ == clause.LeadingWhCount + q + n || verbStart_ == 0) &&
+      (clause.LeadingWhCount > 0 || clause.Mood > 0) && restStart_ == 0) {
+    if (StartsWith(mood_.WhPhrase, "which")) {
+      // The question words belong to the subject ("which boy came", and "which and" for "no").
+      subjectStart_ = 0;
+      verbStart_ = clause.LeadingWhCount;
+      mood_.WhPhrase.clear();
+      clause.LeadingWhCount = 0;
+      clause.Mood = 0;
+    } else if (StartsWith(mood_.WhPhrase, "what")) {
+      if (mood_.WhPhrase == "what") {
+        mood_.WhPhrase.clear();
+        clause.Mood = 0;
+        verbStart_ -= n + 1;
+        subjectStart_ = 0;
+      } else {
+        verbStart_ = scanPos_;
+      }
+    } else {
+      verbStart_ = scanPos_;
+    }
+    if (fallbackStart_ > 0 && clause.LeadingWhCount < 1) verbStart_ = fallbackStart_;
+  }
+  if (!restFound_) restStart_ = Last() + 1;
+  // -1 stands for "at the start"; "what" with a negation can step below it.
+  if (verbStart_ < 0) verbStart_ = 0;
+}
+
+void ConstituentCut::Append(std::string& phrase, int& count, const std::string& word) {
+  ++count;
+  if (word.empty()) return;
+  if (!phrase.empty()) phrase += " ";
+  phrase += word;
+}
+
+void ConstituentCut::BuildPhrases() {
+  if (call_.PhraseDropped) {
+    out_.SubjectPhrase = "by";
+    out_.SubjectCount = 1;
+  }
+  TakeSubject();
+  TakeVerbGroup();
+  if (restFound_)
+    for (int k = restStart_; k <= Last(); ++k) Append(out_.RestPhrase, out_.RestCount, Word(k));
+
+  context_.Word.SubjectAnd = 0;
+  for (int r = 0; r < verbStart_; ++r) {
+    if (N(r, kAttrNid) > 0) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
+    if (W(r) == "and") context_.Word.SubjectAnd = -1;
+  }
+}
+
+void ConstituentCut::TakeSubject() {
+  if (prepStart_ >= 1) {
+    for (int k = subjectStart_; k < prepStart_; ++k) Append(out_.SubjectPhrase, out_.SubjectCount, Word(k));
+    for (int k = prepStart_; k < verbStart_; ++k) Append(out_.PrepPhrase, out_.PrepCount, Word(k));
+    return;
+  }
+  for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
+    std::string& word = words_[static_cast<size_t>(k)];
+    if (!out_.SubjectPhrase.empty()) {
+      // Inside the subject a relative "who"/"which" goes, and "whose" is the possessive "s".
+      if (word == "who" || word == "which") {
+        word.clear();
+        continue;
+      }
+      if (word == "whose") word = "s";
+    }
+    Append(out_.SubjectPhrase, out_.SubjectCount, word);
+  }
+}
+
+void ConstituentCut::TakeVerbGroup() {
+  ClauseContext& clause = context_.Clause;
+  if (clause.Mood > 0) {
+    out_.AuxMoved = true;
+    if (clause.Mood == 3 || clause.Mood == 4) {
+      out_.VerbPhrase = clause.Mood == 3 ? "will" : "shall";
+      clause.Mood = 0;
+    } else {
+      out_.VerbPhrase = W(clause.LeadingWhCount);
+      if (out_.SubjectPhrase.empty()) clause.Mood = 0;
+    }
+    out_.VerbCount = 1;
+    if (mood_.NegatedQuestion) {
+      out_.VerbPhrase += " not";
+      ++out_.VerbCount;
+      mood_.NegatedQuestion = false;
+    }
+    if (clause.LeadingWhCount > 0) clause.Mood = 0;
+  }
+  if (call_.NoNegation) {
+    out_.VerbPhrase += out_.VerbPhrase.empty() ? "not" : " not";
+    ++out_.VerbCount;
+    call_.NoNegation = false;
+  }
+
+  clause.DroppedNot = 0;
+  const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
+  for (int k = verbStart_; k < restStart_; ++k) {
+    const std::string word = Word(k);
+    // A "not" that ends the verb group is not translated as a word.
+    if (k == restStart_ - 1 && word == "not") {
+      clause.DroppedNot = -1;
+      continue;
+    }
+    if (k < tailFrom) {
+      Append(out_.VerbPhrase, out_.VerbCount, word);
+    } else {
+      int tailCount = 0;
+      Append(out_.VerbTailPhrase, tailCount, word);
+    }
+  }
+}
+
+}  // namespace
+
+Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
+                             TranslationContext& context) {
+  return ConstituentCut(call, sentenceWords, mood, context).Run();
+}
+
+}  // namespace orunel

@@ -1,0 +1,38 @@
+#pragma once
+// A simple clause cut into its constituents: the subject, the verb group (the verb words with
+// their objects and complements) and the rest (from a second verb or a "to"-infinitive to the
+// end). Questions also give a preposition group before the verb and a tail of the verb group
+// that starts at a preposition.
+#include <string>
+#include <vector>
+
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/mood.h"
+#include "engine/sentence/sentence_call.h"
+
+namespace orunel {
+
+struct Constituents {
+  std::string SubjectPhrase;
+  std::string VerbPhrase;
+  std::string RestPhrase;
+  std::string PrepPhrase;      // questions: the preposition group before the verb
+  std::string VerbTailPhrase;  // questions: the verb group from its preposition on
+  int SubjectCount = 0;
+  int VerbCount = 0;
+  int RestCount = 0;
+  int PrepCount = 0;
+  // The question's auxiliary (or the "will"/"shall" of a "let" form) heads the verb group.
+  bool AuxMoved = false;
+  // The nid of the last row before the verb group with nid above 0; empty when there is none.
+  std::string LastSubjectNid;
+};
+
+// Cuts the words of call (sentenceWords and call.WordAttributes, as the earlier phases left
+// them). May change the context's Mood and LeadingWhCount, mood.WhPhrase and
+// mood.NegatedQuestion, call.NoNegation, and empties or rewrites "who", "which" and "whose"
+// inside the subject in sentenceWords. Sets the context's SubjectAnd and DroppedNot.
+Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
+                             TranslationContext& context);
+
+}  // namespace orunel

@@ -1,0 +1,176 @@
+#include "engine/sentence/verb_noun_ambiguity.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace orunel {
+namespace {
+
+bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
+bool IsAuxiliary(const std::string& word) {
+  return IsAnyOf(word, {"is", "do", "did", "are", "were", "will", "shall", "should", "would", "can", "could",
+                        "may", "might", "have", "had", "has"});
+}
+
+class VerbNounPass {
+ public:
+  VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
+               TranslationHost& host)
+      : call_(call), attrs_(call.WordAttributes), words_(words), in_(in), host_(host) {
+    call_.VerbNounFlags.resize(static_cast<size_t>(std::max(attrs_.Rows(), call_.WordRowCount)), false);
+  }
+
+  void Run() {
+    int auxiliaries = 0;
+    for (int r = 0; r < call_.WordRowCount; ++r) {
+      if (Flagged(r)) DecideRow(r, auxiliaries);
+      if (IsAuxiliary(W(r))) ++auxiliaries;
+    }
+  }
+
+ private:
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Flagged(int r) const {
+    return r >= 0 && r < static_cast<int>(call_.VerbNounFlags.size()) &&
+           call_.VerbNounFlags[static_cast<size_t>(r)];
+  }
+  void Unflag(int r) {
+    if (r >= 0 && r < static_cast<int>(call_.VerbNounFlags.size()))
+      call_.VerbNounFlags[static_cast<size_t>(r)] = false;
+  }
+  bool UserAsked() const { return in_.OGAmb != 0; }
+  bool BaseForm(int r) const { return N(r, kAttrVid) == 1 && N(r, kAttrTense) < 1; }
+  bool PresentParticiple(int r) const { return N(r, kAttrVid) == 2 && N(r, kAttrTense) == 3; }
+  bool ParticipleForm(int r) const {
+    return PresentParticiple(r) || (N(r, kAttrVid) == 1 && N(r, kAttrTense) > 0);
+  }
+
+  bool AskVerb(int r) {
+    return host_.AskYesNoQuestion("In the Sentence '" + in_.Sentence + ".'  Is the Word '" + W(r) +
+                                  "'  a verb");
+  }
+  bool AskNoun(int r) {
+    return host_.AskYesNoQuestion("In the Sentence '" + in_.Sentence + ".'  Is the Word '" + W(r) +
+                                  "'  a Noun");
+  }
+
+  void SettleVerb(int r) {
+    Unflag(r);
+    ++call_.PlainVerbCount;
+  }
+  void SettleVerbRewritten(int r) {
+    SettleVerb(r);
+    attrs_.Set(r, kAttrVid, "1");
+    attrs_.Set(r, kAttrNid, "0");
+  }
+
+  void DecideRow(int r, int auxiliaries);
+  void HoldAsNoun(int r);
+
+  SentenceCall& call_;
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  const VerbNounInputs& in_;
+  TranslationHost& host_;
+};
+
+void VerbNounPass::DecideRow(int r, int auxiliaries) {
+  bool ask = false;
+  bool noun = false;
+  bool nextIsVerbLike = false;
+
+  if (r + 1 < call_.WordRowCount) {
+    const int nextVid = N(r + 1, kAttrVid);
+    nextIsVerbLike = nextVid == 5 || (nextVid == 1 && (N(r + 1, kAttrEvid) > 0 || N(r + 1, kAttrPid) > 0));
+    if (nextVid > 0) {
+      if (UserAsked())
+        ask = !PresentParticiple(r);
+      else
+        noun = true;
+    }
+  }
+
+  bool articleBefore = false;
+  bool subjectBefore = false;
+  if (r > 0) {
+    const int p = r - 1;
+    const std::string& before = W(p);
+    articleBefore = IsAnyOf(before, {"a", "the", "an", "s"});
+    const bool possessiveBefore =
+        N(p, kAttrNid) > 0 && (N(p, kAttrTense) == 11 || N(p, kAttrTense) == 2 || before == "her");
+    const bool prepositionOrNounBefore = N(p, kAttrPid) > 0 || Flagged(p);
+    const bool adjectiveBefore = N(p, kAttrOid) == 2;
+    bool mainVerbBefore = N(p, kAttrVid) > 0 && N(p, kAttrVid) != 6 && N(p, kAttrEvid) < 1;
+    // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
+    if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
+    if (IsAnyOf(before, {"is", "was", "were", "be", "are"}) && call_.AbleToSeen) mainVerbBefore = false;
+    const int tenseBefore = N(p, kAttrTense);
+    subjectBefore =
+        (!Flagged(p) && N(p, kAttrNid) > 1 && tenseBefore != 2 && tenseBefore != 3 && tenseBefore != 11) ||
+        before == "not";
+    if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore) {
+      noun = true;
+      ask = false;
+    }
+  }
+
+  if (subjectBefore && !nextIsVerbLike) {
+    if (UserAsked() && call_.PlainVerbCount != 0 && auxiliaries != call_.PlainVerbCount) {
+      ask = true;
+    } else {
+      noun = false;
+      ask = false;
+    }
+  }
+
+  if (ask && !AskVerb(r)) noun = true;
+  if (r > 2 && W(r - 1) == "is" && W(r - 2) == "by") noun = false;
+
+  if (BaseForm(r) && !noun) {
+    if (r > 0 && W(r - 1) == "and" && UserAsked()) {
+      if (AskVerb(r)) SettleVerbRewritten(r);
+    } else {
+      SettleVerbRewritten(r);
+    }
+  }
+
+  // A participle that opens the sentence or follows an article.
+  if (Flagged(r) && ParticipleForm(r) && (r == 0 || articleBefore || (r == 1 && in_.Mood == 2))) {
+    if (!PresentParticiple(r) || !UserAsked() || !AskNoun(r)) Unflag(r);
+  }
+  // Any other participle not after an article is the clause's verb.
+  if (Flagged(r) && ParticipleForm(r) && !articleBefore) {
+    if (!PresentParticiple(r) || !UserAsked() || !AskNoun(r)) SettleVerb(r);
+  }
+
+  if (Flagged(r)) HoldAsNoun(r);
+}
+
+// The word is held as a "Temp" token with the attributes of a non-human noun; its flag stays set.
+void VerbNounPass::HoldAsNoun(int r) {
+  const bool hasWord = r < static_cast<int>(words_.size());
+  const std::string token =
+      in_.HoldWord ? in_.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r)) : W(r);
+  attrs_.Set(r, kAttrWord, token);
+  if (hasWord) words_[static_cast<size_t>(r)] = token;
+  const std::pair<int, const char*> cells[] = {{kAttrVid, "0"},      {kAttrNid, "8"}, {kAttrEvid, "2"},
+                                               {kAttrPid, "0"},      {kAttrOid, "0"}, {kAttrTense, "0"},
+                                               {kAttrByAltword, "0"}};
+  for (const auto& [column, value] : cells) attrs_.Set(r, column, value);
+}
+
+}  // namespace
+
+void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
+                              const VerbNounInputs& in, TranslationHost& host) {
+  VerbNounPass(call, sentenceWords, in, host).Run();
+}
+
+}  // namespace orunel

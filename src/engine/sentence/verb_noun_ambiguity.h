@@ -1,0 +1,31 @@
+#pragma once
+// The verb/noun pass: settles each looked-up word that may be a verb or a noun (book, fly,
+// running) from its neighbours, asking the user when the preference OGAmb is "User". A word
+// settled as a noun is held as a "Temp" token with noun attributes, so later phases translate it
+// through its noun sense.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/clause/translation_host.h"
+#include "engine/sentence/sentence_call.h"
+
+namespace orunel {
+
+struct VerbNounInputs {
+  // The sentence as the frame left it, quoted in the questions.
+  const std::string& Sentence;
+  // 0: the system decides; any other value: the user is asked.
+  int OGAmb = 0;
+  // The mood as earlier work left it (this sentence's mood is found later).
+  int Mood = 0;
+  // Holds a word and returns its "Temp" token.
+  std::function<std::string(const std::string& word)> HoldWord;
+};
+
+// Works on call.WordAttributes rows 0 to WordRowCount - 1, VerbNounFlags and PlainVerbCount, and
+// puts the tokens of words settled as nouns into sentenceWords.
+void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
+                              const VerbNounInputs& in, TranslationHost& host);
+
+}  // namespace orunel
