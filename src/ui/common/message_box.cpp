@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 namespace {

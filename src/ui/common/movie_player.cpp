@@ -14,6 +14,7 @@
 
 #include "tamil/unicode_tamil.h"
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 

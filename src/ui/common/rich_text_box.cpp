@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 namespace {

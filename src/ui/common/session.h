@@ -8,6 +8,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "platform/settings_store.h"
+#include "tamil/keyboard_session.h"
 
 namespace orunel {
 
@@ -19,6 +20,8 @@ class Session {
 
   SettingsStore& Settings() { return *settings_; }
   Dictionary& Dict() { return dictionary_; }
+  // The keyboard mode, layout and composition that every Tamil field of the program shares.
+  KeyboardSession& Keyboard() { return keyboard_; }
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
   // The settings store's application name: the executable's name.
   const std::string& AppName() const { return appName_; }
@@ -27,9 +30,6 @@ class Session {
   bool AboutMode = false;
   // The word type chosen for a new dictionary word: 0 none, 1 Verb ... 7 Idiom & Phrase.
   int NewWordType = 0;
-  // The English word and its Tamil meaning handed to the meaning dialogs; AmbWord brings the answer.
-  std::string AmbWord;
-  std::string AmbTword;
   // Set by the verb and noun forms after saving a word (-1), read after the form returns.
   int WordAdded = 0;
 
@@ -38,6 +38,7 @@ class Session {
   std::filesystem::path programFolder_;
   std::string appName_;
   Dictionary dictionary_;
+  KeyboardSession keyboard_;
 };
 
 }  // namespace orunel

@@ -51,24 +51,4 @@ QFont TamFont(double pointSize) {
   return font;
 }
 
-QString BytesToQString(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char byte : bytes) {
-    const char32_t ch = Cp1252ToUnicode(static_cast<unsigned char>(byte));
-    text.append(QChar(static_cast<char16_t>(ch)));  // every Windows-1252 character lies in the BMP
-  }
-  return text;
-}
-
-std::string QStringToBytes(const QString& text) {
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(text.size()));
-  for (QChar ch : text) {
-    const auto byte = UnicodeToCp1252(ch.unicode());
-    bytes.push_back(byte ? static_cast<char>(*byte) : '?');
-  }
-  return bytes;
-}
-
 }  // namespace orunel

@@ -25,10 +25,4 @@ bool TamFontLoaded();
 // The TAM font at a size in points (the Tamil pane uses 12.75).
 QFont TamFont(double pointSize);
 
-// Byte text (TAM or Windows-1252 English) -> the characters a widget shows.
-QString BytesToQString(std::string_view bytes);
-// A widget's characters -> byte text; a character outside Windows-1252 becomes '?'.
-// No trimming happens here: byte 160 is a Tamil glyph, not a blank.
-std::string QStringToBytes(const QString& text);
-
 }  // namespace orunel

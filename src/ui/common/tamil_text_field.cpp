@@ -9,32 +9,13 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 namespace {
 
 constexpr const char* kTamilScriptFont = "TAM-Vazhan";
 constexpr const char* kEnglishScriptFont = "Arial";
-
-QString ToQString(std::string_view bytes) {
-  QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char byte : bytes)
-    text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
-  return text;
-}
-
-std::string ToBytes(const QString& text) {
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(text.size()));
-  for (QChar ch : text) {
-    char32_t unicode = ch.unicode();
-    if (unicode == QChar::ParagraphSeparator || unicode == QChar::LineSeparator) unicode = U'\n';
-    const auto byte = UnicodeToCp1252(unicode);
-    bytes.push_back(static_cast<char>(byte.value_or('?')));
-  }
-  return bytes;
-}
 
 // Keys that move the caret or delete without a character: Insert, Delete, Home, End, Page Up, Page
 // Down and the arrows.
@@ -307,7 +288,7 @@ void TamilInput::SetSelLength(int length) {
   box_->SetSelLength(length);
 }
 void TamilInput::ReplaceSelection(std::string_view tamText) {
-  box_->ReplaceSelection(ToQString(tamText));
+  box_->ReplaceSelection(BytesToQString(tamText));
 }
 
 void TamilInput::SendBackspace() {
@@ -326,11 +307,11 @@ TamilLineEdit::TamilLineEdit(KeyboardSession& session, TamilDispatch dispatch, Q
     : QLineEdit(parent), input_(new TamilInput(session, this, dispatch)) {}
 
 std::string TamilLineEdit::TamText() const {
-  return ToBytes(text());
+  return QStringToBytes(text());
 }
 
 void TamilLineEdit::SetTamText(std::string_view tamText) {
-  setText(ToQString(tamText));
+  setText(BytesToQString(tamText));
   input_->EndComposition();
 }
 
@@ -340,11 +321,11 @@ TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, Q
 }
 
 std::string TamilTextEdit::TamText() const {
-  return ToBytes(toPlainText());
+  return QStringToBytes(toPlainText());
 }
 
 void TamilTextEdit::SetTamText(std::string_view tamText) {
-  setPlainText(ToQString(tamText));
+  setPlainText(BytesToQString(tamText));
   input_->EndComposition();
 }
 

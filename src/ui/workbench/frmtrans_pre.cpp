@@ -17,6 +17,7 @@
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/twips.h"

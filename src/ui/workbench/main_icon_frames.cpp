@@ -6,6 +6,7 @@
 
 #include "tamil/tam_literal.h"
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "tamil/tam_literal.h"
 #include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
 #include "ui/workbench/twips.h"
 
 namespace orunel {

@@ -12,6 +12,7 @@
 #include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/tam_qstring.h"
 #include "workbench_fixture.h"
 
 namespace orunel::testing {
