@@ -98,7 +98,7 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
         // The word was added to the dictionary: look it up once more, into the same row.
         addAttempts = i == againIndex ? addAttempts + 1 : 1;
         againIndex = i;
-        if (addAttempts > kMaxAddAttempts) return LookupEnd::GivenUp;
+        if (addAttempts >= kMaxAddAttempts) return LookupEnd::GivenUp;
         --i;
         break;
       case SpecialEnd::Extension:
