@@ -54,7 +54,7 @@ class SentenceTranslator {
   // meanings listing of a single word, "" (no words, or given up) or kExtension. Virtual so that
   // the text driver can be watched on its own.
   virtual std::string TranslateSentence(std::string& Sentence, int SubClause, const std::string& Connector,
-                                int RightConjunct);
+                                        int RightConjunct);
 
   // Holds a text in HeldParts and returns its "tmp" token; with SubStrBoo the text is a bracketed
   // or quoted passage, which is translated at once and held as an "SSB" token.
