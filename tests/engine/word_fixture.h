@@ -86,6 +86,7 @@ inline const std::string kWordRows = std::string(kWordHeader) +
                                      "write\t \t1\t0\t0\t0\t0\t0\twrites\t672\n"
                                      "wrote\t \t1\t0\t0\t0\t0\t1\t\t672\n"
                                      "written\t \t1\t0\t0\t0\t0\t2\t\t672\n"
+                                     "like\t \t1\t0\t0\t0\t0\t0\tlikes\t201\n"
                                      "sit\t \t1\t0\t0\t0\t0\t0\tsits\t900\n"
                                      "sat\t \t1\t0\t0\t0\t0\t1\t\t900\n"
                                      "rain\t \t1\t0\t0\t0\t0\t0\trains\t575\n"
@@ -155,7 +156,8 @@ inline const std::string kVerbRows =
     "3\tவா\t1\t\t0\n"
     "199\tபடி\t2\t0\t\n"
     "672\tஎழுது\t1\t\t0\n"
-    "575\tபெய்\t1\t\t0\n";
+    "575\tபெய்\t1\t\t0\n"
+    "201\tவிரும்பு\t1\t\t0\n";
 
 // A verb kept as stored stems only: sit (uttkaar).
 inline const std::string kVerboldRows =

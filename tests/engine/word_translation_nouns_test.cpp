@@ -85,6 +85,17 @@ TEST_F(WordTest, ObjectBeforeAVerbTakesTheAccusativeByItsEvid) {
   EXPECT_TAMIL(Con1("yourself", "ate", 2, false), "உன்னை");
 }
 
+// A clause part joined to the previous one with a blank: the first noun before a verb waits,
+// the next takes the accusative of a place.
+TEST_F(WordTest, CaseContextDelaysTheAccusative) {
+  context_.Clause.SubjectClass = 5;
+  context_.Clause.CaseContext = 1;
+  EXPECT_TAMIL(Con1("boy", "ate", 2, false), "பையன்");
+  EXPECT_EQ(context_.Clause.CaseContext, 2);
+  EXPECT_TAMIL(Con1("boy", "ate", 2, false), "பையனை");
+  EXPECT_EQ(context_.Clause.CaseContext, 0);
+}
+
 TEST_F(WordTest, AndAndTheyFlags) {
   Con1("and", "boy", 0, false);
   EXPECT_EQ(context_.Word.AndCase, -1);

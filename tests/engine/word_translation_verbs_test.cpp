@@ -102,6 +102,16 @@ TEST_F(VerbTest, VerbBeforeByTakesTheContinuousFormAndDropsBy) {
   EXPECT_EQ(context_.Clause.VerbPresent, 2);
 }
 
+// like takes another verb as its object (resverb): the verb before it is a verbal noun in the
+// accusative.
+TEST_F(VerbTest, VerbBeforeAListedVerbIsAVerbalNounObject) {
+  context_.Clause.SubjectClass = 1;
+  context_.Clause.TenseCode = 1;
+  EXPECT_TAMIL(Con1("eating", "like", 2, false), "சாப்பிடுவதை");
+  EXPECT_EQ(context_.Word.LookupMode, 0);
+  EXPECT_TAMIL(Con1("like", "", 2), "விரும்புகிறேன்");
+}
+
 TEST_F(VerbTest, VerbsJoinedByAndShareTheRightVerbsSetting) {
   context_.Clause.ConnectorWord = "and";
   context_.Clause.TenseCode = 2;
