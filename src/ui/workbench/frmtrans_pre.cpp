@@ -20,6 +20,7 @@
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
+#include "ui/workbench/main_window_host.h"
 #include "ui/workbench/twips.h"
 #include "ui/workbench/workbench.h"
 
@@ -65,6 +66,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   Toolbar1 = BuildMainMenus(*this);
   BuildPanes();
   BuildStatusBar();
+  Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
@@ -86,6 +88,8 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
 
   LoadWindow();
 }
+
+FrmtransPre::~FrmtransPre() = default;
 
 void FrmtransPre::BuildPanes() {
   paneArea_ = new QWidget(this);
@@ -132,6 +136,12 @@ void FrmtransPre::EnableOwnCommands() {
   if (QAction* credits = FindCommand(*this, "MnuDevinfo")) {
     credits->setEnabled(true);
     connect(credits, &QAction::triggered, this, [this] { workbench_.Credits(this); });
+  }
+  for (const char* name : {"MnuTrans", "Trans"}) {
+    if (QAction* translate = FindCommand(*this, name)) {
+      translate->setEnabled(true);
+      connect(translate, &QAction::triggered, this, &FrmtransPre::MnuTrans_Click);
+    }
   }
   if (QAction* about = FindCommand(*this, "Mnuabout")) {
     about->setEnabled(true);
@@ -187,6 +197,11 @@ void FrmtransPre::CommAbort_Click() {
   AbortRequested = -1;
 }
 
+void FrmtransPre::MnuTrans_Click() {
+  Translation->Engine().TranslateCommand();
+  if (closeAfterRun_ && !Translation->Engine().Running()) close();
+}
+
 void FrmtransPre::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   // Too narrow springs back; a minimised or maximised window keeps the width it has.
@@ -217,6 +232,13 @@ void FrmtransPre::LayOutPanes() {
 }
 
 void FrmtransPre::closeEvent(QCloseEvent* event) {
+  // A translation between two sentences stops first; the window closes when its run has ended.
+  if (Translation && Translation->Engine().Running()) {
+    Translation->Engine().RequestStop();
+    closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
   event->accept();
   if (ending_) return;
   ending_ = true;

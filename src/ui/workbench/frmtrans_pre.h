@@ -3,6 +3,7 @@
 // four-panel status bar, and the fields the translation engine works with. Closing it ends the program.
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -10,6 +11,7 @@ class QToolBar;
 
 namespace orunel {
 
+class MainWindowHost;
 class RichTextBox;
 class Session;
 class Workbench;
@@ -30,6 +32,7 @@ class FrmtransPre : public QMainWindow {
 
   // Creating the window loads it: the dictionary is opened unless it already is.
   FrmtransPre(Session& session, Workbench& workbench);
+  ~FrmtransPre() override;
 
   RichTextBox* rtf;    // English pane: the text to translate
   RichTextBox* Text1;  // Tamil pane: the translation
@@ -55,6 +58,12 @@ class FrmtransPre : public QMainWindow {
   void Timer1_Timer();
   // The Abort button: Esc anywhere in the window presses it.
   void CommAbort_Click();
+  // Translate (menu Ctrl+T, toolbar "Trans"): the English pane into the Tamil pane. Refused while a
+  // translation runs.
+  void MnuTrans_Click();
+
+  // The translation engine working on this window's panes, with its context.
+  std::unique_ptr<MainWindowHost> Translation;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -77,6 +86,8 @@ class FrmtransPre : public QMainWindow {
   QTimer clockTimer_;
   int iconFrame_ = 0;
   bool ending_ = false;
+  // A close that came while a translation ran; done once the run has stopped.
+  bool closeAfterRun_ = false;
 };
 
 }  // namespace orunel

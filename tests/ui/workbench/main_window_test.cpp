@@ -203,7 +203,7 @@ TEST_F(MainWindowTest, MenusAndToolbarCarryTheirCommandsDisabledUntilTheyWork) {
       {"MnuExit", "E&xit", "", true},
       {"MnuFR", "Find && Replace", "Ctrl+H", false},
       {"mnueditadd", "&Add Word", "Ctrl+W", false},
-      {"MnuTrans", "&Translate", "Ctrl+T", false},
+      {"MnuTrans", "&Translate", "Ctrl+T", true},
       {"MnuOpt", "&Preferance", "", false},
       {"MnuSpellChk", "Spell Check", "Shift+F7", false},
       {"MnuContents", "&Contents", "F1", false},
