@@ -51,7 +51,8 @@ int FiniteEndingNumber(int Person, int Cnt, int Gender) {
             return 0;
         }
       }
-      if (Gender == 3) return 7;
+      // Men or women in the plural take the rational plural ending, as gender 3 does.
+      if (Gender == 1 || Gender == 2 || Gender == 3) return 7;
       return Gender == 4 ? 9 : 0;
     default:
       return 0;

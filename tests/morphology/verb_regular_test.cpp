@@ -51,8 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"peecu_past_3pl_neuter", kPeecu, Args(2, 3, 2, 4), tam({171, 240, 67, 249})},
         FormCase{"peecu_past_3s_neuter", kPeecu, Args(2, 3, 1, 4), tam({171, 240, 67, 242, 182})},
         FormCase{"kaann_past_3sm", tam({232, 163, 135}), Args(2, 3, 1, 1), tam({232, 135, 236, 163, 161})},
-        // Third person plural masculine has no ending of its own: it takes the first person's.
-        FormCase{"cey_past_3pl_masculine", kCey, Args(2, 3, 2, 1), tam({170, 234, 140, 171, 238, 161})},
+        // Men or women in the plural take the rational plural ending (ceytaarkall).
+        FormCase{"cey_past_3pl_masculine", kCey, Args(2, 3, 2, 1),
+                 tam({170, 234, 140, 238, 163, 152, 232, 156})},
+        FormCase{"cey_past_3pl_feminine", kCey, Args(2, 3, 2, 2),
+                 tam({170, 234, 140, 238, 163, 152, 232, 156})},
         FormCase{"cey_negative", kCey, Args(-1), tam({170, 234, 140, 242, 77, 153, 172, 244})},
         FormCase{"cey_past_relative_participle", kCey, Args(-2), tam({170, 234, 140, 238})},
         FormCase{"in_class_past_1s", kCey, Args(2, 1, 1, 1, -1), tam({170, 234, 140, 74, 171, 249, 161})}),
