@@ -14,6 +14,8 @@ namespace {
 // How deep the compound halves of the sentence being translated are nested. Each half is a
 // whole sentence translation that comes back here, so the count is kept across those calls.
 thread_local int compoundDepth = 0;
+// Set when a half lay too deep: the whole sentence is then given up, not only that half.
+thread_local bool compoundGivenUp = false;
 
 class DepthGuard {
  public:
@@ -23,11 +25,12 @@ class DepthGuard {
   DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
-// A top-level sentence starts from a statement, with no conditional pending: what an earlier
-// sentence left there (a question's mood, the flags of a clause whose verb was never conjugated)
-// must not change it.
+// A top-level sentence starts from an affirmative statement, with no conditional pending: what
+// an earlier sentence left there (a question's mood, the negation of its last clause, the flags of
+// a clause whose verb was never conjugated) must not change how this one is cut or conjugated.
 void ResetLeftovers(TranslationContext& context) {
   context.Clause.Mood = 0;
+  context.Clause.Negation = 0;
   context.Flags = ClauseFlags{};
 }
 
@@ -37,7 +40,10 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
                                                     const std::string& Sentence) {
   TranslationContext& context = env.context;
   std::vector<std::string>& words = context.Buffers.SentenceWords;
-  if (compoundDepth == 0 && call.SubClause == 0) ResetLeftovers(context);
+  if (compoundDepth == 0) {
+    compoundGivenUp = false;
+    if (call.SubClause == 0) ResetLeftovers(context);
+  }
 
   ResolveVerbNounAmbiguity(call, words, {Sentence, context.Options.OGAmb, context.Clause.Mood, env.holdWord},
                            env.host);
@@ -46,11 +52,16 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
 
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
   if (split.Compound) {
-    if (compoundDepth >= kMaxCompoundDepth) return std::nullopt;
+    if (compoundDepth >= kMaxCompoundDepth) {
+      compoundGivenUp = true;
+      return std::nullopt;
+    }
     DepthGuard guard;
     auto reorderedWord = [&context] { return context.ReorderedWords[kWordRow]; };
-    return TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory, reorderedWord,
-                             env.translateHalf);
+    std::string tamil = TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory,
+                                          reorderedWord, env.translateHalf);
+    if (compoundGivenUp) return std::nullopt;
+    return tamil;
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);

@@ -1,0 +1,56 @@
+// Everyday sentences through the Translate command with the shipped dictionary, against their
+// expected Tamil: one Translate per sentence, and all of them as one text.
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+struct GoldenSentence {
+  std::string english;
+  std::string tamil;
+};
+
+std::vector<GoldenSentence> ReadGoldenSentences() {
+  std::ifstream in(std::string(ORUNEL_TEST_SOURCE_DIR) + "/tests/engine/sentence2_everyday_sentences.tsv");
+  std::vector<GoldenSentence> sentences;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    sentences.push_back({line.substr(0, tab), line.substr(tab + 1)});
+  }
+  return sentences;
+}
+
+using EverydaySentencesTest = ShippedSentenceTest;
+
+TEST_F(EverydaySentencesTest, EachSentenceTranslatesToItsTamil) {
+  const std::vector<GoldenSentence> sentences = ReadGoldenSentences();
+  ASSERT_GE(sentences.size(), 60u);
+  for (const GoldenSentence& s : sentences) {
+    host_.questions.clear();
+    EXPECT_EQ(TranslateText(s.english), s.tamil + " ") << s.english;
+    for (const std::string& question : host_.questions)
+      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
+          << s.english << ": " << question;
+  }
+}
+
+TEST_F(EverydaySentencesTest, AllSentencesAsOneTextTranslateSentenceBySentence) {
+  std::string english;
+  std::string tamil;
+  for (const GoldenSentence& s : ReadGoldenSentences()) {
+    english += s.english + ". ";
+    tamil += s.tamil + " ";
+  }
+  EXPECT_EQ(TranslateText(english), tamil);
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed");
+}
+
+}  // namespace
+}  // namespace orunel::testing
