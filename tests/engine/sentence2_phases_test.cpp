@@ -5,11 +5,13 @@
 
 #include "engine/scripted_host.h"
 #include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "engine/sentence2_rows.h"
+#include "tamil/tam_literal.h"
 
 namespace orunel::testing {
 namespace {
@@ -372,6 +374,211 @@ TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence
       Cut({"what 0 0 0 0 5 0", "is 5 0 0 0 0 0", "this 0 8 2 0 0 0"}, context, 2, 1, nullptr, "what");
   EXPECT_EQ(what.VerbPhrase, "what is this");
   EXPECT_EQ(what.SubjectPhrase, "");
+}
+
+}  // namespace
+}  // namespace orunel::testing
+
+namespace orunel::testing {
+namespace {
+
+// The compound branch with a stand-in for the two recursive calls: each call is recorded and
+// answers its text in brackets.
+struct CompoundRun {
+  struct Call {
+    std::string text;
+    int subClause;
+    std::string connector;
+    int rightConjunct;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+  std::string subjectText = "this";
+  bool subjectAntecedent = true;
+  std::string answer;  // what every call answers instead of its text in brackets, when set
+
+  std::string Run(const std::string& connector, bool resultThat = false, bool whSplit = false,
+                  const std::string& verbAfter = "") {
+    LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", connector + " 0 0 0 0 0 0", "she 0 6 0 0 1 0",
+                          "went 1 0 0 0 0 1"});
+    ConnectorSplit split;
+    split.Compound = true;
+    split.Position = 2;
+    split.Word = connector;
+    split.ResultThat = resultThat;
+    split.WhSplit = whSplit;
+    split.VerbAfterConnector = verbAfter;
+    auto half = [this](const std::string& text, int sub, const std::string& conn, int rc) {
+      calls.push_back({text, sub, conn, rc});
+      return answer.empty() ? "[" + text + "]" : answer;
+    };
+    return TranslateCompound(
+        rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent},
+        [] { return std::string("boy"); }, half);
+  }
+};
+
+TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
+  using Call = CompoundRun::Call;
+  const std::string L = "he came";
+  const std::string R = "she went";
+  const struct {
+    std::string connector;
+    bool resultThat;
+    bool whSplit;
+    std::vector<Call> calls;
+    std::string result;
+  } cases[] = {
+      {"while",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::Appozhuthu() + "[" + L + "]"},
+      {"that",
+       true,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Enave() + "[" + R + "]"},
+      {"that",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::Enru() + "[" + L + "]"},
+      {"when",
+       false,
+       true,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::Appozhuthu() + "[" + L + "]"},
+      {"when",
+       false,
+       false,
+       {{"when " + R, 0, "", 0}, {L, -1, "", 0}},
+       "[when " + R + "]" + link_words::Enru() + "[" + L + "]"},
+      {"howmany",
+       false,
+       false,
+       {{"howmany " + R, 0, "", 0}, {L, -1, "", 0}},
+       "[howmany " + R + "]" + link_words::Enru() + "[" + L + "]"},
+      {"till",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::AthuVarai() + "[" + L + "]"},
+      {"after",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::Pin() + "[" + L + "]"},
+      {"before",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::AtharkuMun() + "[" + L + "]"},
+      {"but",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Aanaal() + "[" + R + "]"},
+      {"hence",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Enave() + "[" + R + "]"},
+      {"since",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Eenenraal() + "[" + R + "]"},
+      {"therefore",
+       false,
+       false,
+       {{R, 0, "", 0}, {L, -1, "", 0}},
+       "[" + R + "]" + link_words::Eenenraal() + "[" + L + "]"},
+      {"sothat",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Aakaiyaal() + "[" + R + "]"},
+      {"and", false, false, {{L, 0, "", 0}, {R, -1, "", 0}}, "[" + L + "] [" + R + "]"},
+      {"or",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Allathu() + "[" + R + "]"},
+      {"provided", false, false, {{"if " + R, 0, "", 0}, {L, -1, "", 0}}, "[if " + R + "] [" + L + "]"},
+      {"evenif", false, false, {{"evenif " + R, 0, "", 0}, {L, -1, "", 0}}, "[evenif " + R + "] [" + L + "]"},
+      {"unless", false, false, {{"unless " + R, 0, "", 0}, {L, -1, "", 0}}, "[unless " + R + "] [" + L + "]"},
+      {"then",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Pinnar() + "[" + R + "]"},
+      {"thenonly",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Athanpinpe() + "[" + R + "]"},
+      {"otherwise",
+       false,
+       false,
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Illaiyenil() + "[" + R + "]"},
+  };
+  for (const auto& c : cases) {
+    CompoundRun run;
+    EXPECT_EQ(run.Run(c.connector, c.resultThat, c.whSplit), c.result) << c.connector;
+    EXPECT_EQ(run.calls, c.calls) << c.connector;
+  }
+}
+
+TEST(CompoundSentenceTest, LinkWordBytes) {
+  EXPECT_EQ(link_words::Appozhuthu(), tam({32, 220, 138, 170, 240, 163, 191, 182, 32}));
+  EXPECT_EQ(link_words::Enave(), tam({32, 226, 249, 171, 245, 32}));
+  EXPECT_EQ(link_words::Enru(), tam({32, 226, 161, 193, 32}));
+  EXPECT_EQ(link_words::AthuVarai(), tam({32, 220, 182, 32, 245, 172, 243, 32}));
+  EXPECT_EQ(link_words::Pin(), tam({32, 72, 161, 32}));
+  EXPECT_EQ(link_words::AtharkuMun(), tam({32, 220, 238, 159, 176, 32, 186, 161, 32}));
+  EXPECT_EQ(link_words::Aanaal(), tam({32, 221, 249, 163, 153, 32}));
+  EXPECT_EQ(link_words::Eenenraal(), tam({32, 227, 170, 249, 161, 248, 163, 153, 32}));
+  EXPECT_EQ(link_words::Aakaiyaal(), tam({32, 221, 172, 232, 242, 163, 153, 32}));
+  EXPECT_EQ(link_words::Allathu(), tam({32, 220, 153, 244, 182, 32}));
+  EXPECT_EQ(link_words::Pinnar(), tam({32, 72, 161, 249, 152, 32}));
+  EXPECT_EQ(link_words::Athanpinpe(), tam({32, 220, 238, 161, 72, 161, 171, 240, 32}));
+  EXPECT_EQ(link_words::Illaiyenil(), tam({32, 222, 153, 172, 244, 170, 242, 81, 153, 32}));
+}
+
+TEST(CompoundSentenceTest, CoordinatedVerbsShareTheLeftVerbSetting) {
+  CompoundRun shared;
+  shared.Run("and", false, false, "she");
+  EXPECT_EQ(shared.calls,
+            (std::vector<CompoundRun::Call>{{"he came", 0, "and", 0}, {"she went", -1, "", -1}}));
+  CompoundRun separate;
+  separate.Run("or", false, false, "went");
+  EXPECT_EQ(separate.calls, (std::vector<CompoundRun::Call>{{"he came", 0, "", 0}, {"she went", -1, "", 0}}));
+}
+
+TEST(CompoundSentenceTest, TheRelativeClauseStartsWithItsAntecedent) {
+  CompoundRun demonstrative;
+  EXPECT_EQ(demonstrative.Run("which"), "[he came] [this boy she went]");
+  EXPECT_EQ(demonstrative.subjectText, "this boy") << "the longer subject stays";
+  EXPECT_EQ(demonstrative.calls[1].subClause, 0);
+
+  CompoundRun recorded;
+  recorded.subjectAntecedent = false;
+  EXPECT_EQ(recorded.Run("who"), "[he came] [boy she went]");
+}
+
+TEST(CompoundSentenceTest, TheCutOffAnswerOfAHalfNeverReachesTheOutput) {
+  CompoundRun run;
+  run.answer = "Xtension";
+  EXPECT_EQ(run.Run("but"), link_words::Aanaal());
+}
+
+TEST(CompoundSentenceTest, HalvesKeepTheRowsOnEitherSideOfTheConnector) {
+  LookedUp rows = Rows({"", "he 0 5 0 0 1 0", "came 1 0 0 0 0 1", "and 0 0 0 0 0 0", "she 0 6 0 0 1 0", "x"});
+  const ClauseHalves halves = CutAtConnector(rows.call.WordAttributes, 6, 3);
+  EXPECT_EQ(halves.Left, "he came") << "an empty word at the start adds nothing";
+  EXPECT_EQ(halves.Right, "she ") << "an empty word later on adds a blank";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Whole sentences through the Translate command on the shipped dictionary: the constituents as the
 // clause pane shows them, the flags left for the verb generator, the link words of compound
 // sentences and the Tamil written to the Tamil pane.
+#include <algorithm>
 #include <string>
 
 #include "engine/sentence/compound_sentences.h"
@@ -108,6 +109,25 @@ TEST_F(SentenceOutputTest, CoordinatedVerbsShareTheSubject) {
 TEST_F(SentenceOutputTest, NestedConnectorsAreSplitOneAtATime) {
   EXPECT_EQ(TranslateText("he said that she came because she was ill"),
             "அவள் வந்தாள் ஏனென்றால் அவள் நோயுற்றவளாக இருந்தாள் என்று அவன் சொன்னான். ");
+}
+
+TEST_F(SentenceOutputTest, HeldTokensOfTheWholeSentenceStayHeldInItsHalves) {
+  host_.questions.clear();
+  const std::string tamil = TranslateText("he came at 5:30 pm and she went");
+  for (const std::string& question : host_.questions)
+    EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0) << question;
+  EXPECT_EQ(tamil.find("Xtension"), std::string::npos);
+  EXPECT_EQ(tamil.find("tmp"), std::string::npos);
+  EXPECT_NE(tamil.find("அவள் போனாள். "), std::string::npos) << tamil;
+}
+
+TEST_F(SentenceOutputTest, TheUserDecidesBetweenVerbAndNounWhenAsked) {
+  host_.storedOptions["OGAmb"] = 1;
+  host_.yesNoAnswers = {true};
+  TranslateText("walk is good");
+  EXPECT_NE(std::find(host_.questions.begin(), host_.questions.end(),
+                      "yes/no: In the Sentence 'walk is good.'  Is the Word 'walk'  a verb"),
+            host_.questions.end());
 }
 
 TEST_F(SentenceOutputTest, ASentenceNestedTooDeeplyIsGivenUp) {
