@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QtGlobal>
+
 namespace orunel {
 namespace {
 
 TEST(QtSettingsStore, KeepsValuesPerApplicationAcrossInstances) {
+  // A fresh configuration folder, so no value from an earlier run is found.
+  QDir folder(QString(ORUNEL_TEST_TMP_DIR) + "/qt-settings-store");
+  folder.removeRecursively();
+  ASSERT_TRUE(folder.mkpath("."));
+  qputenv("XDG_CONFIG_HOME", folder.absolutePath().toUtf8());
   const std::string app = "orunel-settings-test";
   {
     QtSettingsStore store;
