@@ -143,6 +143,11 @@ void FrmtransPre::EnableOwnCommands() {
       connect(translate, &QAction::triggered, this, &FrmtransPre::MnuTrans_Click);
     }
   }
+  if (QAction* modifier = FindCommand(*this, "ChkMod")) {
+    modifier->setEnabled(true);
+    connect(modifier, &QAction::triggered, this,
+            [this] { workbench_.Modifier(this, Translation->Context.Word.CaseSuffixFlag); });
+  }
   if (QAction* about = FindCommand(*this, "Mnuabout")) {
     about->setEnabled(true);
     connect(about, &QAction::triggered, this, [this] { workbench_.About(this); });

@@ -5,6 +5,7 @@
 
 #include "ui/common/session.h"
 #include "ui/workbench/frm_dev.h"
+#include "ui/workbench/frm_modifier.h"
 #include "ui/workbench/frm_splash.h"
 #include "ui/workbench/frmtrans_pre.h"
 
@@ -77,6 +78,10 @@ FrmDev* Workbench::Credits(QWidget* owner) {
   credits_ = new FrmDev(*this, owner);
   credits_->show();
   return credits_;
+}
+
+FrmModifier* Workbench::Modifier(QWidget* owner, int& caseSuffixFlag) {
+  return ShowFrmModifier(modifier_, session_.Keyboard(), caseSuffixFlag, owner);
 }
 
 void Workbench::CreditsModal(QWidget* owner) {

@@ -12,6 +12,7 @@ class Session;
 class FrmtransPre;
 class FrmSplash;
 class FrmDev;
+class FrmModifier;
 
 class Workbench {
  public:
@@ -36,6 +37,9 @@ class Workbench {
   FrmDev* Credits(QWidget* owner);
   // The credits screen shown modally over owner (the post editor's About).
   void CreditsModal(QWidget* owner);
+  // Check Modifier: the suffix-joining test window, modeless and single; its joins use the
+  // translation context's caseSuffixFlag, as the translator's do.
+  FrmModifier* Modifier(QWidget* owner, int& caseSuffixFlag);
 
   // The windows that exist now, or null.
   FrmtransPre* MainWindow() const;
@@ -51,6 +55,7 @@ class Workbench {
   QPointer<FrmtransPre> mainWindow_;
   QPointer<FrmSplash> splash_;
   QPointer<FrmDev> credits_;
+  QPointer<FrmModifier> modifier_;
 };
 
 }  // namespace orunel
