@@ -1,6 +1,7 @@
 // Everyday sentences through the Translate command with the shipped dictionary, against their
 // expected Tamil: one Translate per sentence, and all of them as one text.
-#include <fstream>
+#include "engine/sentence2_golden.h"
+
 #include <string>
 #include <vector>
 
@@ -8,24 +9,6 @@
 
 namespace orunel::testing {
 namespace {
-
-struct GoldenSentence {
-  std::string english;
-  std::string tamil;
-};
-
-std::vector<GoldenSentence> ReadGoldenSentences() {
-  std::ifstream in(std::string(ORUNEL_TEST_SOURCE_DIR) + "/tests/engine/sentence2_everyday_sentences.tsv");
-  std::vector<GoldenSentence> sentences;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    const size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    sentences.push_back({line.substr(0, tab), line.substr(tab + 1)});
-  }
-  return sentences;
-}
 
 using EverydaySentencesTest = ShippedSentenceTest;
 
