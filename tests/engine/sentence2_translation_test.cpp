@@ -130,6 +130,40 @@ TEST_F(SentenceOutputTest, TheUserDecidesBetweenVerbAndNounWhenAsked) {
             host_.questions.end());
 }
 
+TEST_F(SentenceOutputTest, OddWordSequencesAreTranslatedWithoutFault) {
+  // Connectors, auxiliaries and question words in odd places and numbers: whatever Tamil comes
+  // out, every phase stays within its rows.
+  const char* odd[] = {"and",
+                       "the",
+                       "not not not",
+                       "to",
+                       "which",
+                       "what what what",
+                       "is",
+                       "let",
+                       "do do do",
+                       "if",
+                       "so so that that",
+                       "who who came",
+                       "he came and",
+                       "and and he came",
+                       "5 5 5",
+                       "he came at 5:30 pm",
+                       "that that that that",
+                       "when did",
+                       "how many how much",
+                       "while while he came while",
+                       "let let let",
+                       "is is not is",
+                       "to go to go to go",
+                       "give give give him him the the"};
+  for (const char* english : odd) {
+    const std::string tamil = TranslateTam(english);
+    EXPECT_EQ(tamil.find("Xtension"), std::string::npos) << english;
+    EXPECT_EQ(host_.StatusText(1), "Translation completed") << english;
+  }
+}
+
 TEST_F(SentenceOutputTest, ASentenceNestedTooDeeplyIsGivenUp) {
   std::string deep = "he came";
   for (int k = 0; k <= kMaxCompoundDepth; ++k) deep += " and he went";
