@@ -33,8 +33,9 @@ TEST_F(SentenceOutputTest, ADemonstrativeSubjectTakesThePronounOfItsComplement) 
 TEST_F(SentenceOutputTest, ImpliedPrepositionsBecomeCaseEndings) {
   EXPECT_EQ(TranslateText("go home"), "வீட்டுக்குப் போ. ");
   EXPECT_EQ(host_.clausePane, "home to go");
-  TranslateText("give him the book");
-  EXPECT_EQ(host_.clausePane.substr(0, 7), "him oto");
+  // "book" after "the" is held as a noun, and keeps its noun sense through the word before it.
+  EXPECT_EQ(TranslateText("give him the book"), "அவனுக்கு புத்தகத்தைக் கொடு. ");
+  EXPECT_EQ(host_.clausePane, "him oto the Temp00000 give");
 }
 
 TEST_F(SentenceOutputTest, QuestionsEndWithTheQuestionVowel) {

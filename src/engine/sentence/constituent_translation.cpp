@@ -242,9 +242,9 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
     const int wrdPos = part == kSubject && i == 0 ? 0 : 1;
     const int before = context_.WordRecords.Size();
     std::string t = words_.con1(word, last ? "verb" : "", next, wrdPos, part, "0", false);
-    // The translator may have rewritten the word and the next one (a held word comes back).
+    // The word is passed as the list's element, which the translator may rewrite; the next word
+    // goes as a copy, so a held word's token stays for its own turn (it reads its noun sense).
     if (i < words.size()) words[i] = word;
-    if (!last && i + 1 < words.size()) words[i + 1] = next;
     const bool appended = context_.WordRecords.Size() > before;
 
     const bool questionEnding =
