@@ -27,4 +27,10 @@ bool StartsWith(const std::string& text, const std::string& head) {
   return text.rfind(head, 0) == 0;
 }
 
+bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
+  for (const char* w : words)
+    if (word == w) return true;
+  return false;
+}
+
 }  // namespace orunel

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers for English words (ASCII letter case only: other bytes are left as they are).
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,5 +13,7 @@ std::string LowerAscii(std::string text);
 std::vector<std::string> SplitAtBlanks(const std::string& text);
 bool EndsWith(const std::string& text, const std::string& tail);
 bool StartsWith(const std::string& text, const std::string& head);
+// True when word is exactly one of words.
+bool IsOneOf(const std::string& word, std::initializer_list<const char*> words);
 
 }  // namespace orunel

@@ -13,12 +13,15 @@ void TranslationContext::OnTranslateCommand() {
   Word.PluralMarked = 0;
 }
 
-void TranslationContext::OnSentenceStart(int subClause) {
+void TranslationContext::OnSentenceEntry() {
   Clause.ByIsModal = 0;
   Clause.ConnectorWord.clear();
   Clause.RightConjunct = 0;
   Word.PronounSeen = 0;
   Clause.ThreeWordPattern = 0;
+}
+
+void TranslationContext::OnSentenceWordsStart(int subClause) {
   Clause.InOrderTo = 0;
   Word.LookupMode = 0;
   if (subClause == 0) {

@@ -132,7 +132,14 @@ struct TranslationContext {
   void OnWindowLoad();
   void OnTranslateCommand();
   // subClause: 0 for a sentence of its own, -1 for the right-hand clause of a compound.
-  void OnSentenceStart(int subClause);
+  // A sentence starts in two steps, because the translator holds its bracketed and quoted passages
+  // (translating them on their own) between them.
+  void OnSentenceStart(int subClause) {
+    OnSentenceEntry();
+    OnSentenceWordsStart(subClause);
+  }
+  void OnSentenceEntry();
+  void OnSentenceWordsStart(int subClause);
   void OnConstituentStart();
 };
 

@@ -70,12 +70,6 @@ long long CountRows(Dictionary& dictionary, const std::string& sql, const SqlPar
   return dictionary.DictDb->Scalar(sql, params).AsInt();
 }
 
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
-
 std::string JoinSuffix(TranslationContext& context, std::string toAlter, std::string suffix, int objecttype) {
   return SufAlter(toAlter, suffix, static_cast<std::int16_t>(objecttype), context.Word.CaseSuffixFlag);
 }

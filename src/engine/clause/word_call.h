@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/english_text.h"
 #include "engine/clause/word_records.h"
 #include "morphology/verb_letters.h"
 #include "platform/recordset.h"
@@ -87,8 +88,6 @@ Recordset AmbigueRows(Dictionary& dictionary, const std::string& word, std::opti
 // The first matching row of word by eword, else word by altword (byAltword set), else user.
 Recordset FindWordRow(Dictionary& dictionary, const std::string& word, bool& byAltword);
 long long CountRows(Dictionary& dictionary, const std::string& sql, const SqlParams& params);
-
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> words);
 
 // SufAlter and Tamil_Concat on copies, for arguments the caller does not keep.
 std::string JoinSuffix(TranslationContext& context, std::string toAlter, std::string suffix, int objecttype);

@@ -51,12 +51,6 @@ std::string Illaiyenil() {
 
 namespace {
 
-bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
-
 void AppendWord(std::string& text, const std::string& word) {
   if (text.empty())
     text = word;
@@ -78,22 +72,22 @@ JoinRule RuleFor(const ConnectorSplit& split) {
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Enave()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
   if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
-  if (IsAnyOf(w, {"until", "till"})) return {true, "", AthuVarai()};
+  if (IsOneOf(w, {"until", "till"})) return {true, "", AthuVarai()};
   if (w == "after") return {true, "", Pin()};
   if (w == "before") return {true, "", AtharkuMun()};
   if (w == "but") return {false, "", Aanaal()};
-  if (IsAnyOf(w, {"so", "hence"})) return {false, "", Enave()};
-  if (IsAnyOf(w, {"because", "since"})) return {false, "", Eenenraal()};
+  if (IsOneOf(w, {"so", "hence"})) return {false, "", Enave()};
+  if (IsOneOf(w, {"because", "since"})) return {false, "", Eenenraal()};
   if (w == "therefore") return {true, "", Eenenraal()};
   if (w == "sothat") return {false, "", Aakaiyaal()};
   if (w == "or") return {false, "", Allathu()};
   // "provided" is read as "if".
-  if (IsAnyOf(w, {"if", "provided"})) return {true, "if ", " "};
+  if (IsOneOf(w, {"if", "provided"})) return {true, "if ", " "};
   if (w == "evenif") return {true, "evenif ", " "};
   if (w == "unless") return {true, "unless ", " "};
   if (w == "then") return {false, "", Pinnar()};
   if (w == "thenonly") return {false, "", Athanpinpe()};
-  if (IsAnyOf(w, {"else", "otherwise"})) return {false, "", Illaiyenil()};
+  if (IsOneOf(w, {"else", "otherwise"})) return {false, "", Illaiyenil()};
   return {false, "", " "};  // "and"
 }
 
@@ -122,7 +116,7 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     const std::string x = Clean(translateHalf(halves.Left, 0, "", 0));
     std::string antecedent;
     if (memory.SubjectAntecedent) {
-      if (IsAnyOf(memory.SubjectText, {"this", "that", "these", "those"}))
+      if (IsOneOf(memory.SubjectText, {"this", "that", "these", "those"}))
         memory.SubjectText += " " + reorderedWord();
       antecedent = memory.SubjectText;
     } else {

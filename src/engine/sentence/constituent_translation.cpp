@@ -11,12 +11,6 @@
 namespace orunel {
 namespace {
 
-bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
-
 std::string Trimmed(std::string text) {
   TrimBlanks(text);
   return text;
@@ -93,7 +87,7 @@ std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemo
 
   const int vid5Count = work.call.Vid5Count;
   if (clause.WhatQuestion != 0 && c.VerbCount == 1 && vid5Count == 1 &&
-      !IsAnyOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
+      !IsOneOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
       c.RestCount < 1) {
     c.VerbPhrase += " doing";
     ++c.VerbCount;
@@ -158,13 +152,13 @@ void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
   const std::string& subject = work.parts.SubjectPhrase;
   if (!call.BySeen && clause.AntecedentState == 0 && call.Vid5Count == 1 && call.PlainVerbCount == 1) {
     int state = 0;
-    if (IsAnyOf(subject, {"that", "it"}))
+    if (IsOneOf(subject, {"that", "it"}))
       state = 1;
     else if (subject == "this")
       state = 3;
     else if (subject == "they")
       state = -1;
-    else if (IsAnyOf(subject, {"these", "those"}))
+    else if (IsOneOf(subject, {"these", "those"}))
       state = 5;
     if (state != 0) {
       text.clear();

@@ -8,12 +8,6 @@
 namespace orunel {
 namespace {
 
-bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
-
 // A numeric cell that holds no number belongs to a row the lookup did not fill; the phase counts
 // such a cell as meeting the test that reads it.
 bool Unreadable(const WordAttributeTable& attrs, int row, int column) {
@@ -111,12 +105,12 @@ void MoodPhase::SetMood() {
   const bool unfilled =
       Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
   const int vid = N(k, kAttrVid);
-  if (IsAnyOf(w, {"do", "did", "does"}) || unfilled || vid == 5 ||
+  if (IsOneOf(w, {"do", "did", "does"}) || unfilled || vid == 5 ||
       (vid > 0 && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > 0))) {
     clause.Mood = w == "do" || w == "did" ? 1 : 2;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let") {
-    clause.Mood = IsAnyOf(W(k + 1), {"i", "me", "we", "us"}) ? 3 : 4;
+    clause.Mood = IsOneOf(W(k + 1), {"i", "me", "we", "us"}) ? 3 : 4;
   } else if (call_.SubClause == 0) {
     clause.Mood = 0;
   }
@@ -166,7 +160,7 @@ void MoodPhase::SecondRetagging() {
   for (int i = 0; i < call_.WordRowCount; ++i) {
     const int tense = N(i, kAttrTense);
     if (N(i, kAttrNid) != 8 || (tense != 1 && tense != 2)) continue;
-    if (i > 0 && IsAnyOf(W(i - 1), {"a", "an", "the"})) continue;
+    if (i > 0 && IsOneOf(W(i - 1), {"a", "an", "the"})) continue;
     attrs_.Set(i, kAttrNid, "1");
   }
 }

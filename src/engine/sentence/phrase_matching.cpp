@@ -14,12 +14,6 @@ namespace {
 constexpr const char* kAbilityId = "BY is";
 constexpr const char* kNegatedAbilityId = "BY is not";
 
-bool IsOneOf(const std::string& word, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (word == item) return true;
-  return false;
-}
-
 bool IsReflexive(const std::string& word) {
   return IsOneOf(word,
                  {"yourself", "himself", "herself", "itself", "themself", "theirself", "myself", "ourself"});

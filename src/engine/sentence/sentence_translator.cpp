@@ -50,7 +50,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   EntryResets();
   HoldPassages(Sentence);
   ApplyRewriteLadder(Sentence);
-  ClauseContextResets(SubClause);
+  context_.OnSentenceWordsStart(SubClause);
   if (!SplitIntoWords(call, Sentence)) {
     // No words: the subject of this empty clause stands as the antecedent as at a clause's end.
     SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
@@ -72,12 +72,8 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
 }
 
 void SentenceTranslator::EntryResets() {
-  context_.Clause.ByIsModal = 0;
   host_.LoadUserOptions(context_.Options);
-  context_.Clause.ConnectorWord.clear();
-  context_.Clause.RightConjunct = 0;
-  context_.Word.PronounSeen = 0;
-  context_.Clause.ThreeWordPattern = 0;
+  context_.OnSentenceEntry();
 }
 
 // One bracketed passage (first "(" to last ")") and one quoted passage are translated at once and
@@ -98,26 +94,6 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     const std::string token = GetAppIdx(span, true);
     Sentence = ReplaceAll(Sentence, span, token);
   }
-}
-
-void SentenceTranslator::ClauseContextResets(int SubClause) {
-  ClauseContext& clause = context_.Clause;
-  WordContext& word = context_.Word;
-  clause.InOrderTo = 0;
-  if (SubClause == 0) {
-    word.NatVerbFlag = 0;
-    word.PluralMarked = 0;
-    word.SubjectAnd = 0;
-    word.PluralGender = 0;
-    word.TheySeen = 0;
-    clause.SubjectClass = 0;
-    clause.FirstNounClass = 0;
-    word.LookupMode2 = 0;
-  } else if (SubClause == -1 && clause.LeadingWhCount > 0) {
-    clause.SubjectClass = 0;
-    clause.FirstNounClass = 0;
-  }
-  word.LookupMode = 0;
 }
 
 // False for an empty sentence. A leading "no" before a noun is recast as "which and" with a

@@ -91,7 +91,6 @@ class SentenceTranslator {
   // Pre-processing, in the order TranslateSentence runs it.
   void EntryResets();
   void HoldPassages(std::string& Sentence);
-  void ClauseContextResets(int SubClause);
   bool SplitIntoWords(SentenceCall& call, std::string& Sentence);
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);

@@ -4,17 +4,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/clause/english_text.h"
+
 namespace orunel {
 namespace {
 
-bool IsAnyOf(const std::string& word, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (word == w) return true;
-  return false;
-}
-
 bool IsAuxiliary(const std::string& word) {
-  return IsAnyOf(word, {"is", "do", "did", "are", "were", "will", "shall", "should", "would", "can", "could",
+  return IsOneOf(word, {"is", "do", "did", "are", "were", "will", "shall", "should", "would", "can", "could",
                         "may", "might", "have", "had", "has"});
 }
 
@@ -102,7 +98,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 0) {
     const int p = r - 1;
     const std::string& before = W(p);
-    articleBefore = IsAnyOf(before, {"a", "the", "an", "s"});
+    articleBefore = IsOneOf(before, {"a", "the", "an", "s"});
     const bool possessiveBefore =
         N(p, kAttrNid) > 0 && (N(p, kAttrTense) == 11 || N(p, kAttrTense) == 2 || before == "her");
     const bool prepositionOrNounBefore = N(p, kAttrPid) > 0 || Flagged(p);
@@ -110,7 +106,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     bool mainVerbBefore = N(p, kAttrVid) > 0 && N(p, kAttrVid) != 6 && N(p, kAttrEvid) < 1;
     // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
     if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
-    if (IsAnyOf(before, {"is", "was", "were", "be", "are"}) && call_.AbleToSeen) mainVerbBefore = false;
+    if (IsOneOf(before, {"is", "was", "were", "be", "are"}) && call_.AbleToSeen) mainVerbBefore = false;
     const int tenseBefore = N(p, kAttrTense);
     subjectBefore =
         (!Flagged(p) && N(p, kAttrNid) > 1 && tenseBefore != 2 && tenseBefore != 3 && tenseBefore != 11) ||
