@@ -129,6 +129,8 @@ class ScriptedHost : public TranslationHost {
     yesNoAnswers.pop_front();
     return answer;
   }
+  // The box with the question icon answers from the same list.
+  bool AskYesNoQuestion(const std::string& text) override { return AskYesNo(text); }
 
   // The clause pane's text, and how often the English pane was redrawn.
   std::string clausePane;

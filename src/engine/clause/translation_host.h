@@ -70,13 +70,13 @@ class TranslationHost {
   // A Yes/No message box, no icon, titled with the program's name; true for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
   // The same box with the question icon and Yes as the default button.
-  virtual bool AskYesNoQuestion(const std::string& text) { return AskYesNo(text); }
+  virtual bool AskYesNoQuestion(const std::string& text) = 0;
 
   // The clause pane, which shows each constituent's English words in Tamil order as the sentence
   // translator analyses them; and the redraw of the English pane after a clause.
-  virtual void ClearClausePane() {}
-  virtual void InsertClausePaneText(const std::string& text) { (void)text; }
-  virtual void RefreshEnglishPane() {}
+  virtual void ClearClausePane() = 0;
+  virtual void InsertClausePaneText(const std::string& text) = 0;
+  virtual void RefreshEnglishPane() = 0;
 
   // The word-type chooser FrmWrdType, shown modally; it leaves its answer in NewWordType
   // (0 none, 1 Verb, 2 Noun, 3 Adjective, 4 Adverb, 5 Preposition, 6 Conjunction, 7 Idiom & Phrase).

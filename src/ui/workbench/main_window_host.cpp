@@ -38,6 +38,23 @@ bool MainWindowHost::AskYesNo(const std::string& text) {
   return MessageBox::Show(&window_, text, MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
 }
 
+bool MainWindowHost::AskYesNoQuestion(const std::string& text) {
+  return MessageBox::Show(&window_, text, MessageBox::Buttons::YesNo, MessageBox::kTitle,
+                          MessageBox::Icon::Question) == MessageBox::Answer::Yes;
+}
+
+void MainWindowHost::ClearClausePane() {
+  window_.rtf2->SetText("");
+}
+
+void MainWindowHost::InsertClausePaneText(const std::string& text) {
+  window_.rtf2->SetSelText(text);
+}
+
+void MainWindowHost::RefreshEnglishPane() {
+  window_.rtf->Refresh();
+}
+
 // The word-type chooser and the dictionary forms are windows still to come: until then no word type
 // is chosen (the sentence is given up), no form opens, and no word is added.
 void MainWindowHost::ShowWordTypeChooser() {

@@ -47,6 +47,10 @@ class MainWindowHost final : public TranslationHost {
                           const std::string& defaultValue) override;
   void ShowPreferences() override;
   bool AskYesNo(const std::string& text) override;
+  bool AskYesNoQuestion(const std::string& text) override;
+  void ClearClausePane() override;
+  void InsertClausePaneText(const std::string& text) override;
+  void RefreshEnglishPane() override;
   void ShowWordTypeChooser() override;
   int NewWordType() const override;
   void SetNewWordType(int value) override;

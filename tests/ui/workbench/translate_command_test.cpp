@@ -44,6 +44,16 @@ TEST_F(TranslateCommandTest, CtrlTTranslatesTheTypedTextIntoTheTamilPane) {
   EXPECT_TRUE(FindCommand(main, "Trans")->isEnabled());
 }
 
+TEST_F(TranslateCommandTest, TheClausePaneShowsTheAnalysedWords) {
+  FrmtransPre& main = MainWindow();
+  main.rtf2->SetText("left over");
+  main.rtf->SetText("he is a boy");
+  FindCommand(main, "Trans")->trigger();
+  EXPECT_NE(main.rtf2->Text(), "left over");
+  EXPECT_NE(main.rtf2->Text().find("boy"), std::string::npos) << main.rtf2->Text();
+  EXPECT_FALSE(main.Text1->Text().empty());
+}
+
 TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
   FrmtransPre& main = MainWindow();
   session_->Settings().SaveSetting("orunel", "Options", "User Option OCan", "1");
