@@ -56,13 +56,7 @@ class ScriptedHost : public TranslationHost {
 
   void LoadUserOptions(UserOptions& options) override {
     questions.push_back("load options");
-    const std::pair<const char*, int UserOptions::*> fields[] = {
-        {"OFPer", &UserOptions::OFPer}, {"OSPer", &UserOptions::OSPer},     {"OFPerP", &UserOptions::OFPerP},
-        {"OHe", &UserOptions::OHe},     {"OShe", &UserOptions::OShe},       {"OThey", &UserOptions::OThey},
-        {"OYou", &UserOptions::OYou},   {"OSPCmd", &UserOptions::OSPCmd},   {"OTense", &UserOptions::OTense},
-        {"OInf", &UserOptions::OInf},   {"OInfPos", &UserOptions::OInfPos}, {"OAmb", &UserOptions::OAmb},
-        {"OGAmb", &UserOptions::OGAmb}, {"OCan", &UserOptions::OCan}};
-    for (const auto& [name, member] : fields) {
+    for (const auto& [name, member] : kUserOptionFields) {
       const auto stored = storedOptions.find(name);
       if (stored != storedOptions.end()) options.*member = stored->second;
     }

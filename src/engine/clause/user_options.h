@@ -1,6 +1,9 @@
 #pragma once
 // The 14 translation preferences, each the index of the option chosen in the preferences dialog.
 // They are stored under "User Option " + the member's name.
+#include <array>
+#include <utility>
+
 namespace orunel {
 
 struct UserOptions {
@@ -19,5 +22,23 @@ struct UserOptions {
   int OGAmb = 0;
   int OCan = 0;
 };
+
+// Each preference's setting name (after "User Option ") and its member, in the dialog's order.
+inline constexpr std::array<std::pair<const char*, int UserOptions::*>, 14> kUserOptionFields{{
+    {"OFPer", &UserOptions::OFPer},
+    {"OSPer", &UserOptions::OSPer},
+    {"OFPerP", &UserOptions::OFPerP},
+    {"OHe", &UserOptions::OHe},
+    {"OShe", &UserOptions::OShe},
+    {"OThey", &UserOptions::OThey},
+    {"OYou", &UserOptions::OYou},
+    {"OSPCmd", &UserOptions::OSPCmd},
+    {"OTense", &UserOptions::OTense},
+    {"OInf", &UserOptions::OInf},
+    {"OInfPos", &UserOptions::OInfPos},
+    {"OAmb", &UserOptions::OAmb},
+    {"OGAmb", &UserOptions::OGAmb},
+    {"OCan", &UserOptions::OCan},
+}};
 
 }  // namespace orunel

@@ -13,13 +13,7 @@
 namespace orunel {
 
 void LoadUserOptionsFromStore(Session& session, UserOptions& options) {
-  const std::pair<const char*, int UserOptions::*> fields[] = {
-      {"OFPer", &UserOptions::OFPer}, {"OSPer", &UserOptions::OSPer},     {"OFPerP", &UserOptions::OFPerP},
-      {"OHe", &UserOptions::OHe},     {"OShe", &UserOptions::OShe},       {"OThey", &UserOptions::OThey},
-      {"OYou", &UserOptions::OYou},   {"OSPCmd", &UserOptions::OSPCmd},   {"OTense", &UserOptions::OTense},
-      {"OInf", &UserOptions::OInf},   {"OInfPos", &UserOptions::OInfPos}, {"OAmb", &UserOptions::OAmb},
-      {"OGAmb", &UserOptions::OGAmb}, {"OCan", &UserOptions::OCan}};
-  for (const auto& [name, member] : fields) {
+  for (const auto& [name, member] : kUserOptionFields) {
     const std::string current = std::to_string(options.*member);
     const std::string stored = session.Settings().GetSetting(session.AppName(), "Options",
                                                              std::string("User Option ") + name, current);
