@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <set>
+#include <string>
 
 #include "shipped_dictionary.h"
 #include "tamil/tam_literal.h"
@@ -191,7 +192,11 @@ TEST_F(ShippedDictionaryTest, PersonalPronounsHaveTheSensesThePronounRulesComput
   for (const auto& p : pronouns) {
     Recordset row = FindWord(p.eword);
     ASSERT_FALSE(row.Eof()) << p.eword;
-    ExpectCodes(row, {p.eword, 0, p.nid, kAny, 0, 1, 0}, p.eword);
+    // The possessive determiners carry tense 2: the verb/noun decision reads it as "a possessive
+    // before", so the word after one is a noun ("your name").
+    const bool possessive =
+        std::set<std::string>{"my", "our", "your", "his", "its", "their"}.count(p.eword) > 0;
+    ExpectCodes(row, {p.eword, 0, p.nid, kAny, 0, 1, possessive ? 2 : 0}, p.eword);
     for (int sense : p.senses) {
       Recordset senseRow = db().OpenRecordset(
           "select * from ambigue where eword = ? and tsno = ? order by rowid", {p.eword, sense});
