@@ -96,8 +96,8 @@ TEST_F(ClauseTest, ContextSettlesTheTenseOfColumnNine) {
       {"put", 1, 4, 2},  {"put", 2, 4, 1},   // a previous code 3 or 4 falls back to present
       {"put", 2, 2, 2},                      // the previous clause part's code
       {"put", 2, 0, 1},  {"come", 1, 0, 1},  // "come" forms are present whenever the preference decides
-      {"come", 2, 2, 1}, {"puts", 1, 6, 6},  // an s-form takes the previous part's code
-      {"puts", 1, 0, 1},
+      {"come", 2, 2, 1}, {"puts", 1, 6, 1},  // an s-form is present, whatever came before
+      {"puts", 2, 2, 1}, {"puts", 1, 0, 1},
   };
   for (const Case& c : cases) {
     context_.Options.OTense = c.oTense;

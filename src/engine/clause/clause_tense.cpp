@@ -114,8 +114,9 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
   const std::string word = TrimmedBlanks(table.Word(n));
   const bool comeForm = StartsWith(word, "come");
   if (EndsWith(word, "s")) {
-    if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
-    clause.TenseCode = clause.PrevPartTense;
+    // The -s form ("runs", "puts") is the simple present whatever an earlier clause or sentence
+    // was: taking the previous part's code turned "the dog runs" after "the boy fell" into a past.
+    clause.TenseCode = 1;
   } else if (context_.Options.OTense == 2) {
     if (clause.PrevPartTense == 3 || clause.PrevPartTense == 4) clause.PrevPartTense = 0;
     if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
