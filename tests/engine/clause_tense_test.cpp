@@ -71,6 +71,19 @@ TEST_F(ClauseTest, TenseCodeOfVerbGroups) {
   }
 }
 
+TEST_F(ClauseTest, IsForCanTakesAParticipleLikeBaseFormAsTheModal) {
+  // "he can come" reaches the clause as "is come" with "is" standing for "can": the modal form.
+  context_.Clause.ByIsModal = -1;
+  EXPECT_EQ(Analyze("is come", 2), "come");
+  EXPECT_EQ(context_.Clause.TenseCode, 1);
+  EXPECT_EQ(context_.Clause.ModalKind, 3);
+  // After a real "is" the same word is the participle of the passive.
+  context_.Clause.ByIsModal = 0;
+  context_.Clause.ModalKind = 0;
+  EXPECT_EQ(Analyze("is put", 2), "put");
+  EXPECT_EQ(context_.Clause.TenseCode, 21);
+}
+
 TEST_F(ClauseTest, DoInAnyLetterCaseIsConsumed) {
   EXPECT_EQ(Analyze("Does eat", 2), "eat");
   EXPECT_EQ(context_.Clause.TenseCode, 1);

@@ -51,9 +51,13 @@ struct RuleEffect {
   ModalEffect modal = ModalEffect::None;
 };
 
-std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v) {
+// byIsModal: "is" stands for "can" ("he BY is come"); a base form that is also a participle
+// (come, read, put: tense column 9) then follows the modal, not the passive it would make after a
+// real "is" (வர முடியும், not வரப்படு).
+std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v, bool byIsModal) {
   const int w = v.w, n = v.n;
-  if (v.tense(w) == 0 && v.vid(w) == 1 && v.vid(n) == 5 && v.tense(n) != 2)
+  const bool baseForm = v.tense(w) == 0 || (byIsModal && v.tense(w) == 9);
+  if (baseForm && v.vid(w) == 1 && v.vid(n) == 5 && v.tense(n) != 2)
     return RuleEffect{v.tense(n) + 1, {n}, ModalEffect::CopulaForm};
   if (v.Modal4(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::MayCheck};
   if (v.Modal56(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::ByTenseColumn};
@@ -135,7 +139,7 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
     return;
   }
   std::optional<RuleEffect> effect;
-  if (clause.VerbGroupCount == 2) effect = TwoWordRule(view);
+  if (clause.VerbGroupCount == 2) effect = TwoWordRule(view, clause.ByIsModal == -1);
   if (clause.VerbGroupCount == 3) effect = ThreeWordRule(view);
   if (clause.VerbGroupCount == 4) effect = FourWordRule(view);
   if (!effect) return;
