@@ -39,6 +39,9 @@ struct ClauseContext {
   int FirstNounClass = 0;
   int Mood = 0;
   int LeadingWhCount = 0;
+  // The sentence is a question opened by a question word ("where is he"): its Mood goes back to
+  // 0 so the verb takes no question suffix, but the sentence still ends with "?".
+  bool QuestionWordAsked = false;
   int VerbGroupCount = 0;
   // 0; 1 an auxiliary was met; 2 word translation dropped a copula.
   int VerbPresent = 0;

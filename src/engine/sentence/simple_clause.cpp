@@ -257,6 +257,7 @@ void ConstituentCut::TakeSubject() {
 void ConstituentCut::TakeVerbGroup() {
   ClauseContext& clause = context_.Clause;
   if (clause.Mood > 0) {
+    if (clause.Mood < 3 && clause.LeadingWhCount > 0) clause.QuestionWordAsked = true;
     out_.AuxMoved = true;
     if (clause.Mood == 3 || clause.Mood == 4) {
       out_.VerbPhrase = clause.Mood == 3 ? "will" : "shall";

@@ -128,6 +128,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     }
 
     run_.LastPiece = 0;
+    context_.Clause.QuestionWordAsked = false;
     std::string answer = TranslateSentence(sentence, 0, "", 0);
     // The full stop belonged to an abbreviation: the next piece is joined on.
     while (answer == kExtension) {
@@ -143,6 +144,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       } else {
         run_.LastPiece = -1;
       }
+      context_.Clause.QuestionWordAsked = false;
       answer = TranslateSentence(sentence, 0, "", 0);
       // Told that no piece follows, the sentence translator never asks again; should it, the
       // sentence is given up rather than translated forever.
@@ -150,7 +152,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     }
 
     if (!answer.empty()) {
-      if (context_.Clause.Mood != 0)
+      if (context_.Clause.Mood != 0 || context_.Clause.QuestionWordAsked)
         answer += "?";
       else if (!NoFulStopboo)
         answer += ".";
