@@ -51,8 +51,9 @@ void ClauseDriver::TranslateConstituent(std::string text, int constituentNo, int
     std::string next = last ? "" : words[k + 1];
     const int wrdPos = constituentNo == 1 && k == 0 ? 0 : 1;
     const int appendedBefore = context_.WordRecords.Size();
+    // The next word goes to con1 as a copy, as the sentence translator passes it: a rewrite of it
+    // (a held token read out, a plural cut to its base) does not change the word still to come.
     const std::string tamil = words_.con1(word, last ? "verb" : "", next, wrdPos, part, " 0", false);
-    if (!last) words[k + 1] = next;
     if (context_.Word.VerbNegated == -1) {
       context_.WordRecords.Spare().tword = tamil;
       context_.Word.VerbNegated = 0;

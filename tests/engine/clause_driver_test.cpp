@@ -53,5 +53,12 @@ TEST_F(WordTest, PreferencesAreReloadedForEverySentence) {
   EXPECT_EQ(std::count(host_.questions.begin(), host_.questions.end(), "load options"), 1);
 }
 
+TEST_F(WordTest, TheNextWordIsPassedAsACopy) {
+  // Word translation reads the held word behind the next token for its own sense choice; the
+  // token itself stays in the list, so the held word is still translated as a held word.
+  context_.Buffers.HeldWords = {"books"};
+  EXPECT_TAMIL(TranslateClause("few Temp00000", "came", ""), "சில நூல்கள் வந்தன");
+}
+
 }  // namespace
 }  // namespace orunel::testing
