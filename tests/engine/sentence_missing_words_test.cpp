@@ -34,7 +34,10 @@ class MissingWordsTest : public SentenceTest {
 TEST_F(MissingWordsTest, AMissingLastWordAsksForTheNextPieceFirst) {
   EXPECT_EQ(Translate("he met mr", 0), SentenceTranslator::kExtension);
   EXPECT_TRUE(Questions().empty());
-  EXPECT_EQ(Translate("he saw 5:30", 0), SentenceTranslator::kExtension);
+  // A clock time standing last is held as a time, not taken for a cut abbreviation.
+  EXPECT_NE(Translate("he saw 5:30", 0), SentenceTranslator::kExtension);
+  EXPECT_TRUE(Questions().empty());
+  EXPECT_EQ(context_.Buffers.HeldParts.back(), "5:30");
   // A held passage standing last is no cut abbreviation.
   context_.Buffers.HeldParts = {"(x)"};
   Translate("he saw SSB00000", 0);

@@ -5,6 +5,7 @@
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_translator.h"
+#include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
 #include "tamil/tam_literal.h"
 
@@ -126,6 +127,9 @@ std::string SentenceTranslator::GetIntApp(std::string& eword123) {
     for (std::string word : SplitAtBlanks(eword123)) {
       if (!result.empty()) result += " ";
       std::string reading = ReadWord(word, "");
+      // A clock time ("5:30") has no dictionary word: it stands for itself, as a number does,
+      // rather than vanish from "5:30 pm".
+      if (reading.empty() && IsClockTime(word)) reading = word;
       result = SufAlter(result, reading, kObjectKeepsU, context_.Word.CaseSuffixFlag);
     }
   } else {
@@ -135,7 +139,9 @@ std::string SentenceTranslator::GetIntApp(std::string& eword123) {
       std::string whole = eword123;
       result = ReadWord(whole, ".");
     }
-    if (!found && result.empty()) {
+    if (!found && result.empty() && IsClockTime(eword123)) {
+      result = eword123;  // a clock time reads as it is written
+    } else if (!found && result.empty()) {
       // Part by part: each from the table, by word translation, or letter by letter.
       for (std::string part : SplitAtFullStops(eword123)) {
         if (!result.empty()) result += ".";

@@ -7,6 +7,7 @@
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_translator.h"
+#include "engine/sentence/word_attributes.h"
 
 namespace orunel {
 namespace {
@@ -67,7 +68,9 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
   }
 
   const bool IsMid = i < last;
-  if (IsApp(word, IsMid)) {
+  // A clock time is held as a time even where it ends the sentence: taken for an abbreviation
+  // there, it made the sentence wait for a next piece and then asked about it.
+  if (IsApp(word, IsMid) && !IsClockTime(word)) {
     const bool passage = StartsWith(word, "SSB");
     if (i == last && run_.LastPiece == 0 && !passage) return SpecialEnd::Extension;
     if (EndsWith(word, ".") || passage) {
@@ -88,6 +91,9 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
     // A time, with the "am" or "pm" that follows it.
     if (i < last && IsDayHalf(words[static_cast<size_t>(i + 1)])) {
       HoldWord(call, i, r, word + " " + words[static_cast<size_t>(i + 1)]);
+      // The held time reads its "pm": emptied, the word is not read a second time where the
+      // clause's words are taken from the sentence.
+      context_.Buffers.SentenceWords[static_cast<size_t>(i + 1)].clear();
       return SpecialEnd::SkipNext;
     }
     HoldWord(call, i, r, word);

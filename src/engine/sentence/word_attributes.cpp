@@ -38,6 +38,13 @@ bool IsApp(const std::string& ApSent, bool IsMid) {
   return !IsMid;
 }
 
+bool IsClockTime(const std::string& word) {
+  if (word.find(':') == std::string::npos) return false;
+  for (char c : word)
+    if (!(c >= '0' && c <= '9') && c != ':' && c != '.') return false;
+  return true;
+}
+
 bool IsV(Dictionary& dictionary, const std::string& Eword) {
   if (!dictionary.DictDb) return true;
   Recordset rows =

@@ -49,6 +49,8 @@ class WordAttributeTable {
 // False unless the text is one blank-free piece; then true for an "SSB" token, for a word ending in
 // "." in mid-sentence, and for any last word.
 bool IsApp(const std::string& ApSent, bool IsMid);
+// A clock time such as "5:30": digits with a colon (and perhaps a full stop), nothing else.
+bool IsClockTime(const std::string& word);
 
 // Whether table word takes the word for a verb: its first row's vid is above 0. A word the table
 // lacks, or a dictionary that cannot be read, also counts as a verb.
