@@ -46,6 +46,14 @@ TEST_F(RenderingTest, FromTakesItsEndingByTheClassAndKeepsItsOwnTamil) {
   EXPECT_TAMIL(Render(), "ஆசிரியரிடம் இருந்து");
 }
 
+TEST_F(RenderingTest, OnAttachesItsEndingAndAddsNoBlanks) {
+  // "on" keeps its record, whose Tamil is a blank: the words around it stay one blank apart.
+  Add("table", "மேசை", 8, 2);
+  Add("on", " ", 0, 0, 1);
+  Add("is", "இருக்கிறது", 0, 0, 0, 0, 0, 5);
+  EXPECT_TAMIL(Render(), "மேசையில் இருக்கிறது");
+}
+
 TEST_F(RenderingTest, WithIsInstrumentalOnlyAfterTheListedVerbs) {
   Add("pen", "பேனா", 8, 2);
   Add("with", "உடன்", 0, 0, 1);

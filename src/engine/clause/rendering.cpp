@@ -194,7 +194,9 @@ class Renderer {
         AttachUm(at(i));
       Coordinate(i, output);
       if (NeedsJoin(i)) Join(i);
-      if (!at(i).tword.empty()) {
+      // A record whose Tamil is only blanks (a preposition such as "on" that says nothing after
+      // the case ending it attached) adds no word and no run of blanks.
+      if (at(i).tword.find_first_not_of(' ') != std::string::npos) {
         if (!output.empty()) output += ' ';
         output += at(i).tword;
       }
