@@ -19,6 +19,9 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"he went by bus", "he went oby bus"},
       {"you oughtnt go", "you ought not go"},
       {"i\"ve done it", "i have done it"},
+      {"i\"m happy", "i am happy"},
+      {"you\"re late", "you are late"},
+      {"she\"ll come", "she will come"},
       {"don't go", "do not go"},
       {"it's late", "it is late"},
       {"that's mine", "that is mine"},
@@ -58,6 +61,8 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
       {"the bit's edge", "the bit s edge"},
       {"a cantor sang", "a cantor sang"},
       {"he said \"very good", "he said \"very good"},
+      {"he said \"my book\"", "he said \"my book\""},
+      {"he said \"run", "he said \"run"},
       {"baby food", "baby food"},
       {"by then he slept", "by then he slept"},
   };

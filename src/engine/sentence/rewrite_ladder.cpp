@@ -59,10 +59,15 @@ constexpr std::array<Rewrite, 6> kInterjections = {{
 
 constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
 
-constexpr std::array<Rewrite, 33> kContractions = {{
+constexpr std::array<Rewrite, 36> kContractions = {{
     {"it's", "it is", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
+    // 'm, 're and 'll reach the ladder as 've does (the apostrophe a double quote); left alone,
+    // the double quote opened a passage and "i'm happy" lost its words.
+    {"\"m", " am", Edge::WordEnd, true},
+    {"\"re", " are", Edge::WordEnd, true},
+    {"\"ll", " will", Edge::WordEnd, true},
     {"'s", " s", Edge::WordEnd, true},
     {"ain't", "am not", Edge::WholeWord, true},
     {"wasnt", "was  not", Edge::WholeWord, true},
