@@ -60,6 +60,7 @@ inline const std::string kWordRows = std::string(kWordHeader) +
                                      "letter\tகடிதம்\t0\t8\t2\t0\t0\t0\tletters\t812\n"
                                      "water\tதண்ணீர்\t0\t8\t2\t0\t0\t0\t\t876\n"
                                      "book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t543\n"
+                                     "this\tஇந்த\t0\t8\t2\t0\t0\t0\t\t103\n"
                                      // adjectives and adverbs
                                      "tall\tஉயரமான\t0\t0\t0\t0\t2\t0\t\t1897\n"
                                      "good\tநல்ல\t0\t0\t0\t0\t2\t0\t\t1888\n"

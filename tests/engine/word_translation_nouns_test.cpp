@@ -85,6 +85,13 @@ TEST_F(WordTest, ObjectBeforeAVerbTakesTheAccusativeByItsEvid) {
   EXPECT_TAMIL(Con1("yourself", "ate", 2, false), "உன்னை");
 }
 
+TEST_F(WordTest, ThisWithoutANounIsThePronoun) {
+  context_.Clause.SubjectClass = 5;
+  EXPECT_TAMIL(Con1("this", "book", 2, false), "இந்த");  // before a noun: the determiner
+  EXPECT_TAMIL(Con1("this", "ate", 2, false), "இதனை");  // before a verb: the pronoun, as object
+  EXPECT_TAMIL(Con1("this", "", 2, false), "இது");      // last word
+}
+
 // A clause part joined to the previous one with a blank: the first noun before a verb waits,
 // the next takes the accusative of a place.
 TEST_F(WordTest, CaseContextDelaysTheAccusative) {

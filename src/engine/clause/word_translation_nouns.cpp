@@ -123,6 +123,10 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
 
 void WordTranslator::NounPath(WordCall& call) {
   call.WorkingTamil = call.WorkingRow.tword;
+  // "this" and "that" with no noun after them stand for the thing itself ("what is this", "he
+  // gave me that"): the pronoun i tu / a tu, not the determiner i nda / a nda.
+  if ((call.s1 == "this" || call.s1 == "that") && (!call.HasNext() || call.NextRow.vid > 0))
+    call.WorkingTamil = call.s1 == "this" ? tam({222, 182}) : tam({220, 182});
   AskMeaning(call);
 
   ClauseContext& clause = context_.Clause;

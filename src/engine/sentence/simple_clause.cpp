@@ -194,6 +194,7 @@ void ConstituentCut::FixUps() {
     } else if (StartsWith(mood_.WhPhrase, "what")) {
       if (mood_.WhPhrase == "what") {
         mood_.WhPhrase.clear();
+        if (clause.Mood > 0) clause.QuestionWordAsked = true;  // "what is this" is still asked
         clause.Mood = 0;
         verbStart_ -= n + 1;
         subjectStart_ = 0;
