@@ -1,5 +1,7 @@
 #include "engine/clause/rendering.h"
 
+#include <utility>
+
 #include "engine/word_fixture.h"
 #include "morphology/suffix_join.h"
 
@@ -172,6 +174,16 @@ TEST_F(RenderingTest, AttachPostpositionTable) {
   const std::string got = AttachPostposition(context_, toAlter, record, 2, own);
   EXPECT_EQ(got, Suffixed("வீடு", "அருகில்", 2));
   EXPECT_EQ(own, "");
+  // Plural pronouns as agents take aa l although their class is that of a plural.
+  for (const char* by : {"by", "oby"}) {
+    for (const auto& [pronoun, agent] :
+         {std::pair{"நாம்", "நம்மால்"}, std::pair{"அவை", "அவற்றால்"}, std::pair{"அவர்கள்", "அவர்களால்"}}) {
+      toAlter = T(pronoun);
+      record.eword = by;
+      own.clear();
+      EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, 1, own), agent);
+    }
+  }
   // everyone keeps its um.
   toAlter = T("அனைவர்");
   record.eword = "to";

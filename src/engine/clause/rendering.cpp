@@ -26,6 +26,15 @@ bool IsRemovedPreposition(const std::string& word) {
              "oto",  "ofor", "for", "at", "beneath", "beyond", "within", "against", "about", "balso", "as"});
 }
 
+// Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
+// as agents they take aa l like a singular person: a va rr rraa l, nda m maa l, a va r ka llaa l.
+bool IsPluralAgentPronoun(const std::string& word) {
+  return word == tam({220, 172, 245}) || word == tam({222, 172, 245}) || word == tam({226, 172, 245}) ||
+         word == tam({239, 163, 139}) || word == tam({239, 163, 131, 232, 156}) ||
+         word == tam({99, 131, 232, 156}) || word == tam({220, 245, 152, 232, 156}) ||
+         word == tam({222, 245, 152, 232, 156});
+}
+
 bool IsPossessive(const std::string& word) {
   return IsOneOf(word, {"my", "our", "ours", "your", "yours", "his", "her", "its", "their", "theirs"});
 }
@@ -245,9 +254,11 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   } else if (e == "by") {
     const bool demonstrative =
         toAlter == tam({220, 182}) || toAlter == tam({222, 182}) || toAlter == tam({226, 182});
-    result = wordClass == 0 || demonstrative ? attach(tam({221, 153})) : attach(tam({222, 153}));
+    result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(tam({221, 153}))
+                                                                              : attach(tam({222, 153}));
   } else if (e == "oby") {
-    result = wordClass == 0 ? attach(tam({221, 153})) : attach(tam({222, 153}));
+    result =
+        wordClass == 0 || IsPluralAgentPronoun(toAlter) ? attach(tam({221, 153})) : attach(tam({222, 153}));
   } else if (e == "from") {
     result = wordClass == 1 ? attach(tam({222, 236, 139})) : attach(tam({222, 153}));
   } else if (e == "balso") {
