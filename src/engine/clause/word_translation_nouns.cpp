@@ -124,8 +124,9 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
 void WordTranslator::NounPath(WordCall& call) {
   call.WorkingTamil = call.WorkingRow.tword;
   // "this" and "that" with no noun after them stand for the thing itself ("what is this", "he
-  // gave me that"): the pronoun i tu / a tu, not the determiner i nda / a nda.
-  if ((call.s1 == "this" || call.s1 == "that") && (!call.HasNext() || call.NextRow.vid > 0))
+  // gave me that", "this (is) your book"): the pronoun i tu / a tu, not the determiner i nda.
+  if ((call.s1 == "this" || call.s1 == "that") &&
+      (!call.HasNext() || call.NextRow.vid > 0 || call.NextRow.oid == 1))
     call.WorkingTamil = call.s1 == "this" ? tam({222, 182}) : tam({220, 182});
   AskMeaning(call);
 
