@@ -22,6 +22,8 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"i\"m happy", "i am happy"},
       {"you\"re late", "you are late"},
       {"she\"ll come", "she will come"},
+      {"he never came", "he not never came"},
+      {"i will never forget", "i will not never forget"},
       {"don't go", "do not go"},
       {"it's late", "it is late"},
       {"that's mine", "that is mine"},

@@ -59,7 +59,7 @@ constexpr std::array<Rewrite, 6> kInterjections = {{
 
 constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
 
-constexpr std::array<Rewrite, 36> kContractions = {{
+constexpr std::array<Rewrite, 37> kContractions = {{
     {"it's", "it is", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
@@ -97,6 +97,9 @@ constexpr std::array<Rewrite, 36> kContractions = {{
     {"shouldnt", "should not", Edge::WholeWord, true},
     {"usednt", "used not", Edge::WholeWord, true},
     {"n't", " not", Edge::WordEnd, true},
+    // "never" is an adverb (oru poo tu m) that also negates: a "not" beside it makes the clause
+    // negative, as Tamil says it (he never came: a va n oru poo tu m va ra vi l lai).
+    {"never", "not never", Edge::WholeWord, true},
     {"hon'ble", "honourable", Edge::WholeWord, true},
 }};
 
