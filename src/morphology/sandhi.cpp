@@ -2,12 +2,10 @@
 
 #include <vector>
 
-#include "morphology/kutriyalukaram.h"
 #include "morphology/letter_parts.h"
 #include "morphology/prosodic_units.h"
 #include "morphology/tam_table_word.h"
 #include "tamil/letter_codes.h"
-#include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -34,11 +32,6 @@ bool OneOf(int value, std::initializer_list<int> set) {
   for (int v : set)
     if (value == v) return true;
   return false;
-}
-
-// a ng ku, i ng ku, e ng ku: nasal-cluster words that still double the next hard consonant.
-bool IsPlaceDemonstrative(const std::string& word) {
-  return word == tam({220, 131, 176}) || word == tam({222, 131, 176}) || word == tam({226, 131, 176});
 }
 
 bool IsKirru(const std::string& s) {
@@ -144,10 +137,6 @@ std::string Santhi(std::string& PreWrd, std::string& SufWrd) {
   if (kAtu == PreWrd || kEtu == PreWrd || kItu == PreWrd) return PreWrd;
   const int c = GetConsIdx(TamilLeft(SufWrd, 1));
   if (!OneOf(c, {1, 3, 7, 9})) return PreWrd;
-  // A word ending in u after a nasal cluster (i n rru "today", pa nd tu) takes no doubled
-  // consonant: i n rru poo naa n, not i n rru p poo naa n. a ng ku, i ng ku and e ng ku do.
-  std::string probe = PreWrd;
-  if (IsMenKutri(probe, 1) && !IsPlaceDemonstrative(PreWrd)) return PreWrd;
   const std::string last = TamilRight(PreWrd, 1);
   const bool vowelBearing = GetVowelIdx(last) != 0;
   const bool deadLiquid = GetVowelIdx(last) == 0 && OneOf(GetConsIdx(last), {11, 12, 15});

@@ -136,11 +136,6 @@ TEST(Santhi, DoublesBeforeKCTP) {
       {"paa r + pa", tam({240, 163, 152}), tam({240}), tam({240, 163, 152, 138})},
       {"vaa zh + ta", tam({245, 163, 155}), tam({238}), tam({245, 163, 155, 136})},
       {"paa l + ka: other dead consonant", tam({240, 163, 153}), tam({232}), tam({240, 163, 153})},
-      {"i n rru + pa: no doubling after a nasal cluster", tam({222, 161, 193}), tam({240}),
-       tam({222, 161, 193})},
-      {"nee rr rru + pa: after a hard cluster", tam({171, 239, 159, 193}), tam({240}),
-       tam({171, 239, 159, 193, 138})},
-      {"a ng ku + pa: the place word doubles", tam({220, 131, 176}), tam({240}), tam({220, 131, 176, 138})},
       {"ka la + empty", tam({232, 244}), "", tam({232, 244})},
       {"empty + ka", "", tam({232}), ""},
   };
