@@ -68,10 +68,6 @@ std::string SpTamilVerb(std::string& RootWord, VerbArgs& args) {
     if (tense == VerbTense::Present && ending == 9)
       return Tamil_Concat(slot(ParadigmSlot::PresentStemPluralNeuter), PersonEnding(9));
     if (tense > VerbTense::Future) return "";
-    // poo's past stem poo n would give poo n a na for the third person plural neuter; Tamil says
-    // poo yi na.
-    if (tense == VerbTense::Past && ending == 9 && RootWord == tam({171, 240, 163}))
-      return RootWord + tam({74, 249});
     return Tamil_Concat(slot(tense - 1), PersonEnding(ending));
   }
   switch (tense) {

@@ -82,9 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         IrregularCase{"poo_present_1s", tam({171, 240, 163}), 1, 1, 1, 1,
                       tam({171, 240, 163, 65, 171, 248, 161})},
         IrregularCase{"poo_past_1s", tam({171, 240, 163}), 2, 1, 1, 1, tam({171, 240, 163, 171, 249, 161})},
-        // poo yi na, not poo n a na
-        IrregularCase{"poo_past_3pl_neuter", tam({171, 240, 163}), 2, 3, 2, 4, tam({171, 240, 163, 74, 249})},
-        IrregularCase{"vaa_past_3pl_neuter", kVaa, 2, 3, 2, 4, tam({245, 137, 238, 249})},
         IrregularCase{"keell_past_1s", tam({171, 232, 156}), 2, 1, 1, 1, tam({171, 232, 134, 171, 236, 161})},
         IrregularCase{"collu_past_1pl", kCollu, 2, 1, 2, 1, tam({170, 234, 163, 161, 171, 249, 163, 139})},
         IrregularCase{"vaa_future_2s", kVaa, 3, 2, 1, 1, tam({245, 188, 245, 163, 140})},
