@@ -64,9 +64,6 @@ std::string JoinDeadConsonant(const std::string& F, const std::vector<std::strin
                               const std::string& S, const LetterParts& s1) {
   const int n = static_cast<int>(f.size());
   if (IsKirru(S)) return F + S;
-  // A participle in dead y (poo y, aa y) doubles the k of ko nn ttu, as a final dead y doubles a
-  // hard consonant at a word boundary: poo y k ko nn ttu, never poo y ko nn ttu.
-  if (kKonttu == S && l1.cc == 11) return F + kDeadK.str() + S;
   if (n == 2) return F + S;
   if (n == 1) return "";
   const std::string fCopy = F;

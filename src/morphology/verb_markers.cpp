@@ -13,9 +13,8 @@ void ChooseWeakPast(const LetterParts& l, const std::string& before, TenseMarker
   std::string& past = m.slot[2];
   if (l.vv == 1 || l.vv == 3 || l.vv == 9 || l.cc == 0 || l.cc == 12 || l.cc == 15) past = tam({137, 238});
   if (HasParts(l, 11, 0)) past = IsLongClass(PartsOf(before).cls) ? tam({137, 238}) : tam({238});
-  // zhu takes nd ta after the vowel e (e zhu nd tee n) and after vi (vi zhu nd tee n, "fell");
-  // other zhu roots take ta (a zhu tee n).
-  if (HasParts(l, 15, 5)) past = before == tam({226}) || before == tam({77}) ? tam({137, 238}) : tam({238});
+  // zhu takes nd ta only after the vowel e.
+  if (HasParts(l, 15, 5)) past = before == tam({226}) ? tam({137, 238}) : tam({238});
   if (HasParts(l, 13, 0) || HasParts(l, 18, 0)) {
     past = tam({161, 193});
     m.drop = true;

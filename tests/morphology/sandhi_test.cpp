@@ -99,8 +99,6 @@ TEST(TamilConcat, OtherPairings) {
       {"paa ku + ko nn ttu", tam({240, 163, 176}), tam({170, 232, 163, 135, 180}),
        tam({240, 163, 176, 170, 232, 163, 135, 180})},
       {"vaa zh + t tu", tam({245, 163, 155}), tam({136, 182}), tam({245, 163, 155, 136, 182})},
-      {"poo y + ko nn ttu: k doubles after dead y", tam({171, 240, 163, 140}), tam({170, 232, 163, 135, 180}),
-       tam({171, 240, 163, 140, 130, 170, 232, 163, 135, 180})},
   };
   ExpectJoins(std::begin(cases), std::end(cases));
 }

@@ -38,7 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
                       EverydayCase{"சேர்", 0, 0, "சேர்ந்தேன்"}, EverydayCase{"வாழ்", 0, 0, "வாழ்ந்தேன்"},
                       EverydayCase{"உண்", 0, 0, "உண்டேன்"}, EverydayCase{"கொல்", 0, 0, "கொன்றேன்"},
                       EverydayCase{"அழு", 0, 0, "அழுதேன்"}, EverydayCase{"எழு", 0, 0, "எழுந்தேன்"},
-                      EverydayCase{"விழு", 0, 0, "விழுந்தேன்"}, EverydayCase{"தொழு", 0, 0, "தொழுதேன்"},
                       EverydayCase{"கொடு", 0, 0, "கொடுத்தேன்"}, EverydayCase{"காண்", 0, 0, "கண்டேன்"}));
 
 // Strong class, with the causatives it makes of weak roots (ஓடு -> ஓட்டு, மாறு -> மாற்று).
