@@ -35,9 +35,8 @@ inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
     {{226, 182}, {228}, {226, 172, 238}},                                         // e tu + ai
 }};
 
-// Pronouns with their dative, benefactive and instrumental forms. The last pair gives "what" as
-// an object (e n na + ai) the stem e tu's form, as its dative above does: e tai, not e n na vai.
-inline constexpr std::array<FixedSuffixJoin, 20> kPronounPairs{{
+// Pronouns with their dative, benefactive and instrumental forms.
+inline constexpr std::array<FixedSuffixJoin, 19> kPronounPairs{{
     {{239, 139}, {224, 130, 232, 163, 232}, {239, 241, 130, 232, 163, 232}},       // nda m
     {{239, 139}, {224, 130, 176}, {239, 241, 130, 176}},                           //
     {{224, 161}, {224, 130, 232, 163, 232}, {224, 249, 130, 232, 163, 232}},       // u n
@@ -57,7 +56,6 @@ inline constexpr std::array<FixedSuffixJoin, 20> kPronounPairs{{
     {{220, 182}, {221, 153}, {220, 238, 249, 163, 153}},                           // a tu + aa l
     {{239, 163, 139}, {221, 153}, {239, 139, 241, 163, 153}},                      // ndaa m + aa l
     {{239, 163, 131, 232, 156}, {221, 153}, {226, 131, 232, 247, 163, 153}},       // ndaa ng ka ll + aa l
-    {{226, 161, 249}, {228}, {226, 172, 238}},                                     // e n na + ai
 }};
 
 // Number words.

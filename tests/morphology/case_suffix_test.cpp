@@ -61,7 +61,6 @@ TEST(SufAlter, FixedFormsAndPronouns) {
       {"ndii ng ka ll + aa l", tam({99, 131, 232, 156}), tam({221, 153}), 1,
        tam({224, 131, 232, 247, 163, 153})},
       {"e n na + u k ku", tam({226, 161, 249}), kDative, 1, tam({226, 238, 159, 176})},
-      {"e n na + ai: e tai, not e n na vai", tam({226, 161, 249}), kAccusative, 2, tam({226, 172, 238})},
   };
   ExpectSuffixes(std::begin(cases), std::end(cases));
 }
