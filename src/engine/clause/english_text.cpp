@@ -8,10 +8,10 @@ std::string LowerAscii(std::string text) {
   return text;
 }
 
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
+std::vector<std::string> SplitAt(const std::string& text, char separator) {
   std::vector<std::string> items(1);
   for (char c : text) {
-    if (c == ' ')
+    if (c == separator)
       items.emplace_back();
     else
       items.back().push_back(c);

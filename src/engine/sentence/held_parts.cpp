@@ -23,14 +23,7 @@ std::string QuotativeParticle() {
 
 // The text split at every ".": "u.s.a" gives u, s and a.
 std::vector<std::string> SplitAtFullStops(const std::string& text) {
-  std::vector<std::string> parts(1);
-  for (char c : text) {
-    if (c == '.')
-      parts.emplace_back();
-    else
-      parts.back().push_back(c);
-  }
-  return parts;
+  return SplitAt(text, '.');
 }
 
 }  // namespace

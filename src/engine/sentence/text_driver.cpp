@@ -45,16 +45,8 @@ std::string NormalisePunctuation(const std::string& rtxt) {
 }
 
 std::vector<std::string> SplitAtFullStops(const std::string& text) {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  pieces.emplace_back();
-  for (char c : text) {
-    if (c == '.')
-      pieces.emplace_back();
-    else
-      pieces.back().push_back(c);
-  }
-  return pieces;
+  if (text.empty()) return {};
+  return SplitAt(text, '.');
 }
 
 bool HoldsOnlyBlanksAndBreaks(const std::string& piece) {
