@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 
+#include "dictionary/dictionary_schema.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/dictionary_lookup.h"
@@ -25,10 +26,6 @@ constexpr LookupStep kWordLadder[] = {{LookupTable::Word, LookupColumn::Eword},
                                       {LookupTable::Word, LookupColumn::Altword},
                                       {LookupTable::User, LookupColumn::Eword}};
 
-// Column positions of a word, ambigue or user row.
-constexpr int kVidColumn = 2;
-constexpr int kTenseColumn = 7;
-
 std::string CellText(const SqlValue& value) {
   return value.IsNull() ? std::string() : value.AsText();
 }
@@ -37,8 +34,8 @@ std::string CellText(const SqlValue& value) {
 // cell empty, and the tense cell reads "0" then.
 void FillFromRow(AttributeTable& table, int position, const Recordset& row) {
   for (int r = kVidRow; r <= kOidRow; ++r)
-    table.Set(position, r, CellText(row.Field(kVidColumn + r - kVidRow)));
-  const SqlValue tense = row.Field(kTenseColumn);
+    table.Set(position, r, CellText(row.Field(kVidField + r - kVidRow)));
+  const SqlValue tense = row.Field(kTenseField);
   table.Set(position, kTenseRow, tense.IsNull() || tense.AsText().empty() ? "0" : tense.AsText());
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "dictionary/dictionary_schema.h"
 #include "engine/clause/dictionary_lookup.h"
 #include "morphology/participles.h"
 #include "tamil/tam_literal.h"
@@ -17,13 +18,6 @@ std::array<std::string, kGroupCount> Labels() {
   return {tam({40, 170, 240, 41}), tam({40, 77, 41}), tam({40, 170, 240, 242, 243, 172, 236, 41}),
           tam({40, 77, 172, 249, 242, 172, 236, 41})};
 }
-
-// Row positions shared by tables word, ambigue and user.
-constexpr int kTwordField = 1;
-constexpr int kVidField = 2;
-constexpr int kNidField = 3;
-constexpr int kOidField = 6;
-constexpr int kWordidField = 9;
 
 void AddItem(std::string& list, const std::string& item) {
   if (!list.empty()) list += ", ";

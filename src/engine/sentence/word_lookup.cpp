@@ -4,22 +4,13 @@
 // Words no table holds go to the special-word branches.
 #include <string>
 
+#include "dictionary/dictionary_schema.h"
 #include "engine/clause/dictionary_lookup.h"
 #include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
 
 namespace orunel {
 namespace {
-
-// Row positions of tables word and user.
-constexpr int kTwordField = 1;
-constexpr int kVidField = 2;
-constexpr int kNidField = 3;
-constexpr int kEvidField = 4;
-constexpr int kPidField = 5;
-constexpr int kOidField = 6;
-constexpr int kTenseField = 7;
-constexpr int kWordidField = 9;
 
 bool Found(const Recordset& rows) {
   return !rows.Bof();
