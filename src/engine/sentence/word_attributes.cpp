@@ -4,33 +4,6 @@
 #include "engine/clause/english_text.h"
 
 namespace orunel {
-namespace {
-const std::string kEmpty;
-const WordAttributeTable::Row kEmptyRow{};
-}  // namespace
-
-const std::string& WordAttributeTable::Text(int row, int column) const {
-  if (!Has(row) || column < 0 || column >= kWordAttributeColumns) return kEmpty;
-  return rows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
-}
-
-int WordAttributeTable::Number(int row, int column) const {
-  return CellNumber(Text(row, column));
-}
-
-void WordAttributeTable::Set(int row, int column, std::string value) {
-  if (!Has(row) || column < 0 || column >= kWordAttributeColumns) return;
-  rows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = std::move(value);
-}
-
-const WordAttributeTable::Row& WordAttributeTable::GetRow(int row) const {
-  return Has(row) ? rows_[static_cast<size_t>(row)] : kEmptyRow;
-}
-
-void WordAttributeTable::SetRow(int row, const Row& values) {
-  if (Has(row)) rows_[static_cast<size_t>(row)] = values;
-}
-
 bool IsApp(const std::string& ApSent, bool IsMid) {
   if (ApSent.empty() || ApSent.find(' ') != std::string::npos) return false;
   if (StartsWith(ApSent, "SSB")) return true;

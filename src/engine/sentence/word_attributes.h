@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/clause/text_cell_table.h"
 
 namespace orunel {
 
@@ -24,25 +25,12 @@ enum WordAttributeColumn : int {
 };
 inline constexpr int kWordAttributeColumns = 10;
 
-class WordAttributeTable {
+class WordAttributeTable : public TextCellTable<kWordAttributeColumns> {
  public:
-  using Row = std::array<std::string, kWordAttributeColumns>;
-
-  // Rows 0 to rows - 1, every cell empty.
-  void Reset(int rows) { rows_.assign(rows > 0 ? static_cast<size_t>(rows) : 0, Row{}); }
-  int Rows() const { return static_cast<int>(rows_.size()); }
-  bool Has(int row) const { return row >= 0 && row < Rows(); }
-
-  // Outside the table a cell reads as "" (the number 0) and a write does nothing.
-  const std::string& Text(int row, int column) const;
-  // The cell as a number; a cell that holds none reads as 0.
-  int Number(int row, int column) const;
-  void Set(int row, int column, std::string value);
-  const Row& GetRow(int row) const;
-  void SetRow(int row, const Row& values);
-
- private:
-  std::vector<Row> rows_;
+  using Row = Entry;
+  int Rows() const { return Count(); }
+  const Row& GetRow(int row) const { return Get(row); }
+  void SetRow(int row, const Row& values) { Put(row, values); }
 };
 
 // Whether a word can stand for an abbreviation. isMid: the word is not the last of its sentence.
