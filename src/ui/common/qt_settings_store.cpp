@@ -19,16 +19,21 @@ QString KeyPath(const std::string& section, const std::string& key) {
 
 }  // namespace
 
+QSettings& QtSettingsStore::File(const std::string& appName) const {
+  auto& file = files_[appName];
+  if (!file) file = std::make_unique<QSettings>(SettingsFile(appName), QSettings::IniFormat);
+  return *file;
+}
+
 std::string QtSettingsStore::GetSetting(const std::string& appName, const std::string& section,
                                         const std::string& key, const std::string& defaultValue) const {
-  QSettings settings(SettingsFile(appName), QSettings::IniFormat);
-  const QVariant value = settings.value(KeyPath(section, key));
+  const QVariant value = File(appName).value(KeyPath(section, key));
   return value.isValid() ? value.toString().toStdString() : defaultValue;
 }
 
 void QtSettingsStore::SaveSetting(const std::string& appName, const std::string& section,
                                   const std::string& key, const std::string& value) {
-  QSettings settings(SettingsFile(appName), QSettings::IniFormat);
+  QSettings& settings = File(appName);
   settings.setValue(KeyPath(section, key), QString::fromStdString(value));
   settings.sync();
 }
