@@ -1,0 +1,16 @@
+#include "dictionary/abbreviation_lookups.h"
+
+#include "dictionary/lookup_support.h"
+
+namespace orunel {
+
+std::optional<std::string> AbbreviationReading(Dictionary& dictionary, const std::string& text) {
+  SqlDatabase* db = lookup_support::Connection(dictionary);
+  if (!db) return std::nullopt;
+  const Recordset rows =
+      db->OpenRecordset("SELECT tword FROM appint WHERE eword = ? ORDER BY rowid LIMIT 1", {text});
+  if (rows.Eof()) return std::nullopt;
+  return rows.Field(0).AsText();
+}
+
+}  // namespace orunel
