@@ -9,18 +9,6 @@ class SqlDatabase;
 
 enum class ColumnType { Text, Integer, Number };
 
-// Field positions of a row of word, ambigue and user, whose column order readers rely on.
-inline constexpr int kEwordField = 0;
-inline constexpr int kTwordField = 1;
-inline constexpr int kVidField = 2;
-inline constexpr int kNidField = 3;
-inline constexpr int kEvidField = 4;
-inline constexpr int kPidField = 5;
-inline constexpr int kOidField = 6;
-inline constexpr int kTenseField = 7;
-inline constexpr int kAltwordField = 8;
-inline constexpr int kWordidField = 9;  // tsno in ambigue
-
 struct ColumnSpec {
   std::string name;
   ColumnType type;

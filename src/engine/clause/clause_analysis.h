@@ -12,6 +12,7 @@
 namespace orunel {
 
 struct ClauseRun;
+struct WordRow;
 
 class ClauseAnalyzer {
  public:
@@ -36,7 +37,7 @@ class ClauseAnalyzer {
   bool LookUpWords(ClauseRun& run, const std::string& ss);
   bool LookUpOneWord(ClauseRun& run, const std::string& item);
   enum class LookupOutcome { NotFound, InWordOrAmbigue, InUser };
-  LookupOutcome FindInDictionary(bool heldWord);
+  LookupOutcome FindInDictionary(bool heldWord, WordRow& row);
   void RotateThreeWordPattern();
   void CountVerbWords();
   void ReclassVerbFormsAsNouns(ClauseRun& run);

@@ -2,10 +2,9 @@
 #include <span>
 #include <string>
 
-#include "dictionary/dictionary_schema.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_run.h"
-#include "engine/clause/dictionary_lookup.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
@@ -26,17 +25,16 @@ constexpr LookupStep kWordLadder[] = {{LookupTable::Word, LookupColumn::Eword},
                                       {LookupTable::Word, LookupColumn::Altword},
                                       {LookupTable::User, LookupColumn::Eword}};
 
-std::string CellText(const SqlValue& value) {
-  return value.IsNull() ? std::string() : value.AsText();
+std::string CellText(const std::optional<int>& code) {
+  return code ? std::to_string(*code) : std::string();
 }
 
 // Rows 1 to 5 and 7 of a position from a dictionary row; a column without a value leaves its
 // cell empty, and the tense cell reads "0" then.
-void FillFromRow(AttributeTable& table, int position, const Recordset& row) {
-  for (int r = kVidRow; r <= kOidRow; ++r)
-    table.Set(position, r, CellText(row.Field(kVidField + r - kVidRow)));
-  const SqlValue tense = row.Field(kTenseField);
-  table.Set(position, kTenseRow, tense.IsNull() || tense.AsText().empty() ? "0" : tense.AsText());
+void FillFromRow(AttributeTable& table, int position, const WordRow& row) {
+  const std::optional<int> codes[] = {row.vid, row.nid, row.evid, row.pid, row.oid};
+  for (int r = kVidRow; r <= kOidRow; ++r) table.Set(position, r, CellText(codes[r - kVidRow]));
+  table.Set(position, kTenseRow, row.tense ? std::to_string(*row.tense) : "0");
 }
 
 // Words that no table holds but that carry fixed classes: vid nid evid pid oid tense.
@@ -48,15 +46,16 @@ void FillFixed(AttributeTable& table, int position, int evid) {
 
 }  // namespace
 
-// Runs the lookup ladder for CurrentWord; the last query stays in LookupRecordset.
-ClauseAnalyzer::LookupOutcome ClauseAnalyzer::FindInDictionary(bool heldWord) {
-  SentenceBuffers& buffers = context_.Buffers;
+// Runs the lookup ladder for CurrentWord; the row found goes into row.
+ClauseAnalyzer::LookupOutcome ClauseAnalyzer::FindInDictionary(bool heldWord, WordRow& row) {
   const std::span<const LookupStep> ladder =
       heldWord ? std::span<const LookupStep>(kHeldWordLadder) : std::span<const LookupStep>(kWordLadder);
   for (const LookupStep& step : ladder) {
-    buffers.LookupRecordset = LookupRows(dictionary_, step.table, step.column, buffers.CurrentWord);
-    if (!buffers.LookupRecordset.Bof())
-      return step.table == LookupTable::User ? LookupOutcome::InUser : LookupOutcome::InWordOrAmbigue;
+    std::optional<WordRow> found =
+        FirstWordRow(dictionary_, step.table, step.column, context_.Buffers.CurrentWord);
+    if (!found) continue;
+    row = std::move(*found);
+    return step.table == LookupTable::User ? LookupOutcome::InUser : LookupOutcome::InWordOrAmbigue;
   }
   return LookupOutcome::NotFound;
 }
@@ -91,7 +90,8 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
     }
     const bool held = !token.empty();
 
-    const LookupOutcome outcome = FindInDictionary(held);
+    WordRow row;
+    const LookupOutcome outcome = FindInDictionary(held, row);
     const bool found = outcome != LookupOutcome::NotFound;
     const bool fromUser = outcome == LookupOutcome::InUser;
 
@@ -99,7 +99,7 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
     if (found) {
       table.Resize(position + 1);
       table.Set(position, kWordRow, held && !fromUser ? token : buffers.CurrentWord);
-      FillFromRow(table, position, buffers.LookupRecordset);
+      FillFromRow(table, position, row);
       if (!fromUser && table.Number(position, kVidRow) > 0 && table.Number(position, kEvidRow) > 0)
         context_.Clause.VerbPresent = 1;  // an auxiliary
       ++run.m;

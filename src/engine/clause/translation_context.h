@@ -13,7 +13,6 @@
 #include "engine/clause/user_options.h"
 #include "engine/clause/word_records.h"
 #include "morphology/clause_flags.h"
-#include "platform/recordset.h"
 
 namespace orunel {
 
@@ -104,8 +103,6 @@ struct WordContext {
 struct SentenceBuffers {
   std::vector<std::string> SentenceWords;
   std::string CurrentWord;
-  Recordset LookupRecordset;
-  Recordset UserRecordset;
   // Held abbreviations and sub-sentences ("tmp"/"SSB" tokens) and held words ("Temp" tokens),
   // addressed by the tokens' five digits.
   std::vector<std::string> HeldParts;

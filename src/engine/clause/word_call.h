@@ -5,11 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "dictionary/dictionary_db.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/word_records.h"
 #include "morphology/verb_letters.h"
-#include "platform/recordset.h"
 
 namespace orunel {
 
@@ -43,8 +42,9 @@ struct WordCall {
   WordRecord WorkingRow;
   RowCodes NextRow;
   bool NextFoundByAltword = false;
-  // The row of the call's own recordset: the next word's row, then each later query that uses it.
-  Recordset LookAheadRow;
+  // The row of the call's own lookup: the next word's row, then the row of each later lookup
+  // that takes its place; none when the last lookup found nothing.
+  std::optional<WordRow> LookAheadRow;
   bool FoundByAltword = false;
   bool FromHeldWord = false;
   std::string WorkingTamil;
@@ -76,18 +76,11 @@ struct WordCall {
   RowCodes TailRow;
 };
 
-// Reads the word columns of the recordset's current row; a column absent or Null leaves the
-// value as it was. withEword: also take eword.
-void TakeRow(WordRecord& row, const Recordset& rows, bool withEword);
-RowCodes ReadCodes(const Recordset& rows);
-int FieldInt(const Recordset& rows, const char* name);
-bool HasRow(const Recordset& rows);
-
-// Rows of ambigue whose eword or altword equals the word, with tsno n (any tsno when empty).
-Recordset AmbigueRows(Dictionary& dictionary, const std::string& word, std::optional<int> tsno);
-// The first matching row of word by eword, else word by altword (byAltword set), else user.
-Recordset FindWordRow(Dictionary& dictionary, const std::string& word, bool& byAltword);
-long long CountRows(Dictionary& dictionary, const std::string& sql, const SqlParams& params);
+// Takes the word columns of a dictionary row into the record; a Null column leaves the value as
+// it was. withEword: also take eword.
+void TakeRow(WordRecord& row, const WordRow& from, bool withEword);
+// The codes of the row; a Null column reads as 0, and every code is 0 when there is no row.
+RowCodes ReadCodes(const std::optional<WordRow>& row);
 
 // SufAlter and Tamil_Concat on copies, for arguments the caller does not keep.
 std::string JoinSuffix(TranslationContext& context, std::string toAlter, std::string suffix, int objecttype);

@@ -1,6 +1,6 @@
 // Word translation: the next word's row, placeholder tokens, the dropped word, the lookup of the
 // current word, the context flags, the sense choice and the meaning chooser.
-#include "engine/clause/dictionary_lookup.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
@@ -33,13 +33,15 @@ std::optional<size_t> TokenIndex(const std::string& token) {
 void WordTranslator::ReadNextWordRow(WordCall& call) {
   if (IsHeldWordToken(call.Sufstr)) {
     call.Sufstr = GetTempApp(context_.Buffers, call.Sufstr);
-    call.LookAheadRow = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);
-    if (!HasRow(call.LookAheadRow)) {
-      call.LookAheadRow = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, call.Sufstr);
-      call.NextFoundByAltword = HasRow(call.LookAheadRow);
+    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);
+    if (!call.LookAheadRow) {
+      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, call.Sufstr);
+      call.NextFoundByAltword = call.LookAheadRow.has_value();
     }
   } else {
-    call.LookAheadRow = FindWordRow(dictionary_, call.Sufstr, call.NextFoundByAltword);
+    WordSearch found = FindWordRow(dictionary_, call.Sufstr);
+    call.LookAheadRow = std::move(found.row);
+    call.NextFoundByAltword = found.byAltword;
   }
   call.NextRow = ReadCodes(call.LookAheadRow);
 }
@@ -68,45 +70,45 @@ bool WordTranslator::DropWord(WordCall& call) {
 bool WordTranslator::FindCurrentWord(WordCall& call) {
   SentenceBuffers& buffers = context_.Buffers;
   std::string& s1 = call.s1;
+  std::optional<WordRow> row;
   if (IsHeldWordToken(s1)) {
     s1 = GetTempApp(buffers, s1);
     call.FromHeldWord = true;
-    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
+    row = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
   } else {
-    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Eword, s1);
+    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, s1);
   }
   buffers.CurrentWord = s1;
 
-  if (!HasRow(buffers.LookupRecordset)) {
-    buffers.LookupRecordset = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Altword, s1);
-    if (HasRow(buffers.LookupRecordset) &&
-        (FieldInt(buffers.LookupRecordset, "vid") < 1 || call.FromHeldWord)) {
+  if (!row) {
+    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, s1);
+    if (row && (row->vid.value_or(0) < 1 || call.FromHeldWord)) {
       call.FoundByAltword = true;
-      s1 = buffers.LookupRecordset.Field("eword").AsText();
+      s1 = row->eword.value_or("");
     }
   }
 
   if (call.FromHeldWord) {
-    const Recordset senses = AmbigueRows(dictionary_, s1, std::nullopt);
-    TakeRow(call.WorkingRow, senses, false);
-    if (HasRow(buffers.LookupRecordset)) {
-      s1 = buffers.LookupRecordset.Field("eword").AsText();
+    if (const std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, s1, std::nullopt))
+      TakeRow(call.WorkingRow, *sense, false);
+    if (row) {
+      s1 = row->eword.value_or("");
       call.WorkingRow.eword = s1;
     }
     return true;
   }
 
-  if (HasRow(buffers.LookupRecordset)) {
+  if (row) {
     MarkTamilFont();
-    s1 = buffers.LookupRecordset.Field("eword").AsText();
-    TakeRow(call.WorkingRow, buffers.LookupRecordset, true);
+    s1 = row->eword.value_or("");
+    TakeRow(call.WorkingRow, *row, true);
     return true;
   }
   call.FoundByAltword = false;
-  buffers.UserRecordset = LookupRows(dictionary_, LookupTable::User, LookupColumn::Eword, s1);
-  if (HasRow(buffers.UserRecordset)) {
+  if (const std::optional<WordRow> userRow =
+          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, s1)) {
     MarkTamilFont();
-    TakeRow(call.WorkingRow, buffers.UserRecordset, true);
+    TakeRow(call.WorkingRow, *userRow, true);
     call.WorkingRow.altword.clear();
     return true;
   }
@@ -131,14 +133,14 @@ void WordTranslator::SetContextFlags(WordCall& call) {
 }
 
 bool WordTranslator::SenseQuery(WordCall& call, int tsno) {
-  call.LookAheadRow = AmbigueRows(dictionary_, call.s1, tsno);
-  if (!HasRow(call.LookAheadRow)) {
+  call.LookAheadRow = FirstAmbigueRow(dictionary_, call.s1, tsno);
+  if (!call.LookAheadRow) {
     call.WorkingRow.altword.clear();
     return false;
   }
-  call.s1 = call.LookAheadRow.Field("eword").AsText();
+  call.s1 = call.LookAheadRow->eword.value_or("");
   call.WorkingRow.eword = call.s1;
-  TakeRow(call.WorkingRow, call.LookAheadRow, false);
+  TakeRow(call.WorkingRow, *call.LookAheadRow, false);
   return true;
 }
 
@@ -164,9 +166,8 @@ void WordTranslator::ChooseSense(WordCall& call) {
     }
     if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = 0;
   } else {
-    const char* countSql = "SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = ?";
-    const long long minusOne = CountRows(dictionary_, countSql, {s1, s1, -1});
-    const long long one = CountRows(dictionary_, countSql, {s1, s1, 1});
+    const int minusOne = CountAmbigueRows(dictionary_, s1, -1);
+    const int one = CountAmbigueRows(dictionary_, s1, 1);
     if (minusOne > 0 && one > 0)
       SenseQuery(call, IsOneOf(context_.CurrentRecord.eword, {"a", "the", "an"}) ? -1 : 1);
   }
@@ -175,9 +176,7 @@ void WordTranslator::ChooseSense(WordCall& call) {
 
 void WordTranslator::AskMeaning(WordCall& call) {
   if (call.FromHeldWord || context_.Options.OAmb != 1) return;
-  const long long choices =
-      CountRows(dictionary_, "SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = -1",
-                {call.s1, call.s1});
+  const int choices = CountAmbigueRows(dictionary_, call.s1, -1);
   if (choices < 1) return;
 
   MeaningExchange& exchange = context_.Meaning;

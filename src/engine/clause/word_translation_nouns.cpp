@@ -1,6 +1,6 @@
 // Word translation: personal pronouns, the noun path, the common tail (plural, case marking and
 // the copula after a word), the output record and the result.
-#include "engine/clause/dictionary_lookup.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
@@ -178,24 +178,24 @@ void WordTranslator::CommonTail(WordCall& call) {
   WordContext& word = context_.Word;
   std::string& tamil = call.WorkingTamil;
 
-  call.LookAheadRow = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
-  if (!HasRow(call.LookAheadRow)) {
-    call.LookAheadRow = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Altword, call.s1);
-    if (HasRow(call.LookAheadRow)) {
+  call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
+  if (!call.LookAheadRow) {
+    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, call.s1);
+    if (call.LookAheadRow) {
       call.FoundByAltword = true;
     } else {
       call.FoundByAltword = false;
-      call.LookAheadRow = LookupRows(dictionary_, LookupTable::User, LookupColumn::Eword, call.s1);
+      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, call.s1);
     }
   }
   RowCodes tail;
-  if (HasRow(call.LookAheadRow)) {
+  if (call.LookAheadRow) {
     const WordRecord& row = call.WorkingRow;
     tail = {row.vid, row.nid, row.evid, row.pid, row.oid, true};
   }
   call.TailRow = tail;
 
-  if (call.FoundByAltword && (FieldInt(call.LookAheadRow, "vid") < 1 || call.FromHeldWord)) {
+  if (call.FoundByAltword && (ReadCodes(call.LookAheadRow).vid < 1 || call.FromHeldWord)) {
     tamil = JoinSuffix(context_, tamil, tam({232, 156}), 1);
     if (call.part == 0) word.PluralMarked = 2;
   }

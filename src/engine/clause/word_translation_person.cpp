@@ -2,10 +2,10 @@
 // "from", and the person, number and gender a verb is conjugated for.
 #include <algorithm>
 
+#include "dictionary/word_lookups.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
-#include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
@@ -93,13 +93,14 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
     call.WorkingRow.tword += AuxiliaryEnding(clause.SubjectClass);
   } else if (next.vid > 0) {
     // Before an ordinary verb the adjective is read as the adverb of the same word, if it has one.
-    Recordset senses = AmbigueRows(dictionary_, call.s1, std::nullopt);
-    while (HasRow(senses) && FieldInt(senses, "oid") != 3) senses.MoveNext();
-    call.LookAheadRow = senses;
-    if (!HasRow(senses)) return;
-    call.s1 = senses.Field("eword").AsText();
+    const std::vector<WordRow> senses = AmbigueRows(dictionary_, call.s1);
+    const auto adverb = std::find_if(senses.begin(), senses.end(),
+                                     [](const WordRow& sense) { return sense.oid.value_or(0) == 3; });
+    call.LookAheadRow = adverb == senses.end() ? std::nullopt : std::optional<WordRow>(*adverb);
+    if (!call.LookAheadRow) return;
+    call.s1 = call.LookAheadRow->eword.value_or("");
     call.WorkingRow.eword = call.s1;
-    TakeRow(call.WorkingRow, senses, false);
+    TakeRow(call.WorkingRow, *call.LookAheadRow, false);
   }
 }
 
@@ -162,11 +163,9 @@ void WordTranslator::SetVerbPerson(WordCall& call) {
 void WordTranslator::SetVerbIdFlags(WordCall& call) {
   std::string wordId = "0";
   call.verbWordId = 0;
-  Recordset rows = dictionary_.DictDb ? dictionary_.DictDb->OpenRecordset(
-                                            "SELECT * FROM word WHERE eword = ? ORDER BY rowid", {call.s1})
-                                      : Recordset();
-  if (HasRow(rows)) {
-    const SqlValue id = rows.Field("wordid");
+  if (const std::optional<WordRow> row =
+          FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1)) {
+    const SqlValue& id = row->wordid;
     wordId = id.AsText();
     if (!id.IsNull() && !wordId.empty()) call.verbWordId = id.AsInt();
   }

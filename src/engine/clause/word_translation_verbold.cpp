@@ -1,10 +1,10 @@
 // Word translation: verb forms assembled from the stored stems of table verbold, for verbs that
 // have no root and class for the generator.
+#include "dictionary/verb_lookups.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
 #include "morphology/verb_generator.h"
-#include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
@@ -52,18 +52,14 @@ std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gend
 }  // namespace
 
 void WordTranslator::BuildStoredStemForm(WordCall& call) {
-  if (!dictionary_.DictDb) return;
-  long long count = CountRows(dictionary_, "SELECT count(*) FROM verbold WHERE eword = ?", {call.s1});
-  if (count < 1)
-    count = CountRows(dictionary_, "SELECT count(*) FROM verbold WHERE Wordid = ?", {call.verbWordId});
+  // A dictionary that is not open counts no stems: nothing is built.
+  int count = CountVerbOldByEword(dictionary_, call.s1);
+  if (count < 1) count = CountVerbOldByWordid(dictionary_, call.verbWordId);
   if (count <= 0) return;
 
-  Recordset row = dictionary_.DictDb->OpenRecordset("SELECT * FROM verbold WHERE Wordid = ? ORDER BY rowid",
-                                                    {call.verbWordId});
   StoredStems stems;
-  if (HasRow(row)) {
-    stems = {row.Field("one").AsText(),  row.Field("two").AsText(),  row.Field("three").AsText(),
-             row.Field("four").AsText(), row.Field("five").AsText(), row.Field("inf").AsText()};
+  if (const std::optional<VerbOldRow> row = FirstVerbOldRow(dictionary_, call.verbWordId)) {
+    stems = {row->one, row->two, row->three, row->four, row->five, row->inf};
     call.root = stems.inf;
   }
 

@@ -1,6 +1,8 @@
 // Word translation: the verb phase. Finds the verb's root and class, normalises the clause's
 // tense code into the generator's codes, handles coordination, and chooses between a finite
 // verb, an imperative, an infinitive, a participle and a verbal noun.
+#include "dictionary/verb_lookups.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
@@ -8,7 +10,6 @@
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
 #include "morphology/verb_generator.h"
-#include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -62,27 +63,23 @@ std::string WordTranslator::FutureStem(WordCall& call) {
 
 void WordTranslator::FindVerbSource(WordCall& call) {
   if (call.verbWordId <= 0) {
-    Recordset rows = dictionary_.DictDb ? dictionary_.DictDb->OpenRecordset(
-                                              "SELECT * FROM word WHERE eword = ? ORDER BY rowid", {call.s1})
-                                        : Recordset();
-    if (HasRow(rows) && FieldInt(rows, "vid") == 5) call.root = rows.Field("tword").AsText();
+    const std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
+    if (row && row->vid.value_or(0) == 5) call.root = row->tword.value_or("");
     return;
   }
-  Recordset verb = dictionary_.DictDb
-                       ? dictionary_.DictDb->OpenRecordset(
-                             "SELECT * FROM verb WHERE Wordid = ? ORDER BY rowid", {call.verbWordId})
-                       : Recordset();
-  if (!HasRow(verb)) {
+  const std::optional<VerbRow> verb = FirstVerbRow(dictionary_, call.verbWordId);
+  if (!verb) {
     BuildStoredStemForm(call);
     return;
   }
-  call.root = verb.Field("tword").AsText();
-  const int format = FieldInt(verb, "NoOfformat");
+  call.root = verb->tword;
+  const int format = verb->NoOfformat;
   if (format == 2 || format == 3) {
     call.Transitive = format == 2 || context_.Word.PrevWasNoun == -1 ? 1 : 0;
-    call.SPTrans = FieldInt(verb, "Intrans");
+    call.SPTrans = verb->Intrans;
   } else if (format == 1) {
-    call.SPTrans = FieldInt(verb, "trans");
+    call.SPTrans = verb->trans;
   }
 }
 
@@ -123,20 +120,21 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
 
 void WordTranslator::ChooseFormKind(WordCall& call) {
   auto testSeries = [&] {
-    const Recordset& row = call.LookAheadRow;
-    if (!HasRow(row)) return;
+    const std::optional<WordRow>& row = call.LookAheadRow;
+    if (!row) return;
+    const RowCodes codes = ReadCodes(row);
     auto notListed = [&] {
-      std::string id = row.Field("wordid").AsText();
+      std::string id = row->wordid.AsText();
       return id.empty() || !ResVerb(dictionary_, id);
     };
-    if (FieldInt(row, "nid") > 0) {
+    if (codes.nid > 0) {
       call.VerbFormKind = 1;
     } else if (call.Sufstr == "while") {
       call.VerbFormKind = 2;
       if (notListed()) call.NextNotListed = true;
-    } else if (FieldInt(row, "pid") > 0) {
+    } else if (codes.pid > 0) {
       call.VerbFormKind = 2;
-    } else if (FieldInt(row, "vid") > 0 && FieldInt(row, "vid") != 5) {
+    } else if (codes.vid > 0 && codes.vid != 5) {
       call.VerbFormKind = 2;
       if (notListed()) call.NextNotListed = true;
     }
@@ -247,15 +245,15 @@ void WordTranslator::BuildForm(WordCall& call) {
     } else {
       y0 = y1 = WithoutLastLetters(Generate(call, 2, 3, 1, 4, 0, 0, 0), 1);
     }
-    const char* countSql = ingRow ? "SELECT count(*) FROM ambigue WHERE oid <> 0 AND eword = ?"
-                                  : "SELECT count(*) FROM ambigue WHERE eword = ?";
-    if (CountRows(dictionary_, countSql, {call.s1}) < 1) {
+    const int senses =
+        ingRow ? CountAmbigueByEwordWithOid(dictionary_, call.s1) : CountAmbigueByEword(dictionary_, call.s1);
+    if (senses < 1) {
       result = y0;
       return;
     }
-    Recordset senses = dictionary_.DictDb->OpenRecordset(
-        "SELECT tword FROM ambigue WHERE eword = ? ORDER BY rowid", {call.s1});
-    result = senses.Field("tword").AsText();
+    const std::optional<WordRow> sense =
+        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.s1);
+    result = sense ? sense->tword.value_or("") : "";
     if (LastLetters(result, 2) == tam({238, 153})) result = y1;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "dictionary/abbreviation_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_translator.h"
@@ -95,13 +96,9 @@ std::string SentenceTranslator::ReadWord(std::string& word, const std::string& w
 }
 
 std::string SentenceTranslator::AppintReading(const std::string& text, bool& found) {
-  found = false;
-  if (!dictionary_.DictDb) return "";
-  Recordset rows =
-      dictionary_.DictDb->OpenRecordset("SELECT tword FROM appint WHERE eword = ? ORDER BY rowid", {text});
-  if (rows.Bof()) return "";
-  found = true;
-  return rows.Field(0).AsText();
+  const std::optional<std::string> reading = AbbreviationReading(dictionary_, text);
+  found = reading.has_value();
+  return reading.value_or("");
 }
 
 std::string SentenceTranslator::GetIntApp(std::string& eword123) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "dictionary/dictionary_schema.h"
-#include "engine/clause/dictionary_lookup.h"
+#include "dictionary/verb_lookups.h"
+#include "dictionary/word_lookups.h"
 #include "morphology/participles.h"
 #include "tamil/tam_literal.h"
 
@@ -26,33 +26,32 @@ void AddItem(std::string& list, const std::string& item) {
 
 // The Tamil root of a verb row of table word: its verb row by wordid.
 std::optional<std::string> VerbRoot(Dictionary& dictionary, const SqlValue& wordid) {
-  if (wordid.IsNull() || wordid.AsText().empty() || !dictionary.DictDb) return std::nullopt;
-  Recordset rows =
-      dictionary.DictDb->OpenRecordset("SELECT tword FROM verb WHERE Wordid = ? ORDER BY rowid", {wordid});
-  if (rows.Bof()) return std::nullopt;
-  return rows.Field(0).AsText();
+  if (wordid.IsNull() || wordid.AsText().empty()) return std::nullopt;
+  const std::optional<VerbRow> verb = FirstVerbRow(dictionary, wordid);
+  if (!verb) return std::nullopt;
+  return verb->tword;
 }
 
 }  // namespace
 
 std::string GetMeanings(Dictionary& dictionary, VerbGenerator& generator, const std::string& word) {
-  if (!dictionary.DictDb) return "";
-  if (dictionary.DictDb->Scalar("SELECT count(*) FROM word WHERE eword = ?", {word}).AsInt() <= 0) return "";
+  // A dictionary that is not open counts no rows: there is no listing.
+  if (CountWordRows(dictionary, word) <= 0) return "";
 
   std::array<std::string, kGroupCount> lists;
   for (LookupTable table : {LookupTable::Word, LookupTable::Ambigue, LookupTable::User}) {
-    Recordset rows = LookupRows(dictionary, table, LookupColumn::Eword, word);
-    for (; !rows.Eof(); rows.MoveNext()) {
-      const std::string tword = rows.Field(kTwordField).AsText();
-      if (rows.Field(kVidField).AsInt() > 0) {
+    for (const WordRow& row : WordRows(dictionary, table, LookupColumn::Eword, word)) {
+      const std::string tword = row.tword.value_or("");
+      if (row.vid.value_or(0) > 0) {
         // Table word names the root through its verb row; ambigue and user rows carry it.
         std::optional<std::string> root =
-            table == LookupTable::Word ? VerbRoot(dictionary, rows.Field(kWordidField)) : tword;
+            table == LookupTable::Word ? VerbRoot(dictionary, row.wordid) : tword;
         if (root && !root->empty()) AddItem(lists[kVerbs], GetComm(generator, *root));
       }
-      if (rows.Field(kNidField).AsInt() > 0) AddItem(lists[kNouns], tword);
-      if (rows.Field(kOidField).AsInt() == 2) AddItem(lists[kAdjectives], tword);
-      if (rows.Field(kOidField).AsInt() == 3) AddItem(lists[kAdverbs], tword);
+      const int oid = row.oid.value_or(0);
+      if (row.nid.value_or(0) > 0) AddItem(lists[kNouns], tword);
+      if (oid == 2) AddItem(lists[kAdjectives], tword);
+      if (oid == 3) AddItem(lists[kAdverbs], tword);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/phrase_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
@@ -35,21 +36,6 @@ std::string TrimBlanksOnly(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The expressions that begin with the text (LIKE text% without regard to case).
-long long CountPhrasesLike(Dictionary& dictionary, const std::string& pattern) {
-  if (!dictionary.DictDb) return 0;
-  return dictionary.DictDb->Scalar("SELECT count(*) FROM phrase WHERE eword LIKE ? ESCAPE '\\'", {pattern})
-      .AsInt();
-}
-
-std::string PhraseId(Dictionary& dictionary, const std::string& expression) {
-  if (!dictionary.DictDb) return "";
-  return dictionary.DictDb
-      ->Scalar("SELECT prepid FROM phrase WHERE eword LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1",
-               {EscapeLike(expression)})
-      .AsText();
-}
-
 }  // namespace
 
 // Returns how far the walk moves on: 1 when nothing matched here, else the number of words the
@@ -61,14 +47,14 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // The longest run of words from p on that an expression begins with; no backtracking.
   int k = 0;
   std::string longest;
-  long long count = 0;
+  int count = 0;
   do {
     std::string span;
     for (int w = p; w <= p + k && w < static_cast<int>(words.size()); ++w) {
       if (HasNonBlank(span)) span += " ";
       span += word(w);
     }
-    count = CountPhrasesLike(dictionary_, EscapeLike(span) + "%");
+    count = CountPhrasesStartingWith(dictionary_, span);
     if (count > 0) {
       ++k;
       longest = span;
@@ -78,9 +64,9 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // A reflexive after a preposition stays as it is.
   if (p > 0 && IsReflexive(longest) && IsPrepositionBeforeReflexive(word(p - 1))) longest.clear();
   if (TrimBlanksOnly(longest).empty()) return 1;
-  if (CountPhrasesLike(dictionary_, EscapeLike(longest)) <= 0) return 1;
+  if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;
 
-  const std::string prepid = PhraseId(dictionary_, longest);
+  const std::string prepid = FirstPhraseId(dictionary_, longest).value_or("");
   std::string id = prepid;
   if (longest == "in order to") context_.Clause.InOrderTo = -1;
   if (longest == "able to") call.AbleToSeen = true;

@@ -19,6 +19,8 @@
 
 namespace orunel {
 
+struct WordRow;
+
 class SentenceTranslator {
  public:
   // Word translation as the reading of a held text calls it: nothing is appended to the output
@@ -100,8 +102,8 @@ class SentenceTranslator {
   // The per-word lookup and its special-word branches.
   enum class LookupEnd { Done, Extension, GivenUp };
   LookupEnd LookUpWords(SentenceCall& call);
-  void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning);
-  void FillUserRow(SentenceCall& call, int r);
+  void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning, const WordRow& row);
+  void FillUserRow(SentenceCall& call, int r, const WordRow& row);
   enum class SpecialEnd { Next, SkipNext, Again, Extension, GivenUp };
   SpecialEnd SpecialWord(SentenceCall& call, int i, int r);
   void HoldWord(SentenceCall& call, int i, int r, const std::string& text);

@@ -1,5 +1,6 @@
 #include "engine/sentence/word_attributes.h"
 
+#include "dictionary/word_lookups.h"
 #include "engine/clause/attribute_table.h"
 #include "engine/clause/english_text.h"
 
@@ -19,11 +20,9 @@ bool IsClockTime(const std::string& word) {
 }
 
 bool IsV(Dictionary& dictionary, const std::string& Eword) {
-  if (!dictionary.DictDb) return true;
-  Recordset rows =
-      dictionary.DictDb->OpenRecordset("SELECT vid FROM word WHERE eword = ? ORDER BY rowid", {Eword});
-  if (rows.Bof()) return true;
-  return rows.Field(0).AsInt() > 0;
+  const std::optional<WordRow> row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, Eword);
+  if (!row) return true;
+  return row->vid.value_or(0) > 0;
 }
 
 }  // namespace orunel

@@ -4,41 +4,27 @@
 // Words no table holds go to the special-word branches.
 #include <string>
 
-#include "dictionary/dictionary_schema.h"
-#include "engine/clause/dictionary_lookup.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
 
 namespace orunel {
 namespace {
 
-bool Found(const Recordset& rows) {
-  return !rows.Bof();
+// A code into a cell; a Null code leaves the cell as it is.
+void SetFromCode(WordAttributeTable& table, int r, int column, const std::optional<int>& code) {
+  if (code) table.Set(r, column, std::to_string(*code));
 }
 
-// A user-added meaning offered for choice: a row of ambigue with vid below 1 and tsno -1.
-bool HasChoiceMeaning(Dictionary& dictionary, const char* column, const std::string& word) {
-  if (!dictionary.DictDb) return false;
-  const std::string sql =
-      std::string("SELECT * FROM ambigue WHERE ") + column + " = ? AND vid < 1 AND tsno = -1 ORDER BY rowid";
-  return Found(dictionary.DictDb->OpenRecordset(sql, {word}));
-}
-
-// A field into a cell; a Null field leaves the cell as it is.
-void SetFromField(WordAttributeTable& table, int r, int column, const Recordset& rows, int field) {
-  const SqlValue value = rows.Field(field);
-  if (!value.IsNull()) table.Set(r, column, value.AsText());
-}
-
-// vid, nid, evid, pid, oid and tense of the current row into cells 1 to 5 and 7.
-void FillCodes(WordAttributeTable& table, int r, const Recordset& rows) {
-  SetFromField(table, r, kAttrVid, rows, kVidField);
-  SetFromField(table, r, kAttrNid, rows, kNidField);
-  SetFromField(table, r, kAttrEvid, rows, kEvidField);
-  SetFromField(table, r, kAttrPid, rows, kPidField);
-  SetFromField(table, r, kAttrOid, rows, kOidField);
+// vid, nid, evid, pid, oid and tense of the row into cells 1 to 5 and 7.
+void FillCodes(WordAttributeTable& table, int r, const WordRow& row) {
+  SetFromCode(table, r, kAttrVid, row.vid);
+  SetFromCode(table, r, kAttrNid, row.nid);
+  SetFromCode(table, r, kAttrEvid, row.evid);
+  SetFromCode(table, r, kAttrPid, row.pid);
+  SetFromCode(table, r, kAttrOid, row.oid);
   table.Set(r, kAttrTense, "0");
-  SetFromField(table, r, kAttrTense, rows, kTenseField);
+  SetFromCode(table, r, kAttrTense, row.tense);
 }
 
 }  // namespace
@@ -61,22 +47,22 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     if (IsHeldWordToken(CurrentWord)) CurrentWord = GetTempApp(CurrentWord);
     if (CurrentWord.empty()) continue;
 
-    bool ChoiceMeaning = HasChoiceMeaning(dictionary_, "eword", CurrentWord);
-    Recordset& lookup = context_.Buffers.LookupRecordset;
-    lookup = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Eword, CurrentWord);
+    bool ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Eword, CurrentWord);
+    std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, CurrentWord);
     call.WordAttributes.Set(r, kAttrByAltword, "0");
-    if (!Found(lookup)) {
-      ChoiceMeaning = HasChoiceMeaning(dictionary_, "altword", CurrentWord);
-      lookup = LookupRows(dictionary_, LookupTable::Word, LookupColumn::Altword, CurrentWord);
-      if (Found(lookup)) call.WordAttributes.Set(r, kAttrByAltword, "1");
+    if (!row) {
+      ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Altword, CurrentWord);
+      row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, CurrentWord);
+      if (row) call.WordAttributes.Set(r, kAttrByAltword, "1");
     }
-    if (Found(lookup)) {
-      FillWordRow(call, i, r, LeadingTo, ChoiceMeaning);
+    if (row) {
+      FillWordRow(call, i, r, LeadingTo, ChoiceMeaning, *row);
       continue;
     }
-    lookup = LookupRows(dictionary_, LookupTable::User, LookupColumn::Eword, CurrentWord);
-    if (Found(lookup)) {
-      FillUserRow(call, r);
+    row = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, CurrentWord);
+    if (row) {
+      FillUserRow(call, r, *row);
       continue;
     }
     switch (SpecialWord(call, i, r)) {
@@ -101,18 +87,19 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
   return LookupEnd::Done;
 }
 
-void SentenceTranslator::FillUserRow(SentenceCall& call, int r) {
+void SentenceTranslator::FillUserRow(SentenceCall& call, int r, const WordRow& row) {
   WordAttributeTable& table = call.WordAttributes;
   table.Set(r, kAttrWord, context_.Buffers.CurrentWord);
-  FillCodes(table, r, context_.Buffers.LookupRecordset);
+  FillCodes(table, r, row);
   call.WordRowCount = r + 1;
 }
 
-void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning) {
+void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning,
+                                     const WordRow& row) {
   auto& words = context_.Buffers.SentenceWords;
   std::string& CurrentWord = context_.Buffers.CurrentWord;
   WordAttributeTable& table = call.WordAttributes;
-  const Recordset* record = &context_.Buffers.LookupRecordset;
+  const WordRow* record = &row;
   auto setWord = [&](int index, const std::string& text) {
     if (index >= 0 && index < static_cast<int>(words.size())) words[static_cast<size_t>(index)] = text;
   };
@@ -120,38 +107,31 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   setWord(i, CurrentWord);
   table.Set(r, kAttrWord, CurrentWord);
   FillCodes(table, r, *record);
-  SetFromField(table, r, kAttrWordid, *record, kWordidField);
+  if (!record->wordid.IsNull()) table.Set(r, kAttrWordid, record->wordid.AsText());
 
   // "to" opening the sentence before a base verb form: the verb's present participle stands for both.
-  Recordset participle;
+  std::optional<WordRow> participle;
   if (LeadingTo) {
     LeadingTo = false;
     if (table.Number(r, kAttrVid) == 1 && table.Number(r, kAttrTense) == 0) {
-      if (dictionary_.DictDb)
-        participle = dictionary_.DictDb->OpenRecordset(
-            "SELECT * FROM word WHERE wordid = ? AND vid = 2 AND tense = 3 ORDER BY rowid",
-            {record->Field(kWordidField)});
+      participle = FirstPresentParticipleRow(dictionary_, record->wordid);
       setWord(r - 1, "");
-      if (Found(participle)) {
-        CurrentWord = participle.Field(0).AsText();
+      if (participle) {
+        CurrentWord = participle->eword.value_or("");
         setWord(r, CurrentWord);
         table.Set(r, kAttrWord, CurrentWord);
-        FillCodes(table, r, participle);
-        record = &participle;
+        FillCodes(table, r, *participle);
+        record = &*participle;
       }
     }
   }
 
-  long long senseCount = 0;
-  if (dictionary_.DictDb)
-    senseCount = dictionary_.DictDb
-                     ->Scalar("SELECT count(*) FROM ambigue WHERE eword = ? OR altword = ?",
-                              {table.Text(r, kAttrWord), CurrentWord})
-                     .AsInt();
+  // The word cell holds CurrentWord here: the senses whose eword or altword is the word.
+  const int senseCount = CountAmbigueRows(dictionary_, CurrentWord);
 
   // Marking for the verb/noun pass.
-  const std::string tword = record->Field(kTwordField).AsText();
-  const long long recordVid = record->Field(kVidField).AsInt();
+  const std::string tword = record->tword.value_or("");
+  const int recordVid = record->vid.value_or(0);
   auto flag = [&](bool value) { call.VerbNounFlags[static_cast<size_t>(r)] = value; };
   if (r == 0) {
     if (ChoiceMeaning && table.Number(r, kAttrVid) > 0) flag(true);
