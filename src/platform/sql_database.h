@@ -68,6 +68,8 @@ class Transaction {
   }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
+  // True from a successful start until Commit.
+  bool Active() const { return active_; }
   bool Commit() {
     if (!active_) return false;
     active_ = false;
