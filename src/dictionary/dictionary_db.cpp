@@ -1,6 +1,11 @@
 #include "dictionary/dictionary_db.h"
 
+#include "platform/sql_database.h"
+
 namespace orunel {
+
+Dictionary::Dictionary(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+Dictionary::~Dictionary() = default;
 
 void Dictionary::OpenDictionary() {
   std::string error;

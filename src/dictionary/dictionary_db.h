@@ -6,16 +6,20 @@
 #include <string>
 
 #include "dictionary/dictionary_schema.h"
-#include "platform/sql_database.h"
 
 namespace orunel {
+
+class SqlDatabase;
 
 inline constexpr const char* kDictionaryFileName = "dict.dat";
 inline constexpr const char* kVerbListFileName = "verbvis.mdb";
 
 class Dictionary {
  public:
-  explicit Dictionary(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+  explicit Dictionary(std::filesystem::path programFolder);
+  ~Dictionary();
+  Dictionary(const Dictionary&) = delete;
+  Dictionary& operator=(const Dictionary&) = delete;
 
   // Opens <program folder>/dict.dat into DictDb and builds Oid5Words. On failure DictOpened stays 0,
   // the reason is kept in LastOpenError, and the next caller tries again.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_db.h"
+#include "platform/sql_database.h"
 #include "support/fixture_dictionary.h"
 
 namespace orunel::testing {

@@ -14,6 +14,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary_compiler.h"
+#include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {
