@@ -73,7 +73,7 @@ long Count(const std::string& text, char c) {
   return count;
 }
 
-// Visual Basic's Str of a non-negative number: a leading blank, then the digits.
+// A non-negative number as the status bar shows it: a leading blank, then the digits.
 std::string Str(int value) {
   return " " + std::to_string(value);
 }
