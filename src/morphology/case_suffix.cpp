@@ -7,6 +7,8 @@
 #include "morphology/letter_parts.h"
 #include "morphology/pronoun_suffix_table.h"
 #include "morphology/prosodic_units.h"
+#include "platform/byte_text.h"
+#include "platform/one_of.h"
 #include "tamil/letter_codes.h"
 #include "tamil/tamil_text.h"
 
@@ -21,12 +23,6 @@ constexpr TamTableWord kVowelU{224};
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
 
-bool OneOf(int value, std::initializer_list<int> set) {
-  for (int v : set)
-    if (value == v) return true;
-  return false;
-}
-
 template <std::size_t N>
 bool AnyOf(const std::array<TamTableWord, N>& words, const std::string& text) {
   for (const auto& word : words)
@@ -34,24 +30,9 @@ bool AnyOf(const std::array<TamTableWord, N>& words, const std::string& text) {
   return false;
 }
 
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t blank = text.find(' ', start);
-    words.push_back(text.substr(start, blank == std::string::npos ? std::string::npos : blank - start));
-    if (blank == std::string::npos) return words;
-    start = blank + 1;
-  }
-}
-
-std::string JoinWords(const std::vector<std::string>& words, std::size_t count) {
-  std::string joined;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) joined += ' ';
-    joined += words[i];
-  }
-  return joined;
+// The words before the last one (of at least one), joined with blanks.
+std::string WordsBeforeLast(const std::vector<std::string>& words) {
+  return JoinWithBlanks(std::vector<std::string>(words.begin(), words.end() - 1));
 }
 
 // The last `count` letters of text (fewer when it is shorter), as the letter operations give them.
@@ -112,10 +93,10 @@ class SuffixJoiner {
 
   // A trailing emphatic ee: the words before it are inflected, and the ee joins the result.
   void JoinEmphatic(std::string& W, std::string& S, std::int16_t objecttype) {
-    const std::vector<std::string> words = SplitWords(W);
+    const std::vector<std::string> words = SplitAtBlanks(W);
     if (words.size() < 2 || !(kEmphaticEe == words.back()) || depth_ >= kMaxDepth) return;
     SuffixJoiner inner(flag_, depth_ + 1);
-    std::string rest = JoinWords(words, words.size() - 1);
+    std::string rest = WordsBeforeLast(words);
     W = inner.Run(rest, S, objecttype);
     S = kEmphaticEe.str();
   }
@@ -132,7 +113,7 @@ class SuffixJoiner {
   std::optional<std::string> ComposeNumber(std::string& W, std::string& S, std::int16_t objecttype) {
     if (objecttype == kObjectNumber) {
       if (kThousand == S || kLakh == S || kCrore == S) {
-        std::vector<std::string> words = SplitWords(W);
+        std::vector<std::string> words = SplitAtBlanks(W);
         std::string last = words.back();
         if (kOne == last) last = kThousand == S ? kOneBeforeThousand.str() : kOneBeforeLakhCrore.str();
         W = OtherWords(words) + last;
@@ -173,7 +154,7 @@ class SuffixJoiner {
 
   // The other words of W joined, with a trailing blank when there are any.
   static std::string OtherWords(const std::vector<std::string>& words) {
-    std::string others = JoinWords(words, words.size() - 1);
+    std::string others = WordsBeforeLast(words);
     if (words.size() > 1) others += ' ';
     return others;
   }
@@ -181,7 +162,7 @@ class SuffixJoiner {
   // Before nduu rru a number word takes its hundreds stem. A last word that is no number word
   // keeps its place and the general rules join it.
   std::optional<std::string> HundredsStem(std::string& W, std::string& S) {
-    const std::vector<std::string> words = SplitWords(W);
+    const std::vector<std::string> words = SplitAtBlanks(W);
     for (const auto& row : kHundredsStems) {
       if (!(row.lastWord == words.back())) continue;
       W = OtherWords(words) + row.stem.str();

@@ -3,16 +3,11 @@
 #include <vector>
 
 #include "morphology/letter_parts.h"
+#include "platform/one_of.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {
-
-bool OneOf(int value, std::initializer_list<int> set) {
-  for (int v : set)
-    if (value == v) return true;
-  return false;
-}
 
 bool LongOrDead(const std::string& cls) {
   return cls == "M" || cls == "U" || cls == "K";

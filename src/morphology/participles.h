@@ -35,7 +35,7 @@ std::string InfinitiveUmForm(VerbGenerator& generator, std::string& word, int st
 // The third person participial noun or form the verb form previews from its meaning text:
 // meaning is the Tamil meaning of the verb (the text of TxtTMean), word the stem to inflect,
 // slot a tense-marker slot (class x 4 + tense) and personIndex 0-5 for a va n, a va ll, a va r,
-// a va r ka ll, a tu, a na. The fourth code of the original is not read and not taken.
+// a va r ka ll, a tu, a na. A fourth code would never be read, so none is taken.
 std::string ThirdPersonPreview(VerbGenerator& generator, const std::string& meaning, std::string& word,
                                int slot, int personIndex);
 

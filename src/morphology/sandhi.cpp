@@ -5,6 +5,7 @@
 #include "morphology/letter_parts.h"
 #include "morphology/prosodic_units.h"
 #include "morphology/tam_table_word.h"
+#include "platform/one_of.h"
 #include "tamil/letter_codes.h"
 #include "tamil/tamil_text.h"
 
@@ -27,12 +28,6 @@ constexpr TamTableWord kDeadK{130};                       // k
 constexpr TamTableWord kDoubledStopEndings[] = {
     {130, 176}, {132, 178}, {134, 180}, {136, 182}, {138, 185}, {159, 193},
 };
-
-bool OneOf(int value, std::initializer_list<int> set) {
-  for (int v : set)
-    if (value == v) return true;
-  return false;
-}
 
 bool IsKirru(const std::string& s) {
   return kKirru == s || kKinrru == s;

@@ -4,6 +4,7 @@
 
 #include "morphology/sandhi.h"
 #include "morphology/verb_call.h"
+#include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -12,26 +13,6 @@ namespace {
 // The root conjugated for an empty or blank RootWord: ce y.
 std::string DefaultRoot() {
   return tam({170, 234, 140});
-}
-
-std::vector<std::string> SplitAtBlanks(const std::string& text) {
-  std::vector<std::string> pieces(1);
-  for (char c : text) {
-    if (c == ' ')
-      pieces.emplace_back();
-    else
-      pieces.back().push_back(c);
-  }
-  return pieces;
-}
-
-std::string JoinWithBlanks(const std::vector<std::string>& pieces) {
-  std::string text;
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) text.push_back(' ');
-    text += pieces[i];
-  }
-  return text;
 }
 
 class DepthGuard {

@@ -22,8 +22,8 @@ struct VerbNounRun {
   std::vector<std::string> held;
   ScriptedHost host;
 
-  VerbNounRun(const std::vector<std::string>& spec, std::vector<int> flagged, int plainVerbs = 0)
-      : rows(Rows(spec)) {
+  VerbNounRun(const std::vector<std::string>& wordRows, std::vector<int> flagged, int plainVerbs = 0)
+      : rows(Rows(wordRows)) {
     for (int r : flagged) rows.call.VerbNounFlags[static_cast<size_t>(r)] = true;
     rows.call.PlainVerbCount = plainVerbs;
   }
@@ -70,18 +70,18 @@ TEST(VerbNounAmbiguityTest, ABaseFormOpeningTheSentenceIsSettledAsAVerb) {
 }
 
 TEST(VerbNounAmbiguityTest, BeforeAVerbTheSystemTakesANounAndTheUserIsAsked) {
-  const std::vector<std::string> spec = {"walk 1 0 0 0 0 0 0 603", "is 5 0 0 0 0 0", "good 0 0 0 0 2 0"};
-  VerbNounRun system(spec, {0});
+  const std::vector<std::string> wordRows = {"walk 1 0 0 0 0 0 0 603", "is 5 0 0 0 0 0", "good 0 0 0 0 2 0"};
+  VerbNounRun system(wordRows, {0});
   system.Run(0);
   EXPECT_EQ(system.held, std::vector<std::string>{"walk"});
   EXPECT_TRUE(system.host.questions.empty());
 
-  VerbNounRun userNo(spec, {0});
+  VerbNounRun userNo(wordRows, {0});
   userNo.Run(1);
   EXPECT_EQ(userNo.host.questions, std::vector<std::string>{VerbQuestion("walk")});
   EXPECT_EQ(userNo.held, std::vector<std::string>{"walk"});
 
-  VerbNounRun userYes(spec, {0});
+  VerbNounRun userYes(wordRows, {0});
   userYes.host.yesNoAnswers = {true};
   userYes.Run(1);
   EXPECT_TRUE(userYes.held.empty());
@@ -140,8 +140,9 @@ TEST(MoodTest, QuestionWordsAndMood) {
 }
 
 TEST(MoodTest, NoWordAfterTheMoodWordLeavesTheMood) {
-  for (auto spec : {std::vector<std::string>{"let 1 0 0 0 0 0"}, {"what 0 0 0 0 5 0", "is 5 0 0 0 0 0"}}) {
-    LookedUp rows = Rows(spec);
+  for (auto wordRows :
+       {std::vector<std::string>{"let 1 0 0 0 0 0"}, {"what 0 0 0 0 5 0", "is 5 0 0 0 0 0"}}) {
+    LookedUp rows = Rows(wordRows);
     TranslationContext context;
     context.Clause.Mood = 2;
     FindMood(rows.call, rows.words, context);
@@ -214,8 +215,8 @@ TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
     EXPECT_EQ(ExpectedPreposition(c.code, c.next), c.preposition) << c.code << " " << c.next;
 }
 
-std::vector<std::string> WordsAfterGrouping(const std::vector<std::string>& spec) {
-  LookedUp rows = Rows(spec);
+std::vector<std::string> WordsAfterGrouping(const std::vector<std::string>& wordRows) {
+  LookedUp rows = Rows(wordRows);
   InsertImpliedPrepositions(rows.call, rows.words);
   EXPECT_EQ(rows.call.WordRowCount, static_cast<int>(rows.words.size()));
   for (int r = 0; r < rows.call.WordRowCount; ++r) {
@@ -247,9 +248,9 @@ TEST(ImpliedPrepositionTest, ListedVerbsAndDoubleObjects) {
   EXPECT_EQ(WordsAfterGrouping({"i 0 1 0 0 1 0", "went 1 0 0 0 0 1 0 6", "5:30"}), (W{"i", "went", "5:30"}));
 }
 
-ConnectorSplit Split(const std::vector<std::string>& spec) {
-  LookedUp rows = Rows(spec);
-  return FindConnector(rows.call.WordAttributes, static_cast<int>(spec.size()));
+ConnectorSplit Split(const std::vector<std::string>& wordRows) {
+  LookedUp rows = Rows(wordRows);
+  return FindConnector(rows.call.WordAttributes, static_cast<int>(wordRows.size()));
 }
 
 TEST(ClauseConnectorTest, SimpleAndCompoundSentences) {
@@ -303,10 +304,10 @@ TEST(ClauseConnectorTest, UnfilledRowsAndConnectorsUpToTheEndAreReadSafely) {
   EXPECT_FALSE(many.Compound);
 }
 
-Constituents Cut(const std::vector<std::string>& spec, TranslationContext& context, int mood = 0,
+Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& context, int mood = 0,
                  int leading = 0, std::vector<std::string>* words = nullptr,
                  const std::string& whPhrase = "") {
-  LookedUp rows = Rows(spec);
+  LookedUp rows = Rows(wordRows);
   context.Clause.Mood = mood;
   context.Clause.LeadingWhCount = leading;
   MoodResult result;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
@@ -94,8 +93,10 @@ TEST(KeyToTam, KeysThatInsertTheirOwnCodeInBothLayouts) {
   for (const auto kind : {kTw, k99}) {
     const KeyboardLayouts layouts = Loaded(kind);
     for (int key : {' ', '#', '%', '(', ')', '=', '^', '0', '1', '5', '9'}) {
-      char expected[7];
-      std::snprintf(expected, sizeof expected, "%03d000", key);
+      // The key's code in three digits, then "000".
+      std::string expected = std::to_string(key);
+      expected.insert(0, 3 - expected.size(), '0');
+      expected += "000";
       EXPECT_EQ(layouts.KeyToTam(key, 0), expected) << key;
     }
   }

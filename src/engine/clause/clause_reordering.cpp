@@ -10,10 +10,6 @@
 namespace orunel {
 namespace {
 
-bool Mark(const PositionMarks& marks, int p) {
-  return p >= 0 && p < static_cast<int>(marks.size()) && marks[static_cast<size_t>(p)] != 0;
-}
-
 void SetMark(PositionMarks& marks, int p, bool value) {
   if (p >= 0 && p < static_cast<int>(marks.size())) marks[static_cast<size_t>(p)] = value ? 1 : 0;
 }

@@ -10,6 +10,11 @@ namespace orunel {
 // One flag per position (1 set, 0 clear).
 using PositionMarks = std::vector<char>;
 
+// Whether position p is marked; a position outside the marks is not.
+inline bool Mark(const PositionMarks& marks, int p) {
+  return p >= 0 && p < static_cast<int>(marks.size()) && marks[static_cast<size_t>(p)] != 0;
+}
+
 struct ClauseRun {
   int sentcnt = 0;
   bool NullBoo = false;

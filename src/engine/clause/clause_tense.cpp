@@ -14,6 +14,7 @@
 #include "engine/clause/clause_run.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/verb_lists.h"
+#include "platform/one_of.h"
 
 namespace orunel {
 namespace {
@@ -30,16 +31,11 @@ struct VerbGroupView {
   int tense(int p) const { return table.Number(p, kTenseRow); }
   std::string word(int p) const { return LowerAscii(table.Word(p)); }
 
-  static bool In(int value, std::initializer_list<int> values) {
-    for (int v : values)
-      if (v == value) return true;
-    return false;
-  }
-  bool PerfectAux(int p) const { return In(pid(p), {3, 4}); }
-  bool PastOrParticiple(int p) const { return In(tense(p), {1, 9, 2}); }
+  bool PerfectAux(int p) const { return OneOf(pid(p), {3, 4}); }
+  bool PastOrParticiple(int p) const { return OneOf(tense(p), {1, 9, 2}); }
   // A modal auxiliary of tense column 4 (no modal kind) or 5, 6 (modal kind 1, 2).
   bool Modal4(int p) const { return tense(p) == 4 && evid(p) > 0; }
-  bool Modal56(int p) const { return In(tense(p), {5, 6}) && evid(p) > 0; }
+  bool Modal56(int p) const { return OneOf(tense(p), {5, 6}) && evid(p) > 0; }
 };
 
 // What a rule that fires does: the tense code, the positions whose word it removes, and the

@@ -3,20 +3,8 @@
 namespace orunel {
 
 std::string LowerAscii(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : text) c = LowerAscii(c);
   return text;
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> items(1);
-  for (char c : text) {
-    if (c == separator)
-      items.emplace_back();
-    else
-      items.back().push_back(c);
-  }
-  return items;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {

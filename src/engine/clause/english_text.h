@@ -1,20 +1,16 @@
 #pragma once
 // Small helpers for English words (ASCII letter case only: other bytes are left as they are).
+// The byte-text helpers come with it: digits, a byte's case, splitting, joining and the line break
+// (byte_text.h), and trimming the blanks (tamil_text.h).
 #include <initializer_list>
 #include <string>
-#include <vector>
 
+#include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
 
 std::string LowerAscii(std::string text);
-// Splits at every separator: two in a row give an empty item; "" gives one empty item.
-std::vector<std::string> SplitAt(const std::string& text, char separator);
-// Splits at every single blank, as SplitAt does.
-inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
-  return SplitAt(text, ' ');
-}
 bool EndsWith(const std::string& text, const std::string& tail);
 bool StartsWith(const std::string& text, const std::string& head);
 // True when word is exactly one of words.

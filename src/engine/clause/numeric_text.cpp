@@ -1,11 +1,9 @@
 #include "engine/clause/numeric_text.h"
 
+#include "platform/byte_text.h"
+
 namespace orunel {
 namespace {
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
 
 // Advances over digits; returns how many were passed.
 size_t SkipDigits(const std::string& text, size_t& i) {

@@ -11,10 +11,6 @@
 namespace orunel {
 namespace {
 
-bool Mark(const PositionMarks& marks, int p) {
-  return p >= 0 && p < static_cast<int>(marks.size()) && marks[static_cast<size_t>(p)] != 0;
-}
-
 void SwapMarks(PositionMarks& marks, int a, int b) {
   if (a < 0 || b < 0 || a >= static_cast<int>(marks.size()) || b >= static_cast<int>(marks.size())) return;
   std::swap(marks[static_cast<size_t>(a)], marks[static_cast<size_t>(b)]);

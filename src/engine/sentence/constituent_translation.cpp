@@ -11,11 +11,6 @@
 namespace orunel {
 namespace {
 
-std::string Trimmed(std::string text) {
-  TrimBlanks(text);
-  return text;
-}
-
 // Split at single blanks; an empty text has no words.
 std::vector<std::string> WordsOf(const std::string& text) {
   if (text.empty()) return {};
@@ -134,14 +129,14 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Part part, std::string& 
     return;
   }
   const std::string tail = Conbase(c.VerbTailPhrase, 0, true);
-  if (!Trimmed(wh).empty()) {
+  if (!TrimmedBlanks(wh).empty()) {
     if (wh != "how") wh = Conbase(wh, 0, true);
     text = tail + " " + wh + " " + text;
     wh.clear();
   } else {
     text = tail + " " + text;
   }
-  if (!Trimmed(work.heldSubjectText).empty()) text = work.heldSubjectText + " " + text;
+  if (!TrimmedBlanks(work.heldSubjectText).empty()) text = work.heldSubjectText + " " + text;
 }
 
 // A subject that is only a demonstrative, "it" or "they" is left out, and the pronoun that the
@@ -220,7 +215,7 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
 void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::string& analysed) {
   ClauseContext& clause = context_.Clause;
   const Constituents& c = work.parts;
-  const std::string text = Trimmed(analysed);
+  const std::string text = TrimmedBlanks(analysed);
   host_.InsertClausePaneText(text);
   std::vector<std::string>& words = context_.Buffers.SentenceWords;
   words = WordsOf(text);

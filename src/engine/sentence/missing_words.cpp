@@ -12,10 +12,6 @@
 namespace orunel {
 namespace {
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // A whole number with its thousands grouped by commas: "1,000", "-12,500,000".
 bool IsGroupedNumber(const std::string& text) {
   size_t k = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;

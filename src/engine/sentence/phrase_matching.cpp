@@ -30,12 +30,6 @@ bool HasNonBlank(const std::string& text) {
   return text.find_first_not_of(' ') != std::string::npos;
 }
 
-std::string TrimBlanksOnly(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 // Returns how far the walk moves on: 1 when nothing matched here, else the number of words the
@@ -63,7 +57,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
 
   // A reflexive after a preposition stays as it is.
   if (p > 0 && IsReflexive(longest) && IsPrepositionBeforeReflexive(word(p - 1))) longest.clear();
-  if (TrimBlanksOnly(longest).empty()) return 1;
+  if (TrimmedBlanks(longest).empty()) return 1;
   if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;
 
   const std::string prepid = FirstPhraseId(dictionary_, longest).value_or("");
@@ -91,7 +85,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   }
 
   std::vector<std::string> replacement;
-  if (!TrimBlanksOnly(prepid).empty()) {
+  if (!TrimmedBlanks(prepid).empty()) {
     replacement = SplitAtBlanks(id);
   } else {
     replacement.assign(1, "");

@@ -2,15 +2,13 @@
 
 #include <array>
 
+#include "platform/byte_text.h"
+
 namespace orunel {
 namespace {
 
-char LowerChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameChar(char a, char b, bool ignoreCase) {
-  return ignoreCase ? LowerChar(a) == LowerChar(b) : a == b;
+  return ignoreCase ? LowerAscii(a) == LowerAscii(b) : a == b;
 }
 
 bool MatchesAt(const std::string& text, size_t at, const std::string& find, bool ignoreCase) {
@@ -25,10 +23,6 @@ bool IsWordChar(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '\'' ||
          byte >= 192;
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
 }
 
 // Where a rewrite may apply.

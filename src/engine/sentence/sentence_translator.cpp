@@ -11,21 +11,8 @@
 namespace orunel {
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
-
 bool IsPersonalPronoun(const std::string& word) {
-  for (const char* pronoun : {"he", "she", "it", "i", "we", "you", "they"})
-    if (word == pronoun) return true;
-  return false;
-}
-
-std::string JoinWithBlanks(const std::vector<std::string>& words) {
-  std::string text;
-  for (size_t k = 0; k < words.size(); ++k) {
-    if (k > 0) text += " ";
-    text += words[k];
-  }
-  return text;
+  return IsOneOf(word, {"he", "she", "it", "i", "we", "you", "they"});
 }
 
 // The span from the first occurrence of open to the last (or, with toNext, the next) occurrence

@@ -12,14 +12,6 @@
 namespace orunel {
 namespace {
 
-constexpr const char* kLineBreak = "\r\n";
-
-std::string TrimBlanksOnly(const std::string& text) {
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool IsApostropheKept(const std::string& text, size_t at) {
   auto isAt = [&](size_t start, const char* word) {
     const std::string w = word;
@@ -73,7 +65,7 @@ long Count(const std::string& text, char c) {
   return count;
 }
 
-// Visual Basic's Str of a non-negative number: a leading blank, then the digits.
+// A non-negative number as the status bar shows it: a leading blank, then the digits.
 std::string Str(int value) {
   return " " + std::to_string(value);
 }
@@ -93,13 +85,13 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     auto piece = [&](int k) -> std::string& { return pieces[static_cast<size_t>(k)]; };
 
     // A blank piece is passed over (one only).
-    if (TrimBlanksOnly(piece(i)).empty() && i + 1 <= n) ++i;
+    if (TrimmedBlanks(piece(i)).empty() && i + 1 <= n) ++i;
     // A decimal number cut at its point is joined again.
     while (i + 1 <= n && IsNumericText(LastWord(piece(i))) && IsNumericText(FirstWord(piece(i + 1)))) {
       piece(i + 1) = piece(i) + "." + piece(i + 1);
       ++i;
     }
-    std::string sentence = TrimBlanksOnly(piece(i));
+    std::string sentence = TrimmedBlanks(piece(i));
     // A bracket left open is closed by the following pieces.
     for (;;) {
       const bool balancedPair = HasOpenBeforeClose(sentence);
@@ -126,7 +118,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     while (answer == kExtension) {
       if (i + 1 <= n) {
         ++i;
-        if (!TrimBlanksOnly(sentence).empty()) sentence += ".";
+        if (!TrimmedBlanks(sentence).empty()) sentence += ".";
         if (piece(i).empty()) {
           run_.LastPiece = -1;
         } else {

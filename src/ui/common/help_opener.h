@@ -26,8 +26,8 @@ std::string FindExecutableOnPath(const std::string& name);
 std::string HtmlOpenCommand(const ExecutableFinder& find = FindExecutableOnPath);
 
 // The string value valueName ("" for the key's default value) of subKey under hKey. Only the HTML open
-// command under HKEY_LOCAL_MACHINE exists (key names compare without regard to case, as the registry
-// does); every other key or value, and a missing command, give "".
+// command under HKEY_LOCAL_MACHINE exists (key names compare without regard to case); every other key
+// or value, and a missing command, give "".
 std::string GetRegString(std::uint32_t hKey, std::string_view subKey, std::string_view valueName);
 
 struct CommandLine {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/byte_text.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
@@ -42,15 +43,11 @@ std::string FromEditor(const QString& raw) {
   bytes.reserve(static_cast<size_t>(raw.size()));
   for (QChar ch : raw) {
     if (IsLineBreak(ch))
-      bytes += "\r\n";
+      bytes += kLineBreak;
     else
       bytes += QStringToBytes(QString(ch));
   }
   return bytes;
-}
-
-char FoldAscii(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 // Letters, digits and every non-ASCII byte (TAM glyphs, accented letters) belong to words.
@@ -64,7 +61,7 @@ bool MatchesAt(const std::string& text, size_t at, std::string_view what, bool m
   for (size_t i = 0; i < what.size(); ++i) {
     const char a = text[at + i];
     const char b = what[i];
-    if (matchCase ? a != b : FoldAscii(a) != FoldAscii(b)) return false;
+    if (matchCase ? a != b : LowerAscii(a) != LowerAscii(b)) return false;
   }
   return true;
 }

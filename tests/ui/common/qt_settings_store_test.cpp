@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QByteArray>
 #include <QtGlobal>
+#include <filesystem>
+
+#include "support/test_folder.h"
 
 namespace orunel {
 namespace {
 
 TEST(QtSettingsStore, KeepsValuesPerApplicationAcrossInstances) {
   // A fresh configuration folder, so no value from an earlier run is found.
-  QDir folder(QString(ORUNEL_TEST_TMP_DIR) + "/qt-settings-store");
-  folder.removeRecursively();
-  ASSERT_TRUE(folder.mkpath("."));
-  qputenv("XDG_CONFIG_HOME", folder.absolutePath().toUtf8());
+  const std::filesystem::path folder = testing::TestTmpDir("qt-settings-store");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.string()));
   const std::string app = "orunel-settings-test";
   {
     QtSettingsStore store;

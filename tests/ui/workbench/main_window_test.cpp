@@ -19,11 +19,10 @@ namespace {
 class MainWindowTest : public WorkbenchTest {
  protected:
   FrmtransPre& ShowNormal() {
-    FrmtransPre* main = workbench_->ShowMainWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->showNormal();
+    FrmtransPre& main = ShownMainWindow();
+    main.showNormal();
     Settle();
-    return *main;
+    return main;
   }
 
   static void ResizeTo(FrmtransPre& main, int width, int height) {
@@ -67,7 +66,7 @@ TEST_F(MainWindowTest, SecondShowKeepsTheOneWindow) {
 }
 
 TEST_F(MainWindowTest, DictionaryThatCannotBeOpenedIsShownInTheStatusBar) {
-  MakeWorkbench(EmptyTestDir("no-dictionary"));
+  MakeWorkbench(TestTmpDir("no-dictionary"));
   FrmtransPre* main = workbench_->ShowMainWindow();
   EXPECT_EQ(session_->Dict().DictOpened, 0);
   EXPECT_NE(main->StatusPanelText(1).find("dictionary could not be opened"), std::string::npos)

@@ -1,0 +1,33 @@
+#pragma once
+// 8-bit text, TAM and Windows-1252 English alike: ASCII digits and letter case of a byte, and
+// words. Only the blank (code 32) separates words, since byte 160 is a Tamil glyph. Trimming the
+// blanks is TrimBlanks in tamil/tamil_text.h.
+#include <string>
+#include <vector>
+
+namespace orunel {
+
+constexpr bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A-Z to a-z; every other byte (TAM glyphs, accented letters) stays as it is.
+constexpr char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The line break of the panes' text.
+inline constexpr const char* kLineBreak = "\r\n";
+
+// Splits at every separator: two in a row give an empty item; "" gives one empty item.
+std::vector<std::string> SplitAt(const std::string& text, char separator);
+
+// Splits at every single blank, as SplitAt does.
+inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
+  return SplitAt(text, ' ');
+}
+
+// The words with one blank between each two; no words give "".
+std::string JoinWithBlanks(const std::vector<std::string>& words);
+
+}  // namespace orunel
