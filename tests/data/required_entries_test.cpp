@@ -35,7 +35,7 @@ void ExpectCodes(const Recordset& row, const Required& r, const std::string& whe
     }
   if (r.tword) {
     EXPECT_EQ(row.Field("tword").AsText(), *r.tword)
-        << where << " tword " << CodesOf(row.Field("tword").AsText());
+        << where << " tword " << Codes(row.Field("tword").AsText());
   }
 }
 
@@ -108,7 +108,7 @@ TEST_F(ShippedDictionaryTest, NumberWordsAndTensHaveTheFormsTheNumberJoinExpects
     ASSERT_FALSE(row.Eof()) << ten;
     EXPECT_EQ(row.Field("tense").AsInt(), 11) << ten;
     const std::string tword = row.Field("tword").AsText();
-    EXPECT_TRUE(tword.ends_with(tam({240, 182}))) << ten << " " << CodesOf(tword);
+    EXPECT_TRUE(tword.ends_with(tam({240, 182}))) << ten << " " << Codes(tword);
   }
   for (const char* number :
        {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "ninety"})

@@ -9,21 +9,12 @@
 
 #include "dictionary/dictionary_db.h"
 #include "support/fixture_dictionary.h"
+#include "support/tam_codes.h"
 
 namespace orunel::testing {
 
 inline std::filesystem::path SourceDir() {
   return ORUNEL_TEST_SOURCE_DIR;
-}
-
-// "{170 234 140}": TAM text as its glyph codes, so a failing comparison shows what differs.
-inline std::string CodesOf(const std::string& text) {
-  std::string out = "{";
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += std::to_string(static_cast<unsigned char>(text[i]));
-  }
-  return out + "}";
 }
 
 // The cells of a UTF-8 TSV file, comment lines and the header row left out.

@@ -47,8 +47,8 @@ TEST_F(ShippedDictionaryTest, EveryVerbConjugatesToItsCheckedPast) {
     const std::string past = Tamilverb(generator, root, args);
     const auto expected = UnicodeToTam(check[1]);
     ASSERT_TRUE(expected) << english << ": " << check[1];
-    EXPECT_EQ(past, *expected) << english << ": generated " << TamToUnicode(past) << " " << CodesOf(past)
-                               << ", expected " << check[1] << " " << CodesOf(*expected);
+    EXPECT_EQ(past, *expected) << english << ": generated " << TamToUnicode(past) << " " << Codes(past)
+                               << ", expected " << check[1] << " " << Codes(*expected);
   }
   RecordProperty("KnownGeneratorGaps", knownGaps);
 }

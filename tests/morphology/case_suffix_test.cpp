@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "morphology/case_suffix_tables.h"
-#include "tam_codes.h"
+#include "support/tam_codes.h"
 
 namespace orunel {
 namespace {

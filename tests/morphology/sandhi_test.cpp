@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tam_codes.h"
+#include "support/tam_codes.h"
 
 namespace orunel {
 namespace {

@@ -6,18 +6,9 @@
 
 #include "morphology/verb_generator.h"
 #include "support/fixture_dictionary.h"
+#include "support/tam_codes.h"
 
 namespace orunel::testing {
-
-// "{170 234 140}": TAM text as its glyph codes, so a failing comparison shows what differs.
-inline std::string Codes(const std::string& text) {
-  std::string out = "{";
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (i > 0) out += ' ';
-    out += std::to_string(static_cast<unsigned char>(text[i]));
-  }
-  return out + "}";
-}
 
 // The generator only opens the dictionary; one empty dictionary serves every test.
 inline Dictionary& VerbTestDictionary() {

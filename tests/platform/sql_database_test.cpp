@@ -5,17 +5,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/test_folder.h"
+
 namespace orunel {
 namespace {
 
 class SqlDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // ctest runs tests in parallel: every test works in a folder of its own.
-    folder_ = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "sql-layer" /
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
+    folder_ = testing::TestTmpDir("sql-layer");
     db_ = SqlDatabase::Open(folder_ / "t.db", SqlDatabase::OpenMode::CreateIfMissing);
     ASSERT_TRUE(db_);
     ASSERT_TRUE(db_->Execute(
@@ -115,9 +113,7 @@ TEST_F(SqlDatabaseTest, TableRecordsetAddsAndEditsRows) {
 }
 
 TEST(SqlDatabaseOpen, MissingOrForeignFilesDoNotOpen) {
-  const auto folder = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "sql-open";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const auto folder = testing::TestTmpDir("sql-open");
   std::string error;
   EXPECT_FALSE(SqlDatabase::Open(folder / "missing.db", SqlDatabase::OpenMode::ExistingFile, &error));
   EXPECT_FALSE(std::filesystem::exists(folder / "missing.db"));

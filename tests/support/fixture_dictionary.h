@@ -14,20 +14,10 @@
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary_compiler.h"
+#include "support/test_folder.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {
-
-// A fresh folder for the running test. ctest runs tests in parallel processes, so the folder
-// lies under the test's own name.
-inline std::filesystem::path TestTmpDir(const std::string& name) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string owner = test ? std::string(test->test_suite_name()) + "." + test->name() : "no-test";
-  const auto dir = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / owner / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 class FixtureDictionary {
  public:

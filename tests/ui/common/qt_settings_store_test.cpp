@@ -2,18 +2,33 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QByteArray>
 #include <QtGlobal>
+#include <filesystem>
+
+#include "support/test_folder.h"
 
 namespace orunel {
 namespace {
 
+// Points XDG_CONFIG_HOME at a folder until the end of the scope, then restores ctest's short one:
+// fontconfig, which Qt loads when the application ends, leaks under a long configuration path.
+class ConfigHomeForScope {
+ public:
+  explicit ConfigHomeForScope(const std::filesystem::path& folder) : previous_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.string()));
+  }
+  ~ConfigHomeForScope() { qputenv("XDG_CONFIG_HOME", previous_); }
+  ConfigHomeForScope(const ConfigHomeForScope&) = delete;
+  ConfigHomeForScope& operator=(const ConfigHomeForScope&) = delete;
+
+ private:
+  QByteArray previous_;
+};
+
 TEST(QtSettingsStore, KeepsValuesPerApplicationAcrossInstances) {
   // A fresh configuration folder, so no value from an earlier run is found.
-  QDir folder(QString(ORUNEL_TEST_TMP_DIR) + "/qt-settings-store");
-  folder.removeRecursively();
-  ASSERT_TRUE(folder.mkpath("."));
-  qputenv("XDG_CONFIG_HOME", folder.absolutePath().toUtf8());
+  const ConfigHomeForScope configHome(testing::TestTmpDir("qt-settings-store"));
   const std::string app = "orunel-settings-test";
   {
     QtSettingsStore store;

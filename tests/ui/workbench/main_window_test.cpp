@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, SecondShowKeepsTheOneWindow) {
 }
 
 TEST_F(MainWindowTest, DictionaryThatCannotBeOpenedIsShownInTheStatusBar) {
-  MakeWorkbench(EmptyTestDir("no-dictionary"));
+  MakeWorkbench(TestTmpDir("no-dictionary"));
   FrmtransPre* main = workbench_->ShowMainWindow();
   EXPECT_EQ(session_->Dict().DictOpened, 0);
   EXPECT_NE(main->StatusPanelText(1).find("dictionary could not be opened"), std::string::npos)

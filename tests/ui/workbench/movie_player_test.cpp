@@ -14,7 +14,7 @@ QString SourceMovie(const char* name) {
 }
 
 QString WriteMovie(const std::string& name, const QByteArray& content) {
-  const QString path = QString::fromStdString((EmptyTestDir("movies") / name).string());
+  const QString path = QString::fromStdString((TestTmpDir("movies") / name).string());
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(content);

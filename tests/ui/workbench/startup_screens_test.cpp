@@ -69,7 +69,7 @@ TEST_F(StartupTest, SplashStaysWhileItsMovieRuns) {
 }
 
 TEST_F(StartupTest, MissingMovieLeavesTheScreenBlankButItStillCloses) {
-  MakeWorkbench(EmptyTestDir("no-movies"));
+  MakeWorkbench(TestTmpDir("no-movies"));
   QPointer<FrmSplash> splash = workbench_->StartUp();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(splash));
   EXPECT_FALSE(splash->ShockwaveFlash1->HasMovie());

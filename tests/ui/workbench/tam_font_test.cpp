@@ -2,13 +2,13 @@
 // an empty box; a picture of the Tamil pane is kept for a look.
 #include "ui/common/tam_font.h"
 
-#include <QDir>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
+#include "support/tam_codes.h"
 #include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/rich_text_box.h"
@@ -33,12 +33,6 @@ std::vector<std::string> TamLettersAndSigns() {
   return letters;
 }
 
-std::string Codes(const std::string& text) {
-  std::string codes;
-  for (char c : text) codes += std::to_string(TamCode(c)) + " ";
-  return codes;
-}
-
 class TamFontTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(RegisterTamFont(ProgramDir())); }
@@ -59,7 +53,7 @@ TEST_F(TamFontTest, EveryLetterIsDrawnWithTheFontsOwnGlyphs) {
     QFont font = TamFont(12.75);
     font.setBold(bold);
     for (const std::string& letter : letters) {
-      SCOPED_TRACE(Codes(letter) + (bold ? "bold" : "regular"));
+      SCOPED_TRACE(Codes(letter) + (bold ? " bold" : " regular"));
       QTextLayout layout(BytesToQString(letter), font);
       layout.beginLayout();
       layout.createLine();
@@ -94,8 +88,7 @@ TEST_F(TamFontTest, TamilPaneShowsReadableTamil) {
   for (int y = 0; y < picture.height(); ++y)
     for (int x = 0; x < picture.width(); ++x) ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
   EXPECT_GT(ink, 200) << "the Tamil text draws";
-  QDir().mkpath(ORUNEL_TEST_TMP_DIR);
-  picture.save(QString(ORUNEL_TEST_TMP_DIR) + "/tamil_pane.png");
+  picture.save(QString::fromStdString((TestTmpDir("tam-font") / "tamil_pane.png").string()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/settings_store.h"
+#include "support/test_folder.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/workbench/frmtrans_pre.h"
@@ -19,16 +20,6 @@ namespace orunel::testing {
 
 inline std::filesystem::path ProgramDir() {
   return ORUNEL_TEST_PROGRAM_DIR;
-}
-
-// An empty folder of the running test's own (tests run in parallel processes).
-inline std::filesystem::path EmptyTestDir(const std::string& name) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "ui_workbench" /
-                   (std::string(test->test_suite_name()) + "." + test->name()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
 }
 
 // The main windows alive now (top-level FrmtransPre widgets that are not being deleted).
