@@ -19,11 +19,10 @@ namespace {
 class MainWindowTest : public WorkbenchTest {
  protected:
   FrmtransPre& ShowNormal() {
-    FrmtransPre* main = workbench_->ShowMainWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    main->showNormal();
+    FrmtransPre& main = ShownMainWindow();
+    main.showNormal();
     Settle();
-    return *main;
+    return main;
   }
 
   static void ResizeTo(FrmtransPre& main, int width, int height) {

@@ -11,18 +11,10 @@
 namespace orunel::testing {
 namespace {
 
-class EverydaySentencesUiTest : public WorkbenchTest {
- protected:
-  FrmtransPre& MainWindow() {
-    session_->Settings().SaveSetting("orunel", "Options", "Ask for User Option", "0");
-    FrmtransPre* main = workbench_->ShowMainWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    return *main;
-  }
-};
+using EverydaySentencesUiTest = WorkbenchTest;
 
 TEST_F(EverydaySentencesUiTest, TypedSentencesTranslateWithCtrlT) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   const std::vector<GoldenSentence> golden = ReadGoldenSentences();
   ASSERT_GE(golden.size(), 60u);
   for (size_t k = 0; k < golden.size(); k += 20) {
@@ -35,7 +27,7 @@ TEST_F(EverydaySentencesUiTest, TypedSentencesTranslateWithCtrlT) {
 }
 
 TEST_F(EverydaySentencesUiTest, TheWholeListTranslatesSentenceBySentence) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   std::string english;
   std::string tamil;
   for (const GoldenSentence& s : ReadGoldenSentences()) {

@@ -17,12 +17,6 @@ namespace {
 
 class TranslateCommandTest : public WorkbenchTest {
  protected:
-  FrmtransPre& MainWindow() {
-    session_->Settings().SaveSetting("orunel", "Options", "Ask for User Option", "0");
-    FrmtransPre* main = workbench_->ShowMainWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
-    return *main;
-  }
   std::string TreeListing() {
     ClauseFlags flags;
     VerbGenerator generator(session_->Dict(), flags);
@@ -31,7 +25,7 @@ class TranslateCommandTest : public WorkbenchTest {
 };
 
 TEST_F(TranslateCommandTest, CtrlTTranslatesTheTypedTextIntoTheTamilPane) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   main.rtf->Editor()->setFocus();
   QTest::keyClicks(main.rtf->Editor(), "Tree");
   QTest::keyClick(main.rtf->Editor(), Qt::Key_T, Qt::ControlModifier);
@@ -45,7 +39,7 @@ TEST_F(TranslateCommandTest, CtrlTTranslatesTheTypedTextIntoTheTamilPane) {
 }
 
 TEST_F(TranslateCommandTest, TheClausePaneShowsTheAnalysedWords) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   main.rtf2->SetText("left over");
   main.rtf->SetText("he is a boy");
   FindCommand(main, "Trans")->trigger();
@@ -55,7 +49,7 @@ TEST_F(TranslateCommandTest, TheClausePaneShowsTheAnalysedWords) {
 }
 
 TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   session_->Settings().SaveSetting("orunel", "Options", "User Option OCan", "1");
   session_->Settings().SaveSetting("orunel", "Options", "User Option OTense", "none");
   main.Translation->Context.Options.OTense = 2;
@@ -67,7 +61,7 @@ TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
 }
 
 TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
-  FrmtransPre& main = MainWindow();
+  FrmtransPre& main = TranslatingMainWindow();
   main.rtf->SetText("tree. tree. tree.");
   // The close arrives while the run processes pending events after its first sentence.
   QTimer::singleShot(0, &main, [&main] { main.close(); });

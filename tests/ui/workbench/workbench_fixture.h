@@ -50,6 +50,20 @@ class WorkbenchTest : public ::testing::Test {
     workbench_->EndProgram = [this] { ++programEnded_; };
   }
 
+  // The main window, shown and on screen.
+  FrmtransPre& ShownMainWindow() {
+    FrmtransPre* main = workbench_->ShowMainWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    return *main;
+  }
+
+  // The main window for translating: Translate does not first ask for the user option
+  // ("Ask for User Option" 0, as after the user turned the question off).
+  FrmtransPre& TranslatingMainWindow() {
+    session_->Settings().SaveSetting("orunel", "Options", "Ask for User Option", "0");
+    return ShownMainWindow();
+  }
+
   // Runs posted events, deletions included, so that closed screens are gone.
   static void Settle() {
     QApplication::processEvents();
