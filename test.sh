@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Orunel with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test.
+# and runs every test. Then builds it once more as it ships (Release, tests and benchmarks
+# included) and runs the tests there too: some warnings, and some faults, only show optimised.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
@@ -9,3 +10,8 @@ cmake --build build/test
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+
+cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DORUNEL_BUILD_TESTS=ON \
+  -DORUNEL_BUILD_BENCH=ON >/dev/null
+cmake --build build/test-opt
+ctest --test-dir build/test-opt --output-on-failure -j "$(nproc)"
