@@ -131,10 +131,10 @@ TEST_F(WordTest, MeaningChooserOffersTheSensesWhenTheUserChooses) {
 
 // A chooser that has no further meanings to offer answers with an empty word; the word keeps its
 // meaning instead of disappearing.
-class EmptyChooserHost : public ScriptedHost {
+class EmptyChooserHost : public ScriptedClauseHost {
  public:
   void ShowMeaningChooser(MeaningExchange& exchange) override {
-    ScriptedHost::ShowMeaningChooser(exchange);
+    ScriptedClauseHost::ShowMeaningChooser(exchange);
     exchange.AmbWord.clear();
   }
 };

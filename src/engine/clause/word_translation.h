@@ -11,8 +11,8 @@
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 
 namespace orunel {
 
@@ -20,7 +20,7 @@ struct WordCall;
 
 class WordTranslator {
  public:
-  WordTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+  WordTranslator(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
       : context_(context), dictionary_(dictionary), host_(host) {}
 
   // s1: the word, or a "tmp"/"Temp" placeholder token; the word settled on is written back.
@@ -78,7 +78,7 @@ class WordTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  TranslationHost& host_;
+  ClauseHost& host_;
 };
 
 }  // namespace orunel

@@ -12,13 +12,15 @@ std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& ca
     // The readings of held abbreviations and times go through word translation.
     SetWordReader([this](std::string& word, const std::string& wPos) {
       std::string next;
-      return WordTranslator(context_, dictionary_, host_).con1(word, "0", next, 0, 0, wPos, true);
+      return WordTranslator(context_, dictionary_, hosts_.Clause).con1(word, "0", next, 0, 0, wPos, true);
     });
   }
   const ClausePhaseEnv env{
       context_,
       dictionary_,
-      host_,
+      hosts_.Clause,
+      hosts_.Run,
+      hosts_.NewWords,
       AntecedentMemory{SubjectText, SubjectAntecedent},
       [this](const std::string& word) { return GetTempIdx(word); },
       [this](const std::string& held) {

@@ -46,7 +46,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   ResolveVerbNounAmbiguity(call, words, {Sentence, context.Options.OGAmb, context.Clause.Mood, env.holdWord},
-                           env.host);
+                           env.newWords);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
 
@@ -65,10 +65,10 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
-  ClauseAnalyzer analyzer(context, env.dictionary, env.host);
-  WordTranslator translator(context, env.dictionary, env.host);
+  ClauseAnalyzer analyzer(context, env.dictionary, env.clauseHost);
+  WordTranslator translator(context, env.dictionary, env.clauseHost);
   translator.GetIntApp = env.readHeld;
-  return ConstituentTranslator(context, analyzer, translator, env.host)
+  return ConstituentTranslator(context, analyzer, translator, env.window)
       .Translate(call, parts, mood, env.memory);
 }
 

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_host.h"
+#include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/sentence_call.h"
@@ -19,7 +20,9 @@ namespace orunel {
 struct ClausePhaseEnv {
   TranslationContext& context;
   Dictionary& dictionary;
-  TranslationHost& host;
+  ClauseHost& clauseHost;
+  TranslationRunHost& window;
+  NewWordHost& newWords;
   AntecedentMemory memory;
   // Holds a word settled as a noun and returns its "Temp" token.
   std::function<std::string(const std::string& word)> holdWord;

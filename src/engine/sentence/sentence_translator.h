@@ -6,18 +6,29 @@
 //   SentenceTranslator engine(context, dictionary, host);
 //   engine.TranslateCommand();   // the English pane, sentence by sentence, into the Tamil pane
 //
-// Everything the user sees or answers goes through the TranslationHost.
+// Everything the user sees or answers goes through the three hosts: the clause host for clause
+// analysis and word translation, the run host for the window of the Translate run, and the
+// new-word host for the dialogues about words the dictionary lacks.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_host.h"
+#include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/translation_run.h"
+#include "engine/sentence/translation_run_host.h"
 
 namespace orunel {
+
+// The window sides a sentence translator talks to; the main window is all three.
+struct SentenceHosts {
+  ClauseHost& Clause;
+  TranslationRunHost& Run;
+  NewWordHost& NewWords;
+};
 
 class SentenceTranslator {
  public:
@@ -32,8 +43,8 @@ class SentenceTranslator {
   // How often the new-word dialogue is offered for one word that stays missing after a save.
   static constexpr int kMaxAddAttempts = 10;
 
-  SentenceTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
-      : context_(context), dictionary_(dictionary), host_(host) {}
+  SentenceTranslator(TranslationContext& context, Dictionary& dictionary, SentenceHosts hosts)
+      : context_(context), dictionary_(dictionary), hosts_(hosts) {}
   virtual ~SentenceTranslator() = default;
   SentenceTranslator(const SentenceTranslator&) = delete;
   SentenceTranslator& operator=(const SentenceTranslator&) = delete;
@@ -43,7 +54,7 @@ class SentenceTranslator {
   bool TranslateCommand();
   bool Running() const { return run_.Active; }
   // What Esc does: the run stops after the sentence it is translating, which is dropped.
-  void RequestStop() { host_.SetAbortRequested(-1); }
+  void RequestStop() { hosts_.Run.SetAbortRequested(true); }
 
   // The text driver. Pane mode writes each sentence's Tamil into the Tamil pane and returns "";
   // return mode (ReturnTo) returns the whole translation. NoFulStopboo leaves out the "." after
@@ -85,7 +96,7 @@ class SentenceTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  TranslationHost& host_;
+  SentenceHosts hosts_;
 
  private:
   // Pre-processing, in the order TranslateSentence runs it.

@@ -1,7 +1,7 @@
 #pragma once
 // The state of one Translate command. The held parts and held words that its tokens address live
-// in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort flag is the main
-// window's (TranslationHost::AbortRequested).
+// in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort request is the
+// window's (TranslationRunHost::AbortRequested).
 namespace orunel {
 
 struct TranslationRun {

@@ -17,7 +17,7 @@ bool IsAuxiliary(const std::string& word) {
 class VerbNounPass {
  public:
   VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
-               TranslationHost& host)
+               NewWordHost& host)
       : call_(call), attrs_(call.WordAttributes), words_(words), in_(in), host_(host) {
     call_.VerbNounFlags.resize(static_cast<size_t>(std::max(attrs_.Rows(), call_.WordRowCount)), false);
   }
@@ -74,7 +74,7 @@ class VerbNounPass {
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
   const VerbNounInputs& in_;
-  TranslationHost& host_;
+  NewWordHost& host_;
 };
 
 void VerbNounPass::DecideRow(int r, int auxiliaries) {
@@ -165,7 +165,7 @@ void VerbNounPass::HoldAsNoun(int r) {
 }  // namespace
 
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, TranslationHost& host) {
+                              const VerbNounInputs& in, NewWordHost& host) {
   VerbNounPass(call, sentenceWords, in, host).Run();
 }
 

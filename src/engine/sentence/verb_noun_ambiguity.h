@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/clause/translation_host.h"
+#include "engine/clause/new_word_host.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
@@ -26,6 +26,6 @@ struct VerbNounInputs {
 // Works on call.WordAttributes rows 0 to WordRowCount - 1, VerbNounFlags and PlainVerbCount, and
 // puts the tokens of words settled as nouns into sentenceWords.
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, TranslationHost& host);
+                              const VerbNounInputs& in, NewWordHost& host);
 
 }  // namespace orunel
