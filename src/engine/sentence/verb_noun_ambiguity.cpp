@@ -152,8 +152,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
 // The word is held as a "Temp" token with the attributes of a non-human noun; its flag stays set.
 void VerbNounPass::HoldAsNoun(int r) {
   const bool hasWord = r < static_cast<int>(words_.size());
-  const std::string token =
-      in_.HoldWord ? in_.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r)) : W(r);
+  const std::string token = in_.HeldWords.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r));
   attrs_.Set(r, kAttrWord, token);
   if (hasWord) words_[static_cast<size_t>(r)] = token;
   const std::pair<int, const char*> cells[] = {{kAttrVid, "0"},      {kAttrNid, "8"}, {kAttrEvid, "2"},
