@@ -42,7 +42,7 @@ void TranslateEverydayText(benchmark::State& state) {
   orunel::testing::ScriptedHost host;
   host.settings["Options/Ask for User Option"] = "0";
   context.OnWindowLoad();
-  orunel::SentenceTranslator engine(context, dictionary, host);
+  orunel::SentenceTranslator engine(context, dictionary, {host, host, host});
   for (auto _ : state) {
     host.englishPane = text;
     engine.TranslateCommand();

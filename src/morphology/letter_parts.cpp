@@ -18,9 +18,8 @@ LetterParts PartsOf(const std::string& letter) {
 }
 
 std::vector<std::string> SplitLetters(std::string& word) {
-  const int count = TamilSplit(word);
-  const auto& letters = TamilLetters();
-  return std::vector<std::string>(letters.begin() + 1, letters.begin() + 1 + count);
+  TrimBlanks(word);
+  return SplitTamilLetters(word);
 }
 
 std::string JoinLetters(const std::vector<std::string>& letters, int first, int last) {

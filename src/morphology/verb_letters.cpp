@@ -1,5 +1,7 @@
 #include "morphology/verb_letters.h"
 
+#include <vector>
+
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -13,15 +15,15 @@ std::string LastLetter(std::string word) {
 }
 
 std::string LetterBeforeLast(std::string word) {
-  const int n = TamilSplit(word);
-  if (n < 2) return "";
-  return TamilLetters()[static_cast<size_t>(n - 1)];
+  const std::vector<std::string> letters = SplitTamilLetters(word);
+  if (letters.size() < 2) return "";
+  return letters[letters.size() - 2];
 }
 
 std::string SecondToLastLetter(std::string word) {
-  const int n = TamilSplit(word);
-  if (n == 0) return "";
-  return TamilLetters()[static_cast<size_t>(n >= 2 ? n - 1 : 1)];
+  const std::vector<std::string> letters = SplitTamilLetters(word);
+  if (letters.empty()) return "";
+  return letters[letters.size() >= 2 ? letters.size() - 2 : 0];
 }
 
 std::string LastLetters(std::string word, int n) {

@@ -11,7 +11,7 @@ inline constexpr std::string_view kInvalidLetterCode = "Enter valuable Code";
 std::string MakeLetterCode(int cons, int vowel);
 // The glyphs of the letter a code names, or kInvalidLetterCode.
 std::string CodeToLetter(const std::string& code);
-// The code of one letter as TamilSplit stores it, or "" when it has none.
+// The code of one letter as SplitTamilLetters gives it, or "" when it has none.
 std::string LetterToCode(const std::string& letter);
 int GetVowelIdx(const std::string& letter);
 int GetConsIdx(const std::string& letter);

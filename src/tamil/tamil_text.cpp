@@ -7,27 +7,75 @@
 namespace orunel {
 namespace {
 
-struct SplitCache {
-  std::string text;
-  int count = 0;
+std::string_view WithoutBlanksAround(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The bytes of one letter in the text.
+struct LetterSpan {
+  size_t start = 0;
+  size_t length = 0;  // 0: no letter starts here
 };
 
-// Process-wide like the letters themselves: every caller runs on the one UI thread, and the
-// cutting operations read the letters right after their own split.
-SplitCache& Cache() {
-  static SplitCache cache;
-  return cache;
+// The letter that each position of s starts, in order: a consonant takes the vowel sign after it,
+// a prefix vowel sign the consonant after it (and with 170 and 171, an aa or au length mark after
+// that). A letter is always a run of neighbouring codes, so each is kept as a span of s.
+std::vector<LetterSpan> LetterSpans(std::string_view s) {
+  const int len = static_cast<int>(s.size());
+  auto code = [&](int i) { return TamCode(s[static_cast<size_t>(i - 1)]); };
+  // Positions count from 1, as the codes do.
+  std::vector<LetterSpan> slots(static_cast<size_t>(len) + 1);
+  auto set = [&](int position, int codes) {
+    slots[static_cast<size_t>(position)] = {static_cast<size_t>(position - 1), static_cast<size_t>(codes)};
+  };
+
+  for (int i = 1; i <= len; ++i) {
+    const int c = code(i);
+    if (c == 163 || c == 167 || c == 168) {
+      if (i > 1 && IsConsonantCode(code(i - 1))) set(i - 1, 2);
+    } else if (c == 247) {
+      if (i > 1 && code(i - 1) == 229)
+        set(i - 1, 2);
+      else
+        set(i, 1);
+    } else if (c == 170 || c == 171) {
+      if (i < len && IsConsonantCode(code(i + 1))) {
+        if (i < len - 1 && (code(i + 2) == 163 || code(i + 2) == 247)) {
+          set(i, 3);
+          i += 2;
+        } else {
+          set(i, 2);
+          i += 1;
+        }
+      }
+    } else if (c == 172) {
+      if (i < len && IsConsonantCode(code(i + 1))) {
+        set(i, 2);
+        i += 1;
+      }
+    } else {
+      set(i, 1);
+    }
+  }
+  return slots;
 }
 
-std::vector<std::string>& Letters() {
-  static std::vector<std::string> letters;
-  return letters;
+int Count(const std::vector<LetterSpan>& spans) {
+  int count = 0;
+  for (const LetterSpan& span : spans) count += span.length > 0 ? 1 : 0;
+  return count;
 }
 
-std::string Join(int first, int last) {
+int Count(const std::vector<std::string>& letters) {
+  return static_cast<int>(letters.size());
+}
+
+// Letters first to last, counted from 1.
+std::string Join(const std::vector<std::string>& letters, int first, int last) {
   std::string joined;
-  const auto& letters = Letters();
-  for (int i = first; i <= last; ++i) joined += letters[static_cast<size_t>(i)];
+  for (int i = first; i <= last; ++i) joined += letters[static_cast<size_t>(i - 1)];
   return joined;
 }
 
@@ -53,89 +101,61 @@ std::string TrimmedBlanks(std::string s) {
   return s;
 }
 
-int TamilSplit(std::string& s) {
-  TrimBlanks(s);
-  auto& cache = Cache();
-  if (s == cache.text) return cache.count;
-
-  const int len = static_cast<int>(s.size());
-  auto code = [&](int i) { return TamCode(s[static_cast<size_t>(i - 1)]); };
-  std::vector<std::string> slots(static_cast<size_t>(len) + 1);
-  auto slot = [&](int i) -> std::string& { return slots[static_cast<size_t>(i)]; };
-
-  for (int i = 1; i <= len; ++i) {
-    const int c = code(i);
-    if (c == 163 || c == 167 || c == 168) {
-      if (i > 1 && IsConsonantCode(code(i - 1))) slot(i - 1) = tam({code(i - 1), c});
-    } else if (c == 247) {
-      if (i > 1 && code(i - 1) == 229)
-        slot(i - 1) = tam({229, 247});
-      else
-        slot(i) = tam({247});
-    } else if (c == 170 || c == 171) {
-      if (i < len && IsConsonantCode(code(i + 1))) {
-        slot(i) = tam({c, code(i + 1)});
-        if (i < len - 1 && (code(i + 2) == 163 || code(i + 2) == 247)) {
-          slot(i).push_back(static_cast<char>(code(i + 2)));
-          i += 2;
-        } else {
-          i += 1;
-        }
-      }
-    } else if (c == 172) {
-      if (i < len && IsConsonantCode(code(i + 1))) {
-        slot(i) = tam({172, code(i + 1)});
-        i += 1;
-      }
-    } else {
-      slot(i) = tam({c});
-    }
-  }
-
-  auto& letters = Letters();
-  letters.assign(1, std::string());
-  for (int i = 1; i <= len; ++i)
-    if (!slot(i).empty()) letters.push_back(slot(i));
-  cache.text = s;
-  cache.count = static_cast<int>(letters.size()) - 1;
-  return cache.count;
+std::vector<std::string> SplitTamilLetters(std::string_view s) {
+  s = WithoutBlanksAround(s);
+  const std::vector<LetterSpan> spans = LetterSpans(s);
+  std::vector<std::string> letters;
+  letters.reserve(static_cast<size_t>(Count(spans)));
+  for (const LetterSpan& span : spans)
+    if (span.length > 0) letters.emplace_back(s.substr(span.start, span.length));
+  return letters;
 }
 
-const std::vector<std::string>& TamilLetters() {
-  return Letters();
+int TamilSplit(std::string& s) {
+  TrimBlanks(s);
+  return Count(LetterSpans(s));
 }
 
 std::string TamilLeft(std::string& s, int& n) {
-  const int count = TamilSplit(s);
-  ClampCount(n, count);
-  return Join(1, n);
+  TrimBlanks(s);
+  const auto letters = SplitTamilLetters(s);
+  ClampCount(n, Count(letters));
+  return Join(letters, 1, n);
 }
 
 std::string TamilRight(std::string& s, int& n) {
-  const int count = TamilSplit(s);
+  TrimBlanks(s);
+  const auto letters = SplitTamilLetters(s);
+  const int count = Count(letters);
   ClampCount(n, count);
-  return Join(count - n + 1, count);
+  return Join(letters, count - n + 1, count);
 }
 
 std::string TamilDropLeft(std::string& s, int& n) {
-  const int count = TamilSplit(s);
+  TrimBlanks(s);
+  const auto letters = SplitTamilLetters(s);
+  const int count = Count(letters);
   ClampCount(n, count);
-  return Join(n + 1, count);
+  return Join(letters, n + 1, count);
 }
 
 std::string TamilDropRight(std::string& s, int& n) {
-  const int count = TamilSplit(s);
+  TrimBlanks(s);
+  const auto letters = SplitTamilLetters(s);
+  const int count = Count(letters);
   ClampCount(n, count);
-  return Join(1, count - n);
+  return Join(letters, 1, count - n);
 }
 
 std::string TamilMid(std::string& s, int& start, int& length) {
-  const int count = TamilSplit(s);
+  TrimBlanks(s);
+  const auto letters = SplitTamilLetters(s);
+  const int count = Count(letters);
   if (start < 1 || start > count) start = 1;
   length = std::abs(length);
   if (start + length > count + 1) length = count - start + 1;
   if (length < 0) length = 0;
-  return Join(start, start + length - 1);
+  return Join(letters, start, start + length - 1);
 }
 
 int TamilLen(std::string& s, int mode) {

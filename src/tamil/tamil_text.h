@@ -1,9 +1,11 @@
 #pragma once
 // The Tamil letter model of TAM text: splitting into letters and letter-aware cutting and measuring.
 //
-// Every operation trims its string argument in place (only the blank, code 32) and brings its
-// count arguments into range, writing them back: callers rely on both.
+// SplitTamilLetters gives the letters as a value. The cutting and measuring forms trim their string
+// argument in place (only the blank, code 32) and bring their count arguments into range, writing
+// them back: callers rely on both. Letter positions count from 1.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tamil/letter_codes.h"
@@ -15,12 +17,11 @@ namespace orunel {
 void TrimBlanks(std::string& s);
 std::string TrimmedBlanks(std::string s);
 
-// Splits s into Tamil letters, fills TamilLetters() and returns the letter count.
-// A re-split of the string split last (after trimming) returns the cached count untouched.
-int TamilSplit(std::string& s);
+// The Tamil letters of s without its leading and trailing blanks, in order.
+std::vector<std::string> SplitTamilLetters(std::string_view s);
 
-// The letters of the string split last, at positions 1 to count (index 0 is unused and empty).
-const std::vector<std::string>& TamilLetters();
+// Trims s in place and returns its letter count.
+int TamilSplit(std::string& s);
 
 std::string TamilLeft(std::string& s, int& n);
 std::string TamilRight(std::string& s, int& n);

@@ -188,9 +188,7 @@ std::string TamToUnicode(std::string_view tamText) {
   if (lead == std::string::npos) return copy;
   const size_t trail = copy.size() - 1 - copy.find_last_not_of(' ');
   std::string out(lead, ' ');
-  const int count = TamilSplit(copy);
-  for (int i = 1; i <= count; ++i) {
-    const std::string& letter = TamilLetters()[static_cast<size_t>(i)];
+  for (const std::string& letter : SplitTamilLetters(copy)) {
     const std::string code = LetterToCode(letter);
     if (!code.empty()) {
       out += LetterCodeToUnicode(code);

@@ -7,8 +7,8 @@
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 #include "engine/clause/word_translation.h"
 
 namespace orunel::testing {
@@ -21,7 +21,7 @@ struct SimpleClause {
 
 class ClauseDriver {
  public:
-  ClauseDriver(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+  ClauseDriver(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
       : context_(context),
         host_(host),
         analyzer_(context, dictionary, host),
@@ -38,7 +38,7 @@ class ClauseDriver {
   void AppendRendered(std::string& sentence, const std::string& rendered) const;
 
   TranslationContext& context_;
-  TranslationHost& host_;
+  ClauseHost& host_;
   ClauseAnalyzer analyzer_;
   WordTranslator words_;
 };

@@ -92,7 +92,7 @@ class ClauseTest : public ::testing::Test {
   Dictionary& dictionary() { return fixture_->dictionary(); }
 
   TranslationContext context_;
-  ScriptedHost host_;
+  ScriptedClauseHost host_;
   std::unique_ptr<FixtureDictionary> fixture_;
   std::unique_ptr<ClauseAnalyzer> analyzer_;
 };

@@ -1,20 +1,25 @@
 #pragma once
-// A TranslationHost for tests: records every question the engine asks and replays answers
-// prepared beforehand. A question without a prepared answer gets the answer of a user who
-// closes the window without doing anything.
+// Scripted hosts for tests: they record every question the engine asks and replay answers
+// prepared beforehand. A question without a prepared answer gets the answer of a user who closes
+// the window without doing anything.
+//
+// ScriptedClauseHost is what clause analysis and word translation see; ScriptedHost adds the
+// window of a Translate run and the new-word dialogues, writing to the same list of questions.
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "engine/clause/translation_host.h"
+#include "engine/clause/clause_host.h"
+#include "engine/clause/new_word_host.h"
+#include "engine/sentence/translation_run_host.h"
 
 namespace orunel::testing {
 
-class ScriptedHost : public TranslationHost {
+class ScriptedClauseHost : public ClauseHost {
  public:
-  // What the user does in one showing of the noun form.
+  // What the user does in one showing of a dictionary form.
   struct NounFormAnswer {
     // Runs while the form is open, for instance to add the word to the fixture dictionary.
     std::function<void(const std::string& word)> whileOpen;
@@ -32,16 +37,10 @@ class ScriptedHost : public TranslationHost {
 
   void ShowMessage(const std::string& text) override { questions.push_back("message: " + text); }
 
-  void ShowNounForm(const std::string& englishWord) override {
+  bool AddNoun(const std::string& englishWord) override {
     questions.push_back("noun form: " + englishWord);
-    if (nounFormAnswers.empty()) return;
-    NounFormAnswer answer = std::move(nounFormAnswers.front());
-    nounFormAnswers.pop_front();
-    if (answer.whileOpen) answer.whileOpen(englishWord);
-    if (answer.saved) wordAdded_ = -1;
+    return AnswerForm(nounFormAnswers, englishWord);
   }
-  int WordAdded() const override { return wordAdded_; }
-  void SetWordAdded(int value) override { wordAdded_ = value; }
 
   void ShowMeaningChooser(MeaningExchange& exchange) override {
     questions.push_back("meaning chooser: " + exchange.AmbWord);
@@ -66,6 +65,27 @@ class ScriptedHost : public TranslationHost {
     questions.push_back("selection font: " + fontName);
   }
 
+  // The window side's WordAdded as the last form left it: -1 after a save, else 0.
+  int WordAdded() const { return wordAdded_; }
+
+ protected:
+  // One showing of a form: it starts with WordAdded cleared, as the window clears it.
+  bool AnswerForm(std::deque<NounFormAnswer>& answers, const std::string& englishWord) {
+    wordAdded_ = 0;
+    if (answers.empty()) return false;
+    NounFormAnswer answer = std::move(answers.front());
+    answers.pop_front();
+    if (answer.whileOpen) answer.whileOpen(englishWord);
+    if (answer.saved) wordAdded_ = -1;
+    return wordAdded_ != 0;
+  }
+
+ private:
+  int wordAdded_ = 0;
+};
+
+class ScriptedHost : public ScriptedClauseHost, public TranslationRunHost, public NewWordHost {
+ public:
   // The window of a Translate run. Further entries of questions: "preferences", "yes/no: <text>",
   // "word type chooser", "verb form: <word>", "phrase form: <word>".
   std::string englishPane;
@@ -75,6 +95,7 @@ class ScriptedHost : public TranslationHost {
   int progressMin = 0;
   int progressMax = 100;
   int progressValue = 0;
+  // The window's flag: -1 once Esc was pressed, else 0.
   int abortRequested = 0;
   int eventsProcessed = 0;
   // Runs each time pending events are processed (the user pressing Esc, say).
@@ -107,8 +128,8 @@ class ScriptedHost : public TranslationHost {
     ++eventsProcessed;
     if (whileProcessingEvents) whileProcessingEvents();
   }
-  int AbortRequested() override { return abortRequested; }
-  void SetAbortRequested(int value) override { abortRequested = value; }
+  bool AbortRequested() override { return abortRequested == -1; }
+  void SetAbortRequested(bool requested) override { abortRequested = requested ? -1 : 0; }
 
   std::string ReadSetting(const std::string& section, const std::string& key,
                           const std::string& defaultValue) override {
@@ -133,37 +154,46 @@ class ScriptedHost : public TranslationHost {
   void InsertClausePaneText(const std::string& text) override { clausePane += text; }
   void RefreshEnglishPane() override { ++englishPaneRefreshes; }
 
-  void ShowWordTypeChooser() override {
+  // The chooser hands its answer over; NewWordType is set again only while a form is open.
+  WordType ChooseWordType() override {
     questions.push_back("word type chooser");
-    newWordType_ = 0;
-    if (wordTypeAnswers.empty()) return;
-    newWordType_ = wordTypeAnswers.front();
+    if (wordTypeAnswers.empty()) return WordType::None;
+    const int answer = wordTypeAnswers.front();
     wordTypeAnswers.pop_front();
+    return static_cast<WordType>(answer);
   }
-  int NewWordType() const override { return newWordType_; }
-  void SetNewWordType(int value) override { newWordType_ = value; }
-  void ShowVerbForm(const std::string& englishWord) override {
+  // The forms read the chosen type while they are open; it is cleared when they close.
+  bool AddVerb(const std::string& englishWord, WordType type) override {
     questions.push_back("verb form: " + englishWord);
-    AnswerForm(verbFormAnswers, englishWord);
+    return WithType(type, [&] { return AnswerForm(verbFormAnswers, englishWord); });
   }
-  void ShowPhraseForm(const std::string& englishWord) override {
+  using ScriptedClauseHost::AddNoun;
+  bool AddNoun(const std::string& englishWord, WordType type) override {
+    return WithType(type, [&] { return ScriptedClauseHost::AddNoun(englishWord); });
+  }
+  bool AddPhrase(const std::string& englishWord, WordType type) override {
     questions.push_back("phrase form: " + englishWord);
     // The phrase form never reports a saved word.
-    if (phraseFormAnswers.empty()) return;
-    if (phraseFormAnswers.front().whileOpen) phraseFormAnswers.front().whileOpen(englishWord);
-    phraseFormAnswers.pop_front();
+    return WithType(type, [&] {
+      if (phraseFormAnswers.empty()) return false;
+      if (phraseFormAnswers.front().whileOpen) phraseFormAnswers.front().whileOpen(englishWord);
+      phraseFormAnswers.pop_front();
+      return false;
+    });
   }
+
+  // The window side's NewWordType: the type chosen last while its form is open, else 0.
+  int NewWordType() const { return newWordType_; }
 
  private:
-  void AnswerForm(std::deque<NounFormAnswer>& answers, const std::string& englishWord) {
-    if (answers.empty()) return;
-    NounFormAnswer answer = std::move(answers.front());
-    answers.pop_front();
-    if (answer.whileOpen) answer.whileOpen(englishWord);
-    if (answer.saved) wordAdded_ = -1;
+  template <class ShowForm>
+  bool WithType(WordType type, ShowForm show) {
+    newWordType_ = static_cast<int>(type);
+    const bool saved = show();
+    newWordType_ = 0;
+    return saved;
   }
 
-  int wordAdded_ = 0;
   int newWordType_ = 0;
 };
 

@@ -17,7 +17,7 @@ namespace orunel::testing {
 namespace {
 
 // The verb/noun pass on rows whose flagged indexes are given, holding nouns as "Temp" tokens.
-struct VerbNounRun {
+struct VerbNounRun : WordHolder {
   LookedUp rows;
   std::vector<std::string> held;
   ScriptedHost host;
@@ -27,13 +27,13 @@ struct VerbNounRun {
     for (int r : flagged) rows.call.VerbNounFlags[static_cast<size_t>(r)] = true;
     rows.call.PlainVerbCount = plainVerbs;
   }
+  std::string HoldWord(const std::string& word) override {
+    held.push_back(word);
+    return "Temp0000" + std::to_string(held.size() - 1);
+  }
   void Run(int OGAmb, int mood = 0) {
     const std::string sentence = "the sentence";
-    auto hold = [this](const std::string& word) {
-      held.push_back(word);
-      return "Temp0000" + std::to_string(held.size() - 1);
-    };
-    ResolveVerbNounAmbiguity(rows.call, rows.words, {sentence, OGAmb, mood, hold}, host);
+    ResolveVerbNounAmbiguity(rows.call, rows.words, {sentence, OGAmb, mood, *this}, host);
   }
   const WordAttributeTable& attrs() const { return rows.call.WordAttributes; }
   bool flagged(int r) const { return rows.call.VerbNounFlags[static_cast<size_t>(r)]; }
@@ -385,7 +385,7 @@ namespace {
 
 // The compound branch with a stand-in for the two recursive calls: each call is recorded and
 // answers its text in brackets.
-struct CompoundRun {
+struct CompoundRun : HalfTranslator {
   struct Call {
     std::string text;
     int subClause;
@@ -398,6 +398,11 @@ struct CompoundRun {
   bool subjectAntecedent = true;
   std::string answer;  // what every call answers instead of its text in brackets, when set
 
+  std::string TranslateHalf(const std::string& text, int sub, const std::string& conn, int rc) override {
+    calls.push_back({text, sub, conn, rc});
+    return answer.empty() ? "[" + text + "]" : answer;
+  }
+
   std::string Run(const std::string& connector, bool resultThat = false, bool whSplit = false,
                   const std::string& verbAfter = "") {
     LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", connector + " 0 0 0 0 0 0", "she 0 6 0 0 1 0",
@@ -409,13 +414,10 @@ struct CompoundRun {
     split.ResultThat = resultThat;
     split.WhSplit = whSplit;
     split.VerbAfterConnector = verbAfter;
-    auto half = [this](const std::string& text, int sub, const std::string& conn, int rc) {
-      calls.push_back({text, sub, conn, rc});
-      return answer.empty() ? "[" + text + "]" : answer;
-    };
-    return TranslateCompound(
-        rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent},
-        [] { return std::string("boy"); }, half);
+    ReorderedWordCells reordered{};
+    reordered[kWordRow] = "boy";
+    return TranslateCompound(rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent}, reordered,
+                             *this);
   }
 };
 

@@ -15,8 +15,8 @@ namespace {
 // question.
 class ScriptedSentences : public SentenceTranslator {
  public:
-  ScriptedSentences(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
-      : SentenceTranslator(context, dictionary, host), context_(context) {}
+  ScriptedSentences(TranslationContext& context, Dictionary& dictionary, SentenceHosts hosts)
+      : SentenceTranslator(context, dictionary, hosts), context_(context) {}
 
   std::vector<std::string> sentences;
   std::vector<int> lastPieces;
@@ -40,7 +40,7 @@ class TextDriverTest : public ::testing::Test {
   Dictionary dictionary_{ORUNEL_TEST_TMP_DIR};
   TranslationContext context_;
   ScriptedHost host_;
-  ScriptedSentences engine_{context_, dictionary_, host_};
+  ScriptedSentences engine_{context_, dictionary_, {host_, host_, host_}};
 
   void SetUp() override { host_.settings["Options/Ask for User Option"] = "0"; }
 

@@ -22,6 +22,23 @@ TEST_F(HeldPartsTest, PassagesAndHeldTextsShareOneNumbering) {
   EXPECT_EQ(context_.Buffers.HeldParts, (std::vector<std::string>{"(T[the bus]. )", "mr."}));
 }
 
+TEST_F(HeldPartsTest, PassagesNestedTooDeeplyAreHeldWithoutATranslation) {
+  engine_->answer = [](const std::string& sentence) { return "T[" + sentence + "]"; };
+  std::string passage = "x";
+  for (int k = 0; k < kMaxPassageNesting + 2; ++k) passage = "(" + passage + ")";
+  EXPECT_EQ(engine_->GetAppIdx(passage, true), "SSB00000");
+  const auto& held = context_.Buffers.HeldParts;
+  ASSERT_GT(held.size(), static_cast<size_t>(kMaxPassageNesting));
+  EXPECT_EQ(held[kMaxPassageNesting - 1], "(T[ SSB00016]. )");
+  EXPECT_EQ(held[kMaxPassageNesting], "()") << "the passage one level too deep";
+  EXPECT_EQ(engine_->reached.size(), static_cast<size_t>(kMaxPassageNesting));
+
+  // The levels are given back: the next passage is translated again.
+  context_.Buffers.HeldParts.clear();
+  EXPECT_EQ(engine_->GetAppIdx("(the bus )", true), "SSB00000");
+  EXPECT_EQ(held, (std::vector<std::string>{"(T[the bus]. )"}));
+}
+
 TEST_F(HeldPartsTest, TokensFormatAndParseTheirIndex) {
   EXPECT_EQ(MakeToken(kHeldTextPrefix, 3), "tmp00003");
   EXPECT_EQ(MakeToken(kHeldWordPrefix, 12), "Temp00012");
@@ -69,14 +86,18 @@ TEST_F(HeldPartsTest, GetIntAppReadsAbbreviationsWholeThenPartByPart) {
 }
 
 TEST_F(HeldPartsTest, GetIntAppAsksWordTranslationBeforeTheLetters) {
-  std::vector<std::string> asked;
-  engine_->SetWordReader([&](std::string& word, const std::string& wPos) {
-    asked.push_back(word + "|" + wPos);
-    if (word == "pm") return Tam("மாலை");
-    if (word == "5:30") return std::string("5:30");
-    if (word == "xy") return Tam("எக்ஸ்");
-    return std::string();
-  });
+  struct RecordingReader : HeldWordReader {
+    std::vector<std::string> asked;
+    std::string ReadHeldWord(std::string& word, const std::string& wPos) override {
+      asked.push_back(word + "|" + wPos);
+      if (word == "pm") return Tam("மாலை");
+      if (word == "5:30") return std::string("5:30");
+      if (word == "xy") return Tam("எக்ஸ்");
+      return std::string();
+    }
+  } reader;
+  std::vector<std::string>& asked = reader.asked;
+  engine_->SetWordReader(reader);
   std::string word = "xy.";
   EXPECT_EQ(engine_->GetIntApp(word), Tam("எக்ஸ்") + ".");
   EXPECT_EQ(asked, (std::vector<std::string>{"xy|."}));

@@ -194,7 +194,7 @@ class WordTest : public ::testing::Test {
   Dictionary& dictionary() { return fixture_->dictionary(); }
 
   TranslationContext context_;
-  ScriptedHost host_;
+  ScriptedClauseHost host_;
   std::unique_ptr<FixtureDictionary> fixture_;
   std::unique_ptr<WordTranslator> words_;
   std::unique_ptr<ClauseDriver> driver_;

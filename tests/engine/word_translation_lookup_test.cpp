@@ -86,9 +86,12 @@ TEST_F(WordTest, PredicateNounBeforeThePresentCopulaDropsIt) {
 
 TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
   context_.Buffers.HeldParts = {"u.n.", "i.b.m."};
-  words_->GetIntApp = [](const std::string& held) {
-    return held == "i.b.m." ? T("ஐ.பி.எம்.") : std::string();
-  };
+  struct AbbreviationReader : HeldTextReader {
+    std::string ReadHeldText(const std::string& held) override {
+      return held == "i.b.m." ? T("ஐ.பி.எம்.") : std::string();
+    }
+  } reader;
+  words_->SetHeldTextReader(reader);
   context_.Word.LookupMode = -1;  // a held abbreviation is translated even while a drop waits
   EXPECT_TAMIL(Con1("tmp00001", "is", 2, false), "ஐ.பி.எம்.");
   EXPECT_EQ(context_.Word.LookupMode, -1);
@@ -131,10 +134,10 @@ TEST_F(WordTest, MeaningChooserOffersTheSensesWhenTheUserChooses) {
 
 // A chooser that has no further meanings to offer answers with an empty word; the word keeps its
 // meaning instead of disappearing.
-class EmptyChooserHost : public ScriptedHost {
+class EmptyChooserHost : public ScriptedClauseHost {
  public:
   void ShowMeaningChooser(MeaningExchange& exchange) override {
-    ScriptedHost::ShowMeaningChooser(exchange);
+    ScriptedClauseHost::ShowMeaningChooser(exchange);
     exchange.AmbWord.clear();
   }
 };

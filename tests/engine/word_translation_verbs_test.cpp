@@ -130,7 +130,7 @@ TEST_F(VerbTest, VerbsJoinedByAndShareTheRightVerbsSetting) {
 }
 
 TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
-  ScriptedHost host;
+  ScriptedClauseHost host;
   FixtureDictionary bare("bare",
                          {{"word", std::string(kWordHeader) + "jump\t \t1\t0\t0\t0\t0\t0\tjumps\t4000\n"}});
   TranslationContext context;

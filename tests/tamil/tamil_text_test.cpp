@@ -6,8 +6,9 @@ namespace orunel {
 namespace {
 
 std::vector<std::string> Letters(std::string s) {
-  const int count = TamilSplit(s);
-  return {TamilLetters().begin() + 1, TamilLetters().begin() + 1 + count};
+  const std::vector<std::string> letters = SplitTamilLetters(s);
+  EXPECT_EQ(TamilSplit(s), static_cast<int>(letters.size())) << "count and letters agree";
+  return letters;
 }
 
 TEST(TamilSplit, FormsLettersFromNeighbouringCodes) {
@@ -50,18 +51,21 @@ TEST(TamilSplit, ByteHundredSixtyIsAGlyphNotABlank) {
   EXPECT_EQ(s, tam({160, 232, 160}));
 }
 
-TEST(TamilSplit, ResplitOfTheSameTrimmedStringLeavesLettersUntouched) {
+// The split is a value: splitting the same text again, padded or not, gives the same letters,
+// and a split of another text never changes letters taken before.
+TEST(TamilSplit, ResplitOfTheSameTrimmedStringGivesTheSameLetters) {
   std::string first = tam({232, 163, 241});
   ASSERT_EQ(TamilSplit(first), 2);
-  const std::string* storage = TamilLetters().data();
+  const std::vector<std::string> letters = SplitTamilLetters(first);
   std::string padded = tam({32, 232, 163, 241, 32});
   EXPECT_EQ(TamilSplit(padded), 2);
-  EXPECT_EQ(TamilLetters().data(), storage);
-  EXPECT_EQ(TamilLetters()[2], tam({241}));
+  EXPECT_EQ(SplitTamilLetters(padded), letters);
+  EXPECT_EQ(letters[1], tam({241}));
 
   std::string other = tam({249});
   EXPECT_EQ(TamilSplit(other), 1);
-  EXPECT_EQ(TamilLetters()[1], tam({249}));
+  EXPECT_EQ(SplitTamilLetters(other), std::vector<std::string>{tam({249})});
+  EXPECT_EQ(letters, (std::vector<std::string>{tam({232, 163}), tam({241})}));
 }
 
 TEST(TamilCuts, ClampCountsAndWriteThemBack) {

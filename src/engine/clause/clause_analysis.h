@@ -6,8 +6,8 @@
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 
 namespace orunel {
 
@@ -16,7 +16,7 @@ struct WordRow;
 
 class ClauseAnalyzer {
  public:
-  ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+  ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
       : context_(context), dictionary_(dictionary), host_(host) {}
 
   // ss: the constituent, lower-case English words separated by blanks; " do" is appended to a
@@ -55,7 +55,7 @@ class ClauseAnalyzer {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  TranslationHost& host_;
+  ClauseHost& host_;
 };
 
 }  // namespace orunel

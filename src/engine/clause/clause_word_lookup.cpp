@@ -116,9 +116,7 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
 
     host_.ShowMessage("'" + buffers.CurrentWord + "'" +
                       " -word not found in dictionary can we transliterate this word");
-    host_.SetWordAdded(0);
-    host_.ShowNounForm(buffers.CurrentWord);
-    if (host_.WordAdded() == 0) return false;
+    if (!host_.AddNoun(buffers.CurrentWord)) return false;
     // Saved but still not found (for one, saved through another form): ask again, a bounded
     // number of times.
     if (attempt + 1 >= kMaxAddAttempts) return false;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/clause/attribute_table.h"
-#include "engine/clause/translation_host.h"
+#include "engine/clause/meaning_exchange.h"
 #include "engine/clause/user_options.h"
 #include "engine/clause/word_records.h"
 #include "morphology/clause_flags.h"

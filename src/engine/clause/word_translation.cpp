@@ -43,6 +43,11 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
   return call.result;
 }
 
+std::string WordTranslator::ReadHeldWord(std::string& word, const std::string& wPos) {
+  std::string next;
+  return con1(word, "0", next, 0, 0, wPos, true);
+}
+
 void WordTranslator::MarkTamilFont() {
   host_.SetTamilSelectionFont("tam-vazhan");
 }

@@ -7,34 +7,37 @@
 //   std::string word = "boys", next = "";
 //   std::string tamil = words.con1(word, "verb", next, 1, 0, " 0", false);   // word is now "boy"
 #include <array>
-#include <functional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_host.h"
+#include "engine/clause/held_text_reading.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 
 namespace orunel {
 
 struct WordCall;
 
-class WordTranslator {
+class WordTranslator final : public HeldWordReader {
  public:
-  WordTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
+  WordTranslator(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
       : context_(context), dictionary_(dictionary), host_(host) {}
 
   // s1: the word, or a "tmp"/"Temp" placeholder token; the word settled on is written back.
   // vTense: "verb" for the last word of the constituent, else "". Sufstr: the next word, "" for
   // the last; a "Temp" token is replaced by its held word. WrdPos: 0 for the first word of the
   // subject constituent, else 1. part: 0 subject, 1 rest, 2 verb group. wPos is not read.
-  // ToStore: append no record (the inner calls of an abbreviation's reading).
+  // ToStore: append no record and read no held text (the inner calls of a held text's reading).
   // Returns the Tamil (TAM text) or "" (empty word, word found nowhere, dropped word).
   std::string con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos, int part = 0,
                    const std::string& wPos = " 0", bool ToStore = false);
 
-  // The Tamil reading of a held abbreviation or sub-sentence (the sentence translator's GetIntApp).
-  // Until one is set, a held abbreviation reads as nothing.
-  std::function<std::string(const std::string& held)> GetIntApp;
+  // con1 as the reading of a held text calls it (ToStore).
+  std::string ReadHeldWord(std::string& word, const std::string& wPos) override;
+
+  // Held abbreviations and sub-sentences are read through reader (the sentence translator's held
+  // texts, GetIntApp). Until one is set, a held abbreviation reads as nothing.
+  void SetHeldTextReader(HeldTextReader& reader) { heldTexts_ = &reader; }
 
   // Verbs after which "with" takes the instrumental case (word ids of the shipped dictionary).
   static constexpr std::array<int, 15> kInstrumentalWordIds = {672,  1303, 1359, 1617, 1643, 1906, 2138, 2360,
@@ -78,7 +81,8 @@ class WordTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  TranslationHost& host_;
+  ClauseHost& host_;
+  HeldTextReader* heldTexts_ = nullptr;
 };
 
 }  // namespace orunel

@@ -50,7 +50,10 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   if (call.s1.size() != 8 || call.s1.rfind("tmp", 0) != 0) return false;
   const std::optional<size_t> index = TokenIndex(call.s1);
   const auto& held = context_.Buffers.HeldParts;
-  if (index && *index < held.size() && GetIntApp) call.WorkingTamil = GetIntApp(held[*index]);
+  // The words of a held text's reading (ToStore) read no held text in turn, so no reading can run
+  // in circles: there a token reads as nothing.
+  if (index && *index < held.size() && heldTexts_ && !call.ToStore)
+    call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
   if (call.HasNext() && call.NextRow.vid == 5) context_.Word.LookupMode = -1;
   return true;
 }

@@ -106,38 +106,42 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 }
 
 std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
-                              AntecedentMemory memory, const std::function<std::string()>& reorderedWord,
-                              const HalfTranslator& translateHalf) {
+                              AntecedentMemory memory, const ReorderedWordCells& reordered,
+                              HalfTranslator& translator) {
   const ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
+  auto translate = [&translator](const std::string& text, int subClause, const std::string& connector = "",
+                                 int rightConjunct = 0) {
+    return Clean(translator.TranslateHalf(text, subClause, connector, rightConjunct));
+  };
 
   if (w == "which" || w == "who") {
     // The relative word goes; the right half starts with its antecedent.
-    const std::string x = Clean(translateHalf(halves.Left, 0, "", 0));
+    const std::string x = translate(halves.Left, 0);
     std::string antecedent;
     if (memory.SubjectAntecedent) {
       if (IsOneOf(memory.SubjectText, {"this", "that", "these", "those"}))
-        memory.SubjectText += " " + reorderedWord();
+        memory.SubjectText += " " + reordered[kWordRow];
       antecedent = memory.SubjectText;
     } else {
-      antecedent = reorderedWord();
+      antecedent = reordered[kWordRow];
     }
-    const std::string y = Clean(translateHalf(antecedent + " " + halves.Right, 0, "", 0));
+    const std::string y = translate(antecedent + " " + halves.Right, 0);
     return x + " " + y;
   }
 
   const JoinRule rule = RuleFor(split);
   if (rule.rightFirst) {
-    const std::string first = Clean(translateHalf(rule.rightPrefix + halves.Right, 0, "", 0));
-    const std::string second = Clean(translateHalf(halves.Left, -1, "", 0));
+    const std::string first = translate(rule.rightPrefix + halves.Right, 0);
+    const std::string second = translate(halves.Left, -1);
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share
   // the left verb's setting.
   const bool shared = (w == "and" || w == "or") && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector);
-  const std::string first = Clean(translateHalf(halves.Left, 0, shared ? w : "", 0));
-  const std::string second = Clean(translateHalf(halves.Right, -1, "", shared ? -1 : 0));
+  const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
+  const std::string second = translate(halves.Right, -1, "", shared ? -1 : 0);
   return first + rule.link + second;
 }
 

@@ -2,7 +2,6 @@
 // Compound sentences: the sentence is cut at its first connector, both halves are translated as
 // sentences of their own (each may be cut again), and the two Tamil results are joined with the
 // Tamil link word of the connector, in the order Tamil needs.
-#include <functional>
 #include <string>
 
 #include "engine/clause/translation_context.h"
@@ -12,12 +11,15 @@
 
 namespace orunel {
 
-// Translates one half: (text, SubClause, Connector, RightConjunct) -> Tamil, "" when given up.
-using HalfTranslator = std::function<std::string(const std::string& text, int subClause,
-                                                 const std::string& connector, int rightConjunct)>;
-
-// How deep compound sentences are cut inside each other; a deeper sentence is given up.
-inline constexpr int kMaxCompoundDepth = 24;
+// Translates one half of a compound sentence as a whole sentence of its own: the sentence
+// translator.
+class HalfTranslator {
+ public:
+  virtual ~HalfTranslator() = default;
+  // (text, SubClause, Connector, RightConjunct) -> Tamil, "" when given up.
+  virtual std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
+                                    int rightConjunct) = 0;
+};
 
 // The Tamil link words, TAM text with a blank on either side.
 namespace link_words {
@@ -43,10 +45,11 @@ struct ClauseHalves {
 };
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow);
 
-// Translates both halves through translateHalf and joins them. reorderedWord gives the word that
-// clause analysis recorded last (the antecedent of "which"/"who" when the subject is not).
+// Translates both halves through halves and joins them. reordered holds the cells of the word that
+// clause analysis recorded last, read after the left half is translated (its word is the
+// antecedent of "which"/"who" when the subject is not).
 std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
-                              AntecedentMemory memory, const std::function<std::string()>& reorderedWord,
-                              const HalfTranslator& translateHalf);
+                              AntecedentMemory memory, const ReorderedWordCells& reordered,
+                              HalfTranslator& halves);
 
 }  // namespace orunel

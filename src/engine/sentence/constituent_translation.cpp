@@ -34,7 +34,7 @@ int NumberOrZero(const std::string& text) {
 std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
                                              AntecedentMemory memory) {
   Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
-  host_.ClearClausePane();
+  window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0 ? -1 : 0;
 
@@ -46,7 +46,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
     Render(work, part);
   }
 
-  host_.RefreshEnglishPane();
+  window_.RefreshEnglishPane();
   memory.SubjectAntecedent = call.Vid5Count == clause.VerbGroupCount;
   return work.resultText;
 }
@@ -216,7 +216,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
   ClauseContext& clause = context_.Clause;
   const Constituents& c = work.parts;
   const std::string text = TrimmedBlanks(analysed);
-  host_.InsertClausePaneText(text);
+  window_.InsertClausePaneText(text);
   std::vector<std::string>& words = context_.Buffers.SentenceWords;
   words = WordsOf(text);
   context_.OnConstituentStart();

@@ -7,11 +7,11 @@
 
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 #include "engine/clause/word_translation.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
+#include "engine/sentence/translation_run_host.h"
 
 namespace orunel {
 
@@ -24,8 +24,8 @@ struct AntecedentMemory {
 class ConstituentTranslator {
  public:
   ConstituentTranslator(TranslationContext& context, ClauseAnalyzer& analyzer, WordTranslator& words,
-                        TranslationHost& host)
-      : context_(context), analyzer_(analyzer), words_(words), host_(host) {}
+                        TranslationRunHost& window)
+      : context_(context), analyzer_(analyzer), words_(words), window_(window) {}
 
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
   std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
@@ -55,7 +55,7 @@ class ConstituentTranslator {
   TranslationContext& context_;
   ClauseAnalyzer& analyzer_;
   WordTranslator& words_;
-  TranslationHost& host_;
+  TranslationRunHost& window_;
 };
 
 }  // namespace orunel

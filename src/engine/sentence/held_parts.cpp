@@ -5,7 +5,6 @@
 #include "dictionary/abbreviation_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
-#include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
 #include "tamil/tam_literal.h"
@@ -50,27 +49,24 @@ bool IsToken(const std::string& text, const char* prefix) {
   return text.size() == head.size() + 5 && StartsWith(text, head) && TokenIndex(text).has_value();
 }
 
-std::string SentenceTranslator::GetAppIdx(const std::string& ewordDDD, bool SubStrBoo) {
+std::string HeldTextStore::HoldText(const std::string& text) {
+  auto& held = context_.Buffers.HeldParts;
+  held.push_back(text);
+  return MakeToken(kHeldTextPrefix, held.size() - 1);
+}
+
+std::string HeldTextStore::HoldPassage(const std::string& passage) {
   auto& held = context_.Buffers.HeldParts;
   const size_t index = held.size();
   held.emplace_back();
-  if (!SubStrBoo) {
-    held[index] = ewordDDD;
-    return MakeToken(kHeldTextPrefix, index);
-  }
   // A passage as the sentence translator cut it: "(" ... ")" or a double quote ... a double quote.
-  const char head = ewordDDD.empty() ? ' ' : ewordDDD.front();
-  std::string text = ewordDDD;
-  if (!IsAsciiLetter(head)) text = ewordDDD.size() >= 2 ? ewordDDD.substr(1, ewordDDD.size() - 2) : "";
+  const char head = passage.empty() ? ' ' : passage.front();
+  std::string text = passage;
+  if (!IsAsciiLetter(head)) text = passage.size() >= 2 ? passage.substr(1, passage.size() - 2) : "";
   // Brackets inside brackets are translated inside each other only so deep; beyond that the
   // passage is held without a translation.
-  std::string translation;
   const bool bracket = head == '(';
-  if (nesting_ < kMaxNesting) {
-    ++nesting_;
-    translation = Traan(text, !bracket, true);
-    --nesting_;
-  }
+  const std::string translation = passages_.TranslatePassage(text, !bracket);
   // The nested translation may have grown the list: address the element afresh.
   if (bracket)
     held[index] = "(" + translation + ")";
@@ -81,27 +77,28 @@ std::string SentenceTranslator::GetAppIdx(const std::string& ewordDDD, bool SubS
   return MakeToken(kPassagePrefix, index);
 }
 
-std::string SentenceTranslator::GetTempIdx(const std::string& ewordDDD) {
+std::string HeldTextStore::HoldWord(const std::string& word) {
   auto& words = context_.Buffers.HeldWords;
-  words.push_back(ewordDDD);
+  words.push_back(word);
   return MakeToken(kHeldWordPrefix, words.size() - 1);
 }
 
-std::string SentenceTranslator::GetTempApp(const std::string& eword123) const {
-  return orunel::GetTempApp(context_.Buffers, eword123);
+std::string HeldTextStore::HeldWord(const std::string& token) const {
+  return GetTempApp(context_.Buffers, token);
 }
 
-std::string SentenceTranslator::ReadWord(std::string& word, const std::string& wPos) {
-  return wordReader_ ? wordReader_(word, wPos) : std::string();
-}
-
-std::string SentenceTranslator::AppintReading(const std::string& text, bool& found) {
+std::string HeldTextStore::AppintReading(const std::string& text, bool& found) {
   const std::optional<std::string> reading = AbbreviationReading(dictionary_, text);
   found = reading.has_value();
   return reading.value_or("");
 }
 
-std::string SentenceTranslator::GetIntApp(std::string& eword123) {
+std::string HeldTextStore::ReadHeldText(const std::string& held) {
+  std::string text = held;
+  return Read(text);
+}
+
+std::string HeldTextStore::Read(std::string& eword123) {
   if (StartsWith(eword123, kPassagePrefix)) {
     const auto index = TokenIndex(eword123);
     const auto& held = context_.Buffers.HeldParts;
@@ -116,7 +113,7 @@ std::string SentenceTranslator::GetIntApp(std::string& eword123) {
     // joined by the suffix rules.
     for (std::string word : SplitAtBlanks(eword123)) {
       if (!result.empty()) result += " ";
-      std::string reading = ReadWord(word, "");
+      std::string reading = words_->ReadHeldWord(word, "");
       // A clock time ("5:30") has no dictionary word: it stands for itself, as a number does,
       // rather than vanish from "5:30 pm".
       if (reading.empty() && IsClockTime(word)) reading = word;
@@ -127,7 +124,7 @@ std::string SentenceTranslator::GetIntApp(std::string& eword123) {
     result = AppintReading(eword123, found);
     if (!found) {
       std::string whole = eword123;
-      result = ReadWord(whole, ".");
+      result = words_->ReadHeldWord(whole, ".");
     }
     if (!found && result.empty() && IsClockTime(eword123)) {
       result = eword123;  // a clock time reads as it is written
@@ -141,7 +138,7 @@ std::string SentenceTranslator::GetIntApp(std::string& eword123) {
           result += tword;
           continue;
         }
-        const std::string reading = ReadWord(part, ".");
+        const std::string reading = words_->ReadHeldWord(part, ".");
         if (!reading.empty()) {
           result += reading;
           continue;

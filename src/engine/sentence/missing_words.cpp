@@ -73,7 +73,7 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
       HoldWord(call, i, r, word);
       return SpecialEnd::Next;
     }
-    if (host_.AskYesNo("Is the Word '" + word + "' Abbreviation.")) {
+    if (hosts_.NewWords.AskYesNo("Is the Word '" + word + "' Abbreviation.")) {
       HoldWord(call, i, r, word);
       return SpecialEnd::Next;
     }
@@ -95,7 +95,8 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
     HoldWord(call, i, r, word);
     return SpecialEnd::Next;
   }
-  host_.ShowMessage("'" + word + "'" + " -word not found in dictionary can we transliterate this word");
+  hosts_.Clause.ShowMessage("'" + word + "'" +
+                            " -word not found in dictionary can we transliterate this word");
   return NewWordDialogue();
 }
 
@@ -118,18 +119,26 @@ void SentenceTranslator::HoldWord(SentenceCall& call, int i, int r, const std::s
 // up again, anything else gives the sentence up.
 SentenceTranslator::SpecialEnd SentenceTranslator::NewWordDialogue() {
   const std::string word = context_.Buffers.CurrentWord;
-  host_.SetWordAdded(0);
-  host_.ShowWordTypeChooser();
-  const int type = host_.NewWordType();
-  if (type < 1) return SpecialEnd::GivenUp;
-  if (type == 1)
-    host_.ShowVerbForm(word);
-  else if (type >= 2 && type <= 4)
-    host_.ShowNounForm(word);
-  else if (type == 5 || type == 7)
-    host_.ShowPhraseForm(word);
-  host_.SetNewWordType(0);
-  return host_.WordAdded() != 0 ? SpecialEnd::Again : SpecialEnd::GivenUp;
+  NewWordHost& dialogs = hosts_.NewWords;
+  const WordType type = dialogs.ChooseWordType();
+  bool saved = false;
+  switch (type) {
+    case WordType::Verb:
+      saved = dialogs.AddVerb(word, type);
+      break;
+    case WordType::Noun:
+    case WordType::Adjective:
+    case WordType::Adverb:
+      saved = dialogs.AddNoun(word, type);
+      break;
+    case WordType::Preposition:
+    case WordType::IdiomPhrase:
+      saved = dialogs.AddPhrase(word, type);
+      break;
+    default:  // cancelled, a conjunction, or no type the chooser offers: no form opens
+      break;
+  }
+  return saved ? SpecialEnd::Again : SpecialEnd::GivenUp;
 }
 
 }  // namespace orunel

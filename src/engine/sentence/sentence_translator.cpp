@@ -59,7 +59,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
 }
 
 void SentenceTranslator::EntryResets() {
-  host_.LoadUserOptions(context_.Options);
+  hosts_.Clause.LoadUserOptions(context_.Options);
   context_.OnSentenceEntry();
 }
 
@@ -132,7 +132,8 @@ namespace orunel {
 std::optional<std::string> SentenceTranslator::SingleWordListing() {
   const auto& words = context_.Buffers.SentenceWords;
   if (words.size() != 1) return std::nullopt;
-  if (TrimmedBlanks(host_.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size()) return std::nullopt;
+  if (TrimmedBlanks(hosts_.Run.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size())
+    return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
   return GetMeanings(dictionary_, generator, words[0]);
 }

@@ -3,40 +3,52 @@
 // Traan, the sentence translator TranslateSentence with its pre-processing, phrase matching,
 // single-word listing and per-word lookup, and the held parts behind the placeholder tokens.
 //
-//   SentenceTranslator engine(context, dictionary, host);
+//   SentenceTranslator engine(context, dictionary, {clauseHost, runHost, newWordHost});
 //   engine.TranslateCommand();   // the English pane, sentence by sentence, into the Tamil pane
 //
-// Everything the user sees or answers goes through the TranslationHost.
-#include <functional>
+// Everything the user sees or answers goes through the three hosts: the clause host for clause
+// analysis and word translation, the run host for the window of the Translate run, and the
+// new-word host for the dialogues about words the dictionary lacks.
 #include <optional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_host.h"
+#include "engine/clause/held_text_reading.h"
+#include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
+#include "engine/clause/word_translation.h"
+#include "engine/sentence/compound_sentences.h"
+#include "engine/sentence/constituent_translation.h"
+#include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/translation_run.h"
+#include "engine/sentence/translation_run_host.h"
 
 namespace orunel {
 
 struct WordRow;
 
-class SentenceTranslator {
- public:
-  // Word translation as the reading of a held text calls it: nothing is appended to the output
-  // records. word may be rewritten; wPos is "" or ".". Returns the Tamil (TAM text) or "".
-  using WordReader = std::function<std::string(std::string& word, const std::string& wPos)>;
+// The window sides a sentence translator talks to; the main window is all three.
+struct SentenceHosts {
+  ClauseHost& Clause;
+  TranslationRunHost& Run;
+  NewWordHost& NewWords;
+};
 
+// One sentence translator serves a window's Translate runs: it owns the clause analyzer, the word
+// translator and the held texts that every sentence of a run, nested passages and compound halves
+// included, works with, and the run's depth budget.
+class SentenceTranslator : public PassageTranslator, public HalfTranslator {
+ public:
   // The answer of TranslateSentence when the sentence's last full stop belongs to an abbreviation.
   static constexpr const char* kExtension = "Xtension";
-  // How deep bracketed and quoted passages are translated inside each other.
-  static constexpr int kMaxNesting = 16;
   // How often the new-word dialogue is offered for one word that stays missing after a save.
   static constexpr int kMaxAddAttempts = 10;
 
-  SentenceTranslator(TranslationContext& context, Dictionary& dictionary, TranslationHost& host)
-      : context_(context), dictionary_(dictionary), host_(host) {}
-  virtual ~SentenceTranslator() = default;
+  SentenceTranslator(TranslationContext& context, Dictionary& dictionary, SentenceHosts hosts);
+  ~SentenceTranslator() override = default;
   SentenceTranslator(const SentenceTranslator&) = delete;
   SentenceTranslator& operator=(const SentenceTranslator&) = delete;
 
@@ -45,7 +57,7 @@ class SentenceTranslator {
   bool TranslateCommand();
   bool Running() const { return run_.Active; }
   // What Esc does: the run stops after the sentence it is translating, which is dropped.
-  void RequestStop() { host_.SetAbortRequested(-1); }
+  void RequestStop() { hosts_.Run.SetAbortRequested(true); }
 
   // The text driver. Pane mode writes each sentence's Tamil into the Tamil pane and returns "";
   // return mode (ReturnTo) returns the whole translation. NoFulStopboo leaves out the "." after
@@ -58,19 +70,26 @@ class SentenceTranslator {
   virtual std::string TranslateSentence(std::string& Sentence, int SubClause, const std::string& Connector,
                                         int RightConjunct);
 
-  // Holds a text in HeldParts and returns its "tmp" token; with SubStrBoo the text is a bracketed
-  // or quoted passage, which is translated at once and held as an "SSB" token.
-  std::string GetAppIdx(const std::string& ewordDDD, bool SubStrBoo = false);
-  // Holds a word in HeldWords and returns its "Temp" token.
-  std::string GetTempIdx(const std::string& ewordDDD);
-  // The held word of a "Temp" token; "" for other text.
-  std::string GetTempApp(const std::string& eword123) const;
-  // The Tamil reading of a held text (an "SSB" token, an abbreviation, a time). A final "." is
-  // taken off eword123 and put back on the reading.
-  std::string GetIntApp(std::string& eword123);
+  // The held texts (see HeldTextStore). GetAppIdx holds a text in HeldParts and returns its "tmp"
+  // token; with SubStrBoo the text is a bracketed or quoted passage, which is translated at once
+  // and held as an "SSB" token. GetTempIdx holds a word in HeldWords and returns its "Temp" token;
+  // GetTempApp gives it back ("" for other text). GetIntApp is the Tamil reading of a held text (an
+  // "SSB" token, an abbreviation, a time): a final "." is taken off eword123 and put back on the
+  // reading.
+  std::string GetAppIdx(const std::string& ewordDDD, bool SubStrBoo = false) {
+    return SubStrBoo ? held_.HoldPassage(ewordDDD) : held_.HoldText(ewordDDD);
+  }
+  std::string GetTempIdx(const std::string& ewordDDD) { return held_.HoldWord(ewordDDD); }
+  std::string GetTempApp(const std::string& eword123) const { return held_.HeldWord(eword123); }
+  std::string GetIntApp(std::string& eword123) { return held_.Read(eword123); }
+  // The words of held texts are read by the run's word translation unless reader is set instead.
+  void SetWordReader(HeldWordReader& reader) { held_.SetWordReader(reader); }
 
-  // Connects word translation; until then it knows no word.
-  void SetWordReader(WordReader reader) { wordReader_ = std::move(reader); }
+  // A bracketed or quoted passage in return mode, within the run's depth budget.
+  std::string TranslatePassage(const std::string& text, bool NoFulStopboo) override;
+  // One half of a compound sentence, as a whole sentence.
+  std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
+                            int rightConjunct) override;
 
   const TranslationRun& Run() const { return run_; }
   TranslationRun& Run() { return run_; }
@@ -87,7 +106,7 @@ class SentenceTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  TranslationHost& host_;
+  SentenceHosts hosts_;
 
  private:
   // Pre-processing, in the order TranslateSentence runs it.
@@ -109,13 +128,11 @@ class SentenceTranslator {
   void HoldWord(SentenceCall& call, int i, int r, const std::string& text);
   SpecialEnd NewWordDialogue();
 
-  // Reading a held text.
-  std::string ReadWord(std::string& word, const std::string& wPos);
-  std::string AppintReading(const std::string& text, bool& found);
-
   TranslationRun run_;
-  WordReader wordReader_;
-  int nesting_ = 0;
+  ClauseAnalyzer analyzer_;
+  WordTranslator words_;
+  ConstituentTranslator constituents_;
+  HeldTextStore held_;
 };
 
 }  // namespace orunel

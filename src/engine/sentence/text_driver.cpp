@@ -145,14 +145,14 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     const std::string finalText = prefix + answer;
 
     if (n >= 1) {
-      host_.ProcessPendingEvents();
+      hosts_.Run.ProcessPendingEvents();
       const int pct = i * 100 / n;
-      host_.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
-      host_.SetProgressValue(pct);
-      const int value = host_.ProgressValue();
-      if (value > 0) host_.SetStatusText(2, std::string(static_cast<size_t>(value / 2), '|'));
-      if (host_.AbortRequested() == -1) {
-        host_.SetStatusText(1, Str(pct) + "%  Translation completed" + " | " + "Translation Aborted !");
+      hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
+      hosts_.Run.SetProgressValue(pct);
+      const int value = hosts_.Run.ProgressValue();
+      if (value > 0) hosts_.Run.SetStatusText(2, std::string(static_cast<size_t>(value / 2), '|'));
+      if (hosts_.Run.AbortRequested()) {
+        hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed" + " | " + "Translation Aborted !");
         break;
       }
     }
@@ -160,7 +160,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     if (ReturnTo) {
       output += finalText;
     } else {
-      host_.InsertTamilText(finalText);
+      hosts_.Run.InsertTamilText(finalText);
       context_.Buffers.HeldParts.clear();
       context_.Buffers.HeldWords.clear();
     }

@@ -64,26 +64,27 @@ bool SentenceTranslator::TranslateCommand() {
   if (run_.Active) return false;
   ActiveRun active(run_);
 
-  if (AsksForPreferences(host_.ReadSetting("Options", "Ask for User Option", "1"))) host_.ShowPreferences();
-  host_.SetStatusText(1, "Translation is in process");
-  host_.SetAbortRequested(0);
-  host_.SetProgressRange(0, 100);
-  host_.SetProgressValue(0);
-  host_.SetStatusText(2, "");
-  host_.SetTamilPaneEnabled(false);
+  if (AsksForPreferences(hosts_.Run.ReadSetting("Options", "Ask for User Option", "1")))
+    hosts_.Run.ShowPreferences();
+  hosts_.Run.SetStatusText(1, "Translation is in process");
+  hosts_.Run.SetAbortRequested(false);
+  hosts_.Run.SetProgressRange(0, 100);
+  hosts_.Run.SetProgressValue(0);
+  hosts_.Run.SetStatusText(2, "");
+  hosts_.Run.SetTamilPaneEnabled(false);
   context_.Buffers.HeldParts.clear();
   context_.Buffers.HeldWords.clear();
-  host_.ClearTamilPane();
+  hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
 
-  const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(host_.EnglishPaneText()));
+  const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
   Traan(text, false, false);
 
-  if (!EndsWithAborted(host_.StatusText(1))) {
-    host_.SetStatusText(1, "Translation completed");
-    host_.SetStatusText(2, "");
+  if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
+    hosts_.Run.SetStatusText(1, "Translation completed");
+    hosts_.Run.SetStatusText(2, "");
   }
-  host_.SetTamilPaneEnabled(true);
+  hosts_.Run.SetTamilPaneEnabled(true);
   return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The state of one Translate command. The held parts and held words that its tokens address live
-// in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort flag is the main
-// window's (TranslationHost::AbortRequested).
+// in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort request is the
+// window's (TranslationRunHost::AbortRequested).
+#include "engine/sentence/depth_budget.h"
+
 namespace orunel {
 
 struct TranslationRun {
@@ -10,6 +12,8 @@ struct TranslationRun {
   int LastPiece = 0;
   // True from the start of a Translate command to its end; a second command is refused meanwhile.
   bool Active = false;
+  // How deep passages and compound sentences are translated inside each other.
+  DepthBudget Depth;
 };
 
 }  // namespace orunel

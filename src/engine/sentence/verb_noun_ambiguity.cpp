@@ -17,7 +17,7 @@ bool IsAuxiliary(const std::string& word) {
 class VerbNounPass {
  public:
   VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
-               TranslationHost& host)
+               NewWordHost& host)
       : call_(call), attrs_(call.WordAttributes), words_(words), in_(in), host_(host) {
     call_.VerbNounFlags.resize(static_cast<size_t>(std::max(attrs_.Rows(), call_.WordRowCount)), false);
   }
@@ -74,7 +74,7 @@ class VerbNounPass {
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
   const VerbNounInputs& in_;
-  TranslationHost& host_;
+  NewWordHost& host_;
 };
 
 void VerbNounPass::DecideRow(int r, int auxiliaries) {
@@ -152,8 +152,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
 // The word is held as a "Temp" token with the attributes of a non-human noun; its flag stays set.
 void VerbNounPass::HoldAsNoun(int r) {
   const bool hasWord = r < static_cast<int>(words_.size());
-  const std::string token =
-      in_.HoldWord ? in_.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r)) : W(r);
+  const std::string token = in_.HeldWords.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r));
   attrs_.Set(r, kAttrWord, token);
   if (hasWord) words_[static_cast<size_t>(r)] = token;
   const std::pair<int, const char*> cells[] = {{kAttrVid, "0"},      {kAttrNid, "8"}, {kAttrEvid, "2"},
@@ -165,7 +164,7 @@ void VerbNounPass::HoldAsNoun(int r) {
 }  // namespace
 
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, TranslationHost& host) {
+                              const VerbNounInputs& in, NewWordHost& host) {
   VerbNounPass(call, sentenceWords, in, host).Run();
 }
 

@@ -3,11 +3,11 @@
 // running) from its neighbours, asking the user when the preference OGAmb is "User". A word
 // settled as a noun is held as a "Temp" token with noun attributes, so later phases translate it
 // through its noun sense.
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/clause/translation_host.h"
+#include "engine/clause/new_word_host.h"
+#include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
@@ -19,13 +19,13 @@ struct VerbNounInputs {
   int OGAmb = 0;
   // The mood as earlier work left it (this sentence's mood is found later).
   int Mood = 0;
-  // Holds a word and returns its "Temp" token.
-  std::function<std::string(const std::string& word)> HoldWord;
+  // Holds the words settled as nouns.
+  WordHolder& HeldWords;
 };
 
 // Works on call.WordAttributes rows 0 to WordRowCount - 1, VerbNounFlags and PlainVerbCount, and
 // puts the tokens of words settled as nouns into sentenceWords.
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, TranslationHost& host);
+                              const VerbNounInputs& in, NewWordHost& host);
 
 }  // namespace orunel

@@ -28,7 +28,8 @@ class Session {
 
   // True while the splash screen is shown as the About box.
   bool AboutMode = false;
-  // The word type chosen for a new dictionary word: 0 none, 1 Verb ... 7 Idiom & Phrase.
+  // The word type chosen for a new dictionary word, as the open dictionary form reads it: 0 none,
+  // 1 Verb ... 7 Idiom & Phrase. The main window's host sets it while a form is open.
   int NewWordType = 0;
   // Set by the verb and noun forms after saving a word (-1), read after the form returns.
   int WordAdded = 0;

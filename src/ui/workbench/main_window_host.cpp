@@ -22,7 +22,7 @@ void LoadUserOptionsFromStore(Session& session, UserOptions& options) {
 }
 
 MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
-    : window_(window), session_(session), engine_(Context, session.Dict(), *this) {}
+    : window_(window), session_(session), engine_(Context, session.Dict(), {*this, *this, *this}) {}
 
 void MainWindowHost::ShowMessage(const std::string& text) {
   MessageBox::Show(&window_, text, MessageBox::Buttons::Ok);
@@ -51,31 +51,44 @@ void MainWindowHost::RefreshEnglishPane() {
 
 // The word-type chooser and the dictionary forms are windows still to come: until then no word type
 // is chosen (the sentence is given up), no form opens, and no word is added.
-void MainWindowHost::ShowWordTypeChooser() {
+//
+// The chooser leaves its answer in the session's NewWordType, which is handed over and cleared:
+// NewWordType holds a type only while the form that reads it is open.
+WordType MainWindowHost::ChooseWordType() {
   session_.NewWordType = 0;
+  const auto type = static_cast<WordType>(session_.NewWordType);
+  session_.NewWordType = 0;
+  return type;
 }
-void MainWindowHost::ShowNounForm(const std::string&) {}
-void MainWindowHost::ShowVerbForm(const std::string&) {}
-void MainWindowHost::ShowPhraseForm(const std::string&) {}
+
+bool MainWindowHost::ShowForm(Form /*form*/, const std::string& /*englishWord*/, WordType type) {
+  session_.WordAdded = 0;
+  session_.NewWordType = static_cast<int>(type);
+  // The form opens here once it is built; a save sets WordAdded.
+  session_.NewWordType = 0;
+  return session_.WordAdded != 0;
+}
+
+bool MainWindowHost::AddVerb(const std::string& englishWord, WordType type) {
+  return ShowForm(Form::Verb, englishWord, type);
+}
+bool MainWindowHost::AddNoun(const std::string& englishWord, WordType type) {
+  return ShowForm(Form::Noun, englishWord, type);
+}
+bool MainWindowHost::AddPhrase(const std::string& englishWord, WordType type) {
+  return ShowForm(Form::Phrase, englishWord, type);
+}
+// Clause analysis opens the noun form without a chosen type.
+bool MainWindowHost::AddNoun(const std::string& englishWord) {
+  return ShowForm(Form::Noun, englishWord, WordType::None);
+}
+
 // Without the meaning chooser the current meaning stays.
 void MainWindowHost::ShowMeaningChooser(MeaningExchange& exchange) {
   exchange.AmbWord = exchange.AmbTword;
 }
 // The preferences dialog is still to come; the stored preferences are read all the same.
 void MainWindowHost::ShowPreferences() {}
-
-int MainWindowHost::NewWordType() const {
-  return session_.NewWordType;
-}
-void MainWindowHost::SetNewWordType(int value) {
-  session_.NewWordType = value;
-}
-int MainWindowHost::WordAdded() const {
-  return session_.WordAdded;
-}
-void MainWindowHost::SetWordAdded(int value) {
-  session_.WordAdded = value;
-}
 
 void MainWindowHost::LoadUserOptions(UserOptions& options) {
   LoadUserOptionsFromStore(session_, options);
@@ -123,11 +136,12 @@ int MainWindowHost::ProgressValue() {
 void MainWindowHost::ProcessPendingEvents() {
   QCoreApplication::processEvents();
 }
-int MainWindowHost::AbortRequested() {
-  return window_.AbortRequested;
+// The window keeps the flag as -1 (Esc pressed) or 0.
+bool MainWindowHost::AbortRequested() {
+  return window_.AbortRequested == -1;
 }
-void MainWindowHost::SetAbortRequested(int value) {
-  window_.AbortRequested = value;
+void MainWindowHost::SetAbortRequested(bool requested) {
+  window_.AbortRequested = requested ? -1 : 0;
 }
 
 }  // namespace orunel

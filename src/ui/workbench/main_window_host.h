@@ -1,11 +1,14 @@
 #pragma once
-// The main window's side of a translation: the TranslationHost over its panes, status bar, abort
-// flag and dialogs, and the translation context and sentence translator that work on them.
+// The main window's side of a translation: the engine's three hosts (clause, run, new words) over
+// its panes, status bar, abort flag and dialogs, and the translation context and sentence
+// translator that work on them.
 #include <string>
 
+#include "engine/clause/clause_host.h"
+#include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/clause/translation_host.h"
 #include "engine/sentence/sentence_translator.h"
+#include "engine/sentence/translation_run_host.h"
 
 namespace orunel {
 
@@ -16,48 +19,54 @@ class Session;
 // "Options"); a key not stored, or not a number, leaves its field as it is.
 void LoadUserOptionsFromStore(Session& session, UserOptions& options);
 
-class MainWindowHost final : public TranslationHost {
+class MainWindowHost final : public ClauseHost, public TranslationRunHost, public NewWordHost {
  public:
   MainWindowHost(FrmtransPre& window, Session& session);
 
   TranslationContext Context;
   SentenceTranslator& Engine() { return engine_; }
 
+  // ClauseHost
   void ShowMessage(const std::string& text) override;
-  void ShowNounForm(const std::string& englishWord) override;
-  int WordAdded() const override;
-  void SetWordAdded(int value) override;
+  bool AddNoun(const std::string& englishWord) override;
   void ShowMeaningChooser(MeaningExchange& exchange) override;
   void LoadUserOptions(UserOptions& options) override;
   void SetTamilSelectionFont(const std::string& fontName) override;
 
+  // TranslationRunHost
   std::string EnglishPaneText() override;
+  void RefreshEnglishPane() override;
   void ClearTamilPane() override;
   void SetTamilPaneEnabled(bool enabled) override;
   void InsertTamilText(const std::string& text) override;
+  void ClearClausePane() override;
+  void InsertClausePaneText(const std::string& text) override;
   std::string StatusText(int panel) override;
   void SetStatusText(int panel, const std::string& text) override;
   void SetProgressRange(int min, int max) override;
   void SetProgressValue(int value) override;
   int ProgressValue() override;
   void ProcessPendingEvents() override;
-  int AbortRequested() override;
-  void SetAbortRequested(int value) override;
+  bool AbortRequested() override;
+  void SetAbortRequested(bool requested) override;
   std::string ReadSetting(const std::string& section, const std::string& key,
                           const std::string& defaultValue) override;
   void ShowPreferences() override;
+
+  // NewWordHost
   bool AskYesNo(const std::string& text) override;
   bool AskYesNoQuestion(const std::string& text) override;
-  void ClearClausePane() override;
-  void InsertClausePaneText(const std::string& text) override;
-  void RefreshEnglishPane() override;
-  void ShowWordTypeChooser() override;
-  int NewWordType() const override;
-  void SetNewWordType(int value) override;
-  void ShowVerbForm(const std::string& englishWord) override;
-  void ShowPhraseForm(const std::string& englishWord) override;
+  WordType ChooseWordType() override;
+  bool AddVerb(const std::string& englishWord, WordType type) override;
+  bool AddNoun(const std::string& englishWord, WordType type) override;
+  bool AddPhrase(const std::string& englishWord, WordType type) override;
 
  private:
+  // Shows one dictionary form for the word: the form reads the session's NewWordType when it loads
+  // and sets its WordAdded when it saves. True when it saved.
+  enum class Form { Verb, Noun, Phrase };
+  bool ShowForm(Form form, const std::string& englishWord, WordType type);
+
   FrmtransPre& window_;
   Session& session_;
   SentenceTranslator engine_;

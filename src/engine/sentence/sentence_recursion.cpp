@@ -1,0 +1,45 @@
+// How a sentence translator holds its runs together: the parts it owns for every sentence, the
+// hand-over to the clause phases, and the recursion into bracketed or quoted passages and into the
+// halves of compound sentences, within the run's depth budget.
+#include "engine/sentence/sentence_clauses.h"
+#include "engine/sentence/sentence_translator.h"
+
+namespace orunel {
+
+SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& dictionary,
+                                       SentenceHosts hosts)
+    : context_(context),
+      dictionary_(dictionary),
+      hosts_(hosts),
+      analyzer_(context, dictionary, hosts.Clause),
+      words_(context, dictionary, hosts.Clause),
+      constituents_(context, analyzer_, words_, hosts.Run),
+      held_(context, dictionary, *this, words_) {
+  // The readings of held abbreviations and times go through word translation and back.
+  words_.SetHeldTextReader(held_);
+}
+
+std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& call, std::string& Sentence) {
+  const ClausePhaseEnv env{context_,
+                           hosts_.NewWords,
+                           held_,
+                           constituents_,
+                           *this,
+                           run_.Depth,
+                           AntecedentMemory{SubjectText, SubjectAntecedent}};
+  return TranslateSentenceClauses(env, call, Sentence);
+}
+
+std::string SentenceTranslator::TranslatePassage(const std::string& text, bool NoFulStopboo) {
+  if (!run_.Depth.PassageFits()) return "";
+  const DepthBudget::Level level = run_.Depth.EnterPassage();
+  return Traan(text, NoFulStopboo, true);
+}
+
+std::string SentenceTranslator::TranslateHalf(const std::string& text, int subClause,
+                                              const std::string& connector, int rightConjunct) {
+  std::string sentence = text;
+  return TranslateSentence(sentence, subClause, connector, rightConjunct);
+}
+
+}  // namespace orunel
