@@ -1,15 +1,14 @@
 #pragma once
-// A test-only stand-in for the sentence translator's handling of one simple sentence: it takes
-// the sentence already cut into subject, verb group and rest, and runs clause analysis, word
-// translation and rendering on them in the order the sentence translator does (subject, rest,
-// verb group), so that a whole clause can be translated end to end.
+// Translates one simple clause whose cut into subject, verb group and rest the test gives. The
+// sentence (the three pieces joined) goes through the production sentence translator: entry
+// resets, lookup, the verb/noun pass, mood and implied prepositions. Only the cut is taken from
+// the test instead of being found; the production constituent translator analyses, translates
+// and renders the constituents.
+#include <optional>
 #include <string>
 
-#include "dictionary/dictionary_db.h"
-#include "engine/clause/clause_analysis.h"
-#include "engine/clause/clause_host.h"
-#include "engine/clause/translation_context.h"
-#include "engine/clause/word_translation.h"
+#include "engine/sentence/sentence_translator.h"
+#include "engine/sentence/simple_clause.h"
 
 namespace orunel::testing {
 
@@ -19,28 +18,21 @@ struct SimpleClause {
   std::string rest;
 };
 
-class ClauseDriver {
+class ClauseDriver : public SentenceTranslator {
  public:
-  ClauseDriver(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
-      : context_(context),
-        host_(host),
-        analyzer_(context, dictionary, host),
-        words_(context, dictionary, host) {}
+  using SentenceTranslator::SentenceTranslator;
 
-  // The Tamil of the clause (TAM text), constituents joined with single blanks.
+  // The Tamil of the clause (TAM text).
   std::string Translate(const SimpleClause& clause);
 
-  WordTranslator& words() { return words_; }
+ protected:
+  // The clause phases of a simple clause, with the test's cut in place of the one found.
+  std::optional<std::string> TranslateClauses(SentenceCall& call, std::string& Sentence) override;
 
  private:
-  // Analyses one constituent and translates its words into context.WordRecords.
-  void TranslateConstituent(std::string text, int constituentNo, int sentcnt, int part);
-  void AppendRendered(std::string& sentence, const std::string& rendered) const;
+  void TakeGivenCut(Constituents& parts);
 
-  TranslationContext& context_;
-  ClauseHost& host_;
-  ClauseAnalyzer analyzer_;
-  WordTranslator words_;
+  SimpleClause clause_;
 };
 
 }  // namespace orunel::testing

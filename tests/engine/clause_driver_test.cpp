@@ -1,9 +1,31 @@
-// Whole simple clauses, cut into subject, verb group and rest as the sentence translator cuts
-// them, through clause analysis, word translation and rendering.
+// Whole simple clauses, cut into subject, verb group and rest, through the sentence translator's
+// constituent phase: clause analysis, word translation and rendering.
+#include "engine/clause_driver.h"
+
+#include <memory>
+
 #include "engine/word_fixture.h"
 
 namespace orunel::testing {
 namespace {
+
+// The word vocabulary with a sentence translator that takes each clause's cut from the test.
+class DrivenClauseTest : public WordTest {
+ protected:
+  void SetUp() override {
+    WordTest::SetUp();
+    driver_ = std::make_unique<ClauseDriver>(context_, dictionary(), SentenceHosts{host_, window_, window_});
+  }
+
+  std::string TranslateClause(const std::string& subject, const std::string& verbGroup,
+                              const std::string& rest) {
+    return driver_->Translate({subject, verbGroup, rest});
+  }
+
+  // The window of the run and the new-word dialogues; clause questions go to host_.
+  ScriptedHost window_;
+  std::unique_ptr<ClauseDriver> driver_;
+};
 
 struct ClauseCase {
   const char* subject;
@@ -16,7 +38,7 @@ void PrintTo(const ClauseCase& c, std::ostream* os) {
   *os << c.subject << " | " << c.verbGroup << " | " << c.rest;
 }
 
-class ClauseDriverTest : public WordTest, public ::testing::WithParamInterface<ClauseCase> {};
+class ClauseDriverTest : public DrivenClauseTest, public ::testing::WithParamInterface<ClauseCase> {};
 
 TEST_P(ClauseDriverTest, TranslatesTheClause) {
   host_.storedOptions["OThey"] = 1;  // "they" of people
@@ -24,6 +46,9 @@ TEST_P(ClauseDriverTest, TranslatesTheClause) {
   EXPECT_TAMIL(TranslateClause(c.subject, c.verbGroup, c.rest), c.expected);
 }
 
+// Where a case puts a phrase into the rest, the sentence translator alone would keep it in the
+// verb group; only "the boys ate mangoes" renders differently then (the object takes the
+// accusative ending).
 INSTANTIATE_TEST_SUITE_P(
     SimpleClauses, ClauseDriverTest,
     ::testing::Values(ClauseCase{"i", "eat rice", "", "நான் அரிசியைச் சாப்பிடுகிறேன்"},
@@ -47,13 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A predicate adjective keeps the copula and takes aaka after its ending.
                       ClauseCase{"she", "is tall", "", "அவள் உயரமானவளாக இருக்கிறாள்"}));
 
-TEST_F(WordTest, PreferencesAreReloadedForEverySentence) {
+TEST_F(DrivenClauseTest, PreferencesAreReloadedForEverySentence) {
   host_.storedOptions["OHe"] = 1;
   EXPECT_TAMIL(TranslateClause("he", "came", ""), "அவர் வந்தார்");
   EXPECT_EQ(std::count(host_.questions.begin(), host_.questions.end(), "load options"), 1);
 }
 
-TEST_F(WordTest, TheNextWordIsPassedAsACopy) {
+TEST_F(DrivenClauseTest, TheNextWordIsPassedAsACopy) {
   // Word translation reads the held word behind the next token for its own sense choice; the
   // token itself stays in the list, so the held word is still translated as a held word.
   context_.Buffers.HeldWords = {"books"};

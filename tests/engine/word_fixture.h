@@ -10,7 +10,6 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
-#include "engine/clause_driver.h"
 #include "engine/scripted_host.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
@@ -178,17 +177,11 @@ class WordTest : public ::testing::Test {
                                                                 {"natverb", "wordid\n575\n"},
                                                             });
     words_ = std::make_unique<WordTranslator>(context_, fixture_->dictionary(), host_);
-    driver_ = std::make_unique<ClauseDriver>(context_, fixture_->dictionary(), host_);
   }
 
   // One con1 call as the sentence translator makes it.
   std::string Con1(std::string word, std::string next = "", int part = 0, bool last = true, int wrdPos = 1) {
     return words_->con1(word, last ? "verb" : "", next, wrdPos, part, " 0", false);
-  }
-
-  std::string TranslateClause(const std::string& subject, const std::string& verbGroup,
-                              const std::string& rest) {
-    return driver_->Translate({subject, verbGroup, rest});
   }
 
   Dictionary& dictionary() { return fixture_->dictionary(); }
@@ -197,7 +190,6 @@ class WordTest : public ::testing::Test {
   ScriptedClauseHost host_;
   std::unique_ptr<FixtureDictionary> fixture_;
   std::unique_ptr<WordTranslator> words_;
-  std::unique_ptr<ClauseDriver> driver_;
 };
 
 // TAM text of Unicode Tamil, for expectations written as a Tamil reader reads them.
