@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/sentence/compound_sentences.h"
-#include "engine/shipped_sentence_fixture.h"
+#include "engine/sentence/shipped_sentence_fixture.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {

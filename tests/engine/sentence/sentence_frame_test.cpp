@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/sentence_fixture.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {

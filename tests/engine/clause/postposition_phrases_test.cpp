@@ -1,7 +1,7 @@
 // Clause analysis: prepositions become postpositions and their phrases go to the front.
 #include <gtest/gtest.h>
 
-#include "engine/clause_fixture.h"
+#include "engine/clause/clause_fixture.h"
 
 namespace orunel::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Clause analysis: the tense code of the verb group, negation and the polite imperative.
 #include <gtest/gtest.h>
 
-#include "engine/clause_fixture.h"
+#include "engine/clause/clause_fixture.h"
 
 namespace orunel::testing {
 namespace {

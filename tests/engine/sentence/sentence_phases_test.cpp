@@ -3,14 +3,14 @@
 // into constituents.
 #include <gtest/gtest.h>
 
-#include "engine/scripted_host.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
-#include "engine/sentence2_rows.h"
+#include "engine/support/scripted_host.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {

@@ -1,5 +1,5 @@
 #pragma once
-// The golden list of everyday sentences (tests/engine/sentence2_everyday_sentences.tsv): English
+// The golden list of everyday sentences (tests/engine/sentence/everyday_sentences.tsv): English
 // and the Tamil (Unicode) the Translate command writes for it with the shipped dictionary.
 #include <fstream>
 #include <string>
@@ -13,7 +13,7 @@ struct GoldenSentence {
 };
 
 inline std::vector<GoldenSentence> ReadGoldenSentences() {
-  std::ifstream in(std::string(ORUNEL_TEST_SOURCE_DIR) + "/tests/engine/sentence2_everyday_sentences.tsv");
+  std::ifstream in(std::string(ORUNEL_TEST_SOURCE_DIR) + "/tests/engine/sentence/everyday_sentences.tsv");
   std::vector<GoldenSentence> sentences;
   std::string line;
   while (std::getline(in, line)) {

@@ -10,7 +10,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
-#include "engine/scripted_host.h"
+#include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
 

@@ -1,11 +1,11 @@
 // Everyday sentences through the Translate command with the shipped dictionary, against their
 // expected Tamil: one Translate per sentence, and all of them as one text.
-#include "engine/sentence2_golden.h"
+#include "engine/sentence/everyday_sentences.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/shipped_sentence_fixture.h"
+#include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
-#include "engine/scripted_host.h"
+#include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
 
 namespace orunel::testing {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/word_fixture.h"
+#include "engine/support/word_fixture.h"
 #include "morphology/suffix_join.h"
 
 namespace orunel::testing {

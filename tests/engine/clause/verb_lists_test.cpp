@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/clause_fixture.h"
+#include "engine/clause/clause_fixture.h"
 
 namespace orunel::testing {
 namespace {

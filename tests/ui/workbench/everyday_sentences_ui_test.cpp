@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "engine/sentence2_golden.h"
+#include "engine/sentence/everyday_sentences.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/rich_text_box.h"
 #include "workbench_fixture.h"

@@ -1,7 +1,7 @@
 // Clause analysis: word classes and reordering into Tamil order.
 #include <gtest/gtest.h>
 
-#include "engine/clause_fixture.h"
+#include "engine/clause/clause_fixture.h"
 
 namespace orunel::testing {
 namespace {

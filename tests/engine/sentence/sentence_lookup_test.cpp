@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sentence/sentence_fixture.h"
 #include "engine/sentence/word_attributes.h"
-#include "engine/sentence_fixture.h"
 
 namespace orunel::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/sentence/held_parts.h"
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/sentence_fixture.h"
 #include "morphology/case_suffix.h"
 
 namespace orunel::testing {

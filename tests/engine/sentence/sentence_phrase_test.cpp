@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/sentence_fixture.h"
 
 namespace orunel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/clause_driver.h"
+#include "engine/sentence/clause_driver.h"
 
 #include "engine/clause/english_text.h"
 #include "engine/sentence/implied_prepositions.h"

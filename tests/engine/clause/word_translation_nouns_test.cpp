@@ -1,4 +1,4 @@
-#include "engine/word_fixture.h"
+#include "engine/support/word_fixture.h"
 
 namespace orunel::testing {
 namespace {

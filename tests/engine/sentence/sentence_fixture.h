@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/clause/translation_context.h"
-#include "engine/scripted_host.h"
 #include "engine/sentence/sentence_translator.h"
+#include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/sentence/meanings_listing.h"
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/sentence_fixture.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {

@@ -1,7 +1,7 @@
 // Clause analysis: bare modals, the resets of a call, the lookup ladder and missing words.
 #include <gtest/gtest.h>
 
-#include "engine/clause_fixture.h"
+#include "engine/clause/clause_fixture.h"
 
 namespace orunel::testing {
 namespace {

@@ -1,10 +1,10 @@
 // Whole simple clauses, cut into subject, verb group and rest, through the sentence translator's
 // constituent phase: clause analysis, word translation and rendering.
-#include "engine/clause_driver.h"
+#include "engine/sentence/clause_driver.h"
 
 #include <memory>
 
-#include "engine/word_fixture.h"
+#include "engine/support/word_fixture.h"
 
 namespace orunel::testing {
 namespace {
