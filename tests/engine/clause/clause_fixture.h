@@ -9,68 +9,71 @@
 #include "engine/clause/translation_context.h"
 #include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
+#include "support/word_rows.h"
 
 namespace orunel::testing {
 
-// Columns: eword tword vid nid evid pid oid tense altword wordid. Auxiliaries carry vid 1 (the
-// perfect ones pid 3 or 4, the modals a tense column of 4, 5 or 6 and their evid offset).
-inline const std::string kClauseWords = std::string(kWordHeader) +
-                                        // nouns, articles, adjectives, adverbs, pronouns
-                                        "boy\tபையன்\t0\t5\t0\t0\t0\t0\tboys\t1\n"
-                                        "king\tஅரசன்\t0\t5\t0\t0\t0\t0\tkings\t2\n"
-                                        "brother\tசகோதரன்\t0\t5\t0\t0\t0\t0\tbrothers\t3\n"
-                                        "mango\tமாம்பழம்\t0\t8\t2\t0\t0\t0\tmangoes\t4\n"
-                                        "house\tவீடு\t0\t8\t2\t0\t0\t0\thouses\t5\n"
-                                        "river\tஆறு\t0\t8\t2\t0\t0\t0\trivers\t6\n"
-                                        "book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t7\n"
-                                        "table\tமேசை\t0\t8\t2\t0\t0\t0\ttables\t8\n"
-                                        "stone\tகல்\t0\t8\t2\t0\t0\t0\tstones\t9\n"
-                                        "the\t\t0\t0\t0\t0\t0\t0\t\t\n"
-                                        "a\t\t0\t0\t0\t0\t0\t0\t\t\n"
-                                        "and\tமற்றும்\t0\t0\t0\t0\t0\t0\t\t\n"
-                                        "big\tபெரிய\t0\t0\t0\t0\t2\t0\t\t\n"
-                                        "quickly\tவேகமாக\t0\t0\t0\t0\t3\t0\t\t\n"
-                                        "please\tதயவுசெய்து\t0\t0\t0\t0\t3\t0\t\t\n"
-                                        "he\tஅவன்\t0\t5\t0\t0\t1\t0\t\t\n"
-                                        "prehowmuchof\tஎவ்வளவு\t0\t0\t0\t0\t5\t0\t\t\n"
-                                        // prepositions
-                                        "in\tஇல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                        "near\tஅருகில்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                        "on\tமேல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                        "to\tக்கு\t0\t0\t0\t1\t0\t0\t\t\n"
-                                        // verbs: present, past, past participle, present participle
-                                        "eat\t \t1\t0\t0\t0\t0\t0\teats\t20\n"
-                                        "ate\t \t1\t0\t0\t0\t0\t1\t\t20\n"
-                                        "eaten\t \t1\t0\t0\t0\t0\t2\t\t20\n"
-                                        "eating\t \t2\t0\t0\t0\t0\t3\t\t20\n"
-                                        "go\t \t1\t0\t0\t0\t0\t0\tgoes\t21\n"
-                                        "went\t \t1\t0\t0\t0\t0\t1\t\t21\n"
-                                        "going\t \t2\t0\t0\t0\t0\t3\t\t21\n"
-                                        "come\t \t1\t0\t0\t0\t0\t9\tcomes\t22\n"
-                                        "put\t \t1\t0\t0\t0\t0\t9\tputs\t23\n"
-                                        // auxiliaries
-                                        "will\t\t1\t0\t1\t0\t0\t4\t\t\n"
-                                        "would\t\t1\t0\t2\t0\t0\t4\t\t\n"
-                                        "may\t\t1\t0\t1\t0\t0\t4\t\t\n"
-                                        "can\t\t1\t0\t1\t0\t0\t5\t\t\n"
-                                        "could\t\t1\t0\t2\t0\t0\t5\t\t\n"
-                                        "must\t\t1\t0\t1\t0\t0\t6\t\t\n"
-                                        "do\t\t1\t0\t0\t0\t0\t0\t\t\n"
-                                        "does\t\t1\t0\t0\t0\t0\t0\t\t\n"
-                                        "did\t\t1\t0\t0\t0\t0\t1\t\t\n"
-                                        "has\t\t1\t0\t0\t3\t0\t0\t\t\n"
-                                        "have\t\t1\t0\t0\t3\t0\t0\t\t\n"
-                                        "had\t\t1\t0\t0\t4\t0\t1\t\t\n"
-                                        "is\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                        "was\tஇரு\t5\t0\t0\t0\t0\t1\t\t\n"
-                                        "be\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                        "been\tஇரு\t5\t0\t0\t0\t0\t2\t\t\n"
-                                        "being\tஇரு\t2\t0\t0\t0\t0\t3\t\t\n"
-                                        "not\tஇல்லை\t6\t0\t0\t0\t0\t0\t\t\n";
+// Auxiliaries carry vid 1 (the perfect ones pid 3 or 4, the modals a tense column of 4, 5 or 6
+// and their evid offset).
+inline const std::string kClauseWords =
+    WordRows()
+        // nouns, articles, adjectives, adverbs, pronouns
+        .Add(Entry("boy", "பையன்").Nid(5).Altword("boys").Id(1))
+        .Add(Entry("king", "அரசன்").Nid(5).Altword("kings").Id(2))
+        .Add(Entry("brother", "சகோதரன்").Nid(5).Altword("brothers").Id(3))
+        .Add(Entry("mango", "மாம்பழம்").Nid(8).Evid(2).Altword("mangoes").Id(4))
+        .Add(Entry("house", "வீடு").Nid(8).Evid(2).Altword("houses").Id(5))
+        .Add(Entry("river", "ஆறு").Nid(8).Evid(2).Altword("rivers").Id(6))
+        .Add(Entry("book", "புத்தகம்").Nid(8).Evid(2).Altword("books").Id(7))
+        .Add(Entry("table", "மேசை").Nid(8).Evid(2).Altword("tables").Id(8))
+        .Add(Entry("stone", "கல்").Nid(8).Evid(2).Altword("stones").Id(9))
+        .Add(Entry("the", ""))
+        .Add(Entry("a", ""))
+        .Add(Entry("and", "மற்றும்"))
+        .Add(Entry("big", "பெரிய").Oid(2))
+        .Add(Entry("quickly", "வேகமாக").Oid(3))
+        .Add(Entry("please", "தயவுசெய்து").Oid(3))
+        .Add(Entry("he", "அவன்").Nid(5).Oid(1))
+        .Add(Entry("prehowmuchof", "எவ்வளவு").Oid(5))
+        // prepositions
+        .Add(Entry("in", "இல்").Pid(1))
+        .Add(Entry("near", "அருகில்").Pid(1))
+        .Add(Entry("on", "மேல்").Pid(1))
+        .Add(Entry("to", "க்கு").Pid(1))
+        // verbs: present, past, past participle, present participle
+        .Add(Entry("eat", " ").Vid(1).Altword("eats").Id(20))
+        .Add(Entry("ate", " ").Vid(1).Tense(1).Id(20))
+        .Add(Entry("eaten", " ").Vid(1).Tense(2).Id(20))
+        .Add(Entry("eating", " ").Vid(2).Tense(3).Id(20))
+        .Add(Entry("go", " ").Vid(1).Altword("goes").Id(21))
+        .Add(Entry("went", " ").Vid(1).Tense(1).Id(21))
+        .Add(Entry("going", " ").Vid(2).Tense(3).Id(21))
+        .Add(Entry("come", " ").Vid(1).Tense(9).Altword("comes").Id(22))
+        .Add(Entry("put", " ").Vid(1).Tense(9).Altword("puts").Id(23))
+        // auxiliaries
+        .Add(Entry("will", "").Vid(1).Evid(1).Tense(4))
+        .Add(Entry("would", "").Vid(1).Evid(2).Tense(4))
+        .Add(Entry("may", "").Vid(1).Evid(1).Tense(4))
+        .Add(Entry("can", "").Vid(1).Evid(1).Tense(5))
+        .Add(Entry("could", "").Vid(1).Evid(2).Tense(5))
+        .Add(Entry("must", "").Vid(1).Evid(1).Tense(6))
+        .Add(Entry("do", "").Vid(1))
+        .Add(Entry("does", "").Vid(1))
+        .Add(Entry("did", "").Vid(1).Tense(1))
+        .Add(Entry("has", "").Vid(1).Pid(3))
+        .Add(Entry("have", "").Vid(1).Pid(3))
+        .Add(Entry("had", "").Vid(1).Pid(4).Tense(1))
+        .Add(Entry("is", "இரு").Vid(5))
+        .Add(Entry("was", "இரு").Vid(5).Tense(1))
+        .Add(Entry("be", "இரு").Vid(5))
+        .Add(Entry("been", "இரு").Vid(5).Tense(2))
+        .Add(Entry("being", "இரு").Vid(2).Tense(3))
+        .Add(Entry("not", "இல்லை").Vid(6))
+        .Tsv();
 
 inline const std::string kClauseAmbigue =
-    std::string(kAmbigueHeader) + "kite\tபட்டம்\t0\t8\t2\t0\t0\t0\tkites\t1\n";
-inline const std::string kClauseUser = std::string(kWordHeader) + "zebra\tவரிக்குதிரை\t0\t8\t1\t0\t0\t0\t\t\n";
+    WordRows::Ambigue().Add(Entry("kite", "பட்டம்").Nid(8).Evid(2).Altword("kites").Id(1)).Tsv();
+inline const std::string kClauseUser = WordRows().Add(Entry("zebra", "வரிக்குதிரை").Nid(8).Evid(1)).Tsv();
 inline const std::string kClauseResverb = "wordid\n21\n";
 inline const std::string kClauseNatverb = "wordid\n20\n";
 

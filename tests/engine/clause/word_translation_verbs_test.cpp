@@ -131,8 +131,8 @@ TEST_F(VerbTest, VerbsJoinedByAndShareTheRightVerbsSetting) {
 
 TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
   ScriptedClauseHost host;
-  FixtureDictionary bare("bare",
-                         {{"word", std::string(kWordHeader) + "jump\t \t1\t0\t0\t0\t0\t0\tjumps\t4000\n"}});
+  FixtureDictionary bare(
+      "bare", {{"word", WordRows().Add(Entry("jump", " ").Vid(1).Altword("jumps").Id(4000)).Tsv()}});
   TranslationContext context;
   WordTranslator words(context, bare.dictionary(), host);
   context.Clause.SubjectClass = 5;

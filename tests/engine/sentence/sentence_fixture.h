@@ -13,57 +13,59 @@
 #include "engine/sentence/sentence_translator.h"
 #include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
+#include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 
-// Columns: eword tword vid nid evid pid oid tense altword wordid. "he", "what" and "who" carry
-// oid 5, so they open the Oid5Words list.
-inline const std::string kSentenceWords = std::string(kWordHeader) +
-                                          "tree\tமரம்\t0\t8\t2\t0\t0\t0\ttrees\t1\n"
-                                          "man\tமனிதன்\t0\t5\t0\t0\t0\t0\tmen\t2\n"
-                                          "bus\tபேருந்து\t0\t8\t2\t0\t0\t0\tbuses\t3\n"
-                                          "smith\tஸ்மித்\t0\t5\t0\t0\t0\t0\t\t4\n"
-                                          "reason\tகாரணம்\t0\t8\t2\t0\t0\t0\treasons\t5\n"
-                                          "fast\tவேகம்\t0\t8\t2\t0\t2\t0\t\t6\n"
-                                          "slowly\tமெதுவாக\t0\t0\t0\t0\t3\t0\t\t7\n"
-                                          "today\tஇன்று\t0\t0\t0\t0\t3\t0\t\t8\n"
-                                          "tall\tஉயரமான\t0\t0\t0\t0\t2\t0\t\t9\n"
-                                          "he\tஅவன்\t0\t5\t0\t0\t5\t0\t\t\n"
-                                          "what\tஎன்ன\t0\t0\t0\t0\t5\t0\t\t\n"
-                                          "who\tயார்\t0\t0\t0\t0\t5\t0\t\t\n"
-                                          "which\tஎது\t0\t0\t0\t0\t5\t0\t\t\n"
-                                          "you\tநீ\t0\t6\t0\t0\t1\t0\t\t\n"
-                                          "i\tநான்\t0\t1\t0\t0\t1\t0\t\t\n"
-                                          "me\tஎன்னை\t0\t1\t0\t0\t1\t0\t\t\n"
-                                          "it\tஅது\t0\t8\t0\t0\t1\t0\t\t\n"
-                                          "her\tஅவள்\t0\t4\t0\t0\t1\t0\t\t\n"
-                                          "the\t\t0\t0\t0\t0\t0\t0\t\t\n"
-                                          "a\t\t0\t0\t0\t0\t0\t0\t\t\n"
-                                          "as\tஆக\t0\t0\t0\t0\t0\t0\t\t\n"
-                                          "and\tமற்றும்\t0\t0\t0\t0\t0\t0\t\t\n"
-                                          "not\tஇல்லை\t6\t0\t0\t0\t0\t0\t\t\n"
-                                          "at\tஇல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                          "for\tக்கு\t0\t0\t0\t1\t0\t0\t\t\n"
-                                          "to\tக்கு\t0\t0\t0\t1\t0\t0\t\t\n"
-                                          "oby\tஆல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                          "is\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                          "was\tஇரு\t5\t0\t0\t0\t0\t1\t\t\n"
-                                          "swim\t \t1\t0\t0\t0\t0\t0\tswims\t10\n"
-                                          "swimming\t \t2\t0\t0\t0\t0\t3\t\t10\n"
-                                          "run\t \t1\t0\t0\t0\t0\t0\truns\t11\n"
-                                          "run\t \t1\t0\t0\t0\t0\t2\t\t11\n"
-                                          "came\t \t1\t0\t0\t0\t0\t1\t\t12\n"
-                                          "went\t \t1\t0\t0\t0\t0\t1\t\t13\n"
-                                          "met\t \t1\t0\t0\t0\t0\t1\t\t14\n"
-                                          "looking\t \t2\t0\t0\t0\t0\t3\t\t15\n"
-                                          "saw\t \t1\t0\t0\t0\t0\t1\t\t16\n"
-                                          "play\t \t1\t0\t0\t0\t0\t0\tplays\t17\n"
-                                          "carried\t \t1\t0\t0\t0\t0\t2\t\t18\n"
-                                          "baby\tகுழந்தை\t0\t5\t0\t0\t0\t0\tbabies\t19\n"
-                                          "by\tஆல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                          "no\tஇல்லை\t0\t0\t0\t0\t0\t0\t\t\n"
-                                          "wrd000005\tமுடியும்\t0\t0\t0\t0\t0\t0\t\t\n";
+// "he", "what" and "who" carry oid 5, so they open the Oid5Words list.
+inline const std::string kSentenceWords =
+    WordRows()
+        .Add(Entry("tree", "மரம்").Nid(8).Evid(2).Altword("trees").Id(1))
+        .Add(Entry("man", "மனிதன்").Nid(5).Altword("men").Id(2))
+        .Add(Entry("bus", "பேருந்து").Nid(8).Evid(2).Altword("buses").Id(3))
+        .Add(Entry("smith", "ஸ்மித்").Nid(5).Id(4))
+        .Add(Entry("reason", "காரணம்").Nid(8).Evid(2).Altword("reasons").Id(5))
+        .Add(Entry("fast", "வேகம்").Nid(8).Evid(2).Oid(2).Id(6))
+        .Add(Entry("slowly", "மெதுவாக").Oid(3).Id(7))
+        .Add(Entry("today", "இன்று").Oid(3).Id(8))
+        .Add(Entry("tall", "உயரமான").Oid(2).Id(9))
+        .Add(Entry("he", "அவன்").Nid(5).Oid(5))
+        .Add(Entry("what", "என்ன").Oid(5))
+        .Add(Entry("who", "யார்").Oid(5))
+        .Add(Entry("which", "எது").Oid(5))
+        .Add(Entry("you", "நீ").Nid(6).Oid(1))
+        .Add(Entry("i", "நான்").Nid(1).Oid(1))
+        .Add(Entry("me", "என்னை").Nid(1).Oid(1))
+        .Add(Entry("it", "அது").Nid(8).Oid(1))
+        .Add(Entry("her", "அவள்").Nid(4).Oid(1))
+        .Add(Entry("the", ""))
+        .Add(Entry("a", ""))
+        .Add(Entry("as", "ஆக"))
+        .Add(Entry("and", "மற்றும்"))
+        .Add(Entry("not", "இல்லை").Vid(6))
+        .Add(Entry("at", "இல்").Pid(1))
+        .Add(Entry("for", "க்கு").Pid(1))
+        .Add(Entry("to", "க்கு").Pid(1))
+        .Add(Entry("oby", "ஆல்").Pid(1))
+        .Add(Entry("is", "இரு").Vid(5))
+        .Add(Entry("was", "இரு").Vid(5).Tense(1))
+        .Add(Entry("swim", " ").Vid(1).Altword("swims").Id(10))
+        .Add(Entry("swimming", " ").Vid(2).Tense(3).Id(10))
+        .Add(Entry("run", " ").Vid(1).Altword("runs").Id(11))
+        .Add(Entry("run", " ").Vid(1).Tense(2).Id(11))
+        .Add(Entry("came", " ").Vid(1).Tense(1).Id(12))
+        .Add(Entry("went", " ").Vid(1).Tense(1).Id(13))
+        .Add(Entry("met", " ").Vid(1).Tense(1).Id(14))
+        .Add(Entry("looking", " ").Vid(2).Tense(3).Id(15))
+        .Add(Entry("saw", " ").Vid(1).Tense(1).Id(16))
+        .Add(Entry("play", " ").Vid(1).Altword("plays").Id(17))
+        .Add(Entry("carried", " ").Vid(1).Tense(2).Id(18))
+        .Add(Entry("baby", "குழந்தை").Nid(5).Altword("babies").Id(19))
+        .Add(Entry("by", "ஆல்").Pid(1))
+        .Add(Entry("no", "இல்லை"))
+        .Add(Entry("wrd000005", "முடியும்"))
+        .Tsv();
 
 inline const std::string kSentenceVerbs =
     "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
@@ -71,14 +73,17 @@ inline const std::string kSentenceVerbs =
     "11\tஓடு\t1\t\t0\n"
     "17\tவிளையாடு\t1\t\t0\n";
 
-inline const std::string kSentenceAmbigue = std::string(kAmbigueHeader) +
-                                            "tree\tவிருட்சம்\t0\t8\t2\t0\t0\t0\t\t1\n"
-                                            "play\tநாடகம்\t0\t8\t2\t0\t0\t0\tplays\t1\n";
+inline const std::string kSentenceAmbigue =
+    WordRows::Ambigue()
+        .Add(Entry("tree", "விருட்சம்").Nid(8).Evid(2).Id(1))
+        .Add(Entry("play", "நாடகம்").Nid(8).Evid(2).Altword("plays").Id(1))
+        .Tsv();
 
-inline const std::string kSentenceUser = std::string(kWordHeader) +
-                                         "tree\tதரு\t0\t0\t0\t0\t2\t0\t\t\n"
-                                         "zebra\tவரிக்குதிரை\t0\t8\t1\t0\t0\t0\t\t\n"
-                                         "jog\tஓடு\t1\t0\t0\t0\t0\t0\t\t\n";
+inline const std::string kSentenceUser = WordRows()
+                                             .Add(Entry("tree", "தரு").Oid(2))
+                                             .Add(Entry("zebra", "வரிக்குதிரை").Nid(8).Evid(1))
+                                             .Add(Entry("jog", "ஓடு").Vid(1))
+                                             .Tsv();
 
 inline const std::string kSentencePhrases =
     "eword\tprepid\n"

@@ -12,142 +12,145 @@
 #include "engine/clause/word_translation.h"
 #include "engine/support/scripted_host.h"
 #include "support/fixture_dictionary.h"
+#include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 
-// Columns: eword tword vid nid evid pid oid tense altword wordid.
-inline const std::string kWordRows = std::string(kWordHeader) +
-                                     // pronouns
-                                     "i\tநான்\t0\t1\t0\t0\t1\t0\t\t67\n"
-                                     "we\tநாம்\t0\t2\t1\t0\t1\t0\t\t72\n"
-                                     "you\tநீ\t0\t3\t0\t0\t1\t0\t\t78\n"
-                                     "yourself\tநீ\t0\t3\t0\t0\t1\t0\t\t79\n"
-                                     "whoareyou\tநீ\t0\t3\t0\t0\t1\t0\t\t80\n"
-                                     "he\tஅவன்\t0\t5\t0\t0\t1\t0\t\t83\n"
-                                     "him\tஅவன்\t0\t5\t0\t0\t1\t0\t\t84\n"
-                                     "his\tஅவனுடைய\t0\t5\t0\t0\t1\t0\t\t85\n"
-                                     "she\tஅவள்\t0\t6\t0\t0\t1\t0\t\t87\n"
-                                     "it\tஅது\t0\t8\t2\t0\t1\t0\t\t91\n"
-                                     "its\tஅதனுடைய\t0\t8\t2\t0\t1\t0\t\t92\n"
-                                     "they\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t94\n"
-                                     "them\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t95\n"
-                                     "theirs\tஅவர்களுடைய\t0\t7\t1\t0\t1\t0\t\t96\n"
-                                     "nobody\tயாரும்\t0\t7\t0\t0\t0\t0\t\t41\n"
-                                     // articles, conjunction, quantifiers, question words
-                                     "a\tஒரு\t0\t0\t0\t0\t0\t0\t\t10\n"
-                                     "the\t\t0\t0\t0\t0\t0\t0\t\t12\n"
-                                     "and\tமற்றும்\t0\t0\t0\t0\t0\t0\t\t13\n"
-                                     "few\tசில\t0\t7\t1\t0\t2\t0\t\t58\n"
-                                     "some\tசில\t0\t7\t1\t0\t2\t0\t\t59\n"
-                                     "how\tஎப்படி\t0\t0\t0\t0\t5\t0\t\t110\n"
-                                     "all\tஅனைத்து\t0\t7\t1\t0\t2\t0\t\t57\n"
-                                     "everyone\tஅனைவர்\t0\t7\t0\t0\t0\t0\t\t44\n"
-                                     "s\tஇன்\t0\t0\t0\t0\t0\t0\t\t20\n"
-                                     "one\tஒன்று\t0\t0\t0\t0\t0\t11\t\t30\n"
-                                     "two\tஇரண்டு\t0\t0\t0\t0\t0\t11\t\t31\n"
-                                     "twenty\tஇருபது\t0\t0\t0\t0\t0\t11\t\t32\n"
-                                     // nouns
-                                     "boy\tபையன்\t0\t5\t0\t0\t0\t0\tboys\t582\n"
-                                     "girl\tபெண்\t0\t6\t0\t0\t0\t0\tgirls\t583\n"
-                                     "teacher\tஆசிரியர்\t0\t7\t0\t0\t0\t0\tteachers\t614\n"
-                                     "rice\tஅரிசி\t0\t8\t2\t0\t0\t0\t\t874\n"
-                                     "school\tபள்ளி\t0\t8\t2\t0\t0\t0\tschools\t969\n"
-                                     "house\tவீடு\t0\t8\t2\t0\t0\t0\thouses\t763\n"
-                                     "mango\tமாம்பழம்\t0\t8\t2\t0\t0\t0\tmangoes\t893\n"
-                                     "pen\tபேனா\t0\t8\t2\t0\t0\t0\tpens\t808\n"
-                                     "letter\tகடிதம்\t0\t8\t2\t0\t0\t0\tletters\t812\n"
-                                     "water\tதண்ணீர்\t0\t8\t2\t0\t0\t0\t\t876\n"
-                                     "book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t543\n"
-                                     "this\tஇந்த\t0\t8\t2\t0\t0\t0\t\t103\n"
-                                     // adjectives and adverbs
-                                     "tall\tஉயரமான\t0\t0\t0\t0\t2\t0\t\t1897\n"
-                                     "good\tநல்ல\t0\t0\t0\t0\t2\t0\t\t1888\n"
-                                     "fast\tவேகமான\t0\t0\t0\t0\t2\t0\t\t1923\n"
-                                     "quickly\tவிரைவாக\t0\t0\t0\t0\t3\t0\t\t2316\n"
-                                     // prepositions
-                                     "to\tக்கு\t0\t0\t0\t1\t0\t0\t\t\n"
-                                     "with\tஉடன்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                     "from\tஇருந்து\t0\t0\t0\t1\t0\t0\t\t\n"
-                                     "in\tஇல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                     "by\tஆல்\t0\t0\t0\t1\t0\t0\t\t\n"
-                                     // verbs
-                                     "eat\t \t1\t0\t0\t0\t0\t0\teats\t175\n"
-                                     "ate\t \t1\t0\t0\t0\t0\t1\t\t175\n"
-                                     "eaten\t \t1\t0\t0\t0\t0\t2\t\t175\n"
-                                     "eating\t \t2\t0\t0\t0\t0\t3\t\t175\n"
-                                     "go\t \t1\t0\t0\t0\t0\t0\tgoes\t6\n"
-                                     "went\t \t1\t0\t0\t0\t0\t1\t\t6\n"
-                                     "gone\t \t1\t0\t0\t0\t0\t2\t\t6\n"
-                                     "going\t \t2\t0\t0\t0\t0\t3\t\t6\n"
-                                     "come\t \t1\t0\t0\t0\t0\t9\tcomes\t3\n"
-                                     "came\t \t1\t0\t0\t0\t0\t1\t\t3\n"
-                                     "read\t \t1\t0\t0\t0\t0\t9\treads\t199\n"
-                                     "write\t \t1\t0\t0\t0\t0\t0\twrites\t672\n"
-                                     "wrote\t \t1\t0\t0\t0\t0\t1\t\t672\n"
-                                     "written\t \t1\t0\t0\t0\t0\t2\t\t672\n"
-                                     "like\t \t1\t0\t0\t0\t0\t0\tlikes\t201\n"
-                                     "sit\t \t1\t0\t0\t0\t0\t0\tsits\t900\n"
-                                     "sat\t \t1\t0\t0\t0\t0\t1\t\t900\n"
-                                     "rain\t \t1\t0\t0\t0\t0\t0\trains\t575\n"
-                                     // auxiliaries and the copula
-                                     "will\t \t1\t0\t2\t0\t0\t4\t\t\n"
-                                     "can\t \t1\t0\t1\t0\t0\t5\t\t\n"
-                                     "must\t \t1\t0\t1\t0\t0\t6\t\t\n"
-                                     "have\t \t1\t0\t0\t3\t0\t0\thas\t66\n"
-                                     "had\t \t1\t0\t0\t4\t0\t1\t\t66\n"
-                                     "been\tஇரு\t5\t0\t0\t0\t0\t2\t\t\n"
-                                     "do\t \t1\t0\t0\t0\t0\t0\t\t\n"
-                                     "did\t \t1\t0\t0\t0\t0\t1\t\t\n"
-                                     "is\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                     "am\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                     "are\tஇரு\t5\t0\t0\t0\t0\t0\t\t\n"
-                                     "was\tஇரு\t5\t0\t0\t0\t0\t1\t\t\n"
-                                     "were\tஇரு\t5\t0\t0\t0\t0\t1\t\t\n"
-                                     "not\tஇல்லை\t6\t0\t0\t0\t0\t0\t\t17\n";
+inline const std::string kWordRows =
+    WordRows()
+        // pronouns
+        .Add(Entry("i", "நான்").Nid(1).Oid(1).Id(67))
+        .Add(Entry("we", "நாம்").Nid(2).Evid(1).Oid(1).Id(72))
+        .Add(Entry("you", "நீ").Nid(3).Oid(1).Id(78))
+        .Add(Entry("yourself", "நீ").Nid(3).Oid(1).Id(79))
+        .Add(Entry("whoareyou", "நீ").Nid(3).Oid(1).Id(80))
+        .Add(Entry("he", "அவன்").Nid(5).Oid(1).Id(83))
+        .Add(Entry("him", "அவன்").Nid(5).Oid(1).Id(84))
+        .Add(Entry("his", "அவனுடைய").Nid(5).Oid(1).Id(85))
+        .Add(Entry("she", "அவள்").Nid(6).Oid(1).Id(87))
+        .Add(Entry("it", "அது").Nid(8).Evid(2).Oid(1).Id(91))
+        .Add(Entry("its", "அதனுடைய").Nid(8).Evid(2).Oid(1).Id(92))
+        .Add(Entry("they", "அவர்கள்").Nid(7).Evid(1).Oid(1).Id(94))
+        .Add(Entry("them", "அவர்கள்").Nid(7).Evid(1).Oid(1).Id(95))
+        .Add(Entry("theirs", "அவர்களுடைய").Nid(7).Evid(1).Oid(1).Id(96))
+        .Add(Entry("nobody", "யாரும்").Nid(7).Id(41))
+        // articles, conjunction, quantifiers, question words
+        .Add(Entry("a", "ஒரு").Id(10))
+        .Add(Entry("the", "").Id(12))
+        .Add(Entry("and", "மற்றும்").Id(13))
+        .Add(Entry("few", "சில").Nid(7).Evid(1).Oid(2).Id(58))
+        .Add(Entry("some", "சில").Nid(7).Evid(1).Oid(2).Id(59))
+        .Add(Entry("how", "எப்படி").Oid(5).Id(110))
+        .Add(Entry("all", "அனைத்து").Nid(7).Evid(1).Oid(2).Id(57))
+        .Add(Entry("everyone", "அனைவர்").Nid(7).Id(44))
+        .Add(Entry("s", "இன்").Id(20))
+        .Add(Entry("one", "ஒன்று").Tense(11).Id(30))
+        .Add(Entry("two", "இரண்டு").Tense(11).Id(31))
+        .Add(Entry("twenty", "இருபது").Tense(11).Id(32))
+        // nouns
+        .Add(Entry("boy", "பையன்").Nid(5).Altword("boys").Id(582))
+        .Add(Entry("girl", "பெண்").Nid(6).Altword("girls").Id(583))
+        .Add(Entry("teacher", "ஆசிரியர்").Nid(7).Altword("teachers").Id(614))
+        .Add(Entry("rice", "அரிசி").Nid(8).Evid(2).Id(874))
+        .Add(Entry("school", "பள்ளி").Nid(8).Evid(2).Altword("schools").Id(969))
+        .Add(Entry("house", "வீடு").Nid(8).Evid(2).Altword("houses").Id(763))
+        .Add(Entry("mango", "மாம்பழம்").Nid(8).Evid(2).Altword("mangoes").Id(893))
+        .Add(Entry("pen", "பேனா").Nid(8).Evid(2).Altword("pens").Id(808))
+        .Add(Entry("letter", "கடிதம்").Nid(8).Evid(2).Altword("letters").Id(812))
+        .Add(Entry("water", "தண்ணீர்").Nid(8).Evid(2).Id(876))
+        .Add(Entry("book", "புத்தகம்").Nid(8).Evid(2).Altword("books").Id(543))
+        .Add(Entry("this", "இந்த").Nid(8).Evid(2).Id(103))
+        // adjectives and adverbs
+        .Add(Entry("tall", "உயரமான").Oid(2).Id(1897))
+        .Add(Entry("good", "நல்ல").Oid(2).Id(1888))
+        .Add(Entry("fast", "வேகமான").Oid(2).Id(1923))
+        .Add(Entry("quickly", "விரைவாக").Oid(3).Id(2316))
+        // prepositions
+        .Add(Entry("to", "க்கு").Pid(1))
+        .Add(Entry("with", "உடன்").Pid(1))
+        .Add(Entry("from", "இருந்து").Pid(1))
+        .Add(Entry("in", "இல்").Pid(1))
+        .Add(Entry("by", "ஆல்").Pid(1))
+        // verbs
+        .Add(Entry("eat", " ").Vid(1).Altword("eats").Id(175))
+        .Add(Entry("ate", " ").Vid(1).Tense(1).Id(175))
+        .Add(Entry("eaten", " ").Vid(1).Tense(2).Id(175))
+        .Add(Entry("eating", " ").Vid(2).Tense(3).Id(175))
+        .Add(Entry("go", " ").Vid(1).Altword("goes").Id(6))
+        .Add(Entry("went", " ").Vid(1).Tense(1).Id(6))
+        .Add(Entry("gone", " ").Vid(1).Tense(2).Id(6))
+        .Add(Entry("going", " ").Vid(2).Tense(3).Id(6))
+        .Add(Entry("come", " ").Vid(1).Tense(9).Altword("comes").Id(3))
+        .Add(Entry("came", " ").Vid(1).Tense(1).Id(3))
+        .Add(Entry("read", " ").Vid(1).Tense(9).Altword("reads").Id(199))
+        .Add(Entry("write", " ").Vid(1).Altword("writes").Id(672))
+        .Add(Entry("wrote", " ").Vid(1).Tense(1).Id(672))
+        .Add(Entry("written", " ").Vid(1).Tense(2).Id(672))
+        .Add(Entry("like", " ").Vid(1).Altword("likes").Id(201))
+        .Add(Entry("sit", " ").Vid(1).Altword("sits").Id(900))
+        .Add(Entry("sat", " ").Vid(1).Tense(1).Id(900))
+        .Add(Entry("rain", " ").Vid(1).Altword("rains").Id(575))
+        // auxiliaries and the copula
+        .Add(Entry("will", " ").Vid(1).Evid(2).Tense(4))
+        .Add(Entry("can", " ").Vid(1).Evid(1).Tense(5))
+        .Add(Entry("must", " ").Vid(1).Evid(1).Tense(6))
+        .Add(Entry("have", " ").Vid(1).Pid(3).Altword("has").Id(66))
+        .Add(Entry("had", " ").Vid(1).Pid(4).Tense(1).Id(66))
+        .Add(Entry("been", "இரு").Vid(5).Tense(2))
+        .Add(Entry("do", " ").Vid(1))
+        .Add(Entry("did", " ").Vid(1).Tense(1))
+        .Add(Entry("is", "இரு").Vid(5))
+        .Add(Entry("am", "இரு").Vid(5))
+        .Add(Entry("are", "இரு").Vid(5))
+        .Add(Entry("was", "இரு").Vid(5).Tense(1))
+        .Add(Entry("were", "இரு").Vid(5).Tense(1))
+        .Add(Entry("not", "இல்லை").Vid(6).Id(17))
+        .Tsv();
 
-inline const std::string kAmbigueRows = std::string(kAmbigueHeader) +
-                                        "i\tநான்\t0\t1\t0\t0\t1\t0\t\t0\n"
-                                        "i\tநான்\t0\t1\t0\t0\t1\t0\t\t1\n"
-                                        "we\tநாம்\t0\t2\t1\t0\t1\t0\t\t0\n"
-                                        "we\tநாங்கள்\t0\t2\t1\t0\t1\t0\t\t1\n"
-                                        "we\tநாம்\t0\t2\t1\t0\t1\t0\t\t2\n"
-                                        "you\tநீ\t0\t3\t0\t0\t1\t0\t\t0\n"
-                                        "you\tநீங்கள்\t0\t3\t0\t0\t1\t0\t\t1\n"
-                                        "you\tஉன்\t0\t3\t0\t0\t1\t0\t\t2\n"
-                                        "you\tஉங்கள்\t0\t3\t0\t0\t1\t0\t\t3\n"
-                                        "yourself\tஉன்னை\t0\t3\t0\t0\t1\t0\t\t2\n"
-                                        "yourself\tஉங்களை\t0\t3\t0\t0\t1\t0\t\t3\n"
-                                        "yourself\tஉன்னுடன்\t0\t3\t0\t0\t1\t0\t\t7\n"
-                                        "yourself\tஉங்களுடன்\t0\t3\t0\t0\t1\t0\t\t8\n"
-                                        "he\tஅவன்\t0\t5\t0\t0\t1\t0\t\t0\n"
-                                        "he\tஅவர்\t0\t5\t0\t0\t1\t0\t\t1\n"
-                                        "he\tஇவன்\t0\t5\t0\t0\t1\t0\t\t2\n"
-                                        "he\tஇவர்\t0\t5\t0\t0\t1\t0\t\t3\n"
-                                        "him\tஅவன்\t0\t5\t0\t0\t1\t0\t\t0\n"
-                                        "him\tஅவர்\t0\t5\t0\t0\t1\t0\t\t1\n"
-                                        "she\tஅவள்\t0\t6\t0\t0\t1\t0\t\t0\n"
-                                        "she\tஅவர்\t0\t6\t0\t0\t1\t0\t\t1\n"
-                                        "she\tஇவள்\t0\t6\t0\t0\t1\t0\t\t2\n"
-                                        "they\tஅவை\t0\t7\t1\t0\t1\t0\t\t0\n"
-                                        "they\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t1\n"
-                                        "they\tஅவன்கள்\t0\t7\t1\t0\t1\t0\t\t5\n"
-                                        "they\tஅவள்கள்\t0\t7\t1\t0\t1\t0\t\t6\n"
-                                        "they\tஅவை\t0\t7\t1\t0\t1\t0\t\t7\n"
-                                        "them\tஅவை\t0\t7\t1\t0\t1\t0\t\t0\n"
-                                        "them\tஅவர்கள்\t0\t7\t1\t0\t1\t0\t\t1\n"
-                                        "it\tஅது\t0\t8\t2\t0\t1\t0\t\t0\n"
-                                        "it\tஅவை\t0\t8\t2\t0\t1\t0\t\t1\n"
-                                        "it\tஇது\t0\t8\t2\t0\t1\t0\t\t2\n"
-                                        "few\tசில\t0\t7\t1\t0\t2\t0\t\t1\n"
-                                        "few\tகொஞ்சம்\t0\t8\t2\t0\t2\t0\t\t2\n"
-                                        "some\tசில\t0\t7\t1\t0\t2\t0\t\t1\n"
-                                        "some\tகொஞ்சம்\t0\t8\t2\t0\t2\t0\t\t2\n"
-                                        "how\tஎவ்வளவு\t0\t0\t0\t0\t5\t0\t\t0\n"
-                                        "all\tஎல்லா\t0\t7\t1\t0\t2\t0\t\t1\n"
-                                        "all\tஎல்லாம்\t0\t7\t1\t0\t2\t0\t\t-1\n"
-                                        "fast\tவேகமாக\t0\t0\t0\t0\t3\t0\t\t0\n"
-                                        "book\tநூல்\t0\t8\t2\t0\t0\t0\tbooks\t-1\n";
+inline const std::string kAmbigueRows = WordRows::Ambigue()
+                                            .Add(Entry("i", "நான்").Nid(1).Oid(1).Id(0))
+                                            .Add(Entry("i", "நான்").Nid(1).Oid(1).Id(1))
+                                            .Add(Entry("we", "நாம்").Nid(2).Evid(1).Oid(1).Id(0))
+                                            .Add(Entry("we", "நாங்கள்").Nid(2).Evid(1).Oid(1).Id(1))
+                                            .Add(Entry("we", "நாம்").Nid(2).Evid(1).Oid(1).Id(2))
+                                            .Add(Entry("you", "நீ").Nid(3).Oid(1).Id(0))
+                                            .Add(Entry("you", "நீங்கள்").Nid(3).Oid(1).Id(1))
+                                            .Add(Entry("you", "உன்").Nid(3).Oid(1).Id(2))
+                                            .Add(Entry("you", "உங்கள்").Nid(3).Oid(1).Id(3))
+                                            .Add(Entry("yourself", "உன்னை").Nid(3).Oid(1).Id(2))
+                                            .Add(Entry("yourself", "உங்களை").Nid(3).Oid(1).Id(3))
+                                            .Add(Entry("yourself", "உன்னுடன்").Nid(3).Oid(1).Id(7))
+                                            .Add(Entry("yourself", "உங்களுடன்").Nid(3).Oid(1).Id(8))
+                                            .Add(Entry("he", "அவன்").Nid(5).Oid(1).Id(0))
+                                            .Add(Entry("he", "அவர்").Nid(5).Oid(1).Id(1))
+                                            .Add(Entry("he", "இவன்").Nid(5).Oid(1).Id(2))
+                                            .Add(Entry("he", "இவர்").Nid(5).Oid(1).Id(3))
+                                            .Add(Entry("him", "அவன்").Nid(5).Oid(1).Id(0))
+                                            .Add(Entry("him", "அவர்").Nid(5).Oid(1).Id(1))
+                                            .Add(Entry("she", "அவள்").Nid(6).Oid(1).Id(0))
+                                            .Add(Entry("she", "அவர்").Nid(6).Oid(1).Id(1))
+                                            .Add(Entry("she", "இவள்").Nid(6).Oid(1).Id(2))
+                                            .Add(Entry("they", "அவை").Nid(7).Evid(1).Oid(1).Id(0))
+                                            .Add(Entry("they", "அவர்கள்").Nid(7).Evid(1).Oid(1).Id(1))
+                                            .Add(Entry("they", "அவன்கள்").Nid(7).Evid(1).Oid(1).Id(5))
+                                            .Add(Entry("they", "அவள்கள்").Nid(7).Evid(1).Oid(1).Id(6))
+                                            .Add(Entry("they", "அவை").Nid(7).Evid(1).Oid(1).Id(7))
+                                            .Add(Entry("them", "அவை").Nid(7).Evid(1).Oid(1).Id(0))
+                                            .Add(Entry("them", "அவர்கள்").Nid(7).Evid(1).Oid(1).Id(1))
+                                            .Add(Entry("it", "அது").Nid(8).Evid(2).Oid(1).Id(0))
+                                            .Add(Entry("it", "அவை").Nid(8).Evid(2).Oid(1).Id(1))
+                                            .Add(Entry("it", "இது").Nid(8).Evid(2).Oid(1).Id(2))
+                                            .Add(Entry("few", "சில").Nid(7).Evid(1).Oid(2).Id(1))
+                                            .Add(Entry("few", "கொஞ்சம்").Nid(8).Evid(2).Oid(2).Id(2))
+                                            .Add(Entry("some", "சில").Nid(7).Evid(1).Oid(2).Id(1))
+                                            .Add(Entry("some", "கொஞ்சம்").Nid(8).Evid(2).Oid(2).Id(2))
+                                            .Add(Entry("how", "எவ்வளவு").Oid(5).Id(0))
+                                            .Add(Entry("all", "எல்லா").Nid(7).Evid(1).Oid(2).Id(1))
+                                            .Add(Entry("all", "எல்லாம்").Nid(7).Evid(1).Oid(2).Id(-1))
+                                            .Add(Entry("fast", "வேகமாக").Oid(3).Id(0))
+                                            .Add(Entry("book", "நூல்").Nid(8).Evid(2).Altword("books").Id(-1))
+                                            .Tsv();
 
 inline const std::string kVerbRows =
     "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
