@@ -14,7 +14,7 @@ namespace {
 
 // The English column of the golden list, one sentence a line.
 std::string EverydayText(int& sentences) {
-  std::ifstream in(std::string(ORUNEL_BENCH_SOURCE_DIR) + "/tests/engine/sentence2_everyday_sentences.tsv");
+  std::ifstream in(std::string(ORUNEL_BENCH_SOURCE_DIR) + "/tests/engine/sentence/everyday_sentences.tsv");
   std::string line;
   std::string text;
   sentences = 0;

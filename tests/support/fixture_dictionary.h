@@ -5,6 +5,9 @@
 //       {"word", "eword\ttword\tvid\tnid\tevid\tpid\toid\ttense\taltword\twordid\n"
 //                "boy\tபையன்\t0\t5\t0\t0\t0\t0\tboys\t7\n"}});
 //   orunel::Dictionary& dictionary = fixture.dictionary();   // already opened
+//
+// Rows of the word, user and ambigue tables are easier to read written with WordRows
+// (support/word_rows.h), which names the columns.
 #include <gtest/gtest.h>
 
 #include <filesystem>

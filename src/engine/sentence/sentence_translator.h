@@ -103,6 +103,9 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The phases after the lookup (verb/noun ambiguity, mood, grouping, connectors, constituents),
   // given the looked-up words; nothing when the sentence was not translated.
   virtual std::optional<std::string> TranslateClauses(SentenceCall& call, std::string& Sentence);
+  // The run's own parts, for a TranslateClauses that runs the clause phases itself.
+  ConstituentTranslator& ConstituentPhase() { return constituents_; }
+  WordHolder& HeldWords() { return held_; }
 
   TranslationContext& context_;
   Dictionary& dictionary_;

@@ -1,0 +1,121 @@
+// Clause analysis: word classes and reordering into Tamil order.
+#include <gtest/gtest.h>
+
+#include "engine/clause/clause_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+struct OrderCase {
+  std::string english;
+  int sentcnt;
+  std::string tamilOrder;
+  int verbGroupCount;
+};
+
+class ReorderingTest : public ClauseTest {
+ protected:
+  void ExpectOrders(const std::vector<OrderCase>& cases) {
+    for (const OrderCase& c : cases) {
+      context_.Clause.ConstituentNo = 3;
+      EXPECT_EQ(Analyze(c.english, c.sentcnt), c.tamilOrder) << c.english;
+      EXPECT_EQ(context_.Clause.VerbGroupCount, c.verbGroupCount) << c.english;
+      EXPECT_TRUE(host_.questions.empty()) << c.english;
+    }
+  }
+};
+
+TEST_F(ReorderingTest, NounTheNounIsRotatedOnceForPersons) {
+  EXPECT_EQ(Analyze("brother the king"), "the king brother");
+  EXPECT_EQ(context_.Clause.ThreeWordPattern, -1);
+  // the rotated cells go back as decimal text
+  EXPECT_EQ(context_.ClauseAttributes.Column(2)[kNidRow], "5");
+
+  context_.Clause.ThreeWordPattern = 0;
+  EXPECT_EQ(Analyze("house the river"), "house the river");
+  EXPECT_EQ(context_.Clause.ThreeWordPattern, 0);
+  // only the first pattern is rotated
+  EXPECT_EQ(Analyze("brother the king the boy"), "the king brother the boy");
+}
+
+TEST_F(ReorderingTest, ParticiplesUsedAsNounsAreReclassedAndMoved) {
+  ExpectOrders({
+      // at position 0: re-classed and moved behind its noun
+      {"eating mango", 0, "mango eating", 0},
+      // after "the": a noun in place
+      {"the eating mango", 0, "the eating mango", 0},
+      // after a preposition: moved, and the preposition follows the phrase
+      {"in eating mango", 0, "mango eating in", 0},
+      // after "not": it stays a verb
+      {"not eating", 0, "eating", 1},
+      // after a copula: a verb too
+      {"is eating", 2, "eating", 2},
+      // directly before a preposition it does not move (nor does the phrase get cut)
+      {"the boy eating in the house", 0, "the house in the boy eating", 0},
+  });
+  Analyze("the eating mango");
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kVidRow), 2);
+}
+
+TEST_F(ReorderingTest, ParticiplePhraseIsCutAndJoined) {
+  ExpectOrders({
+      // the phrase is analysed first; a head of several words is joined with " while "
+      {"the boy eating mango", 0, "mango eating while the boy", 0},
+      // a head of one word with " by "
+      {"he eating mango", 0, "mango eating by he", 0},
+      // a head that kept one verb listed in resverb joins with a blank
+      {"go eating mango", 0, "mango eating go", 1},
+      // ... and one that is not listed with " by "
+      {"eat eating mango", 0, "mango eating by eat", 1},
+  });
+}
+
+TEST_F(ReorderingTest, BlankJoinSetsCaseContext) {
+  EXPECT_EQ(Analyze("go eating mango"), "mango eating go");
+  EXPECT_EQ(context_.Clause.CaseContext, 1);
+  // the word cell of the kept verb received its word id
+  EXPECT_EQ(context_.ClauseAttributes.Word(0), "21");
+  EXPECT_EQ(Analyze("he eating mango"), "mango eating by he");
+  EXPECT_EQ(context_.Clause.CaseContext, 0);
+}
+
+TEST_F(ReorderingTest, PastFormAfterArticleKeepsItsNounReadingOnlyThere) {
+  // two verb words besides: after "the" the past participle stays a noun
+  EXPECT_EQ(Analyze("the eaten mango will go"), "the eaten mango go");
+  EXPECT_EQ(context_.Clause.TenseCode, 3);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);
+  // after any other word it is a verb again and joins the verb group
+  EXPECT_EQ(Analyze("boy the eaten mango will go"), "boy the eaten mango go");
+  EXPECT_EQ(Analyze("boy eaten mango will go"), "boy mango eaten will go");
+  EXPECT_EQ(context_.Clause.VerbGroupCount, 3);
+  EXPECT_EQ(context_.Clause.TenseCode, 0);
+}
+
+TEST_F(ReorderingTest, VerbsGoLastByClassAndAnInfinitiveToIsLeftOut) {
+  ExpectOrders({
+      {"eat the mango", 0, "the mango eat", 1},
+      {"to eat", 1, "eat", 1},
+      {"go to the house", 1, "the house to go", 1},
+      {"quickly eat big mango", 0, "quickly big mango eat", 1},
+  });
+}
+
+TEST_F(ReorderingTest, NegationWordStandsLast) {
+  EXPECT_EQ(Analyze("did not eat", 2), "eat");
+  EXPECT_EQ(context_.Clause.Negation, 111);
+  EXPECT_EQ(context_.Clause.TenseCode, 2);
+  EXPECT_EQ(context_.Clause.FirstNounClass, 12);
+}
+
+TEST_F(ReorderingTest, ReorderedWordsKeepTheLastNonVerbWord) {
+  Analyze("the boy eat in the house", 0);
+  EXPECT_EQ(context_.ReorderedWords[kWordRow], "boy");
+  EXPECT_EQ(context_.ReorderedWords[kNidRow], "5");
+  // a clause part with no such word leaves it as it was
+  Analyze("will eat", 2);
+  EXPECT_EQ(context_.ReorderedWords[kWordRow], "boy");
+}
+
+}  // namespace
+}  // namespace orunel::testing

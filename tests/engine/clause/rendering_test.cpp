@@ -1,0 +1,195 @@
+#include "engine/clause/rendering.h"
+
+#include <utility>
+
+#include "engine/support/word_fixture.h"
+#include "morphology/suffix_join.h"
+
+namespace orunel::testing {
+namespace {
+
+class RenderingTest : public ::testing::Test {
+ protected:
+  // eword, Tamil (Unicode), vid, nid, evid, pid, oid, tense, altword
+  void Add(const std::string& eword, const std::string& tamil, int nid = 0, int evid = 0, int pid = 0,
+           int oid = 0, int tense = 0, int vid = 0, const std::string& altword = "") {
+    context_.WordRecords.Append({eword, T(tamil), vid, nid, evid, pid, oid, tense, altword});
+  }
+  std::string Render() { return RenderTamilRecords(context_); }
+  std::string Suffixed(const std::string& word, const std::string& suffix, int type) {
+    int flag = 0;
+    std::string a = T(word), b = T(suffix);
+    return SufAlter(a, b, static_cast<std::int16_t>(type), flag);
+  }
+
+  TranslationContext context_;
+};
+
+TEST_F(RenderingTest, EmptyListRendersNothing) {
+  EXPECT_EQ(Render(), "");
+  EXPECT_EQ(context_.WordRecords.Size(), 1);
+}
+
+TEST_F(RenderingTest, GenitiveRecordJoinsThePreviousWord) {
+  Add("boy", "பையன்", 5);
+  Add("s", "இன்");
+  Add("house", "வீடு", 8, 2);
+  EXPECT_TAMIL(Render(), "பையனின் வீடு");
+}
+
+TEST_F(RenderingTest, FromTakesItsEndingByTheClassAndKeepsItsOwnTamil) {
+  Add("school", "பள்ளி", 8, 2);
+  Add("from", "இருந்து", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "பள்ளியில் இருந்து");
+
+  context_.WordRecords.Reset();
+  Add("teacher", "ஆசிரியர்", 7, 1);
+  Add("from", "இருந்து", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "ஆசிரியரிடம் இருந்து");
+}
+
+TEST_F(RenderingTest, OnAttachesItsEndingAndAddsNoBlanks) {
+  // "on" keeps its record, whose Tamil is a blank: the words around it stay one blank apart.
+  Add("table", "மேசை", 8, 2);
+  Add("on", " ", 0, 0, 1);
+  Add("is", "இருக்கிறது", 0, 0, 0, 0, 0, 5);
+  EXPECT_TAMIL(Render(), "மேசையில் இருக்கிறது");
+}
+
+TEST_F(RenderingTest, WithIsInstrumentalOnlyAfterTheListedVerbs) {
+  Add("pen", "பேனா", 8, 2);
+  Add("with", "உடன்", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "பேனாவுடன்");
+  EXPECT_EQ(context_.WordRecords.Size(), 2);  // the with record is gone
+
+  context_.WordRecords.Reset();
+  context_.Word.InstrumentalVerb = -1;
+  Add("pen", "பேனா", 8, 2);
+  Add("with", "உடன்", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "பேனாவால்");
+}
+
+TEST_F(RenderingTest, DativeBeforeAVerbDoublesTheConsonant) {
+  Add("school", "பள்ளி", 8, 2);
+  Add("to", "க்கு", 0, 0, 1);
+  Add("went", "போனான்", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "பள்ளிக்குப் போனான்");
+}
+
+TEST_F(RenderingTest, NumberWords) {
+  Add("one", "ஒன்று", 0, 0, 0, 0, 11);
+  Add("boy", "பையன்", 5);
+  EXPECT_TAMIL(Render(), "ஒரு பையன்");
+
+  context_.WordRecords.Reset();
+  Add("twenty", "இருபது", 0, 0, 0, 0, 11);
+  Add("and", "மற்றும்");
+  Add("two", "இரண்டு", 0, 0, 0, 0, 11);
+  EXPECT_EQ(Render(), Suffixed("இருபது", "இரண்டு", kObjectNumber));
+}
+
+TEST_F(RenderingTest, CoordinationTakesUmOnBothNouns) {
+  Add("boy", "பையன்", 5);
+  Add("and", "மற்றும்");
+  Add("girl", "பெண்", 6);
+  EXPECT_TAMIL(Render(), "பையனும் பெண்ணும்");
+
+  context_.WordRecords.Reset();
+  Add("a", "ஒரு");
+  Add("boy", "பையன்", 5);
+  Add("and", "மற்றும்");
+  Add("a", "ஒரு");
+  Add("girl", "பெண்", 6);
+  EXPECT_TAMIL(Render(), "ஒரு பையனும் ஒரு பெண்ணும்");
+  EXPECT_EQ(context_.Word.UmPending, 0);
+}
+
+TEST_F(RenderingTest, PendingConjunctionCarriesToTheNextConstituent) {
+  Add("boy", "பையன்", 5);
+  Add("and", "மற்றும்");
+  EXPECT_TAMIL(Render(), "பையனும்");
+  EXPECT_EQ(context_.Word.UmPending, -1);
+
+  context_.WordRecords.Reset();
+  Add("girl", "பெண்", 6);
+  Add("came", "வந்தாள்", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "பெண்ணும் வந்தாள்");
+  EXPECT_EQ(context_.Word.UmPending, 0);
+}
+
+TEST_F(RenderingTest, QuantifiersTakeUm) {
+  Add("everyone", "அனைவர்", 7);
+  EXPECT_TAMIL(Render(), "அனைவரும்");
+
+  context_.WordRecords.Reset();
+  Add("all", "அனைத்து", 7, 1, 0, 2);
+  Add("boys", "பையன்கள்", 5);
+  Add("came", "வந்தார்கள்", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "அனைத்து பையன்களும் வந்தார்கள்");
+}
+
+TEST_F(RenderingTest, PrepositionAtTheStartIsOnlyRemoved) {
+  Add("to", "க்கு", 0, 0, 1);
+  Add("school", "பள்ளி", 8, 2);
+  EXPECT_TAMIL(Render(), "பள்ளி");
+}
+
+// After a preposition's record is removed, the record that moves into its place is visited too:
+// a second preposition still attaches to the word and disappears.
+TEST_F(RenderingTest, RecordMovedUpByARemovalIsStillRendered) {
+  Add("house", "வீடு", 8, 2);
+  Add("to", "க்கு", 0, 0, 1);
+  Add("till", "வரை", 0, 0, 1);
+  EXPECT_EQ(Render(), Suffixed(U(Suffixed("வீடு", "உக்கு", 2)), "வரை", 2));
+  EXPECT_EQ(context_.WordRecords.Size(), 2);
+}
+
+TEST_F(RenderingTest, AttachPostpositionTable) {
+  struct Case {
+    const char* eword;
+    int wordClass;
+    const char* ending;  // attached with SufAlter in the class
+  };
+  const Case cases[] = {
+      {"than", 2, "ைவிட"}, {"till", 2, "வரை"}, {"in", 2, "இல்"},    {"by", 0, "ஆல்"},           {"by", 2, "இல்"},
+      {"from", 1, "இடம்"},  {"from", 2, "இல்"},  {"for", 2, "உக்கு"}, {"for", 0, "உக்காக"},       {"of", 1, "இன்"},
+      {"of", 0, "உடைய"},   {"to", 1, "இடம்"},   {"to", 2, "உக்கு"},  {"after", 2, "உக்குபிறகு"},
+  };
+  for (const Case& c : cases) {
+    std::string toAlter = T("வீடு");
+    WordRecord record{c.eword, "", 0, 0, 0, 1, 0, 0, ""};
+    std::string own = T("x");
+    const std::string got = AttachPostposition(context_, toAlter, record, c.wordClass, own);
+    std::string ending = std::string(c.ending) == "ைவிட" ? tam({228, 77, 236}) : T(c.ending);
+    int flag = 0;
+    std::string base = T("வீடு");
+    EXPECT_EQ(got, SufAlter(base, ending, static_cast<std::int16_t>(c.wordClass), flag))
+        << c.eword << " " << c.wordClass << ": got " << U(got);
+    EXPECT_EQ(own, T("x")) << c.eword;
+  }
+  // A word of no row of the table attaches the record's own Tamil, which is then emptied.
+  std::string toAlter = T("வீடு");
+  WordRecord record{"near", "", 0, 0, 0, 1, 0, 0, ""};
+  std::string own = T("அருகில்");
+  const std::string got = AttachPostposition(context_, toAlter, record, 2, own);
+  EXPECT_EQ(got, Suffixed("வீடு", "அருகில்", 2));
+  EXPECT_EQ(own, "");
+  // Plural pronouns as agents take aa l although their class is that of a plural.
+  for (const char* by : {"by", "oby"}) {
+    for (const auto& [pronoun, agent] :
+         {std::pair{"நாம்", "நம்மால்"}, std::pair{"அவை", "அவற்றால்"}, std::pair{"அவர்கள்", "அவர்களால்"}}) {
+      toAlter = T(pronoun);
+      record.eword = by;
+      own.clear();
+      EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, 1, own), agent);
+    }
+  }
+  // everyone keeps its um.
+  toAlter = T("அனைவர்");
+  record.eword = "to";
+  own.clear();
+  EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, 2, own), "அனைவருக்கும்");
+}
+
+}  // namespace
+}  // namespace orunel::testing

@@ -1,0 +1,75 @@
+#include "engine/support/word_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+// sit has no root in table verb; its forms come from the stored stems:
+// one uttkaar, two uttkaaru, three uttkaaru, four uttkaarndtu, five uttkaarndta, inf uttkaara.
+class StoredStemTest : public WordTest {
+ protected:
+  std::string Sit(int tenseCode, int subjectClass, int modalKind = 0, int negation = 0) {
+    context_.Clause.TenseCode = tenseCode;
+    context_.Clause.SubjectClass = subjectClass;
+    context_.Clause.ModalKind = modalKind;
+    context_.Clause.Negation = negation;
+    return Con1("sit", "", 2);
+  }
+};
+
+TEST_F(StoredStemTest, FormsByTenseCode) {
+  struct Case {
+    int tenseCode, subjectClass, modalKind, negation, OSPCmd;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, 5, 0, 0, 0, "உட்காருகிறான்"},
+      {1, 1, 0, 0, 0, "உட்காருகிறேன்"},
+      {1, 3, 0, 0, 0, "உட்கார்"},  // the imperative stem
+      {1, 3, 0, 0, 1, "உட்காருகிறாய்"},
+      {2, 5, 0, 0, 0, "உட்கார்ந்தான்"},
+      {2, 6, 0, 0, 0, "உட்கார்ந்தாள்"},
+      {2, 3, 0, 0, 0, "உட்கார்ந்தாய்"},
+      {2, 5, 0, 111, 0, "உட்காரவில்லை"},
+      {3, 5, 0, 0, 0, "உட்காரலாம்"},
+      {4, 1, 0, 0, 0, "உட்காரலாம்"},
+      {3, 5, 2, 0, 0, "உட்கார வேண்டும்"},
+      {3, 5, 2, 111, 0, "உட்காரக்கூடாது"},
+      {4, 5, 0, 111, 0, "உட்காரமாட்டான்"},
+      // The neuter negative drops the whole last letter of two (ru), not only its vowel.
+      {4, 8, 0, 111, 0, "உட்காவாது"},
+      {6, 5, 0, 0, 0, "உட்கார்ந்துகொண்டு இருந்தான்"},
+      {10, 5, 0, 0, 0, "உட்கார்ந்திருந்தான்"},
+      {14, 5, 0, 111, 0, "உட்கார்ந்துகொண்டிருந்து இருந்திருக்க மாட்டான்"},
+      {21, 5, 0, 111, 0, "உட்காரப்படவில்லை"},
+      {23, 5, 0, 0, 0, "உட்காரப்படலாம்"},
+  };
+  for (const Case& c : cases) {
+    context_ = TranslationContext{};
+    context_.Options.OSPCmd = c.OSPCmd;
+    const std::string form = Sit(c.tenseCode, c.subjectClass, c.modalKind, c.negation);
+    EXPECT_EQ(form, T(c.expected)) << "code " << c.tenseCode << " class " << c.subjectClass << ": got "
+                                   << U(form);
+  }
+}
+
+TEST_F(StoredStemTest, ObligativeMarksTheTenseCode) {
+  Sit(3, 5, 2);
+  // 50 from the stored stems, then 30 with the passive voice and 5 (obligative) as the verb
+  // setting is normalised.
+  EXPECT_EQ(context_.Clause.TenseCode, 5);
+}
+
+TEST_F(StoredStemTest, NeuterPluralPresentTakesItsOwnStem) {
+  context_.Word.TheySeen = -1;  // "they", non-rational by default: neuter plural
+  EXPECT_TAMIL(Sit(1, 7), "உட்காருகின்றன");
+}
+
+TEST_F(StoredStemTest, ParticiplesFromTheStoredStems) {
+  context_.Clause.SubjectClass = 5;
+  EXPECT_TAMIL(Con1("sit", "boy", 1, false), "உட்காரும்");
+  context_ = TranslationContext{};
+  EXPECT_TAMIL(Con1("sit", "", 0), "உட்காருவது");
+}
+
+}  // namespace
+}  // namespace orunel::testing

@@ -1,0 +1,87 @@
+// Phrase matching: longest prefix match, the reflexive exception, the ability phrase and its
+// question order, replacements of other lengths, and flags.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sentence/sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using Words = std::vector<std::string>;
+
+class PhraseMatchingTest : public SentenceTest {
+ protected:
+  // The word list after phrase matching (the lookup changes no word of these sentences before it
+  // stops at the first word the dictionary lacks).
+  Words Matched(const std::string& sentence) {
+    Translate(sentence);
+    return context_.Buffers.SentenceWords;
+  }
+};
+
+TEST_F(PhraseMatchingTest, ReplacesTheLongestRunThatIsAPhrase) {
+  const struct {
+    const char* sentence;
+    Words words;
+  } cases[] = {
+      {"he stood in front", {"he", "stood", "wrd000001"}},
+      // "in front of" begins an entry but is none; there is no going back to "in front".
+      {"he stood in front of me", {"he", "stood", "in", "front", "of", "me"}},
+      {"he stood in front of the house", {"he", "stood", "wrd000002"}},
+      {"he did it himself", {"he", "did", "it", "wrd000003"}},
+      {"himself he did it", {"wrd000003", "he", "did", "it"}},
+      {"he did it for himself", {"he", "did", "it", "for", "himself"}},
+      {"he came asap today", {"he", "came", "in", "no", "time", "today"}},
+      {"he will look after it", {"he", "will", "wrd000006", "it"}},
+      // LIKE wildcards in the text are matched literally.
+      {"he stood _n front", {"he", "stood", "_n", "front"}},
+      {"he stood %", {"he", "stood", "%"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+}
+
+TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
+  const struct {
+    int OCan;
+    const char* sentence;
+    Words words;
+    int modal;
+    int OSPCmd;
+  } cases[] = {
+      {0, "can you swim", {"is", "BY", "you", "swim"}, -1, 1},
+      {0, "he can swim", {"he", "BY", "is", "swim"}, -1, 1},
+      {0, "he can the tree", {"he", "is", "BY", "the", "tree"}, -1, 1},
+      {0, "he can", {"he", "BY", "is"}, -1, 1},
+      {0, "you can swim", {"you", "BY", "is", "swim"}, -1, 1},
+      {1, "can you swim", {"may", "you", "swim"}, 0, 0},
+      {1, "he can swim", {"he", "may", "swim"}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    host_.storedOptions["OCan"] = c.OCan;
+    host_.storedOptions["OSPCmd"] = 0;
+    EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+    EXPECT_EQ(context_.Clause.ByIsModal, c.modal) << c.sentence;
+    EXPECT_EQ(context_.Options.OSPCmd, c.OSPCmd) << c.sentence;
+  }
+}
+
+TEST_F(PhraseMatchingTest, SetsTheFlagsOfItsExpressions) {
+  Translate("he came in order to swim");
+  EXPECT_EQ(context_.Clause.InOrderTo, -1);
+
+  Translate("he is able to swim");
+  ASSERT_FALSE(engine_->reached.empty());
+  EXPECT_TRUE(ReachedCall().AbleToSeen);
+  EXPECT_FALSE(ReachedCall().PhraseDropped);
+
+  // An expression with an empty id disappears from the sentence.
+  Translate("he kick the bucket today");
+  EXPECT_EQ(ReachedWords(), (Words{"he", "today"}));
+  EXPECT_TRUE(ReachedCall().PhraseDropped);
+}
+
+}  // namespace
+}  // namespace orunel::testing

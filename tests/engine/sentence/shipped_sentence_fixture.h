@@ -1,0 +1,45 @@
+#pragma once
+// The whole sentence translator on the shipped dictionary (dict.dat of the built program), with a
+// scripted host: English in, Tamil out, as the Translate command gives it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/sentence_translator.h"
+#include "engine/support/scripted_host.h"
+#include "tamil/unicode_tamil.h"
+
+namespace orunel::testing {
+
+class ShippedSentenceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dictionary_.OpenDictionary();
+    ASSERT_EQ(dictionary_.DictOpened, -1) << "no dict.dat in " << ORUNEL_TEST_PROGRAM_DIR;
+    host_.settings["Options/Ask for User Option"] = "0";
+    context_.OnWindowLoad();
+  }
+
+  // The Tamil pane after Translate, as Unicode Tamil (TAM bytes without a Unicode letter stay as
+  // they are).
+  std::string TranslateText(const std::string& english) {
+    host_.englishPane = english;
+    engine_.TranslateCommand();
+    return TamToUnicode(host_.tamilPane);
+  }
+  // The TAM bytes the Translate command wrote.
+  std::string TranslateTam(const std::string& english) {
+    host_.englishPane = english;
+    engine_.TranslateCommand();
+    return host_.tamilPane;
+  }
+
+  Dictionary dictionary_{ORUNEL_TEST_PROGRAM_DIR};
+  TranslationContext context_;
+  ScriptedHost host_;
+  SentenceTranslator engine_{context_, dictionary_, {host_, host_, host_}};
+};
+
+}  // namespace orunel::testing
