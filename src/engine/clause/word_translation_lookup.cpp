@@ -4,11 +4,14 @@
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
 
 // A noun or present participle follows (a next word without a row counts as one).
@@ -62,7 +65,7 @@ bool WordTranslator::DropWord(WordCall& call) {
   WordContext& word = context_.Word;
   if (word.LookupMode != -1 || word.LookupMode2 != 0) return false;
   if (context_.Clause.Negation == 111) {
-    call.result = tam({222, 153, 172, 244});
+    call.result = kIllai.str();
     word.VerbNegated = -1;
   }
   context_.Clause.VerbPresent = 2;

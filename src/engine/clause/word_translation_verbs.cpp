@@ -4,15 +4,29 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
+#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+
+using namespace tam_words;
+namespace {
+
+// The Tamil this file writes.
+constexpr TamTableWord kAtaal{220, 238, 163, 153};                         // அதால்
+constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
+constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
+constexpr TamTableWord kTal{238, 153};                                     // தல்
+constexpr TamTableWord kVatu{245, 182};                                    // வது
+
+}  // namespace
 
 std::string WordTranslator::Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti,
                                      int perfect, int voice) {
@@ -167,7 +181,7 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   if (options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == 1 && clause.Mood == 0 &&
       clause.LeadingWhCount == 0 && context_.Flags.ConditionalClause == 0 && !call.StoredStemPath) {
     if (clause.Negation == 111) {
-      call.WorkingTamil = Generate(call, 0, 0, 0, 0, 0, 0, 0) + tam({130, 195, 236, 163, 182});
+      call.WorkingTamil = Generate(call, 0, 0, 0, 0, 0, 0, 0) + kKkuuttaatu.str();
     } else {
       VerbGenerator generator(dictionary_, context_.Flags);
       call.WorkingTamil = GetComm(generator, call.root, ImperativeArgs{0, 0, 0, 0, call.Cnt - 1});
@@ -213,16 +227,16 @@ void WordTranslator::BuildForm(WordCall& call) {
   const bool stored = call.StoredStemPath;
   const bool ingRow = call.WorkingRow.vid == 2;
   std::string& result = call.WorkingTamil;
-  const std::string atu = tam({220, 182});
-  const std::string vatu = tam({245, 182});
-  const std::string ataal = tam({220, 238, 163, 153});
+  const std::string atu = kAtu.str();
+  const std::string vatu = kVatu.str();
+  const std::string ataal = kAtaal.str();
 
   if (call.VerbFormKind == 0) {
     if (stored) return;
     if (call.part == 2) {
       result = GenerateFinite(call);
     } else if (call.part == 1 && clause.InOrderTo != 0) {
-      result = Generate(call, 3, 3, 1, 4, 0, 0, 0) + tam({32, 170, 240, 163, 188, 134, 180});
+      result = Generate(call, 3, 3, 1, 4, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == 1) {
       int tense = clause.DroppedNot == -1 ? -111 : options.OInf == 0 ? 0 : 111;
       result =
@@ -235,7 +249,7 @@ void WordTranslator::BuildForm(WordCall& call) {
 
   if (call.VerbFormKind == 1) {
     if (stored) {
-      result = Concat(call.root, tam({224, 139}));
+      result = Concat(call.root, kUm.str());
       return;
     }
     std::string y0, y1;
@@ -254,7 +268,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     const std::optional<WordRow> sense =
         FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.s1);
     result = sense ? sense->tword.value_or("") : "";
-    if (LastLetters(result, 2) == tam({238, 153})) result = y1;
+    if (LastLetters(result, 2) == kTal.str()) result = y1;
     return;
   }
 
@@ -273,7 +287,7 @@ void WordTranslator::BuildForm(WordCall& call) {
   } else if (((call.part == 1 || call.part == 2) && call.Sufstr == "by") || call.NextNotListed) {
     std::string continuous = Generate(call, 1, 3, 1, 1, 1, 0, 0);
     const std::string firstWord = continuous.substr(0, continuous.find(' '));
-    result = Concat(firstWord, call.Sufstr == "while" ? tam({222, 188, 130, 176, 139}) : tam({227}));
+    result = Concat(firstWord, call.Sufstr == "while" ? kIrukkum.str() : kEe.str());
     // The "by" or the verb after it has been rendered with this word.
     if (!call.NextNotListed) context_.Word.LookupMode = -1;
     call.NextNotListed = false;

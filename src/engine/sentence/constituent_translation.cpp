@@ -4,12 +4,18 @@
 
 #include "engine/clause/english_text.h"
 #include "engine/clause/rendering.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kAtuBlank{220, 182, 32};  // "அது "
 
 // Split at single blanks; an empty text has no words.
 std::vector<std::string> WordsOf(const std::string& text) {
@@ -241,13 +247,13 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == kSubject;
     bool ending = false;
     if (questionEnding) {
-      t = JoinSuffix(context_, t, tam({221}), 2);
+      t = JoinSuffix(context_, t, kAa.str(), 2);
       ending = true;
     } else if (exclamation) {
-      t = JoinSuffix(context_, t, tam({227}), 0);
+      t = JoinSuffix(context_, t, kEe.str(), 0);
       ending = true;
     } else if (work.call.SubClause == -1 && clause.Mood > 0) {
-      t = JoinSuffix(context_, t, tam({221}), 1);
+      t = JoinSuffix(context_, t, kAa.str(), 1);
       ending = true;
     }
 
@@ -273,7 +279,7 @@ void ConstituentTranslator::Render(Work& work, Part part) {
   std::string& result = work.resultText;
   if (!result.empty()) result += " ";
   // A verb that takes no subject pronoun drops the "atu" of a dummy subject.
-  if (result == tam({220, 182, 32}) && context_.Word.NatVerbFlag == -1) result.clear();
+  if (result == kAtuBlank.str() && context_.Word.NatVerbFlag == -1) result.clear();
   result += rendered;
 }
 
