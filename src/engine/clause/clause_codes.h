@@ -15,20 +15,26 @@ inline constexpr int None = 0;         // not computed; a verb group that is emp
 inline constexpr int DroppedNot = -1;  // a one-word verb group that lost its final "not"
 inline constexpr int Present = 1;
 inline constexpr int Past = 2;
-inline constexpr int Modal = 3;  // 3, 4: simple with a modal auxiliary
-inline constexpr int ModalPast = 4;
-inline constexpr int Continuous = 5;  // 5, 6: present and past continuous
+inline constexpr int Modal1 = 3;  // ModalN: with a modal auxiliary of evid N
+inline constexpr int Modal2 = 4;
+inline constexpr int Continuous = 5;
 inline constexpr int PastContinuous = 6;
-inline constexpr int ModalContinuous = 7;  // 7, 8
-inline constexpr int Perfect = 9;          // 9, 10: present and past perfect
+inline constexpr int ContinuousModal1 = 7;
+inline constexpr int ContinuousModal2 = 8;
+inline constexpr int Perfect = 9;
 inline constexpr int PastPerfect = 10;
-inline constexpr int ModalPerfect = 11;            // 11, 12
-inline constexpr int PerfectContinuous = 13;       // 13, 14
-inline constexpr int ModalPerfectContinuous = 15;  // 15, 16
-inline constexpr int LastActive = 16;
-// A passive code is its active code plus this (21, 22 simple; 23, 24 modal; 25, 26 continuous;
-// 29, 30 perfect; 31, 32 perfect with a modal).
+inline constexpr int PerfectModal1 = 11;
+inline constexpr int PerfectModal2 = 12;
+inline constexpr int PerfectContinuous = 13;
+inline constexpr int PastPerfectContinuous = 14;
+inline constexpr int PerfectContinuousModal1 = 15;
+inline constexpr int PerfectContinuousModal2 = 16;
+// A passive code is its active code plus PassiveOffset: 21, 22 simple; 23, 24 with a modal;
+// 25, 26 continuous; 29, 30 perfect; 31, 32 perfect with a modal.
 inline constexpr int PassiveOffset = 20;
+constexpr int Passive(int active) {
+  return active + PassiveOffset;
+}
 // Set by the stored-stem path once it has built the form, so that no later test matches.
 inline constexpr int Consumed = 50;
 }  // namespace TenseCode

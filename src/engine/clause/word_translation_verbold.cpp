@@ -1,6 +1,7 @@
 // Word translation: verb forms assembled from the stored stems of table verbold, for verbs that
 // have no root and class for the generator.
 #include "dictionary/verb_lookups.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
@@ -60,29 +61,29 @@ std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gend
                          std::string& result) {
   if (person == 1) return cnt == 1 ? kEen.str() : kOom.str();
   if (person == 2) {
-    if (cnt == 1 && tense != 5) {
+    if (cnt == 1 && tense != TenseCode::Continuous) {
       // The bare singular is the imperative of the simple present only; every other tense keeps
       // its ending (you sat: uttkaarndtaay, not uttkaarndta).
-      if (OSPCmd == 0 && tense == 1) {
+      if (OSPCmd == 0 && tense == TenseCode::Present) {
         result = stems.one;
         return "";
       }
       return kAay.str();
     }
-    if (OSPCmd == 0 && tense == 1) {
+    if (OSPCmd == 0 && tense == TenseCode::Present) {
       result = stems.three;
       return kNgkall.str();
     }
     return kIirkall.str();
   }
   if (person != 3) return "";
-  std::string suffix = gender == 1   ? kAan.str()
-                       : gender == 2 ? kAall.str()
-                       : gender == 3 ? kAar.str()
-                                     : kAtu.str();
-  if (cnt == 2 && gender == 3) {
+  std::string suffix = gender == VerbGender::Masculine  ? kAan.str()
+                       : gender == VerbGender::Feminine ? kAall.str()
+                       : gender == VerbGender::Rational ? kAar.str()
+                                                        : kAtu.str();
+  if (cnt == 2 && gender == VerbGender::Rational) {
     suffix = kAarkall.str();
-  } else if (cnt == 2 && gender == 4 && tense == 1) {
+  } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Present) {
     suffix = kAna.str();
     result = stems.two + kKinrru.str();
   }
@@ -106,55 +107,59 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   int& tc = clause.TenseCode;
   const int modal = clause.ModalKind;
-  const bool negated = clause.Negation == 111;
+  const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
   const std::string laam = kLaam.str();
   std::string result;
 
-  // The base form by tense code; the tests run in order and a code turned into 50 matches no later one.
-  if (tc == -1) result = Concat(stems.inf, kAamalirukka.str());
-  if (tc == 0) {
+  // The base form by tense code; the tests run in order and a code turned into Consumed matches no
+  // later one.
+  if (tc == TenseCode::DroppedNot) result = Concat(stems.inf, kAamalirukka.str());
+  if (tc == TenseCode::None) {
     result = stems.inf;
     call.root = stems.two;
   }
-  if (tc == 1) result = stems.two + kKirru.str();
-  if (tc == 2) result = stems.five;
-  if (tc == 3 && modal == 1) result = stems.two;
-  if (tc == 3 && modal == 2 && negated) {
+  if (tc == TenseCode::Present) result = stems.two + kKirru.str();
+  if (tc == TenseCode::Past) result = stems.five;
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind1) result = stems.two;
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind2 && negated) {
     result = stems.inf + kKkuuttaatu.str();
-    tc = 50;
+    tc = TenseCode::Consumed;
   }
-  if (tc == 3 && modal == 2 && !negated) {
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind2 && !negated) {
     result = stems.inf + kBlankVeennttum.str();
-    tc = 50;
+    tc = TenseCode::Consumed;
   }
-  if (tc == 4 && person != 1) result = stems.two;
-  if (tc == 3 && person == 1 && modal < 1) result = stems.two;
-  if (tc == 3 && person > 1 && modal < 1) result = stems.inf + laam;
-  if (tc == 4 && person == 1) result = stems.inf + laam;
-  if (tc == 5) result = stems.four + kKkonnttu.str();
-  if (tc >= 6 && tc <= 8) result = stems.four + kKonnttu.str();
-  if (tc >= 9 && tc <= 12) result = stems.four;
-  if (tc >= 13 && tc <= 16) result = stems.four + kKonnttirundtu.str();
+  if (tc == TenseCode::Modal2 && person != 1) result = stems.two;
+  if (tc == TenseCode::Modal1 && person == 1 && modal < ModalKind::Kind1) result = stems.two;
+  if (tc == TenseCode::Modal1 && person > 1 && modal < ModalKind::Kind1) result = stems.inf + laam;
+  if (tc == TenseCode::Modal2 && person == 1) result = stems.inf + laam;
+  if (tc == TenseCode::Continuous) result = stems.four + kKkonnttu.str();
+  if (tc >= TenseCode::PastContinuous && tc <= TenseCode::ContinuousModal2)
+    result = stems.four + kKonnttu.str();
+  if (tc >= TenseCode::Perfect && tc <= TenseCode::PerfectModal2) result = stems.four;
+  if (tc >= TenseCode::PerfectContinuous && tc <= TenseCode::PerfectContinuousModal2)
+    result = stems.four + kKonnttirundtu.str();
 
   const std::string suffix =
       PersonSuffix(stems, person, call.Cnt, call.Gender, tc, context_.Options.OSPCmd, result);
 
-  if (negated && tc < 5) {
+  if (negated && tc < TenseCode::Continuous) {
     result = stems.inf;
     call.root = stems.two;
   }
 
-  if (tc == 3 || tc == 4) {
+  if (tc == TenseCode::Modal1 || tc == TenseCode::Modal2) {
     if (negated) {
-      if (person == 3 && call.Gender == 4)
+      if (person == 3 && call.Gender == VerbGender::Neuter)
         result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
       else
         result += JoinSuffix(context_, kMaatt.str(), suffix, 1);
-    } else if (!((tc == 4 && person == 1) || (tc == 3 && person != 1 && modal < 1))) {
+    } else if (!((tc == TenseCode::Modal2 && person == 1) ||
+                 (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
       result = JoinSuffix(context_, result, suffix, 1);
     }
-  } else if (tc == 1 || tc == 2) {
+  } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
     result = negated ? JoinSuffix(context_, result, kIllai.str(), 1) : Concat(result, suffix);
   }
 
@@ -166,15 +171,15 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
 
   // The auxiliary iru of the continuous and perfect codes.
   struct AuxiliaryGroup {
-    int base;
+    int base;  // the code before the group of four
     int negatedThreshold;
     std::string negativeFuture;
     bool joinBySuffix;
   };
   const AuxiliaryGroup groups[] = {
-      {4, 7, kIrukkaMaatt.str(), false},
-      {8, 11, kIrukkaMaatt.str(), true},
-      {12, 14, kIrundtirukkaMaatt.str(), false},
+      {TenseCode::Continuous - 1, TenseCode::ContinuousModal1, kIrukkaMaatt.str(), false},
+      {TenseCode::Perfect - 1, TenseCode::PerfectModal1, kIrukkaMaatt.str(), true},
+      {TenseCode::PerfectContinuous - 1, TenseCode::PastPerfectContinuous, kIrundtirukkaMaatt.str(), false},
   };
   for (const AuxiliaryGroup& group : groups) {
     if (tc <= group.base || tc > group.base + 4) continue;
@@ -184,7 +189,8 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
     if (t == 4 && person != 1) t = 3;
     std::string aux;
     if (negated)
-      aux = tc < group.negatedThreshold ? iru(-1) : JoinSuffix(context_, group.negativeFuture, suffix, 1);
+      aux = tc < group.negatedThreshold ? iru(VerbTense::Negative)
+                                        : JoinSuffix(context_, group.negativeFuture, suffix, 1);
     else
       aux = iru(t) + (t == 0 ? laam : "");
     result = group.joinBySuffix ? JoinSuffix(context_, result, aux, 1) : result + " " + aux;
@@ -196,38 +202,39 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   const std::string patttu = kPpattttu.str();
   const std::string perfectModal = kPpattttirukka.str();
   switch (tc) {
-    case 21:
+    case TenseCode::Passive(TenseCode::Present):
       if (negated) {
         result = JoinSuffix(context_, inf + kPpatta.str(), kIllai.str(), 1);
       } else {
         VerbGenerator generator(dictionary_, context_.Flags);
-        VerbArgs args{1, person, call.Cnt, call.Gender, 0, 0, 0, 0, 0, false, false};
+        VerbArgs args{VerbTense::Present, person, call.Cnt, call.Gender, 0, 0, 0, 0, 0, false, false};
         result = Tamilverb(generator, inf + kPpattu.str(), args);
       }
       break;
-    case 22:
+    case TenseCode::Passive(TenseCode::Past):
       result = negated ? JoinSuffix(context_, inf + kPpatta.str(), kIllai.str(), 1)
                        : Concat(inf + kPpatttta.str(), suffix);
       break;
-    case 23:
+    case TenseCode::Passive(TenseCode::Modal1):
       result = inf + (negated ? pattavillai : kPpattalaam.str());
       break;
-    case 24:
+    case TenseCode::Passive(TenseCode::Modal2):
       result = inf + (negated ? pattavillai : kPpattum.str());
       break;
-    case 25:
-    case 26:
-      result = inf + kPpattttukonnttuBlank.str() + iru(negated ? -1 : tc - 24);
+    case TenseCode::Passive(TenseCode::Continuous):
+    case TenseCode::Passive(TenseCode::PastContinuous):
+      result = inf + kPpattttukonnttuBlank.str() + iru(negated ? VerbTense::Negative : tc - 24);
       break;
-    case 29:
-    case 30:
-      result = JoinSuffix(context_, inf + patttu, iru(negated ? -1 : tc - 28), 1);
+    case TenseCode::Passive(TenseCode::Perfect):
+    case TenseCode::Passive(TenseCode::PastPerfect):
+      result = JoinSuffix(context_, inf + patttu, iru(negated ? VerbTense::Negative : tc - 28), 1);
       break;
-    case 31:
+    case TenseCode::Passive(TenseCode::PerfectModal1):
       result = inf + perfectModal + (negated ? kVillai.str() : laam);
       break;
-    case 32:
-      result = negated ? inf + perfectModal + kVillai.str() : JoinSuffix(context_, inf + patttu, iru(3), 1);
+    case TenseCode::Passive(TenseCode::PerfectModal2):
+      result = negated ? inf + perfectModal + kVillai.str()
+                       : JoinSuffix(context_, inf + patttu, iru(VerbTense::Future), 1);
       break;
     default:
       break;
