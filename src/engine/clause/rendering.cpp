@@ -1,5 +1,6 @@
 #include "engine/clause/rendering.h"
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/suffix_join.h"
@@ -94,8 +95,8 @@ class Renderer {
   int BaseClass(int i) {
     const WordRecord& previous = at(i - 1);
     int wordClass = previous.evid;
-    if (previous.vid > 0) wordClass = 2;
-    if (previous.eword == "to" && context_.Clause.VerbPresent == 2) wordClass = 2;
+    if (previous.vid > Vid::None) wordClass = 2;
+    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped) wordClass = 2;
     return wordClass;
   }
 
@@ -107,7 +108,7 @@ class Renderer {
     preposition.tword = own;
     at(i) = preposition;
     if (context_.Word.CaseSuffixFlag != 0) {
-      at(i - 1).nid = 131;
+      at(i - 1).nid = Nid::CaseMarked;
       context_.Word.CaseSuffixFlag = 0;
     }
   }
@@ -121,18 +122,19 @@ class Renderer {
         at(i).tword.clear();
       }
       if (i > 0) {
-        if (at(i).eword == "and" && at(i - 1).tense == 11 && records_.Size() > 1) {
+        if (at(i).eword == "and" && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
           RemoveWordRecord(records_, i);
           continue;
         }
-        if (at(i - 1).tense == 11 && at(i).nid > 0 && at(i - 1).tword == kOnrru.str())
+        if (at(i - 1).tense == RowTense::NumberWord && at(i).nid > Nid::None &&
+            at(i - 1).tword == kOnrru.str())
           at(i - 1).tword = kOru.str();
         if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
           RemoveWordRecord(records_, i - 1);
           --i;
         }
       }
-      if (at(i).pid == 1) {
+      if (at(i).pid == Pid::Preposition) {
         if (i > 0) {
           int wordClass = BaseClass(i);
           const bool hasNext = i < ub();
@@ -140,8 +142,9 @@ class Renderer {
               IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
             wordClass = 2;
           if (at(i).eword == "as") {
-            wordClass = at(i - 1).tense >= 1 && at(i - 1).tense <= 3 ? 1 : 2;
-            if (hasNext && at(i + 1).oid == 2) wordClass = 1;
+            wordClass =
+                at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple ? 1 : 2;
+            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
           }
           AttachTo(i, wordClass);
         }
@@ -160,7 +163,7 @@ class Renderer {
   // From p up to the first noun other than "all"; the last element when there is none.
   int NextNoun(int p) {
     int j = p;
-    while (j < ub() && !(at(j).nid > 0 && at(j).eword != "all")) ++j;
+    while (j < ub() && !(at(j).nid > Nid::None && at(j).eword != "all")) ++j;
     return j;
   }
 
@@ -202,23 +205,25 @@ class Renderer {
   bool NeedsJoin(int i) {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
-    if (a.tword == kEndta.str() && b.nid > 0) return true;
-    if ((a.oid == 3 || a.nid == 131 || a.vid == 1) && b.vid > 0) return true;
-    if (a.tense == 11 && b.tense == 11) return true;
-    if (a.nid == 131 && b.oid == 2) return true;
-    return a.nid > 0 && b.nid > 0 && (!a.altword.empty() || a.oid == 2) && !b.altword.empty();
+    if (a.tword == kEndta.str() && b.nid > Nid::None) return true;
+    if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
+      return true;
+    if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
+    if (a.nid == Nid::CaseMarked && b.oid == Oid::Adjective) return true;
+    return a.nid > Nid::None && b.nid > Nid::None && (!a.altword.empty() || a.oid == Oid::Adjective) &&
+           !b.altword.empty();
   }
 
   void Join(int i) {
     WordRecord& a = at(i);
     WordRecord& b = at(i + 1);
-    if (a.tense == 11 && b.tense == 11) {
+    if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
       a.tword.clear();
       return;
     }
-    if (a.tense == 11 || IsPossessive(a.eword)) return;
+    if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }
