@@ -278,7 +278,7 @@ void WordTranslator::FinishResult(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   call.result = call.WorkingTamil;
   if (call.s1 == "which" && call.Sufstr == "and") {
-    clause.SubjectClass = 0;
+    clause.SubjectClass = SubjectClass::Unknown;
     context_.Word.SubjectAnd = 0;
   }
   if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = SubjectClass::Nobody;

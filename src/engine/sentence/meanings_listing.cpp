@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "dictionary/verb_lookups.h"
+#include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "morphology/participles.h"
 #include "morphology/tam_table_word.h"
@@ -55,8 +56,8 @@ std::string GetMeanings(Dictionary& dictionary, VerbGenerator& generator, const 
       }
       const int oid = row.oid.value_or(0);
       if (row.nid.value_or(0) > 0) AddItem(lists[kNouns], tword);
-      if (oid == 2) AddItem(lists[kAdjectives], tword);
-      if (oid == 3) AddItem(lists[kAdverbs], tword);
+      if (oid == Oid::Adjective) AddItem(lists[kAdjectives], tword);
+      if (oid == Oid::Adverb) AddItem(lists[kAdverbs], tword);
     }
   }
 
