@@ -241,14 +241,13 @@ void ClauseAnalyzer::JoinClauseParts(ClauseRun& run, const std::string& ss, int 
   if (run.result.empty()) {
     // A first part that kept no word leaves nothing to end in a preposition.
     clause.PrepositionEnded =
-        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == Pid::Preposition ? -1
-                                                                                                      : 0;
+        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == Pid::Preposition;
     run.result = ss;
     return;
   }
   // An empty second part adds nothing (not even the joining word).
   if (ss.empty()) return;
-  if (clause.PrepositionEnded == -1 || run.resverb) {
+  if (clause.PrepositionEnded || run.resverb) {
     run.result += " " + ss;
     clause.CaseContext = CaseContext::Joined;
   } else if (ss.find(' ') == std::string::npos) {

@@ -54,7 +54,7 @@ void ClauseAnalyzer::RotateThreeWordPattern() {
         else
           table.SetNumber(w + k, row, CellNumber(cell));
       }
-    context_.Clause.ThreeWordPattern = -1;
+    context_.Clause.ThreeWordPattern = true;
     return;
   }
 }

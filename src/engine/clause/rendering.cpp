@@ -297,7 +297,7 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   } else if (e == "balso") {
     result = attach(kAakavum.str());
   } else if (e == "with") {
-    result = context.Word.InstrumentalVerb != 0 ? attach(kAal.str()) : attach(kUttan.str());
+    result = context.Word.InstrumentalVerb ? attach(kAal.str()) : attach(kUttan.str());
   } else if (e == "against") {
     result = attach(kUkku.str()) + kBlankEtiraaka.str();
   } else if (e == "for") {

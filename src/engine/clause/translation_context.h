@@ -3,7 +3,8 @@
 // to the next, the sentence buffers and the output records. One object, owned by the main window
 // and passed to every engine routine; a test builds a fresh one.
 //
-// Integers are small codes; a flag holds -1 for true and 0 for false.
+// Integers are small codes (clause_codes.h); a flag kept as int holds -1 for true and 0 for
+// false, as the rules test it; a flag only ever tested for truth is a bool.
 #include <array>
 #include <string>
 #include <vector>
@@ -34,9 +35,9 @@ struct ClauseContext {
   // TenseCode of the last clause part analysed, the fallback of a one-word verb group: set by
   // clause analysis; never reset.
   int PrevPartTense = 0;
-  // -1 the first clause part of a clause analysis call ended in a preposition entry: set afresh
-  // by every first part.
-  int PrepositionEnded = 0;
+  // The first clause part of a clause analysis call ended in a preposition entry: set afresh by
+  // every first part.
+  bool PrepositionEnded = false;
   // -1 a final "not" of the verb group was dropped when the sentence was cut into
   // constituents: set by the simple-clause phase for every simple sentence.
   int DroppedNot = 0;
@@ -69,18 +70,18 @@ struct ClauseContext {
   int VerbPresent = 0;
   // ConstituentNo codes: set by constituent translation before each clause analysis call.
   int ConstituentNo = 0;
-  // -1 clause analysis rewrote a noun "the" noun pattern; 0 per sentence.
-  int ThreeWordPattern = 0;
+  // Clause analysis rewrote a noun "the" noun pattern; false per sentence.
+  bool ThreeWordPattern = false;
   // 1 the sentence is a three-word imperative or exclamation: set by the sentence translator.
   int ImperativeCheck = 0;
   // -1 the phrase "BY is" was met and "is" counts as a modal: set by the sentence translator;
   // 0 per sentence.
   int ByIsModal = 0;
-  // -1 the sentence is a leading "what" question: set per simple sentence by constituent
+  // The sentence is a leading "what" question: set per simple sentence by constituent
   // translation; cleared by word translation once the subject is a thing.
-  int WhatQuestion = 0;
-  // -1 "in order to" was met: set by the sentence translator; 0 per sentence.
-  int InOrderTo = 0;
+  bool WhatQuestion = false;
+  // "in order to" was met: set by the sentence translator; false per sentence.
+  bool InOrderTo = false;
   // "and" or "or" when the compound being translated joins two clauses with it, else empty:
   // set by the compound-sentence phase; cleared per sentence.
   std::string ConnectorWord;
@@ -123,22 +124,22 @@ struct WordContext {
   // subject): set by word translation; 0 per sentence (sub-clause 0).
   int LookupMode2 = 0;
   SavedVerbSetting SavedVerb;
-  // -1 the clause verb takes the instrumental for "with": set by word translation for every
-  // verb; read by rendering.
-  int InstrumentalVerb = 0;
+  // The clause verb takes the instrumental for "with": set by word translation for every verb;
+  // read by rendering.
+  bool InstrumentalVerb = false;
   // -1 the last SufAlter call attached a dative, accusative or benefactive ending: set by every
   // SufAlter call; cleared by word translation and rendering after use.
   int CaseSuffixFlag = 0;
   // The part argument of the previous word translation call; never reset.
   int LastPart = 0;
-  // -1 a question word was met by the lookup: set and cleared by word translation; 0 per
+  // A question word was met by the lookup: set and cleared by word translation; false per
   // sentence.
-  int PronounSeen = 0;
-  // -1 the current word is a noun: set by word translation; 0 when the part argument changes.
-  int IsNoun = 0;
-  // -1 the word before was a noun (an object before the verb selects the strong class): set by
+  bool PronounSeen = false;
+  // The current word is a noun: set by word translation; false when the part argument changes.
+  bool IsNoun = false;
+  // The word before was a noun (an object before the verb selects the strong class): set by
   // word translation.
-  int PrevWasNoun = 0;
+  bool PrevWasNoun = false;
   // The sense number chosen for the last pronoun, reused by the next one; never reset.
   int LastPronounSense = 0;
   // -1 "they" was met: set by word translation; 0 per Translate command and per sentence

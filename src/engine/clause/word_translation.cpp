@@ -10,7 +10,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
   WordContext& word = context_.Word;
   WordCall call(s1, vTense, Sufstr, WrdPos, part, ToStore);
 
-  if (part != word.LastPart) word.IsNoun = 0;
+  if (part != word.LastPart) word.IsNoun = false;
   word.LastPart = part;
   if (s1.empty()) return "";
   if (call.HasNext()) ReadNextWordRow(call);

@@ -133,11 +133,11 @@ void WordTranslator::SetContextFlags(WordCall& call) {
   const WordRecord& row = call.WorkingRow;
   if (call.part == 0 && row.pid > Pid::None) word.SubjectAnd = 0;
   if (row.oid == Oid::QuestionWord) {
-    word.PronounSeen = -1;
+    word.PronounSeen = true;
     call.questionWord = call.s1;
   }
   word.PrevWasNoun = word.IsNoun;
-  word.IsNoun = row.nid > Nid::None ? -1 : 0;
+  word.IsNoun = row.nid > Nid::None;
   if (context_.Clause.FirstNounClass == Nid::None) context_.Clause.FirstNounClass = row.nid;
 }
 
@@ -173,7 +173,7 @@ void WordTranslator::ChooseSense(WordCall& call) {
     } else {
       SenseQuery(call, 1);
     }
-    if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = 0;
+    if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = false;
   } else {
     const int minusOne = CountAmbigueRows(dictionary_, s1, -1);
     const int one = CountAmbigueRows(dictionary_, s1, 1);

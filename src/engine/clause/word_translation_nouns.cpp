@@ -124,7 +124,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   }
 
   word.LastPronounSense = sense.value_or(0);
-  if (clause.ThreeWordPattern == -1) sense = 7;
+  if (clause.ThreeWordPattern) sense = 7;
   if (sense) SenseQuery(call, *sense);
 
   if (call.HasNext() && !call.NoPossessiveEnding &&
@@ -145,7 +145,7 @@ void WordTranslator::NounPath(WordCall& call) {
   WordContext& word = context_.Word;
   const WordRecord& row = call.WorkingRow;
   const bool unclassified = row.nid == Nid::NonHuman && row.evid == Evid::Unclassified;
-  if (((call.part == 0 && word.PronounSeen == 0) || clause.SubjectClass <= SubjectClass::Unknown) &&
+  if (((call.part == 0 && !word.PronounSeen) || clause.SubjectClass <= SubjectClass::Unknown) &&
       row.nid > Nid::None && !unclassified) {
     auto makePlural = [&] {
       switch (clause.SubjectClass) {
@@ -282,7 +282,7 @@ void WordTranslator::FinishResult(WordCall& call) {
     context_.Word.SubjectAnd = 0;
   }
   if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = SubjectClass::Nobody;
-  if (clause.SubjectClass == Nid::NonHuman) clause.WhatQuestion = 0;
+  if (clause.SubjectClass == Nid::NonHuman) clause.WhatQuestion = false;
 }
 
 }  // namespace orunel

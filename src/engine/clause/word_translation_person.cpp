@@ -187,7 +187,7 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
   const bool instrumental =
       call.verbWordId > 0 && std::find(kInstrumentalWordIds.begin(), kInstrumentalWordIds.end(),
                                        static_cast<int>(call.verbWordId)) != kInstrumentalWordIds.end();
-  context_.Word.InstrumentalVerb = instrumental ? -1 : 0;
+  context_.Word.InstrumentalVerb = instrumental;
 }
 
 }  // namespace orunel

@@ -91,7 +91,7 @@ void WordTranslator::FindVerbSource(WordCall& call) {
   call.root = verb->tword;
   const int format = verb->NoOfformat;
   if (format == 2 || format == 3) {
-    call.Transitive = format == 2 || context_.Word.PrevWasNoun == -1 ? 1 : 0;
+    call.Transitive = format == 2 || context_.Word.PrevWasNoun ? 1 : 0;
     call.SPTrans = verb->Intrans;
   } else if (format == 1) {
     call.SPTrans = verb->trans;
@@ -242,7 +242,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     if (stored) return;
     if (call.part == 2) {
       result = GenerateFinite(call);
-    } else if (call.part == 1 && clause.InOrderTo != 0) {
+    } else if (call.part == 1 && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == 1) {
       int tense = clause.DroppedNot == -1 ? VerbTense::NegativeInfinitive

@@ -43,7 +43,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
   Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
-  clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0 ? -1 : 0;
+  clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
 
   for (Part part : {kSubject, kRest, kVerbGroup}) {
     std::string text = Analyse(work, part, memory);
@@ -88,7 +88,7 @@ std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemo
   clause.ConstituentNo = ConstituentNo::VerbGroup;
 
   const int vid5Count = work.call.Vid5Count;
-  if (clause.WhatQuestion != 0 && c.VerbCount == 1 && vid5Count == 1 &&
+  if (clause.WhatQuestion && c.VerbCount == 1 && vid5Count == 1 &&
       !IsOneOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
       c.RestCount < 1) {
     c.VerbPhrase += " doing";
