@@ -181,21 +181,21 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
       if (table.Number(q, kVidRow) != wantedVid) continue;
       if (plainFormOnly && table.Number(q, kNidRow) != Nid::None) continue;
       emit(q);
-      if (wantedVid == 6) {
+      if (wantedVid == Vid::NegationWord) {
         clause.Negation = Negation::PlacedLast;
         clause.FirstNounClass = SubjectClass::Reordered;
         continue;
       }
       ++clause.VerbGroupCount;
-      if (wantedVid == 5) clause.VerbPresent = VerbPresent::None;
+      if (wantedVid == Vid::Copula) clause.VerbPresent = VerbPresent::None;
     }
   };
-  verbPass(1, true);
-  verbPass(2, true);
-  verbPass(3, false);
+  verbPass(Vid::VerbForm, true);
+  verbPass(Vid::PresentParticiple, true);
+  verbPass(3, false);  // vid 3 and 4: no shipped row carries them; their pass is kept in order
   verbPass(4, false);
-  verbPass(5, false);
-  verbPass(6, false);
+  verbPass(Vid::Copula, false);
+  verbPass(Vid::NegationWord, false);
 
   context_.ClauseAttributes = std::move(assembled);
   run.ReclassedMark = std::move(reclassed);

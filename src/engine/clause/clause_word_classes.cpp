@@ -78,29 +78,30 @@ void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
         table.Number(w, kTenseRow) == RowTense::PresentParticiple &&
         context_.Clause.Mood == Mood::AuxQuestion && w > 0 && HasNoClass(table, p) &&
         (table.Number(p, kOidRow) == Oid::Other || table.Number(p, kOidRow) == Oid::Adjective))
-      table.Set(w, kNidRow, "8");
+      table.SetNumber(w, kNidRow, Nid::NonHuman);
 
     // R2: a participle or past form used as a noun.
     if (!IsReclassCandidate(table, w, run.sentcnt, context_.Clause.VerbGroupCount)) continue;
     auto& move = run.MoveMark[static_cast<size_t>(w)];
     auto& reclassed = run.ReclassedMark[static_cast<size_t>(w)];
     if (w == 0) {
-      table.Set(w, kNidRow, "8");
+      table.SetNumber(w, kNidRow, Nid::NonHuman);
       move = reclassed = 1;
       continue;
     }
     const int vidP = table.Number(p, kVidRow);
     const int pidP = table.Number(p, kPidRow);
     // After a copula, a negation, a perfect auxiliary or an adverb the form stays a verb.
-    if (vidP == 5 || vidP == 6 || (vidP == 1 && (pidP == 3 || pidP == 4)) ||
+    if (vidP == Vid::Copula || vidP == Vid::NegationWord ||
+        (vidP == Vid::VerbForm && (pidP == Pid::PresentPerfect || pidP == Pid::PastPerfect)) ||
         (HasNoClass(table, p) && table.Number(p, kOidRow) == Oid::Adverb))
       continue;
-    table.Set(w, kNidRow, "8");
+    table.SetNumber(w, kNidRow, Nid::NonHuman);
     reclassed = 1;
     const bool plainBefore =
-        (vidP <= 0 || vidP >= 5) &&
+        (vidP <= Vid::None || vidP >= Vid::Copula) &&
         (table.Number(p, kNidRow) <= Nid::None || table.Number(p, kTenseRow) == RowTense::PastParticiple);
-    const bool prepositionBefore = pidP == 1 && vidP == 0;
+    const bool prepositionBefore = pidP == Pid::Preposition && vidP == Vid::None;
     // After an article or other plain word the form is a noun in place; otherwise it moves.
     if (!plainBefore || prepositionBefore) move = 1;
   }
