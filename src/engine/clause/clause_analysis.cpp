@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 
 namespace orunel {
@@ -17,7 +18,7 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
   AppendDoToBareModal(ss);
 
   ClauseContext& clause = context_.Clause;
-  clause.CaseContext = 0;
+  clause.CaseContext = CaseContext::None;
   if (ss.empty()) return "";
 
   ClauseRun run;
@@ -60,18 +61,18 @@ void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {
   clause.MayModal = 0;
   if (!run.NullBoo) {
     clause.TenseCode = 0;
-    clause.ModalKind = 0;
-    if (run.sentcnt == 2 && clause.SubjectClass == 11) {
+    clause.ModalKind = ModalKind::None;
+    if (run.sentcnt == 2 && clause.SubjectClass == SubjectClass::Nobody) {
       // nobody, nothing, nowhere: the verb is negated and agrees as a thing.
-      clause.Negation = 111;
-      clause.SubjectClass = 7;
+      clause.Negation = Negation::NegatedClause;
+      clause.SubjectClass = Nid::Plural;
     } else {
-      clause.Negation = 0;
+      clause.Negation = Negation::None;
     }
   }
-  clause.FirstNounClass = 0;
+  clause.FirstNounClass = Nid::None;
   clause.VerbGroupCount = 0;
-  clause.VerbPresent = 0;
+  clause.VerbPresent = VerbPresent::None;
 }
 
 }  // namespace orunel

@@ -3,7 +3,9 @@
 // with its non-verb words first and its verb words last.
 #include <utility>
 
+#include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/english_text.h"
 
@@ -41,8 +43,10 @@ void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
   ClauseContext& clause = context_.Clause;
   for (int w = 0; w < run.m; ++w) {
     const int tense = table.Number(w, kTenseRow);
-    const bool nounReading = table.Number(w, kNidRow) == 8;
-    const bool applies = nounReading && (tense == 1 || (tense == 2 && clause.ConstituentNo != 1));
+    const bool nounReading = table.Number(w, kNidRow) == Nid::NonHuman;
+    const bool applies =
+        nounReading && (tense == RowTense::Past || (tense == RowTense::PastParticiple &&
+                                                    clause.ConstituentNo != ConstituentNo::Subject));
     if (!applies || clause.VerbGroupCount <= 1) continue;
     // After an article the noun reading stays.
     if (w == 0 || (!IsArticleWord(table.Word(w - 1)) && !IsDemonstrative(table.Word(w)))) {
@@ -61,10 +65,10 @@ void ClauseAnalyzer::MoveMarkedParticiples(ClauseRun& run) {
   for (int w = 0; w < run.m; ++w) {
     if (!Mark(run.MoveMark, w)) continue;
     // A participle directly before a preposition ends the phase.
-    if (w < run.m - 1 && table.Number(w + 1, kPidRow) > 0) return;
+    if (w < run.m - 1 && table.Number(w + 1, kPidRow) > Pid::None) return;
     if (w < run.m - 1) {
       for (int k = w + 1; k < run.m; ++k)
-        if (table.Number(k, kNidRow) > 0 && !Mark(run.ReclassedMark, k)) {
+        if (table.Number(k, kNidRow) > Nid::None && !Mark(run.ReclassedMark, k)) {
           target = k;
           break;
         }
@@ -90,14 +94,15 @@ void ClauseAnalyzer::SaveAndCutAtParticiplePhrase(ClauseRun& run) {
       }
       run.CutStart = -1;
     }
-    if (table.Number(w, kNidRow) > 0 && table.Number(w, kVidRow) == 0 && run.CutStart == -1) run.CutStart = w;
+    if (table.Number(w, kNidRow) > Nid::None && table.Number(w, kVidRow) == Vid::None && run.CutStart == -1)
+      run.CutStart = w;
   }
   if (cut < 0) return;
 
   // Walk back over the words the move shifted, "by" and prepositions: they belong to the phrase.
   int w = cut;
   while (w > 0 && (Mark(run.ReorderMap, w - 1) || LowerAscii(table.Word(w - 1)) == "by" ||
-                   table.Number(w - 1, kPidRow) == 1)) {
+                   table.Number(w - 1, kPidRow) == Pid::Preposition)) {
     --w;
     --run.CutStart;
   }
@@ -158,13 +163,15 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   for (int q = 0; q <= run.n; ++q) {
     const int vid = table.Number(q, kVidRow);
     const int nid = table.Number(q, kNidRow);
-    if (table.Word(q) == "to" && vid == 0) {
+    if (table.Word(q) == "to" && vid == Vid::None) {
       const int nextVid = table.Number(q + 1, kVidRow);
-      if (nextVid == 1 || nextVid == 5)
+      if (nextVid == Vid::VerbForm || nextVid == Vid::Copula)
         run.InfinitivePos = assembled.Count();
       else
         emit(q);
-    } else if (table.Word(q) != "to" && (vid == 0 || (nid == 8 && (vid == 1 || vid == 2)))) {
+    } else if (table.Word(q) != "to" &&
+               (vid == Vid::None ||
+                (nid == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple)))) {
       emit(q);
     }
   }
@@ -172,23 +179,23 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   auto verbPass = [&](int wantedVid, bool plainFormOnly) {
     for (int q = 0; q <= run.n; ++q) {
       if (table.Number(q, kVidRow) != wantedVid) continue;
-      if (plainFormOnly && table.Number(q, kNidRow) != 0) continue;
+      if (plainFormOnly && table.Number(q, kNidRow) != Nid::None) continue;
       emit(q);
-      if (wantedVid == 6) {
-        clause.Negation = 1;
-        clause.FirstNounClass = 12;
+      if (wantedVid == Vid::NegationWord) {
+        clause.Negation = Negation::PlacedLast;
+        clause.FirstNounClass = SubjectClass::Reordered;
         continue;
       }
       ++clause.VerbGroupCount;
-      if (wantedVid == 5) clause.VerbPresent = 0;
+      if (wantedVid == Vid::Copula) clause.VerbPresent = VerbPresent::None;
     }
   };
-  verbPass(1, true);
-  verbPass(2, true);
-  verbPass(3, false);
+  verbPass(Vid::VerbForm, true);
+  verbPass(Vid::PresentParticiple, true);
+  verbPass(3, false);  // vid 3 and 4: no shipped row carries them; their pass is kept in order
   verbPass(4, false);
-  verbPass(5, false);
-  verbPass(6, false);
+  verbPass(Vid::Copula, false);
+  verbPass(Vid::NegationWord, false);
 
   context_.ClauseAttributes = std::move(assembled);
   run.ReclassedMark = std::move(reclassed);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/verb_lists.h"
@@ -18,6 +19,16 @@
 
 namespace orunel {
 namespace {
+
+// The code of a group's present or past form, from a tense column 0 or 1.
+constexpr int FormByTense(int presentCode, int tenseColumn) {
+  return presentCode + tenseColumn - RowTense::Present;
+}
+
+// The code of a group's modal form, from the modal auxiliary's evid 1 or 2.
+constexpr int FormByModalEvid(int modal1Code, int evid) {
+  return modal1Code + evid - 1;
+}
 
 // The cells the rules read, at the current position w of the tense loop and the last position n.
 struct VerbGroupView {
@@ -31,11 +42,15 @@ struct VerbGroupView {
   int tense(int p) const { return table.Number(p, kTenseRow); }
   std::string word(int p) const { return LowerAscii(table.Word(p)); }
 
-  bool PerfectAux(int p) const { return OneOf(pid(p), {3, 4}); }
-  bool PastOrParticiple(int p) const { return OneOf(tense(p), {1, 9, 2}); }
+  bool PerfectAux(int p) const { return OneOf(pid(p), {Pid::PresentPerfect, Pid::PastPerfect}); }
+  bool PastOrParticiple(int p) const {
+    return OneOf(tense(p), {RowTense::Past, RowTense::SettledByContext, RowTense::PastParticiple});
+  }
   // A modal auxiliary of tense column 4 (no modal kind) or 5, 6 (modal kind 1, 2).
-  bool Modal4(int p) const { return tense(p) == 4 && evid(p) > 0; }
-  bool Modal56(int p) const { return OneOf(tense(p), {5, 6}) && evid(p) > 0; }
+  bool Modal4(int p) const { return tense(p) == RowTense::Auxiliary && evid(p) > 0; }
+  bool Modal56(int p) const {
+    return OneOf(tense(p), {RowTense::ModalKind1, RowTense::ModalKind2}) && evid(p) > 0;
+  }
 };
 
 // What a rule that fires does: the tense code, the positions whose word it removes, and the
@@ -52,50 +67,66 @@ struct RuleEffect {
 // real "is" (வர முடியும், not வரப்படு).
 std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v, bool byIsModal) {
   const int w = v.w, n = v.n;
-  const bool baseForm = v.tense(w) == 0 || (byIsModal && v.tense(w) == 9);
-  if (baseForm && v.vid(w) == 1 && v.vid(n) == 5 && v.tense(n) != 2)
-    return RuleEffect{v.tense(n) + 1, {n}, ModalEffect::CopulaForm};
-  if (v.Modal4(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::MayCheck};
-  if (v.Modal56(w)) return RuleEffect{v.evid(w) + 2, {w}, ModalEffect::ByTenseColumn};
-  if (v.word(w) == "do" || v.word(w) == "does") return RuleEffect{1, {w}};
-  if (v.word(w) == "did") return RuleEffect{2, {w}};
-  if (v.tense(w) == 3 && v.vid(w) == 2 && v.vid(n) == 5) return RuleEffect{v.tense(n) + 5, {n}};
-  if (v.PerfectAux(w)) return RuleEffect{v.tense(n - 1) + 9, {w}};
-  if (v.vid(w) == 1 && v.PastOrParticiple(w) && v.vid(n) == 5) return RuleEffect{v.tense(n) + 21, {n}};
+  const bool baseForm =
+      v.tense(w) == RowTense::Present || (byIsModal && v.tense(w) == RowTense::SettledByContext);
+  if (baseForm && v.vid(w) == Vid::VerbForm && v.vid(n) == Vid::Copula &&
+      v.tense(n) != RowTense::PastParticiple)
+    return RuleEffect{FormByTense(TenseCode::Present, v.tense(n)), {n}, ModalEffect::CopulaForm};
+  if (v.Modal4(w))
+    return RuleEffect{FormByModalEvid(TenseCode::Modal1, v.evid(w)), {w}, ModalEffect::MayCheck};
+  if (v.Modal56(w))
+    return RuleEffect{FormByModalEvid(TenseCode::Modal1, v.evid(w)), {w}, ModalEffect::ByTenseColumn};
+  if (v.word(w) == "do" || v.word(w) == "does") return RuleEffect{TenseCode::Present, {w}};
+  if (v.word(w) == "did") return RuleEffect{TenseCode::Past, {w}};
+  if (v.tense(w) == RowTense::PresentParticiple && v.vid(w) == Vid::PresentParticiple &&
+      v.vid(n) == Vid::Copula)
+    return RuleEffect{FormByTense(TenseCode::Continuous, v.tense(n)), {n}};
+  if (v.PerfectAux(w)) return RuleEffect{FormByTense(TenseCode::Perfect, v.tense(n - 1)), {w}};
+  if (v.vid(w) == Vid::VerbForm && v.PastOrParticiple(w) && v.vid(n) == Vid::Copula)
+    return RuleEffect{FormByTense(TenseCode::Passive(TenseCode::Present), v.tense(n)), {n}};
   return std::nullopt;
 }
 
 std::optional<RuleEffect> ThreeWordRule(const VerbGroupView& v) {
   const int w = v.w, n = v.n;
-  const bool copulaLast = v.vid(n) == 5;
-  if (v.Modal4(w) && copulaLast && v.tense(n - 1) == 3) return RuleEffect{v.evid(w) + 6, {w, n}};
-  if (v.Modal56(w) && copulaLast && v.tense(n - 1) == 3)
-    return RuleEffect{v.evid(w) + 6, {w, n}, ModalEffect::ByTenseColumn};
-  const bool perfectParticiple = v.PerfectAux(n - 1) && v.vid(n) > 0 && v.PastOrParticiple(n);
-  if (perfectParticiple && v.Modal4(w)) return RuleEffect{v.evid(w) + 10, {w, n - 1}};
+  const bool copulaLast = v.vid(n) == Vid::Copula;
+  const bool participleBefore = v.tense(n - 1) == RowTense::PresentParticiple;
+  auto continuousModal = [&] { return FormByModalEvid(TenseCode::ContinuousModal1, v.evid(w)); };
+  auto perfectModal = [&] { return FormByModalEvid(TenseCode::PerfectModal1, v.evid(w)); };
+  auto passiveModal = [&] { return FormByModalEvid(TenseCode::Passive(TenseCode::Modal1), v.evid(w)); };
+  if (v.Modal4(w) && copulaLast && participleBefore) return RuleEffect{continuousModal(), {w, n}};
+  if (v.Modal56(w) && copulaLast && participleBefore)
+    return RuleEffect{continuousModal(), {w, n}, ModalEffect::ByTenseColumn};
+  const bool perfectParticiple = v.PerfectAux(n - 1) && v.vid(n) > Vid::None && v.PastOrParticiple(n);
+  if (perfectParticiple && v.Modal4(w)) return RuleEffect{perfectModal(), {w, n - 1}};
   if (perfectParticiple && v.Modal56(w))
-    return RuleEffect{v.evid(w) + 10, {w, n - 1}, ModalEffect::ByTenseColumn};
-  if (v.PerfectAux(w) && copulaLast && v.tense(n - 1) == 3) return RuleEffect{v.pid(w) + 10, {w, n}};
-  if (v.Modal4(w) && copulaLast && v.PastOrParticiple(n - 1)) return RuleEffect{v.evid(w) + 22, {w, n}};
+    return RuleEffect{perfectModal(), {w, n - 1}, ModalEffect::ByTenseColumn};
+  if (v.PerfectAux(w) && copulaLast && participleBefore)
+    return RuleEffect{TenseCode::PerfectContinuous + v.pid(w) - Pid::PresentPerfect, {w, n}};
+  if (v.Modal4(w) && copulaLast && v.PastOrParticiple(n - 1)) return RuleEffect{passiveModal(), {w, n}};
   if (v.Modal56(w) && copulaLast && v.PastOrParticiple(n - 1))
-    return RuleEffect{v.evid(w) + 22, {w, n}, ModalEffect::ByTenseColumn};
-  if (copulaLast && v.vid(n - 1) == 2 && v.vid(w) > 0 && v.PastOrParticiple(w))
-    return RuleEffect{v.tense(n) + 25, {n - 1, n}};
+    return RuleEffect{passiveModal(), {w, n}, ModalEffect::ByTenseColumn};
+  if (copulaLast && v.vid(n - 1) == Vid::PresentParticiple && v.vid(w) > Vid::None && v.PastOrParticiple(w))
+    return RuleEffect{FormByTense(TenseCode::Passive(TenseCode::Continuous), v.tense(n)), {n - 1, n}};
   if (v.PerfectAux(w) && copulaLast && v.PastOrParticiple(n - 1))
-    return RuleEffect{v.tense(w) + 29, {n - 2, n}};
+    return RuleEffect{FormByTense(TenseCode::Passive(TenseCode::Perfect), v.tense(w)), {n - 2, n}};
   return std::nullopt;
 }
 
 std::optional<RuleEffect> FourWordRule(const VerbGroupView& v) {
   const int w = v.w, n = v.n;
-  if (!v.PerfectAux(n - 2) || v.vid(n) != 5 || v.vid(n - 1) <= 0) return std::nullopt;
-  const bool continuous = v.tense(n - 1) == 3;
+  if (!v.PerfectAux(n - 2) || v.vid(n) != Vid::Copula || v.vid(n - 1) <= Vid::None) return std::nullopt;
+  const bool continuous = v.tense(n - 1) == RowTense::PresentParticiple;
   const bool passive = v.PastOrParticiple(n - 1);
-  if (v.Modal4(w) && continuous) return RuleEffect{v.evid(w) + 14, {w, n - 2, n}};
+  auto continuousModal = [&] { return FormByModalEvid(TenseCode::PerfectContinuousModal1, v.evid(w)); };
+  auto passiveModal = [&] {
+    return FormByModalEvid(TenseCode::Passive(TenseCode::PerfectModal1), v.evid(w));
+  };
+  if (v.Modal4(w) && continuous) return RuleEffect{continuousModal(), {w, n - 2, n}};
   if (v.Modal56(w) && continuous)
-    return RuleEffect{v.evid(w) + 14, {w, n - 2, n}, ModalEffect::ByTenseColumn};
-  if (v.Modal4(w) && passive) return RuleEffect{v.evid(w) + 30, {w, n - 2, n}};
-  if (v.Modal56(w) && passive) return RuleEffect{v.evid(w) + 30, {w, n - 2, n}, ModalEffect::ByTenseColumn};
+    return RuleEffect{continuousModal(), {w, n - 2, n}, ModalEffect::ByTenseColumn};
+  if (v.Modal4(w) && passive) return RuleEffect{passiveModal(), {w, n - 2, n}};
+  if (v.Modal56(w) && passive) return RuleEffect{passiveModal(), {w, n - 2, n}, ModalEffect::ByTenseColumn};
   return std::nullopt;
 }
 
@@ -105,24 +136,25 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
   ClauseContext& clause = context_.Clause;
   const AttributeTable& table = context_.ClauseAttributes;
   if (run.sentcnt == 1) {
-    clause.TenseCode = clause.DroppedNot != 0 ? -1 : 0;
+    clause.TenseCode = clause.DroppedNot != 0 ? TenseCode::DroppedNot : TenseCode::None;
     return;
   }
-  clause.TenseCode = table.Number(n, kTenseRow) + 1;
-  if (clause.TenseCode != 10) return;
+  clause.TenseCode = FormByTense(TenseCode::Present, table.Number(n, kTenseRow));
+  if (clause.TenseCode != FormByTense(TenseCode::Present, RowTense::SettledByContext)) return;
   // Tense column 9: the context settles the tense.
   const std::string word = TrimmedBlanks(table.Word(n));
   const bool comeForm = StartsWith(word, "come");
   if (EndsWith(word, "s")) {
     // The -s form ("runs", "puts") is the simple present whatever an earlier clause or sentence
     // was: taking the previous part's code turned "the dog runs" after "the boy fell" into a past.
-    clause.TenseCode = 1;
+    clause.TenseCode = TenseCode::Present;
   } else if (context_.Options.OTense == 2) {
-    if (clause.PrevPartTense == 3 || clause.PrevPartTense == 4) clause.PrevPartTense = 0;
-    if (clause.PrevPartTense == 0) clause.PrevPartTense = 1;
-    clause.TenseCode = comeForm ? 1 : clause.PrevPartTense;
+    if (OneOf(clause.PrevPartTense, {TenseCode::Modal1, TenseCode::Modal2}))
+      clause.PrevPartTense = TenseCode::None;
+    if (clause.PrevPartTense == TenseCode::None) clause.PrevPartTense = TenseCode::Present;
+    clause.TenseCode = comeForm ? TenseCode::Present : clause.PrevPartTense;
   } else {
-    clause.TenseCode = comeForm ? 1 : context_.Options.OTense + 1;
+    clause.TenseCode = comeForm ? TenseCode::Present : TenseCode::Present + context_.Options.OTense;
   }
 }
 
@@ -144,10 +176,10 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
     case ModalEffect::None:
       break;
     case ModalEffect::ByTenseColumn:
-      clause.ModalKind = view.tense(w) == 6 ? 2 : 1;
+      clause.ModalKind = view.tense(w) == RowTense::ModalKind2 ? ModalKind::Kind2 : ModalKind::Kind1;
       break;
     case ModalEffect::CopulaForm:
-      clause.ModalKind = 3;
+      clause.ModalKind = ModalKind::CopulaForm;
       break;
     case ModalEffect::MayCheck:
       if (table.Word(n - 1) == "may") clause.MayModal = -1;
@@ -169,13 +201,13 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
       --n;
       andAdjusted = true;
     }
-    if (table.Number(n, kVidRow) == 6) {
+    if (table.Number(n, kVidRow) == Vid::NegationWord) {
       --n;
-      clause.Negation = 111;
+      clause.Negation = Negation::NegatedClause;
     }
     // Step 2: the first rule that fires fixes the tense code of the clause part.
     for (int i = clause.VerbGroupCount - 1; i >= 0; --i) {
-      if (clause.TenseCode == 0) ApplyTenseRules(run, n - i, n);
+      if (clause.TenseCode == TenseCode::None) ApplyTenseRules(run, n - i, n);
       clause.PrevPartTense = clause.TenseCode;
     }
     if (andAdjusted) ++n;
@@ -185,7 +217,7 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
   ss.clear();
   int kept = 0;
   for (int k = 0; k <= n; ++k) {
-    if (table.Number(k, kPidRow) < 1 && table.Number(k, kVidRow) < 1)
+    if (table.Number(k, kPidRow) < Pid::Preposition && table.Number(k, kVidRow) <= Vid::None)
       context_.ReorderedWords = table.Column(k);
     const std::string& word = table.Word(k);
     if (word.empty()) continue;
@@ -196,7 +228,7 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
 
   // Step 4: a clause part that kept one verb asks whether the verb is in resverb; the word cell
   // receives the verb's word id.
-  if (kept == 1 && table.Number(0, kVidRow) > 0) {
+  if (kept == 1 && table.Number(0, kVidRow) > Vid::None) {
     std::string* cell = table.CellPointer(0, kWordRow);
     run.resverb = cell != nullptr && ResVerb(dictionary_, *cell);
   }
@@ -209,15 +241,15 @@ void ClauseAnalyzer::JoinClauseParts(ClauseRun& run, const std::string& ss, int 
   if (run.result.empty()) {
     // A first part that kept no word leaves nothing to end in a preposition.
     clause.PrepositionEnded =
-        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == 1 ? -1 : 0;
+        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == Pid::Preposition;
     run.result = ss;
     return;
   }
   // An empty second part adds nothing (not even the joining word).
   if (ss.empty()) return;
-  if (clause.PrepositionEnded == -1 || run.resverb) {
+  if (clause.PrepositionEnded || run.resverb) {
     run.result += " " + ss;
-    clause.CaseContext = 1;
+    clause.CaseContext = CaseContext::Joined;
   } else if (ss.find(' ') == std::string::npos) {
     run.result += " by " + ss;
   } else {
@@ -228,7 +260,7 @@ void ClauseAnalyzer::JoinClauseParts(ClauseRun& run, const std::string& ss, int 
 void ClauseAnalyzer::RecognisePoliteImperative(const ClauseRun& run) {
   const std::string text = LowerAscii(run.result);
   if (!EndsWith(text, "please") && !EndsWith(text, "kindly")) return;
-  context_.Clause.SubjectClass = 3;
+  context_.Clause.SubjectClass = Nid::Second;
   context_.Options.OSPCmd = 0;
   context_.Options.OYou = 1;
 }

@@ -1,6 +1,8 @@
 // Clause analysis: the noun "the" noun pattern, the verb count and the re-classing of verb forms
 // that act as nouns.
+#include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/placeholder_tokens.h"
 
@@ -11,13 +13,13 @@ constexpr int kRotatedRows[] = {kWordRow, kVidRow, kNidRow, kEvidRow, kPidRow, k
 
 bool IsPersonOrPluralNoun(const AttributeTable& table, int p) {
   const int nid = table.Number(p, kNidRow);
-  return nid > 0 && nid < 8;
+  return nid > Nid::None && nid < Nid::NonHuman;
 }
 
 // vid, nid, evid and pid all 0.
 bool HasNoClass(const AttributeTable& table, int p) {
-  return table.Number(p, kVidRow) == 0 && table.Number(p, kNidRow) == 0 && table.Number(p, kEvidRow) == 0 &&
-         table.Number(p, kPidRow) == 0;
+  return table.Number(p, kVidRow) == Vid::None && table.Number(p, kNidRow) == Nid::None &&
+         table.Number(p, kEvidRow) == 0 && table.Number(p, kPidRow) == Pid::None;
 }
 
 // A present participle, a past participle after an article, or a past form after an article
@@ -25,10 +27,10 @@ bool HasNoClass(const AttributeTable& table, int p) {
 bool IsReclassCandidate(const AttributeTable& table, int w, int sentcnt, int verbGroupCount) {
   const int vid = table.Number(w, kVidRow);
   const int tense = table.Number(w, kTenseRow);
-  if (vid == 2 && tense == 3) return true;
+  if (vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple) return true;
   const bool afterArticle = w > 0 && IsArt(table.Word(w - 1));
-  if (vid == 1 && tense == 2 && afterArticle) return true;
-  return vid == 1 && tense == 1 && afterArticle &&
+  if (vid == Vid::VerbForm && tense == RowTense::PastParticiple && afterArticle) return true;
+  return vid == Vid::VerbForm && tense == RowTense::Past && afterArticle &&
          (sentcnt == 0 || ((sentcnt == 1 || sentcnt == 2) && verbGroupCount > 1));
 }
 
@@ -52,7 +54,7 @@ void ClauseAnalyzer::RotateThreeWordPattern() {
         else
           table.SetNumber(w + k, row, CellNumber(cell));
       }
-    context_.Clause.ThreeWordPattern = -1;
+    context_.Clause.ThreeWordPattern = true;
     return;
   }
 }
@@ -61,7 +63,7 @@ void ClauseAnalyzer::CountVerbWords() {
   const AttributeTable& table = context_.ClauseAttributes;
   int count = 0;
   for (int p = 0; p < table.Count(); ++p)
-    if (table.Number(p, kVidRow) > 0) ++count;
+    if (table.Number(p, kVidRow) > Vid::None) ++count;
   context_.Clause.VerbGroupCount = count;
 }
 
@@ -72,30 +74,34 @@ void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
   for (int w = 0; w < run.m; ++w) {
     const int p = w - 1;
     // R1: a present participle after a plain word or adjective in a "does" clause.
-    if (table.Number(w, kVidRow) == 2 && table.Number(w, kTenseRow) == 3 && context_.Clause.Mood == 2 &&
-        w > 0 && HasNoClass(table, p) && (table.Number(p, kOidRow) == 0 || table.Number(p, kOidRow) == 2))
-      table.Set(w, kNidRow, "8");
+    if (table.Number(w, kVidRow) == Vid::PresentParticiple &&
+        table.Number(w, kTenseRow) == RowTense::PresentParticiple &&
+        context_.Clause.Mood == Mood::AuxQuestion && w > 0 && HasNoClass(table, p) &&
+        (table.Number(p, kOidRow) == Oid::Other || table.Number(p, kOidRow) == Oid::Adjective))
+      table.SetNumber(w, kNidRow, Nid::NonHuman);
 
     // R2: a participle or past form used as a noun.
     if (!IsReclassCandidate(table, w, run.sentcnt, context_.Clause.VerbGroupCount)) continue;
     auto& move = run.MoveMark[static_cast<size_t>(w)];
     auto& reclassed = run.ReclassedMark[static_cast<size_t>(w)];
     if (w == 0) {
-      table.Set(w, kNidRow, "8");
+      table.SetNumber(w, kNidRow, Nid::NonHuman);
       move = reclassed = 1;
       continue;
     }
     const int vidP = table.Number(p, kVidRow);
     const int pidP = table.Number(p, kPidRow);
     // After a copula, a negation, a perfect auxiliary or an adverb the form stays a verb.
-    if (vidP == 5 || vidP == 6 || (vidP == 1 && (pidP == 3 || pidP == 4)) ||
-        (HasNoClass(table, p) && table.Number(p, kOidRow) == 3))
+    if (vidP == Vid::Copula || vidP == Vid::NegationWord ||
+        (vidP == Vid::VerbForm && (pidP == Pid::PresentPerfect || pidP == Pid::PastPerfect)) ||
+        (HasNoClass(table, p) && table.Number(p, kOidRow) == Oid::Adverb))
       continue;
-    table.Set(w, kNidRow, "8");
+    table.SetNumber(w, kNidRow, Nid::NonHuman);
     reclassed = 1;
     const bool plainBefore =
-        (vidP <= 0 || vidP >= 5) && (table.Number(p, kNidRow) <= 0 || table.Number(p, kTenseRow) == 2);
-    const bool prepositionBefore = pidP == 1 && vidP == 0;
+        (vidP <= Vid::None || vidP >= Vid::Copula) &&
+        (table.Number(p, kNidRow) <= Nid::None || table.Number(p, kTenseRow) == RowTense::PastParticiple);
+    const bool prepositionBefore = pidP == Pid::Preposition && vidP == Vid::None;
     // After an article or other plain word the form is a noun in place; otherwise it moves.
     if (!plainBefore || prepositionBefore) move = 1;
   }

@@ -2,8 +2,10 @@
 #include <span>
 #include <string>
 
+#include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_analysis.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
@@ -100,8 +102,8 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
       table.Resize(position + 1);
       table.Set(position, kWordRow, held && !fromUser ? token : buffers.CurrentWord);
       FillFromRow(table, position, row);
-      if (!fromUser && table.Number(position, kVidRow) > 0 && table.Number(position, kEvidRow) > 0)
-        context_.Clause.VerbPresent = 1;  // an auxiliary
+      if (!fromUser && table.Number(position, kVidRow) > Vid::None && table.Number(position, kEvidRow) > 0)
+        context_.Clause.VerbPresent = VerbPresent::Auxiliary;  // an auxiliary
       ++run.m;
       return true;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_run.h"
 
@@ -37,16 +38,21 @@ struct WordKinds {
 
   int Get(int p, int row) const { return table.Number(p, row); }
   bool Preposition(int p) const {
-    return Get(p, kVidRow) == 0 && Get(p, kNidRow) == 0 && Get(p, kEvidRow) == 0 && Get(p, kPidRow) > 0;
+    return Get(p, kVidRow) == Vid::None && Get(p, kNidRow) == Nid::None && Get(p, kEvidRow) == 0 &&
+           Get(p, kPidRow) > Pid::None;
   }
   // Articles, adjectives, adverbs, the possessive "s", "and".
   bool Plain(int p) const {
-    return Get(p, kVidRow) == 0 && Get(p, kNidRow) == 0 && Get(p, kEvidRow) == 0 && Get(p, kPidRow) == 0;
+    return Get(p, kVidRow) == Vid::None && Get(p, kNidRow) == Nid::None && Get(p, kEvidRow) == 0 &&
+           Get(p, kPidRow) == Pid::None;
   }
-  bool Noun(int p) const { return Get(p, kNidRow) > 0 && Get(p, kVidRow) == 0 && Get(p, kPidRow) == 0; }
+  bool Noun(int p) const {
+    return Get(p, kNidRow) > Nid::None && Get(p, kVidRow) == Vid::None && Get(p, kPidRow) == Pid::None;
+  }
   bool MarkedParticiple(int p) const {
     const int vid = Get(p, kVidRow);
-    return Get(p, kNidRow) == 8 && (vid == 1 || vid == 2) && Mark(reclassed, p);
+    return Get(p, kNidRow) == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple) &&
+           Mark(reclassed, p);
   }
 };
 
@@ -85,7 +91,7 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
         continue;
       }
       // A moved or re-classed preposition just before a final verb word stays where it is.
-      otherWord = w == o - 2 && table.Number(w + 1, kVidRow) > 0 &&
+      otherWord = w == o - 2 && table.Number(w + 1, kVidRow) > Vid::None &&
                   (Mark(run.ReorderMap, w) || Mark(run.ReclassedMark, w));
     }
     if (otherWord) {
@@ -97,9 +103,9 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
 
     const int x = w + 1;
     const std::string& next = table.Word(x);
-    const bool belongs =
-        (kinds.Plain(x) && (next == "s" || next == "and" || !inSpan || table.Number(x, kOidRow) == 2)) ||
-        kinds.Noun(x) || kinds.MarkedParticiple(x);
+    const bool belongs = (kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
+                                             table.Number(x, kOidRow) == Oid::Adjective)) ||
+                         kinds.Noun(x) || kinds.MarkedParticiple(x);
     if (!belongs) {
       spans.End(spanCount) = w;
       inSpan = false;

@@ -1,23 +1,54 @@
 #include "engine/clause/rendering.h"
 
+#include "engine/clause/clause_codes.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/suffix_join.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
-namespace {
 
-const std::string kIn = tam({222, 161});
-const std::string kOnrru = tam({229, 161, 193});
-const std::string kOru = tam({229, 188});
-const std::string kMarrum = tam({241, 159, 193, 139});
-const std::string kUm = tam({224, 139});
-const std::string kAnaivar = tam({220, 172, 249, 245, 152});
-const std::string kOvvoruvar = tam({229, 154, 170, 245, 163, 188, 245, 152});
-const std::string kOvvoru = tam({229, 154, 170, 245, 163, 188});
-const std::string kEllaa = tam({226, 153, 244, 163});
-const std::string kAnaittu = tam({220, 172, 249, 136, 182});
-const std::string kEnta = tam({226, 137, 238});
+using namespace tam_words;
+namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kAakavum{221, 232, 190, 139};                        // ஆகவும்
+constexpr TamTableWord kAal{221, 153};                                      // ஆல்
+constexpr TamTableWord kAiPoolavee{228, 32, 171, 240, 163, 244, 171, 245};  // ஐ போலவே
+constexpr TamTableWord kAiTaanntti{228, 32, 238, 163, 135, 174};            // ஐ தாண்டி
+constexpr TamTableWord kAipParrrri{228, 138, 32, 240, 159, 80};             // ஐப் பற்றி
+constexpr TamTableWord kAivitta{228, 77, 236};                              // ஐவிட
+constexpr TamTableWord kAnaittu{220, 172, 249, 136, 182};                   // அனைத்து
+constexpr TamTableWord kAnaivar{220, 172, 249, 245, 152};                   // அனைவர்
+constexpr TamTableWord kAvai{220, 172, 245};                                // அவை
+constexpr TamTableWord kAvarkall{220, 245, 152, 232, 156};                  // அவர்கள்
+constexpr TamTableWord kBlankEtiraaka{32, 226, 70, 243, 163, 232};          // " எதிராக"
+constexpr TamTableWord kEllaa{226, 153, 244, 163};                          // எல்லா
+constexpr TamTableWord kEndta{226, 137, 238};                               // எந்த
+constexpr TamTableWord kEtu{226, 182};                                      // எது
+constexpr TamTableWord kEvai{226, 172, 245};                                // எவை
+constexpr TamTableWord kIl{222, 153};                                       // இல்
+constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
+constexpr TamTableWord kIn{222, 161};                                       // இன்
+constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
+constexpr TamTableWord kIvai{222, 172, 245};                                // இவை
+constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};                  // இவர்கள்
+constexpr TamTableWord kMarrrrum{241, 159, 193, 139};                       // மற்றும்
+constexpr TamTableWord kNaam{239, 163, 139};                                // நாம்
+constexpr TamTableWord kNaangkall{239, 163, 131, 232, 156};                 // நாங்கள்
+constexpr TamTableWord kNiingkall{99, 131, 232, 156};                       // நீங்கள்
+constexpr TamTableWord kOnrru{229, 161, 193};                               // ஒன்று
+constexpr TamTableWord kOru{229, 188};                                      // ஒரு
+constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};               // ஒவ்வொரு
+constexpr TamTableWord kOvvoruvar{229, 154, 170, 245, 163, 188, 245, 152};  // ஒவ்வொருவர்
+constexpr TamTableWord kUkkaaka{224, 130, 232, 163, 232};                   // உக்காக
+constexpr TamTableWord kUkku{224, 130, 176};                                // உக்கு
+constexpr TamTableWord kUkkull{224, 130, 176, 156};                         // உக்குள்
+constexpr TamTableWord kUkkulllleeyee{224, 130, 176, 156, 171, 247, 171, 242};  // உக்குள்ளேயே
+constexpr TamTableWord kUkkupirraku{224, 130, 176, 72, 248, 176};  // உக்குபிறகு
+constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடைய
+constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
+constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
@@ -29,10 +60,9 @@ bool IsRemovedPreposition(const std::string& word) {
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
 // as agents they take aa l like a singular person: a va rr rraa l, nda m maa l, a va r ka llaa l.
 bool IsPluralAgentPronoun(const std::string& word) {
-  return word == tam({220, 172, 245}) || word == tam({222, 172, 245}) || word == tam({226, 172, 245}) ||
-         word == tam({239, 163, 139}) || word == tam({239, 163, 131, 232, 156}) ||
-         word == tam({99, 131, 232, 156}) || word == tam({220, 245, 152, 232, 156}) ||
-         word == tam({222, 245, 152, 232, 156});
+  return word == kAvai.str() || word == kIvai.str() || word == kEvai.str() || word == kNaam.str() ||
+         word == kNaangkall.str() || word == kNiingkall.str() || word == kAvarkall.str() ||
+         word == kIvarkall.str();
 }
 
 bool IsPossessive(const std::string& word) {
@@ -45,7 +75,7 @@ void RemoveWordRecord(WordRecordList& records, int index) {
 }
 
 void AttachUm(WordRecord& record) {
-  record.tword = Concat(record.tword, kUm);
+  record.tword = Concat(record.tword, kUm.str());
 }
 
 class Renderer {
@@ -65,8 +95,8 @@ class Renderer {
   int BaseClass(int i) {
     const WordRecord& previous = at(i - 1);
     int wordClass = previous.evid;
-    if (previous.vid > 0) wordClass = 2;
-    if (previous.eword == "to" && context_.Clause.VerbPresent == 2) wordClass = 2;
+    if (previous.vid > Vid::None) wordClass = 2;
+    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped) wordClass = 2;
     return wordClass;
   }
 
@@ -78,7 +108,7 @@ class Renderer {
     preposition.tword = own;
     at(i) = preposition;
     if (context_.Word.CaseSuffixFlag != 0) {
-      at(i - 1).nid = 131;
+      at(i - 1).nid = Nid::CaseMarked;
       context_.Word.CaseSuffixFlag = 0;
     }
   }
@@ -87,22 +117,24 @@ class Renderer {
   void AttachPrepositions() {
     int i = 0;
     while (i <= ub()) {
-      if (at(i).tword == kIn) {
-        if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn, 1);
+      if (at(i).tword == kIn.str()) {
+        if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
       }
       if (i > 0) {
-        if (at(i).eword == "and" && at(i - 1).tense == 11 && records_.Size() > 1) {
+        if (at(i).eword == "and" && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
           RemoveWordRecord(records_, i);
           continue;
         }
-        if (at(i - 1).tense == 11 && at(i).nid > 0 && at(i - 1).tword == kOnrru) at(i - 1).tword = kOru;
+        if (at(i - 1).tense == RowTense::NumberWord && at(i).nid > Nid::None &&
+            at(i - 1).tword == kOnrru.str())
+          at(i - 1).tword = kOru.str();
         if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
           RemoveWordRecord(records_, i - 1);
           --i;
         }
       }
-      if (at(i).pid == 1) {
+      if (at(i).pid == Pid::Preposition) {
         if (i > 0) {
           int wordClass = BaseClass(i);
           const bool hasNext = i < ub();
@@ -110,8 +142,9 @@ class Renderer {
               IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
             wordClass = 2;
           if (at(i).eword == "as") {
-            wordClass = at(i - 1).tense >= 1 && at(i - 1).tense <= 3 ? 1 : 2;
-            if (hasNext && at(i + 1).oid == 2) wordClass = 1;
+            wordClass =
+                at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple ? 1 : 2;
+            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
           }
           AttachTo(i, wordClass);
         }
@@ -130,7 +163,7 @@ class Renderer {
   // From p up to the first noun other than "all"; the last element when there is none.
   int NextNoun(int p) {
     int j = p;
-    while (j < ub() && !(at(j).nid > 0 && at(j).eword != "all")) ++j;
+    while (j < ub() && !(at(j).nid > Nid::None && at(j).eword != "all")) ++j;
     return j;
   }
 
@@ -140,14 +173,14 @@ class Renderer {
     int& umPending = context_.Word.UmPending;
     const bool beforeLast = i < ub() - 1;
     if (output.empty()) {
-      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrum || umPending != 0)) {
+      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.str() || umPending != 0)) {
         AttachUm(at(i));
         umPending = 0;
       }
       return;
     }
     if (beforeLast && i > lastPreposition_) {
-      if (at(i + 1).tword == kMarrum || umPending != 0) {
+      if (at(i + 1).tword == kMarrrrum.str() || umPending != 0) {
         AttachUm(at(NextNoun(i)));
         umPending = 0;
       }
@@ -158,11 +191,11 @@ class Renderer {
     // "all" (anaittu) gives the clitic to the one noun after it, unless a conjunction follows it.
     if (allRequest_) {
       const int noun = NextNoun(searchPosition_);
-      if (noun < ub() && !(noun + 1 <= ub() && at(noun + 1).tword == kMarrum)) AttachUm(at(noun));
+      if (noun < ub() && !(noun + 1 <= ub() && at(noun + 1).tword == kMarrrrum.str())) AttachUm(at(noun));
       searchPosition_ = noun;
       allRequest_ = false;
     }
-    if (at(i).tword == kMarrum && IsAfterPrepositions(i)) {
+    if (at(i).tword == kMarrrrum.str() && IsAfterPrepositions(i)) {
       at(i).tword.clear();
       umPending = -1;
       allRequest_ = false;
@@ -172,23 +205,25 @@ class Renderer {
   bool NeedsJoin(int i) {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
-    if (a.tword == kEnta && b.nid > 0) return true;
-    if ((a.oid == 3 || a.nid == 131 || a.vid == 1) && b.vid > 0) return true;
-    if (a.tense == 11 && b.tense == 11) return true;
-    if (a.nid == 131 && b.oid == 2) return true;
-    return a.nid > 0 && b.nid > 0 && (!a.altword.empty() || a.oid == 2) && !b.altword.empty();
+    if (a.tword == kEndta.str() && b.nid > Nid::None) return true;
+    if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
+      return true;
+    if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
+    if (a.nid == Nid::CaseMarked && b.oid == Oid::Adjective) return true;
+    return a.nid > Nid::None && b.nid > Nid::None && (!a.altword.empty() || a.oid == Oid::Adjective) &&
+           !b.altword.empty();
   }
 
   void Join(int i) {
     WordRecord& a = at(i);
     WordRecord& b = at(i + 1);
-    if (a.tense == 11 && b.tense == 11) {
+    if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
       a.tword.clear();
       return;
     }
-    if (a.tense == 11 || IsPossessive(a.eword)) return;
+    if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }
@@ -197,9 +232,9 @@ class Renderer {
     std::string output;
     for (int i = 0; i <= ub() - 1; ++i) {
       if (at(i).tword.empty()) continue;
-      if (at(i).tword == kAnaivar || at(i).tword == kOvvoruvar) AttachUm(at(i));
-      if (i > 0 && (at(i - 1).tword == kOvvoru || at(i - 1).tword == kEllaa) &&
-          !(i < ub() - 1 && at(i + 1).tword == kMarrum))
+      if (at(i).tword == kAnaivar.str() || at(i).tword == kOvvoruvar.str()) AttachUm(at(i));
+      if (i > 0 && (at(i - 1).tword == kOvvoru.str() || at(i - 1).tword == kEllaa.str()) &&
+          !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.str()))
         AttachUm(at(i));
       Coordinate(i, output);
       if (NeedsJoin(i)) Join(i);
@@ -209,7 +244,7 @@ class Renderer {
         if (!output.empty()) output += ' ';
         output += at(i).tword;
       }
-      if (at(i).tword == kAnaittu && i >= searchPosition_) {
+      if (at(i).tword == kAnaittu.str() && i >= searchPosition_) {
         allRequest_ = true;
         searchPosition_ = i + 1;
       }
@@ -232,7 +267,7 @@ std::string RenderTamilRecords(TranslationContext& context) {
 
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
                                int wordClass, std::string& Sufstr) {
-  const bool everyone = toAlter == kAnaivar || toAlter == kOvvoruvar;
+  const bool everyone = toAlter == kAnaivar.str() || toAlter == kOvvoruvar.str();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
   const std::string& e = record.eword;
@@ -240,58 +275,55 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   std::string result = toAlter;
 
   if (e == "as") {
-    result = wordClass == 1 ? attach(tam({228, 32, 171, 240, 163, 244, 171, 245})) : attach(tam({221, 232}));
+    result = wordClass == 1 ? attach(kAiPoolavee.str()) : attach(kAaka.str());
   } else if (e == "than") {
-    result = attach(tam({228, 77, 236}));
+    result = attach(kAivitta.str());
   } else if (e == "among") {
-    result = attach(tam({224, 130, 176, 156, 171, 247, 171, 242}));
+    result = attach(kUkkulllleeyee.str());
   } else if (e == "like") {
-    result = attach(tam({228}));
+    result = attach(kAi.str());
   } else if (e == "till") {
-    result = attach(tam({245, 172, 243}));
+    result = attach(kVarai.str());
   } else if (IsOneOf(e, {"in", "on", "at"})) {
-    result = attach(tam({222, 153}));
+    result = attach(kIl.str());
   } else if (e == "by") {
-    const bool demonstrative =
-        toAlter == tam({220, 182}) || toAlter == tam({222, 182}) || toAlter == tam({226, 182});
-    result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(tam({221, 153}))
-                                                                              : attach(tam({222, 153}));
+    const bool demonstrative = toAlter == kAtu.str() || toAlter == kItu.str() || toAlter == kEtu.str();
+    result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(kAal.str())
+                                                                              : attach(kIl.str());
   } else if (e == "oby") {
-    result =
-        wordClass == 0 || IsPluralAgentPronoun(toAlter) ? attach(tam({221, 153})) : attach(tam({222, 153}));
+    result = wordClass == 0 || IsPluralAgentPronoun(toAlter) ? attach(kAal.str()) : attach(kIl.str());
   } else if (e == "from") {
-    result = wordClass == 1 ? attach(tam({222, 236, 139})) : attach(tam({222, 153}));
+    result = wordClass == 1 ? attach(kIttam.str()) : attach(kIl.str());
   } else if (e == "balso") {
-    result = attach(tam({221, 232, 190, 139}));
+    result = attach(kAakavum.str());
   } else if (e == "with") {
-    result = context.Word.InstrumentalVerb != 0 ? attach(tam({221, 153})) : attach(tam({224, 236, 161}));
+    result = context.Word.InstrumentalVerb ? attach(kAal.str()) : attach(kUttan.str());
   } else if (e == "against") {
-    result = attach(tam({224, 130, 176})) + tam({32, 226, 70, 243, 163, 232});
+    result = attach(kUkku.str()) + kBlankEtiraaka.str();
   } else if (e == "for") {
-    result = wordClass == 1 || wordClass == 2 ? attach(tam({224, 130, 176}))
-                                              : attach(tam({224, 130, 232, 163, 232}));
+    result = wordClass == 1 || wordClass == 2 ? attach(kUkku.str()) : attach(kUkkaaka.str());
   } else if (e == "ofor") {
-    result = attach(tam({224, 130, 176}));
+    result = attach(kUkku.str());
   } else if (e == "about") {
-    result = attach(tam({228, 138, 32, 240, 159, 80}));
+    result = attach(kAipParrrri.str());
   } else if (e == "of") {
-    result = wordClass == 1 || wordClass == 2 ? attach(kIn) : attach(tam({224, 172, 236, 242}));
+    result = wordClass == 1 || wordClass == 2 ? attach(kIn.str()) : attach(kUttaiya.str());
   } else if (e == "to" || e == "oto") {
-    result = wordClass == 1 ? attach(tam({222, 236, 139})) : attach(tam({224, 130, 176}));
+    result = wordClass == 1 ? attach(kIttam.str()) : attach(kUkku.str());
   } else if (IsOneOf(e, {"below", "under", "behind"})) {
-    if (wordClass == 2) result = attach(kIn);
+    if (wordClass == 2) result = attach(kIn.str());
   } else if (e == "beyond") {
-    result = attach(tam({228, 32, 238, 163, 135, 174}));
+    result = attach(kAiTaanntti.str());
   } else if (e == "within") {
-    result = attach(tam({224, 130, 176, 156}));
+    result = attach(kUkkull.str());
   } else if (IsOneOf(e, {"pap000001", "pap000006", "pap000010", "before"})) {
-    result = attach(tam({224, 130, 176}));
+    result = attach(kUkku.str());
   } else if (IsOneOf(e, {"pap000002", "pap000004", "pap000008", "pap000013"})) {
-    result = attach(kIn);
+    result = attach(kIn.str());
   } else if (e == "since") {
-    result = attach(tam({222, 76, 188, 137, 182}));
+    result = attach(kIlirundtu.str());
   } else if (e == "after") {
-    result = attach(tam({224, 130, 176, 72, 248, 176}));
+    result = attach(kUkkupirraku.str());
   } else if (e == "and") {
     // nothing
   } else if (!Sufstr.empty()) {
@@ -299,7 +331,7 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     result = JoinSuffix(context, toAlter, Sufstr, wordClass);
     Sufstr.clear();
   }
-  if (everyone) result = Concat(result, kUm);
+  if (everyone) result = Concat(result, kUm.str());
   return result;
 }
 

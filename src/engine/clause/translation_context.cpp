@@ -17,12 +17,12 @@ void TranslationContext::OnSentenceEntry() {
   Clause.ByIsModal = 0;
   Clause.ConnectorWord.clear();
   Clause.RightConjunct = 0;
-  Word.PronounSeen = 0;
-  Clause.ThreeWordPattern = 0;
+  Word.PronounSeen = false;
+  Clause.ThreeWordPattern = false;
 }
 
 void TranslationContext::OnSentenceWordsStart(int subClause) {
-  Clause.InOrderTo = 0;
+  Clause.InOrderTo = false;
   Word.LookupMode = 0;
   if (subClause == 0) {
     Word.NatVerbFlag = 0;

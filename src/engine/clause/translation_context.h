@@ -3,7 +3,8 @@
 // to the next, the sentence buffers and the output records. One object, owned by the main window
 // and passed to every engine routine; a test builds a fresh one.
 //
-// Integers are small codes; a flag holds -1 for true and 0 for false.
+// Integers are small codes (clause_codes.h); a flag kept as int holds -1 for true and 0 for
+// false, as the rules test it; a flag only ever tested for truth is a bool.
 #include <array>
 #include <string>
 #include <vector>
@@ -16,49 +17,85 @@
 
 namespace orunel {
 
-// Clause and sentence state.
+// Clause and sentence state. "Per sentence" is OnSentenceEntry / OnSentenceWordsStart, "per
+// clause part" the start of a clause analysis call with a non-empty clause part (see
+// ClauseAnalyzer), "per constituent" OnConstituentStart.
 struct ClauseContext {
-  // Tense, aspect and voice of the verb group (codes 0-32, -1; see clause_tense.cpp). Word
-  // translation rewrites it in place while it conjugates.
+  // TenseCode codes of the verb group: set by clause analysis, rewritten in place by word
+  // translation as it conjugates; reset to 0 per clause part (not for a NullBoo call).
   int TenseCode = 0;
-  // 0 none; 1, 2 modal auxiliary of tense column 5 or 6; 3 verb form with a copula in two words.
+  // ModalKind codes: set by clause analysis, read by word translation; reset per clause part as
+  // TenseCode.
   int ModalKind = 0;
-  // 0; 111 negated clause; 1 a negation word was placed last by the reordering.
+  // Negation codes: set by clause analysis and its reordering; reset per clause part as
+  // TenseCode (to NegatedClause for a "nobody" subject of a second part).
   int Negation = 0;
+  // -1 the modal auxiliary was "may": set by clause analysis; 0 per clause part.
   int MayModal = 0;
-  // TenseCode of the last clause part analysed; never reset.
+  // TenseCode of the last clause part analysed, the fallback of a one-word verb group: set by
+  // clause analysis; never reset.
   int PrevPartTense = 0;
-  // The first clause part of a conbase call ended in a preposition entry.
-  int PrepositionEnded = 0;
+  // The first clause part of a clause analysis call ended in a preposition entry: set afresh by
+  // every first part.
+  bool PrepositionEnded = false;
+  // -1 a final "not" of the verb group was dropped when the sentence was cut into
+  // constituents: set by the simple-clause phase for every simple sentence.
   int DroppedNot = 0;
-  // 0; 1 the clause part was joined to the previous one with a blank; word translation moves it on.
+  // CaseContext codes: set by clause analysis (Joined), moved on by word translation; 0 at the
+  // start of every clause analysis call.
   int CaseContext = 0;
-  // Subject class in nid codes 1-8; 11 nobody/nothing/nowhere; 0 unknown; -1, 3, 8 set by rules.
+  // Nid codes 1-8 or a SubjectClass code: set by the sentence translator, clause analysis and
+  // word translation; 0 per sentence (sub-clause 0) and when a sub-sentence opens with question
+  // words.
   int SubjectClass = 0;
+  // Nid of the first noun met in the clause, or SubjectClass::Reordered: set by the sentence
+  // translator, clause analysis and word translation; 0 at window load, per sentence as
+  // SubjectClass, and per clause part.
   int FirstNounClass = 0;
+  // Mood codes: 0 before the mood phase of each sentence, then set by it; cleared by word
+  // translation and the simple-clause phase.
   int Mood = 0;
+  // Number of question words at the head of the sentence: set by the mood phase, cleared by the
+  // simple-clause phase.
   int LeadingWhCount = 0;
   // The sentence is a question opened by a question word ("where is he"): its Mood goes back to
-  // 0 so the verb takes no question suffix, but the sentence still ends with "?".
+  // 0 so the verb takes no question suffix, but the sentence still ends with "?". Set by the
+  // simple-clause phase; false before the text driver translates each sentence.
   bool QuestionWordAsked = false;
+  // Number of verb words (vid above 0) of the clause part; a second part of a cut clause adds to
+  // the first's: set by clause analysis; 0 per clause part and per Translate command.
   int VerbGroupCount = 0;
-  // 0; 1 an auxiliary was met; 2 word translation dropped a copula.
+  // VerbPresent codes: set by the sentence translator, clause analysis and word translation
+  // (CopulaDropped), read by rendering; 0 per clause part.
   int VerbPresent = 0;
-  // 1 subject, 2 verb group, 3 rest.
+  // ConstituentNo codes: set by constituent translation before each clause analysis call.
   int ConstituentNo = 0;
-  int ThreeWordPattern = 0;
+  // Clause analysis rewrote a noun "the" noun pattern; false per sentence.
+  bool ThreeWordPattern = false;
+  // 1 the sentence is a three-word imperative or exclamation: set by the sentence translator.
   int ImperativeCheck = 0;
+  // -1 the phrase "BY is" was met and "is" counts as a modal: set by the sentence translator;
+  // 0 per sentence.
   int ByIsModal = 0;
-  int WhatQuestion = 0;
-  int InOrderTo = 0;
-  std::string ConnectorWord;  // "and", "or" or empty
+  // The sentence is a leading "what" question: set per simple sentence by constituent
+  // translation; cleared by word translation once the subject is a thing.
+  bool WhatQuestion = false;
+  // "in order to" was met: set by the sentence translator; false per sentence.
+  bool InOrderTo = false;
+  // "and" or "or" when the compound being translated joins two clauses with it, else empty:
+  // set by the compound-sentence phase; cleared per sentence.
+  std::string ConnectorWord;
+  // -1 the clause is the right-hand clause of and/or: set from the sentence call; 0 per sentence.
   int RightConjunct = 0;
-  // Pronoun reference carried between sentences (-1 to 6) and the pronoun it refers with.
+  // Pronoun reference carried between sentences (-1 to 6): set by constituent translation and
+  // word translation, which clears it after use; never reset otherwise.
   int AntecedentState = 0;
+  // The pronoun the reference is made with.
   std::string AntecedentPronoun;
 };
 
-// The verb setting kept for the right-hand conjunct of "and"/"or".
+// The verb setting kept for the right-hand conjunct of "and"/"or": saved and restored by word
+// translation; never reset.
 struct SavedVerbSetting {
   std::string Root;
   int TenseCode = 0;
@@ -75,33 +112,61 @@ struct SavedVerbSetting {
 
 // Word translation's memory from one word to the next.
 struct WordContext {
+  // -1 NatVerb held for the clause verb: set by word translation; 0 per sentence (sub-clause 0).
   int NatVerbFlag = 0;
+  // -1 a negation was applied to a verb: set by word translation; cleared by the sentence
+  // translator after use.
   int VerbNegated = 0;
-  // -1: the next word is dropped because the word before has rendered it.
+  // -1: the next word is dropped because the word before has rendered it. Set by word
+  // translation; 0 per sentence and by the drop.
   int LookupMode = 0;
-  // Keeps the normal lookup running while LookupMode is set (a later constituent found no subject).
+  // Keeps the normal lookup running while LookupMode is set (a later constituent found no
+  // subject): set by word translation; 0 per sentence (sub-clause 0).
   int LookupMode2 = 0;
   SavedVerbSetting SavedVerb;
-  int InstrumentalVerb = 0;
-  // The last SufAlter call attached a dative, accusative or benefactive ending.
+  // The clause verb takes the instrumental for "with": set by word translation for every verb;
+  // read by rendering.
+  bool InstrumentalVerb = false;
+  // -1 the last SufAlter call attached a dative, accusative or benefactive ending: set by every
+  // SufAlter call; cleared by word translation and rendering after use.
   int CaseSuffixFlag = 0;
+  // The part argument of the previous word translation call; never reset.
   int LastPart = 0;
-  int PronounSeen = 0;
-  int IsNoun = 0;
-  int PrevWasNoun = 0;
+  // A question word was met by the lookup: set and cleared by word translation; false per
+  // sentence.
+  bool PronounSeen = false;
+  // The current word is a noun: set by word translation; false when the part argument changes.
+  bool IsNoun = false;
+  // The word before was a noun (an object before the verb selects the strong class): set by
+  // word translation.
+  bool PrevWasNoun = false;
+  // The sense number chosen for the last pronoun, reused by the next one; never reset.
   int LastPronounSense = 0;
+  // -1 "they" was met: set by word translation; 0 per Translate command and per sentence
+  // (sub-clause 0).
   int TheySeen = 0;
+  // -1 "and" was met (accusative context): set and cleared by word translation; 0 per
+  // constituent.
   int AndCase = 0;
+  // -1 "and" inside the subject: set by the sentence translator and word translation; 0 per
+  // sentence (sub-clause 0).
   int SubjectAnd = 0;
+  // 0, 1, 2: the gender refinement of a plural subject: set by word translation; 0 per Translate
+  // command and per sentence (sub-clause 0).
   int PluralGender = 0;
+  // 2 the plural suffix was applied to the subject: set by word translation; 0 per Translate
+  // command and per sentence (sub-clause 0).
   int PluralMarked = 0;
-  // A dropped conjunction asks the next noun for its ending.
+  // -1 a dropped conjunction asks the next noun for its ending: set by rendering; never reset,
+  // so a pending request carries over to the next constituent.
   int UmPending = 0;
 };
 
 // The buffers of the sentence being worked on, shared by every lookup of the engine.
 struct SentenceBuffers {
+  // The words of the text being worked on; clause analysis overwrites them with its clause part.
   std::vector<std::string> SentenceWords;
+  // The word being looked up: set by every lookup of the sentence translator and the engine.
   std::string CurrentWord;
   // Held abbreviations and sub-sentences ("tmp"/"SSB" tokens) and held words ("Temp" tokens),
   // addressed by the tokens' five digits.
@@ -116,16 +181,26 @@ struct TranslationContext {
   ClauseContext Clause;
   WordContext Word;
   SentenceBuffers Buffers;
+  // The user's translation preferences: loaded by the run; a polite imperative overwrites OYou
+  // and OSPCmd.
   UserOptions Options;
+  // The conditional clause flags: set by the sentence translator, read and reset by the verb
+  // generator.
   ClauseFlags Flags;
 
-  // The records of the constituent being translated, and the one being built.
+  // The records of the constituent being translated: appended by word translation, rewritten by
+  // rendering; one empty record per constituent.
   WordRecordList WordRecords;
+  // The record word translation is building; cleared before it is filled.
   WordRecord CurrentRecord;
   // The exchange with the meaning chooser (AmbWord, AmbTword, AmbRecord).
   MeaningExchange Meaning;
 
+  // The attribute cells of the words of one clause part: filled and reordered by clause analysis
+  // for each part.
   AttributeTable ClauseAttributes;
+  // The cells of the last non-verb word of a clause part: copied by clause analysis, read by the
+  // sentence translator for pronoun reference; never reset.
   ReorderedWordCells ReorderedWords{};
 
   // Reset points of a translation, in the order in which they occur.

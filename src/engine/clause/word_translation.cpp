@@ -1,5 +1,6 @@
 #include "engine/clause/word_translation.h"
 
+#include "dictionary/word_codes.h"
 #include "engine/clause/word_call.h"
 
 namespace orunel {
@@ -9,7 +10,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
   WordContext& word = context_.Word;
   WordCall call(s1, vTense, Sufstr, WrdPos, part, ToStore);
 
-  if (part != word.LastPart) word.IsNoun = 0;
+  if (part != word.LastPart) word.IsNoun = false;
   word.LastPart = part;
   if (s1.empty()) return "";
   if (call.HasNext()) ReadNextWordRow(call);
@@ -30,7 +31,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
   TranslateFrom(call);
 
   bool commonTail = true;
-  if (call.WorkingRow.vid > 0) {
+  if (call.WorkingRow.vid > Vid::None) {
     SetVerbPerson(call);
     SetVerbIdFlags(call);
     commonTail = TranslateVerb(call);

@@ -1,20 +1,26 @@
 // Word translation: the next word's row, placeholder tokens, the dropped word, the lookup of the
 // current word, the context flags, the sense choice and the meaning chooser.
+#include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
 
 // A noun or present participle follows (a next word without a row counts as one).
 bool NextIsNounLike(const RowCodes& next) {
   if (!next.found) return true;
-  return next.vid == 2 || (next.oid == 2 && next.nid == 0) || (next.oid <= 2 && next.nid > 0);
+  return next.vid == Vid::PresentParticiple || (next.oid == Oid::Adjective && next.nid == Nid::None) ||
+         (next.oid <= Oid::Adjective && next.nid > Nid::None);
 }
 
 // The number in the last five characters of a token; nullopt when they are not digits.
@@ -54,18 +60,18 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   // in circles: there a token reads as nothing.
   if (index && *index < held.size() && heldTexts_ && !call.ToStore)
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
-  if (call.HasNext() && call.NextRow.vid == 5) context_.Word.LookupMode = -1;
+  if (call.HasNext() && call.NextRow.vid == Vid::Copula) context_.Word.LookupMode = -1;
   return true;
 }
 
 bool WordTranslator::DropWord(WordCall& call) {
   WordContext& word = context_.Word;
   if (word.LookupMode != -1 || word.LookupMode2 != 0) return false;
-  if (context_.Clause.Negation == 111) {
-    call.result = tam({222, 153, 172, 244});
+  if (context_.Clause.Negation == Negation::NegatedClause) {
+    call.result = kIllai.str();
     word.VerbNegated = -1;
   }
-  context_.Clause.VerbPresent = 2;
+  context_.Clause.VerbPresent = VerbPresent::CopulaDropped;
   word.LookupMode = 0;
   return true;
 }
@@ -125,14 +131,14 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
 void WordTranslator::SetContextFlags(WordCall& call) {
   WordContext& word = context_.Word;
   const WordRecord& row = call.WorkingRow;
-  if (call.part == 0 && row.pid > 0) word.SubjectAnd = 0;
-  if (row.oid == 5) {
-    word.PronounSeen = -1;
+  if (call.part == 0 && row.pid > Pid::None) word.SubjectAnd = 0;
+  if (row.oid == Oid::QuestionWord) {
+    word.PronounSeen = true;
     call.questionWord = call.s1;
   }
   word.PrevWasNoun = word.IsNoun;
-  word.IsNoun = row.nid > 0 ? -1 : 0;
-  if (context_.Clause.FirstNounClass == 0) context_.Clause.FirstNounClass = row.nid;
+  word.IsNoun = row.nid > Nid::None;
+  if (context_.Clause.FirstNounClass == Nid::None) context_.Clause.FirstNounClass = row.nid;
 }
 
 bool WordTranslator::SenseQuery(WordCall& call, int tsno) {
@@ -149,12 +155,12 @@ bool WordTranslator::SenseQuery(WordCall& call, int tsno) {
 
 void WordTranslator::ChooseSense(WordCall& call) {
   const WordRecord& row = call.WorkingRow;
-  if (!(row.oid == 5 || (row.oid == 2 && row.nid > 0))) return;
+  if (!(row.oid == Oid::QuestionWord || (row.oid == Oid::Adjective && row.nid > Nid::None))) return;
   const std::string& s1 = call.s1;
 
   if (!call.HasNext()) {
-    if (IsOneOf(s1, {"few", "some", "any", "many", "everybody"}) && context_.Clause.SubjectClass > 0 &&
-        context_.Word.PluralGender != 1)
+    if (IsOneOf(s1, {"few", "some", "any", "many", "everybody"}) &&
+        context_.Clause.SubjectClass > SubjectClass::Unknown && context_.Word.PluralGender != 1)
       SenseQuery(call, 1);
     return;
   }
@@ -162,19 +168,19 @@ void WordTranslator::ChooseSense(WordCall& call) {
   const RowCodes& next = call.NextRow;
   if (NextIsNounLike(next)) {
     if (IsOneOf(s1, {"few", "some", "little"})) {
-      const bool pluralNext = call.NextFoundByAltword || (next.nid == 7 && next.evid == 1);
+      const bool pluralNext = call.NextFoundByAltword || (next.nid == Nid::Plural && next.evid == 1);
       SenseQuery(call, pluralNext ? 1 : 2);
     } else {
       SenseQuery(call, 1);
     }
-    if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = 0;
+    if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = false;
   } else {
     const int minusOne = CountAmbigueRows(dictionary_, s1, -1);
     const int one = CountAmbigueRows(dictionary_, s1, 1);
     if (minusOne > 0 && one > 0)
       SenseQuery(call, IsOneOf(context_.CurrentRecord.eword, {"a", "the", "an"}) ? -1 : 1);
   }
-  if (call.s1 == "how" && (next.oid == 2 || next.oid == 3)) SenseQuery(call, 0);
+  if (call.s1 == "how" && (next.oid == Oid::Adjective || next.oid == Oid::Adverb)) SenseQuery(call, 0);
 }
 
 void WordTranslator::AskMeaning(WordCall& call) {

@@ -1,13 +1,22 @@
 // Word translation: personal pronouns, the noun path, the common tail (plural, case marking and
 // the copula after a word), the output record and the result.
 #include "dictionary/word_lookups.h"
+#include "engine/clause/clause_codes.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kKall{232, 156};                          // கள்
+constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்டே
+constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
 
 bool IsReflexivePreposition(const std::string& word) {
   return IsOneOf(
@@ -22,13 +31,14 @@ int ReflexiveOffset(const std::string& next) {
 }
 
 bool IsNounLike(const RowCodes& row) {
-  return (row.nid > 0 && row.oid <= 2) || (row.nid == 0 && row.oid == 2);
+  return (row.nid > Nid::None && row.oid <= Oid::Adjective) ||
+         (row.nid == Nid::None && row.oid == Oid::Adjective);
 }
 
 }  // namespace
 
 void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
-  if (call.WorkingRow.nid <= 0 || call.WorkingRow.oid != 1) return;
+  if (call.WorkingRow.nid <= Nid::None || call.WorkingRow.oid != Oid::PersonalPronoun) return;
   const UserOptions& options = context_.Options;
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
@@ -37,19 +47,19 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   std::optional<int>& sense = call.PronounSense;
 
   switch (call.WorkingRow.nid) {
-    case 1:
+    case Nid::FirstSingular:
       sense = options.OFPer;
       if (s1 == "me" && call.part == 0) {
         sense = 1;
       } else if (s1 == "me" && call.HasNext()) {
-        sense = next.vid == 5 ? 1 : 0;
-        if (next.vid == 5) call.NoPossessiveEnding = true;
+        sense = next.vid == Vid::Copula ? 1 : 0;
+        if (next.vid == Vid::Copula) call.NoPossessiveEnding = true;
       }
       break;
-    case 2:
+    case Nid::FirstPlural:
       sense = s1 == "us" && call.part == 0 ? 2 : options.OFPerP;
       break;
-    case 3:
+    case Nid::Second:
       if (s1 == "whoareyou") host_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != 0) {
@@ -57,28 +67,29 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
         if (s1 == "yourself") *sense += ReflexiveOffset(call.Sufstr);
       }
       break;
-    case 5:
+    case Nid::Masculine:
       sense = options.OHe + clause.AntecedentState;
       clause.AntecedentState = 0;
       if (s1 == "himself") *sense += ReflexiveOffset(call.Sufstr);
       break;
-    case 6:
+    case Nid::Feminine:
       if (clause.AntecedentState > 0) {
         sense = options.OShe + clause.AntecedentState - 1;
         clause.AntecedentState = 0;
       } else {
         sense = options.OShe;
-        if (call.HasNext() && (!IsNounLike(next) || next.evid == 3)) call.NoPossessiveEnding = true;
+        if (call.HasNext() && (!IsNounLike(next) || next.evid == Evid::Unclassified))
+          call.NoPossessiveEnding = true;
       }
       if (s1 == "herself") *sense += ReflexiveOffset(call.Sufstr);
       break;
-    case 7: {
+    case Nid::Plural: {
       const int first = clause.FirstNounClass;
-      if ((first == 5 && options.OHe == 0) || (first == 6 && options.OShe == 0)) {
+      if ((first == Nid::Masculine && options.OHe == 0) || (first == Nid::Feminine && options.OShe == 0)) {
         sense = first;
-      } else if (first == 1) {
+      } else if (first == Nid::FirstSingular) {
         sense = options.OFPer == 0 ? 5 : 6;
-      } else if (first == 3 && options.OYou == 0) {
+      } else if (first == Nid::Second && options.OYou == 0) {
         sense = options.OSPer == 0 ? 5 : 6;
       } else {
         if (clause.AntecedentState != 0) call.NoPossessiveEnding = true;
@@ -89,7 +100,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       if (s1 == "them") sense = options.OThey;
       break;
     }
-    case 8:
+    case Nid::NonHuman:
       if (clause.AntecedentState > 4) {
         clause.AntecedentState -= 4;
         sense = clause.AntecedentState;
@@ -105,7 +116,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       call.NoPossessiveEnding = true;
       if (s1 == "itself") *sense += ReflexiveOffset(call.Sufstr);
       break;
-    case 10:
+    case Nid::FollowsPronoun:
       sense = word.LastPronounSense;
       break;
     default:
@@ -113,12 +124,12 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   }
 
   word.LastPronounSense = sense.value_or(0);
-  if (clause.ThreeWordPattern == -1) sense = 7;
+  if (clause.ThreeWordPattern) sense = 7;
   if (sense) SenseQuery(call, *sense);
 
   if (call.HasNext() && !call.NoPossessiveEnding &&
-      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= 5)
-    call.WorkingRow.tword += tam({182});
+      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula)
+    call.WorkingRow.tword += kTu.str();
 }
 
 void WordTranslator::NounPath(WordCall& call) {
@@ -126,31 +137,31 @@ void WordTranslator::NounPath(WordCall& call) {
   // "this" and "that" with no noun after them stand for the thing itself ("what is this", "he
   // gave me that", "this (is) your book"): the pronoun i tu / a tu, not the determiner i nda.
   if ((call.s1 == "this" || call.s1 == "that") &&
-      (!call.HasNext() || call.NextRow.vid > 0 || call.NextRow.oid == 1))
-    call.WorkingTamil = call.s1 == "this" ? tam({222, 182}) : tam({220, 182});
+      (!call.HasNext() || call.NextRow.vid > Vid::None || call.NextRow.oid == Oid::PersonalPronoun))
+    call.WorkingTamil = call.s1 == "this" ? kItu.str() : kAtu.str();
   AskMeaning(call);
 
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
   const WordRecord& row = call.WorkingRow;
-  const bool unclassified = row.nid == 8 && row.evid == 3;
-  if (((call.part == 0 && word.PronounSeen == 0) || clause.SubjectClass <= 0) && row.nid > 0 &&
-      !unclassified) {
+  const bool unclassified = row.nid == Nid::NonHuman && row.evid == Evid::Unclassified;
+  if (((call.part == 0 && !word.PronounSeen) || clause.SubjectClass <= SubjectClass::Unknown) &&
+      row.nid > Nid::None && !unclassified) {
     auto makePlural = [&] {
       switch (clause.SubjectClass) {
-        case 1:
-          clause.SubjectClass = 2;
+        case Nid::FirstSingular:
+          clause.SubjectClass = Nid::FirstPlural;
           break;
-        case 5:
-        case 6:
-          clause.SubjectClass = 7;
+        case Nid::Masculine:
+        case Nid::Feminine:
+          clause.SubjectClass = Nid::Plural;
           word.PluralGender = 1;
           break;
-        case 7:
+        case Nid::Plural:
           if (word.PluralGender != 2) word.PluralGender = 1;
           break;
-        case 8:
-          clause.SubjectClass = 7;
+        case Nid::NonHuman:
+          clause.SubjectClass = Nid::Plural;
           word.PluralGender = 2;
           break;
         default:
@@ -161,16 +172,17 @@ void WordTranslator::NounPath(WordCall& call) {
       clause.SubjectClass = row.nid;
       makePlural();
     } else if (word.SubjectAnd == 0) {
-      if (row.nid == 8 && row.evid < 3)
-        clause.SubjectClass = 8;
-      else if (row.nid < 8 && !(call.s1 == "all" && clause.SubjectClass > 0))
+      if (row.nid == Nid::NonHuman && row.evid < Evid::Unclassified)
+        clause.SubjectClass = Nid::NonHuman;
+      else if (row.nid < Nid::NonHuman && !(call.s1 == "all" && clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
     } else {
-      if (clause.SubjectClass <= 0 || row.nid > clause.SubjectClass) clause.SubjectClass = row.nid;
+      if (clause.SubjectClass <= SubjectClass::Unknown || row.nid > clause.SubjectClass)
+        clause.SubjectClass = row.nid;
       makePlural();
     }
   }
-  if (clause.FirstNounClass == 0) clause.FirstNounClass = row.nid;
+  if (clause.FirstNounClass == Nid::None) clause.FirstNounClass = row.nid;
 }
 
 void WordTranslator::CommonTail(WordCall& call) {
@@ -195,56 +207,58 @@ void WordTranslator::CommonTail(WordCall& call) {
   }
   call.TailRow = tail;
 
-  if (call.FoundByAltword && (ReadCodes(call.LookAheadRow).vid < 1 || call.FromHeldWord)) {
-    tamil = JoinSuffix(context_, tamil, tam({232, 156}), 1);
+  if (call.FoundByAltword && (ReadCodes(call.LookAheadRow).vid <= Vid::None || call.FromHeldWord)) {
+    tamil = JoinSuffix(context_, tamil, kKall.str(), 1);
     if (call.part == 0) word.PluralMarked = 2;
   }
 
   if (call.HasNext()) {
     const RowCodes& next = call.NextRow;
     auto copula = [&] {
-      if (clause.TenseCode == 1 && next.vid == 5) {
-        if (clause.Mood > 0) tamil = JoinSuffix(context_, tamil, tam({221}), 2);
+      if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula) {
+        if (clause.Mood > Mood::Statement) tamil = JoinSuffix(context_, tamil, kAa.str(), 2);
         word.LookupMode = -1;
-      } else if (next.vid == 5) {
-        tamil = Concat(tamil, tam({221, 232}));
+      } else if (next.vid == Vid::Copula) {
+        tamil = Concat(tamil, kAaka.str());
       }
     };
-    if ((tail.nid >= 1 && tail.nid <= 8 && tail.evid < 3) || clause.CaseContext == 2) {
-      if (call.part != 0 && next.vid > 0 && next.vid != 5) {
+    if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
+        clause.CaseContext == CaseContext::Pending) {
+      if (call.part != 0 && next.vid > Vid::None && next.vid != Vid::Copula) {
         if (word.AndCase != 0) {
           word.AndCase = 0;
         } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",
                                       "themself", "itself"})) {
-          if (clause.CaseContext == 0) {
-            if (call.WorkingRow.oid != 2) tamil = JoinSuffix(context_, tamil, tam({228}), tail.evid);
-          } else if (clause.CaseContext == 1) {
-            clause.CaseContext = 2;
-          } else if (clause.CaseContext == 2) {
-            if (LastLetters(tamil, 3) != tam({170, 232, 163, 135, 171, 236}) && tail.pid < 1)
-              tamil = JoinSuffix(context_, tamil, tam({228}), 2);
-            clause.CaseContext = 0;
+          if (clause.CaseContext == CaseContext::None) {
+            if (call.WorkingRow.oid != Oid::Adjective)
+              tamil = JoinSuffix(context_, tamil, kAi.str(), tail.evid);
+          } else if (clause.CaseContext == CaseContext::Joined) {
+            clause.CaseContext = CaseContext::Pending;
+          } else if (clause.CaseContext == CaseContext::Pending) {
+            if (LastLetters(tamil, 3) != kKonnttee.str() && tail.pid < Pid::Preposition)
+              tamil = JoinSuffix(context_, tamil, kAi.str(), 2);
+            clause.CaseContext = CaseContext::None;
           }
         }
       }
       copula();
-    } else if (tail.vid > 0 && next.vid > 0) {
+    } else if (tail.vid > Vid::None && next.vid > Vid::None) {
       copula();
-      if (next.vid != 5 && LastLetters(tamil, 3) != tam({170, 232, 163, 135, 171, 236}) &&
-          tamil != tam({171, 240, 163, 244})) {
+      if (next.vid != Vid::Copula && LastLetters(tamil, 3) != kKonnttee.str() && tamil != kPoola.str()) {
         const std::string last = LastLetters(tamil, 1);
         const std::string secondLast = LastLetters(WithoutLastLetters(tamil, 1), 1);
-        if (GetVowelIdx(secondLast) == 1 && last == tam({182}))
-          tamil = JoinSuffix(context_, tamil, tam({228}), 2);
+        if (GetVowelIdx(secondLast) == 1 && last == kTu.str())
+          tamil = JoinSuffix(context_, tamil, kAi.str(), 2);
       }
-    } else if (tail.vid <= 0 && next.vid == 5 && tail.oid == 2) {
-      tamil = Concat(tamil, tam({221, 232}));
+    } else if (tail.vid <= Vid::None && next.vid == Vid::Copula && tail.oid == Oid::Adjective) {
+      tamil = Concat(tamil, kAaka.str());
     }
-    if (tail.nid > 0 && call.s1 != "all") word.AndCase = 0;
+    if (tail.nid > Nid::None && call.s1 != "all") word.AndCase = 0;
   }
 
   if (call.s1 == "and") word.AndCase = -1;
-  if (call.s1 == "they" || (call.WorkingRow.nid == 7 && call.WorkingRow.evid == 1)) word.TheySeen = -1;
+  if (call.s1 == "they" || (call.WorkingRow.nid == Nid::Plural && call.WorkingRow.evid == Evid::HumanPlural))
+    word.TheySeen = -1;
 }
 
 void WordTranslator::AppendRecord(WordCall& call) {
@@ -254,7 +268,7 @@ void WordTranslator::AppendRecord(WordCall& call) {
   record = WordRecord{row.eword, call.WorkingTamil, row.vid,   row.nid,    row.evid,
                       row.pid,   row.oid,           row.tense, row.altword};
   if (context_.Word.CaseSuffixFlag == -1) {
-    record.nid = 131;
+    record.nid = Nid::CaseMarked;
     context_.Word.CaseSuffixFlag = 0;
   }
   context_.WordRecords.Append(record);
@@ -264,11 +278,11 @@ void WordTranslator::FinishResult(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   call.result = call.WorkingTamil;
   if (call.s1 == "which" && call.Sufstr == "and") {
-    clause.SubjectClass = 0;
+    clause.SubjectClass = SubjectClass::Unknown;
     context_.Word.SubjectAnd = 0;
   }
-  if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = 11;
-  if (clause.SubjectClass == 8) clause.WhatQuestion = 0;
+  if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = SubjectClass::Nobody;
+  if (clause.SubjectClass == Nid::NonHuman) clause.WhatQuestion = false;
 }
 
 }  // namespace orunel

@@ -3,43 +3,52 @@
 #include <algorithm>
 
 #include "dictionary/word_lookups.h"
+#include "engine/clause/clause_codes.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "morphology/tam_table_word.h"
+#include "morphology/verb_codes.h"
+#include "platform/one_of.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
-namespace {
 
-const std::string kVan = tam({245, 161});
-const std::string kVar = tam({245, 152});
-const std::string kVall = tam({245, 156});
-const std::string kVarkall = tam({245, 152, 232, 156});
-const std::string kVaikall = tam({172, 245, 232, 156});
+using namespace tam_words;
+namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kBlankVandta{32, 245, 137, 238};  // " வந்த"
+constexpr TamTableWord kBlankVandtu{32, 245, 137, 182};  // " வந்து"
+constexpr TamTableWord kVaikall{172, 245, 232, 156};     // வைகள்
+constexpr TamTableWord kVall{245, 156};                  // வள்
+constexpr TamTableWord kVan{245, 161};                   // வன்
+constexpr TamTableWord kVar{245, 152};                   // வர்
+constexpr TamTableWord kVarkall{245, 152, 232, 156};     // வர்கள்
 
 // The ending of a predicate adjective before the copula, by subject class.
 std::string PronounSubjectEnding(int subjectClass, const UserOptions& options, const WordContext& word) {
   switch (subjectClass) {
-    case 1:
-      return kVan;
-    case 2:
+    case Nid::FirstSingular:
+      return kVan.str();
+    case Nid::FirstPlural:
     case 4:
-      return kVarkall;
-    case 3:
-      if (word.SubjectAnd == -1) return kVarkall;
-      if (options.OYou == 1) return kVar;
-      return options.OSPer == 0 ? kVan : kVall;
-    case 5:
-      return options.OHe == 0 ? kVan : kVar;
-    case 6:
-      return options.OShe == 0 ? kVall : kVar;
-    case 7:
-      if (word.PluralGender == 2) return kVaikall;
-      if (word.PluralGender >= 1) return kVarkall;
-      if (word.TheySeen == -1) return options.OThey == 0 ? kVaikall : kVarkall;
-      return kVar;
-    case 8:
-      return tam({182});
+      return kVarkall.str();
+    case Nid::Second:
+      if (word.SubjectAnd == -1) return kVarkall.str();
+      if (options.OYou == 1) return kVar.str();
+      return options.OSPer == 0 ? kVan.str() : kVall.str();
+    case Nid::Masculine:
+      return options.OHe == 0 ? kVan.str() : kVar.str();
+    case Nid::Feminine:
+      return options.OShe == 0 ? kVall.str() : kVar.str();
+    case Nid::Plural:
+      if (word.PluralGender == 2) return kVaikall.str();
+      if (word.PluralGender >= 1) return kVarkall.str();
+      if (word.TheySeen == -1) return options.OThey == 0 ? kVaikall.str() : kVarkall.str();
+      return kVar.str();
+    case Nid::NonHuman:
+      return kTu.str();
     default:
       return "";
   }
@@ -48,18 +57,18 @@ std::string PronounSubjectEnding(int subjectClass, const UserOptions& options, c
 // The ending of a predicate adjective before an auxiliary verb, by subject class.
 std::string AuxiliaryEnding(int subjectClass) {
   switch (subjectClass) {
-    case 1:
-    case 3:
-    case 5:
-      return kVan;
-    case 2:
+    case Nid::FirstSingular:
+    case Nid::Second:
+    case Nid::Masculine:
+      return kVan.str();
+    case Nid::FirstPlural:
     case 4:
-    case 7:
-      return kVarkall;
-    case 6:
-      return kVall;
-    case 8:
-      return kVaikall;
+    case Nid::Plural:
+      return kVarkall.str();
+    case Nid::Feminine:
+      return kVall.str();
+    case Nid::NonHuman:
+      return kVaikall.str();
     default:
       return "";
   }
@@ -70,32 +79,35 @@ std::string AuxiliaryEnding(int subjectClass) {
 void WordTranslator::KeepSubjectClass(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
-  if (word.LookupMode2 == -1 && (call.s1 == "s" || call.WorkingRow.pid > 0)) clause.SubjectClass = 0;
-  if (call.part > 0 && clause.SubjectClass == 0) word.LookupMode2 = -1;
-  if (clause.FirstNounClass == -1) clause.SubjectClass = 0;
+  if (word.LookupMode2 == -1 && (call.s1 == "s" || call.WorkingRow.pid > Pid::None))
+    clause.SubjectClass = SubjectClass::Unknown;
+  if (call.part > 0 && clause.SubjectClass == SubjectClass::Unknown) word.LookupMode2 = -1;
+  if (clause.FirstNounClass == -1) clause.SubjectClass = SubjectClass::Unknown;
 }
 
 void WordTranslator::ShapePredicateAdjective(WordCall& call) {
-  if (call.WorkingRow.oid != 2 || call.WorkingRow.nid != 0 || !call.HasNext()) return;
+  if (call.WorkingRow.oid != Oid::Adjective || call.WorkingRow.nid != Nid::None || !call.HasNext()) return;
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
-  if (call.part == 0 || clause.SubjectClass <= 0) clause.SubjectClass = clause.FirstNounClass;
+  if (call.part == 0 || clause.SubjectClass <= SubjectClass::Unknown)
+    clause.SubjectClass = clause.FirstNounClass;
 
   const RowCodes& next = call.NextRow;
-  if (next.vid == 5) {
+  if (next.vid == Vid::Copula) {
     const bool pluralSubject = word.PluralMarked == 2 || word.SubjectAnd == -1;
-    if ((clause.SubjectClass == 5 || clause.SubjectClass == 6 || clause.SubjectClass == 8) && pluralSubject) {
-      word.PluralGender = clause.SubjectClass == 8 ? 2 : 1;
-      clause.SubjectClass = 7;
+    if (OneOf(clause.SubjectClass, {Nid::Masculine, Nid::Feminine, Nid::NonHuman}) && pluralSubject) {
+      word.PluralGender = clause.SubjectClass == Nid::NonHuman ? 2 : 1;
+      clause.SubjectClass = Nid::Plural;
     }
     call.WorkingRow.tword += PronounSubjectEnding(clause.SubjectClass, context_.Options, word);
-  } else if (next.vid > 0 && next.evid > 0) {
+  } else if (next.vid > Vid::None && next.evid > 0) {
     call.WorkingRow.tword += AuxiliaryEnding(clause.SubjectClass);
-  } else if (next.vid > 0) {
+  } else if (next.vid > Vid::None) {
     // Before an ordinary verb the adjective is read as the adverb of the same word, if it has one.
     const std::vector<WordRow> senses = AmbigueRows(dictionary_, call.s1);
-    const auto adverb = std::find_if(senses.begin(), senses.end(),
-                                     [](const WordRow& sense) { return sense.oid.value_or(0) == 3; });
+    const auto adverb = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
+      return sense.oid.value_or(Oid::Other) == Oid::Adverb;
+    });
     call.LookAheadRow = adverb == senses.end() ? std::nullopt : std::optional<WordRow>(*adverb);
     if (!call.LookAheadRow) return;
     call.s1 = call.LookAheadRow->eword.value_or("");
@@ -107,10 +119,11 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
 void WordTranslator::TranslateFrom(WordCall& call) {
   if (call.s1 != "from" || !call.HasNext()) return;
   const RowCodes& next = call.NextRow;
-  if (next.vid == 5) {
-    call.WorkingRow.tword += tam({32, 245, 137, 182});
-  } else if (next.nid > 0 || (next.vid == 0 && next.nid == 0 && next.evid == 0 && next.pid == 0)) {
-    call.WorkingRow.tword += tam({32, 245, 137, 238});
+  if (next.vid == Vid::Copula) {
+    call.WorkingRow.tword += kBlankVandtu.str();
+  } else if (next.nid > Nid::None ||
+             (next.vid == Vid::None && next.nid == Nid::None && next.evid == 0 && next.pid == Pid::None)) {
+    call.WorkingRow.tword += kBlankVandta.str();
   }
 }
 
@@ -120,39 +133,39 @@ void WordTranslator::SetVerbPerson(WordCall& call) {
   const WordContext& word = context_.Word;
   call.Person = call.Cnt = call.Gender = 0;
   switch (subjectClass) {
-    case 0:
-    case 8:
+    case SubjectClass::Unknown:
+    case Nid::NonHuman:
       call.Person = 3;
-      call.Gender = 4;
+      call.Gender = VerbGender::Neuter;
       call.Cnt = 1;
       return;
-    case 3:
+    case Nid::Second:
       call.Person = 2;
       call.Cnt = options.OYou == 0 ? 1 : 2;
       if (word.SubjectAnd == -1) call.Cnt = 2;
       return;
-    case 5:
+    case Nid::Masculine:
       call.Person = 3;
-      call.Gender = options.OHe == 0 ? 1 : 3;
+      call.Gender = options.OHe == 0 ? VerbGender::Masculine : VerbGender::Rational;
       call.Cnt = 1;
       return;
-    case 6:
+    case Nid::Feminine:
       call.Person = 3;
-      call.Gender = options.OShe == 0 ? 2 : 3;
+      call.Gender = options.OShe == 0 ? VerbGender::Feminine : VerbGender::Rational;
       call.Cnt = 1;
       return;
-    case 7:
+    case Nid::Plural:
       call.Person = 3;
       if (word.PluralGender == 1)
-        call.Gender = 3;
+        call.Gender = VerbGender::Rational;
       else if (word.PluralGender == 2)
-        call.Gender = 4;
+        call.Gender = VerbGender::Neuter;
       else
-        call.Gender = options.OThey == 0 && word.TheySeen == -1 ? 4 : 3;
+        call.Gender = options.OThey == 0 && word.TheySeen == -1 ? VerbGender::Neuter : VerbGender::Rational;
       call.Cnt = word.PluralGender < 1 && word.TheySeen == 0 ? 1 : 2;
       return;
     default:
-      if (subjectClass <= 2) {
+      if (subjectClass <= Nid::FirstPlural) {
         call.Person = 1;
         call.Cnt = subjectClass;
       }
@@ -174,7 +187,7 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
   const bool instrumental =
       call.verbWordId > 0 && std::find(kInstrumentalWordIds.begin(), kInstrumentalWordIds.end(),
                                        static_cast<int>(call.verbWordId)) != kInstrumentalWordIds.end();
-  context_.Word.InstrumentalVerb = instrumental ? -1 : 0;
+  context_.Word.InstrumentalVerb = instrumental;
 }
 
 }  // namespace orunel

@@ -1,14 +1,55 @@
 // Word translation: verb forms assembled from the stored stems of table verbold, for verbs that
 // have no root and class for the generator.
 #include "dictionary/verb_lookups.h"
+#include "engine/clause/clause_codes.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
+#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kAall{221, 156};                                      // ஆள்
+constexpr TamTableWord kAamalirukka{221, 241, 76, 188, 130, 232};            // ஆமலிருக்க
+constexpr TamTableWord kAan{221, 161};                                       // ஆன்
+constexpr TamTableWord kAar{221, 152};                                       // ஆர்
+constexpr TamTableWord kAarkall{221, 152, 232, 156};                         // ஆர்கள்
+constexpr TamTableWord kAatu{221, 182};                                      // ஆது
+constexpr TamTableWord kAay{221, 140};                                       // ஆய்
+constexpr TamTableWord kAna{220, 249};                                       // அன
+constexpr TamTableWord kBlankVeennttum{32, 171, 245, 135, 180, 139};         // " வேண்டும்"
+constexpr TamTableWord kEen{227, 161};                                       // ஏன்
+constexpr TamTableWord kIirkall{223, 152, 232, 156};                         // ஈர்கள்
+constexpr TamTableWord kIru{222, 188};                                       // இரு
+constexpr TamTableWord kIrukkaMaatt{222, 188, 130, 232, 32, 241, 163, 134};  // இருக்க மாட்
+constexpr TamTableWord kIrundtirukkaMaatt{222, 188, 137, 70,  188, 130,
+                                          232, 32,  241, 163, 134};  // இருந்திருக்க மாட்
+constexpr TamTableWord kKinrru{65, 161, 193};                        // கின்று
+constexpr TamTableWord kKirru{65, 193};                              // கிறு
+constexpr TamTableWord kKkonnttu{130, 170, 232, 163, 135, 180};                 // க்கொண்டு
+constexpr TamTableWord kKonnttirundtu{170, 232, 163, 135, 174, 188, 137, 182};  // கொண்டிருந்து
+constexpr TamTableWord kKonnttu{170, 232, 163, 135, 180};                       // கொண்டு
+constexpr TamTableWord kLaam{244, 163, 139};                                    // லாம்
+constexpr TamTableWord kMaatt{241, 163, 134};                                   // மாட்
+constexpr TamTableWord kNgkall{131, 232, 156};                                  // ங்கள்
+constexpr TamTableWord kOom{230, 139};                                          // ஓம்
+constexpr TamTableWord kPpatta{138, 240, 236};                                  // ப்பட
+constexpr TamTableWord kPpattalaam{138, 240, 236, 244, 163, 139};               // ப்படலாம்
+constexpr TamTableWord kPpattavillai{138, 240, 236, 77, 153, 172, 244};  // ப்படவில்லை
+constexpr TamTableWord kPpatttta{138, 240, 134, 236};                    // ப்பட்ட
+constexpr TamTableWord kPpattttirukka{138, 240, 134, 174, 188, 130, 232};  // ப்பட்டிருக்க
+constexpr TamTableWord kPpattttu{138, 240, 134, 180};                      // ப்பட்டு
+constexpr TamTableWord kPpattttukonnttuBlank{138, 240, 134, 180, 170,
+                                             232, 163, 135, 180, 32};  // "ப்பட்டுகொண்டு "
+constexpr TamTableWord kPpattu{138, 240, 180};                         // ப்படு
+constexpr TamTableWord kPpattum{138, 240, 180, 139};                   // ப்படும்
+constexpr TamTableWord kVillai{77, 153, 172, 244};                     // வில்லை
 
 struct StoredStems {
   std::string one, two, three, four, five, inf;
@@ -18,33 +59,33 @@ struct StoredStems {
 // neuter plural present take a stem of their own).
 std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gender, int tense, int OSPCmd,
                          std::string& result) {
-  if (person == 1) return cnt == 1 ? tam({227, 161}) : tam({230, 139});
+  if (person == 1) return cnt == 1 ? kEen.str() : kOom.str();
   if (person == 2) {
-    if (cnt == 1 && tense != 5) {
+    if (cnt == 1 && tense != TenseCode::Continuous) {
       // The bare singular is the imperative of the simple present only; every other tense keeps
       // its ending (you sat: uttkaarndtaay, not uttkaarndta).
-      if (OSPCmd == 0 && tense == 1) {
+      if (OSPCmd == 0 && tense == TenseCode::Present) {
         result = stems.one;
         return "";
       }
-      return tam({221, 140});
+      return kAay.str();
     }
-    if (OSPCmd == 0 && tense == 1) {
+    if (OSPCmd == 0 && tense == TenseCode::Present) {
       result = stems.three;
-      return tam({131, 232, 156});
+      return kNgkall.str();
     }
-    return tam({223, 152, 232, 156});
+    return kIirkall.str();
   }
   if (person != 3) return "";
-  std::string suffix = gender == 1   ? tam({221, 161})
-                       : gender == 2 ? tam({221, 156})
-                       : gender == 3 ? tam({221, 152})
-                                     : tam({220, 182});
-  if (cnt == 2 && gender == 3) {
-    suffix = tam({221, 152, 232, 156});
-  } else if (cnt == 2 && gender == 4 && tense == 1) {
-    suffix = tam({220, 249});
-    result = stems.two + tam({65, 161, 193});
+  std::string suffix = gender == VerbGender::Masculine  ? kAan.str()
+                       : gender == VerbGender::Feminine ? kAall.str()
+                       : gender == VerbGender::Rational ? kAar.str()
+                                                        : kAtu.str();
+  if (cnt == 2 && gender == VerbGender::Rational) {
+    suffix = kAarkall.str();
+  } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Present) {
+    suffix = kAna.str();
+    result = stems.two + kKinrru.str();
   }
   return suffix;
 }
@@ -66,75 +107,79 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   int& tc = clause.TenseCode;
   const int modal = clause.ModalKind;
-  const bool negated = clause.Negation == 111;
+  const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
-  const std::string laam = tam({244, 163, 139});
+  const std::string laam = kLaam.str();
   std::string result;
 
-  // The base form by tense code; the tests run in order and a code turned into 50 matches no later one.
-  if (tc == -1) result = Concat(stems.inf, tam({221, 241, 76, 188, 130, 232}));
-  if (tc == 0) {
+  // The base form by tense code; the tests run in order and a code turned into Consumed matches no
+  // later one.
+  if (tc == TenseCode::DroppedNot) result = Concat(stems.inf, kAamalirukka.str());
+  if (tc == TenseCode::None) {
     result = stems.inf;
     call.root = stems.two;
   }
-  if (tc == 1) result = stems.two + tam({65, 193});
-  if (tc == 2) result = stems.five;
-  if (tc == 3 && modal == 1) result = stems.two;
-  if (tc == 3 && modal == 2 && negated) {
-    result = stems.inf + tam({130, 195, 236, 163, 182});
-    tc = 50;
+  if (tc == TenseCode::Present) result = stems.two + kKirru.str();
+  if (tc == TenseCode::Past) result = stems.five;
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind1) result = stems.two;
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind2 && negated) {
+    result = stems.inf + kKkuuttaatu.str();
+    tc = TenseCode::Consumed;
   }
-  if (tc == 3 && modal == 2 && !negated) {
-    result = stems.inf + tam({32, 171, 245, 135, 180, 139});
-    tc = 50;
+  if (tc == TenseCode::Modal1 && modal == ModalKind::Kind2 && !negated) {
+    result = stems.inf + kBlankVeennttum.str();
+    tc = TenseCode::Consumed;
   }
-  if (tc == 4 && person != 1) result = stems.two;
-  if (tc == 3 && person == 1 && modal < 1) result = stems.two;
-  if (tc == 3 && person > 1 && modal < 1) result = stems.inf + laam;
-  if (tc == 4 && person == 1) result = stems.inf + laam;
-  if (tc == 5) result = stems.four + tam({130, 170, 232, 163, 135, 180});
-  if (tc >= 6 && tc <= 8) result = stems.four + tam({170, 232, 163, 135, 180});
-  if (tc >= 9 && tc <= 12) result = stems.four;
-  if (tc >= 13 && tc <= 16) result = stems.four + tam({170, 232, 163, 135, 174, 188, 137, 182});
+  if (tc == TenseCode::Modal2 && person != 1) result = stems.two;
+  if (tc == TenseCode::Modal1 && person == 1 && modal < ModalKind::Kind1) result = stems.two;
+  if (tc == TenseCode::Modal1 && person > 1 && modal < ModalKind::Kind1) result = stems.inf + laam;
+  if (tc == TenseCode::Modal2 && person == 1) result = stems.inf + laam;
+  if (tc == TenseCode::Continuous) result = stems.four + kKkonnttu.str();
+  if (tc >= TenseCode::PastContinuous && tc <= TenseCode::ContinuousModal2)
+    result = stems.four + kKonnttu.str();
+  if (tc >= TenseCode::Perfect && tc <= TenseCode::PerfectModal2) result = stems.four;
+  if (tc >= TenseCode::PerfectContinuous && tc <= TenseCode::PerfectContinuousModal2)
+    result = stems.four + kKonnttirundtu.str();
 
   const std::string suffix =
       PersonSuffix(stems, person, call.Cnt, call.Gender, tc, context_.Options.OSPCmd, result);
 
-  if (negated && tc < 5) {
+  if (negated && tc < TenseCode::Continuous) {
     result = stems.inf;
     call.root = stems.two;
   }
 
-  if (tc == 3 || tc == 4) {
+  if (tc == TenseCode::Modal1 || tc == TenseCode::Modal2) {
     if (negated) {
-      if (person == 3 && call.Gender == 4)
-        result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), tam({221, 182}), 1);
+      if (person == 3 && call.Gender == VerbGender::Neuter)
+        result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
       else
-        result += JoinSuffix(context_, tam({241, 163, 134}), suffix, 1);
-    } else if (!((tc == 4 && person == 1) || (tc == 3 && person != 1 && modal < 1))) {
+        result += JoinSuffix(context_, kMaatt.str(), suffix, 1);
+    } else if (!((tc == TenseCode::Modal2 && person == 1) ||
+                 (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
       result = JoinSuffix(context_, result, suffix, 1);
     }
-  } else if (tc == 1 || tc == 2) {
-    result = negated ? JoinSuffix(context_, result, tam({222, 153, 172, 244}), 1) : Concat(result, suffix);
+  } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
+    result = negated ? JoinSuffix(context_, result, kIllai.str(), 1) : Concat(result, suffix);
   }
 
   auto iru = [&](int tense) {
     VerbGenerator generator(dictionary_, context_.Flags);
     VerbArgs args{tense, person, call.Cnt, call.Gender, 0, 0, 0, 0, 0, false, false};
-    return Tamilverb(generator, tam({222, 188}), args);
+    return Tamilverb(generator, kIru.str(), args);
   };
 
   // The auxiliary iru of the continuous and perfect codes.
   struct AuxiliaryGroup {
-    int base;
+    int base;  // the code before the group of four
     int negatedThreshold;
     std::string negativeFuture;
     bool joinBySuffix;
   };
   const AuxiliaryGroup groups[] = {
-      {4, 7, tam({222, 188, 130, 232, 32, 241, 163, 134}), false},
-      {8, 11, tam({222, 188, 130, 232, 32, 241, 163, 134}), true},
-      {12, 14, tam({222, 188, 137, 70, 188, 130, 232, 32, 241, 163, 134}), false},
+      {TenseCode::Continuous - 1, TenseCode::ContinuousModal1, kIrukkaMaatt.str(), false},
+      {TenseCode::Perfect - 1, TenseCode::PerfectModal1, kIrukkaMaatt.str(), true},
+      {TenseCode::PerfectContinuous - 1, TenseCode::PastPerfectContinuous, kIrundtirukkaMaatt.str(), false},
   };
   for (const AuxiliaryGroup& group : groups) {
     if (tc <= group.base || tc > group.base + 4) continue;
@@ -144,7 +189,8 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
     if (t == 4 && person != 1) t = 3;
     std::string aux;
     if (negated)
-      aux = tc < group.negatedThreshold ? iru(-1) : JoinSuffix(context_, group.negativeFuture, suffix, 1);
+      aux = tc < group.negatedThreshold ? iru(VerbTense::Negative)
+                                        : JoinSuffix(context_, group.negativeFuture, suffix, 1);
     else
       aux = iru(t) + (t == 0 ? laam : "");
     result = group.joinBySuffix ? JoinSuffix(context_, result, aux, 1) : result + " " + aux;
@@ -152,43 +198,43 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
 
   // The passive codes are rebuilt from the infinitive.
   const std::string& inf = stems.inf;
-  const std::string pattavillai = tam({138, 240, 236, 77, 153, 172, 244});
-  const std::string patttu = tam({138, 240, 134, 180});
-  const std::string perfectModal = tam({138, 240, 134, 174, 188, 130, 232});
+  const std::string pattavillai = kPpattavillai.str();
+  const std::string patttu = kPpattttu.str();
+  const std::string perfectModal = kPpattttirukka.str();
   switch (tc) {
-    case 21:
+    case TenseCode::Passive(TenseCode::Present):
       if (negated) {
-        result = JoinSuffix(context_, inf + tam({138, 240, 236}), tam({222, 153, 172, 244}), 1);
+        result = JoinSuffix(context_, inf + kPpatta.str(), kIllai.str(), 1);
       } else {
         VerbGenerator generator(dictionary_, context_.Flags);
-        VerbArgs args{1, person, call.Cnt, call.Gender, 0, 0, 0, 0, 0, false, false};
-        result = Tamilverb(generator, inf + tam({138, 240, 180}), args);
+        VerbArgs args{VerbTense::Present, person, call.Cnt, call.Gender, 0, 0, 0, 0, 0, false, false};
+        result = Tamilverb(generator, inf + kPpattu.str(), args);
       }
       break;
-    case 22:
-      result = negated ? JoinSuffix(context_, inf + tam({138, 240, 236}), tam({222, 153, 172, 244}), 1)
-                       : Concat(inf + tam({138, 240, 134, 236}), suffix);
+    case TenseCode::Passive(TenseCode::Past):
+      result = negated ? JoinSuffix(context_, inf + kPpatta.str(), kIllai.str(), 1)
+                       : Concat(inf + kPpatttta.str(), suffix);
       break;
-    case 23:
-      result = inf + (negated ? pattavillai : tam({138, 240, 236, 244, 163, 139}));
+    case TenseCode::Passive(TenseCode::Modal1):
+      result = inf + (negated ? pattavillai : kPpattalaam.str());
       break;
-    case 24:
-      result = inf + (negated ? pattavillai : tam({138, 240, 180, 139}));
+    case TenseCode::Passive(TenseCode::Modal2):
+      result = inf + (negated ? pattavillai : kPpattum.str());
       break;
-    case 25:
-    case 26:
-      result = inf + tam({138, 240, 134, 180, 170, 232, 163, 135, 180, 32}) + iru(negated ? -1 : tc - 24);
+    case TenseCode::Passive(TenseCode::Continuous):
+    case TenseCode::Passive(TenseCode::PastContinuous):
+      result = inf + kPpattttukonnttuBlank.str() + iru(negated ? VerbTense::Negative : tc - 24);
       break;
-    case 29:
-    case 30:
-      result = JoinSuffix(context_, inf + patttu, iru(negated ? -1 : tc - 28), 1);
+    case TenseCode::Passive(TenseCode::Perfect):
+    case TenseCode::Passive(TenseCode::PastPerfect):
+      result = JoinSuffix(context_, inf + patttu, iru(negated ? VerbTense::Negative : tc - 28), 1);
       break;
-    case 31:
-      result = inf + perfectModal + (negated ? tam({77, 153, 172, 244}) : laam);
+    case TenseCode::Passive(TenseCode::PerfectModal1):
+      result = inf + perfectModal + (negated ? kVillai.str() : laam);
       break;
-    case 32:
-      result = negated ? inf + perfectModal + tam({77, 153, 172, 244})
-                       : JoinSuffix(context_, inf + patttu, iru(3), 1);
+    case TenseCode::Passive(TenseCode::PerfectModal2):
+      result = negated ? inf + perfectModal + kVillai.str()
+                       : JoinSuffix(context_, inf + patttu, iru(VerbTense::Future), 1);
       break;
     default:
       break;

@@ -3,16 +3,31 @@
 // verb, an imperative, an infinitive, a participle and a verbal noun.
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_lookups.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
+#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+
+using namespace tam_words;
+namespace {
+
+// The Tamil this file writes.
+constexpr TamTableWord kAtaal{220, 238, 163, 153};                         // அதால்
+constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
+constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
+constexpr TamTableWord kTal{238, 153};                                     // தல்
+constexpr TamTableWord kVatu{245, 182};                                    // வது
+
+}  // namespace
 
 std::string WordTranslator::Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti,
                                      int perfect, int voice) {
@@ -53,7 +68,7 @@ std::string WordTranslator::GenerateFinite(WordCall& call) {
 // The future stem: the third person masculine future without its ending, closed by the dead
 // consonant of its tense marker (ceyvaan -> ceyv).
 std::string WordTranslator::FutureStem(WordCall& call) {
-  std::string future = Generate(call, 3, 3, 1, 1, 0, 0, 0);
+  std::string future = Generate(call, VerbTense::Future, 3, 1, VerbGender::Masculine, 0, 0, 0);
   const std::string secondLast = LastLetters(WithoutLastLetters(future, 1), 1);
   const std::string code = LetterToCode(secondLast);
   std::string dead = code.size() >= 3 ? CodeToLetter("T" + code.substr(1, 2) + "00") : "";
@@ -65,7 +80,7 @@ void WordTranslator::FindVerbSource(WordCall& call) {
   if (call.verbWordId <= 0) {
     const std::optional<WordRow> row =
         FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
-    if (row && row->vid.value_or(0) == 5) call.root = row->tword.value_or("");
+    if (row && row->vid.value_or(Vid::None) == Vid::Copula) call.root = row->tword.value_or("");
     return;
   }
   const std::optional<VerbRow> verb = FirstVerbRow(dictionary_, call.verbWordId);
@@ -76,7 +91,7 @@ void WordTranslator::FindVerbSource(WordCall& call) {
   call.root = verb->tword;
   const int format = verb->NoOfformat;
   if (format == 2 || format == 3) {
-    call.Transitive = format == 2 || context_.Word.PrevWasNoun == -1 ? 1 : 0;
+    call.Transitive = format == 2 || context_.Word.PrevWasNoun ? 1 : 0;
     call.SPTrans = verb->Intrans;
   } else if (format == 1) {
     call.SPTrans = verb->trans;
@@ -87,35 +102,39 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   int& tense = clause.TenseCode;
   if (call.vTense == "verb") {
-    if (tense > 20) {
-      tense -= 20;
+    if (tense > TenseCode::PassiveOffset) {
+      tense -= TenseCode::PassiveOffset;
       call.Voice = 1;
     }
-    if (tense >= 5 && tense <= 8) {
+    if (tense >= TenseCode::Continuous && tense <= TenseCode::ContinuousModal2) {
       tense -= 4;
       call.Conti = 1;
-    } else if (tense >= 9 && tense <= 12) {
+    } else if (tense >= TenseCode::Perfect && tense <= TenseCode::PerfectModal2) {
       tense -= 8;
       call.Perfect = 1;
-    } else if (tense >= 13 && tense <= 16) {
+    } else if (tense >= TenseCode::PerfectContinuous && tense <= TenseCode::PerfectContinuousModal2) {
       tense -= 12;
       call.Perfect = 1;
       call.Conti = 1;
     }
   }
-  // With a modal auxiliary, the second and third person swap the future and the permissive.
-  if (call.Person != 1 && clause.ModalKind == 0 && clause.MayModal == 0) {
-    if (tense == 3)
-      tense = 4;
-    else if (tense == 4)
-      tense = 3;
+  // The field now holds the generator's Tense (present, past, and the two modal codes as future
+  // and permissive). With a modal auxiliary, the second and third person swap the future and the
+  // permissive.
+  if (call.Person != 1 && clause.ModalKind == ModalKind::None && clause.MayModal == 0) {
+    if (tense == VerbTense::Future)
+      tense = VerbTense::Permissive;
+    else if (tense == VerbTense::Permissive)
+      tense = VerbTense::Future;
   }
-  const bool negated = clause.Negation == 111;
-  if (negated) tense = tense < 3 || call.Voice == 1 ? -1 : -3;
-  if (clause.ModalKind == 2) tense = 5;
-  if (clause.ModalKind == 3) tense += 5;
-  if (clause.ModalKind == 3 && negated) tense = -7;
-  if (clause.ModalKind == 2 && negated) tense = -4;
+  const bool negated = clause.Negation == Negation::NegatedClause;
+  if (negated)
+    tense = tense < VerbTense::Future || call.Voice == 1 ? VerbTense::Negative : VerbTense::NegativeFuture;
+  if (clause.ModalKind == ModalKind::Kind2) tense = VerbTense::Obligative;
+  // A copula form moves present and past on to the abilitative codes.
+  if (clause.ModalKind == ModalKind::CopulaForm) tense += 5;
+  if (clause.ModalKind == ModalKind::CopulaForm && negated) tense = VerbTense::NegativeAbilitative;
+  if (clause.ModalKind == ModalKind::Kind2 && negated) tense = VerbTense::Prohibitive;
 }
 
 void WordTranslator::ChooseFormKind(WordCall& call) {
@@ -127,21 +146,21 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
       std::string id = row->wordid.AsText();
       return id.empty() || !ResVerb(dictionary_, id);
     };
-    if (codes.nid > 0) {
+    if (codes.nid > Nid::None) {
       call.VerbFormKind = 1;
     } else if (call.Sufstr == "while") {
       call.VerbFormKind = 2;
       if (notListed()) call.NextNotListed = true;
-    } else if (codes.pid > 0) {
+    } else if (codes.pid > Pid::None) {
       call.VerbFormKind = 2;
-    } else if (codes.vid > 0 && codes.vid != 5) {
+    } else if (codes.vid > Vid::None && codes.vid != Vid::Copula) {
       call.VerbFormKind = 2;
       if (notListed()) call.NextNotListed = true;
     }
   };
 
   ClauseContext& clause = context_.Clause;
-  if (call.NextRow.vid == 0 && clause.TenseCode == 4 && !call.StoredStemPath) {
+  if (call.NextRow.vid == Vid::None && clause.TenseCode == VerbTense::Permissive && !call.StoredStemPath) {
     if (call.HasNext()) testSeries();
     if (call.VerbFormKind == 0) {
       call.WorkingTamil = GenerateFinite(call);
@@ -151,10 +170,11 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
   }
   if (call.HasNext()) {
     testSeries();
-  } else if (call.part != 1 && (call.part == 0 || (call.WrdPos == 1 && clause.TenseCode == 0))) {
+  } else if (call.part != 1 &&
+             (call.part == 0 || (call.WrdPos == 1 && clause.TenseCode == TenseCode::None))) {
     // A verb closing the subject is a verbal noun, and the subject becomes a thing.
     call.VerbFormKind = 2;
-    clause.SubjectClass = 8;
+    clause.SubjectClass = Nid::NonHuman;
   }
 }
 
@@ -164,10 +184,11 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   const UserOptions& options = context_.Options;
 
   // A second-person simple present is an imperative unless the preferences say otherwise.
-  if (options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == 1 && clause.Mood == 0 &&
-      clause.LeadingWhCount == 0 && context_.Flags.ConditionalClause == 0 && !call.StoredStemPath) {
-    if (clause.Negation == 111) {
-      call.WorkingTamil = Generate(call, 0, 0, 0, 0, 0, 0, 0) + tam({130, 195, 236, 163, 182});
+  if (options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
+      clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 && context_.Flags.ConditionalClause == 0 &&
+      !call.StoredStemPath) {
+    if (clause.Negation == Negation::NegatedClause) {
+      call.WorkingTamil = Generate(call, VerbTense::Infinitive, 0, 0, 0, 0, 0, 0) + kKkuuttaatu.str();
     } else {
       VerbGenerator generator(dictionary_, context_.Flags);
       call.WorkingTamil = GetComm(generator, call.root, ImperativeArgs{0, 0, 0, 0, call.Cnt - 1});
@@ -196,7 +217,7 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   }
   if (clause.ConnectorWord == "and") {
     // The left verb becomes the verbal participle; the right verb carries tense and person.
-    clause.Mood = 0;
+    clause.Mood = Mood::Statement;
     VerbGenerator generator(dictionary_, context_.Flags);
     call.WorkingTamil = ContiPreFix(generator, call.root, call.Transitive, call.SPTrans);
     return false;
@@ -211,20 +232,22 @@ void WordTranslator::BuildForm(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   const UserOptions& options = context_.Options;
   const bool stored = call.StoredStemPath;
-  const bool ingRow = call.WorkingRow.vid == 2;
+  const bool ingRow = call.WorkingRow.vid == Vid::PresentParticiple;
   std::string& result = call.WorkingTamil;
-  const std::string atu = tam({220, 182});
-  const std::string vatu = tam({245, 182});
-  const std::string ataal = tam({220, 238, 163, 153});
+  const std::string atu = kAtu.str();
+  const std::string vatu = kVatu.str();
+  const std::string ataal = kAtaal.str();
 
   if (call.VerbFormKind == 0) {
     if (stored) return;
     if (call.part == 2) {
       result = GenerateFinite(call);
-    } else if (call.part == 1 && clause.InOrderTo != 0) {
-      result = Generate(call, 3, 3, 1, 4, 0, 0, 0) + tam({32, 170, 240, 163, 188, 134, 180});
+    } else if (call.part == 1 && clause.InOrderTo) {
+      result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == 1) {
-      int tense = clause.DroppedNot == -1 ? -111 : options.OInf == 0 ? 0 : 111;
+      int tense = clause.DroppedNot == -1 ? VerbTense::NegativeInfinitive
+                  : options.OInf == 0     ? VerbTense::Infinitive
+                                          : VerbTense::Purposive;
       result =
           Generate(call, tense, call.Person, call.Cnt, call.Gender, call.Conti, call.Perfect, call.Voice);
     } else {
@@ -235,15 +258,15 @@ void WordTranslator::BuildForm(WordCall& call) {
 
   if (call.VerbFormKind == 1) {
     if (stored) {
-      result = Concat(call.root, tam({224, 139}));
+      result = Concat(call.root, kUm.str());
       return;
     }
     std::string y0, y1;
     if (ingRow) {
-      y0 = Generate(call, 3, 3, 1, 4, 0, 0, 0);
-      y1 = call.NextNotListed ? Generate(call, 3, 3, 1, 4, 1, 0, 0) : y0;
+      y0 = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0);
+      y1 = call.NextNotListed ? Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 1, 0, 0) : y0;
     } else {
-      y0 = y1 = WithoutLastLetters(Generate(call, 2, 3, 1, 4, 0, 0, 0), 1);
+      y0 = y1 = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
     }
     const int senses =
         ingRow ? CountAmbigueByEwordWithOid(dictionary_, call.s1) : CountAmbigueByEword(dictionary_, call.s1);
@@ -254,7 +277,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     const std::optional<WordRow> sense =
         FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.s1);
     result = sense ? sense->tword.value_or("") : "";
-    if (LastLetters(result, 2) == tam({238, 153})) result = y1;
+    if (LastLetters(result, 2) == kTal.str()) result = y1;
     return;
   }
 
@@ -265,15 +288,15 @@ void WordTranslator::BuildForm(WordCall& call) {
   else if (ingRow)
     base = FutureStem(call);
   else
-    base = WithoutLastLetters(Generate(call, 2, 3, 1, 4, 0, 0, 0), 1);
+    base = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
   auto verbalNoun = [&] { return stored ? Concat(call.root, vatu) : Concat(base, atu); };
 
   if (call.part == 0) {
     result = verbalNoun();
   } else if (((call.part == 1 || call.part == 2) && call.Sufstr == "by") || call.NextNotListed) {
-    std::string continuous = Generate(call, 1, 3, 1, 1, 1, 0, 0);
+    std::string continuous = Generate(call, VerbTense::Present, 3, 1, VerbGender::Masculine, 1, 0, 0);
     const std::string firstWord = continuous.substr(0, continuous.find(' '));
-    result = Concat(firstWord, call.Sufstr == "while" ? tam({222, 188, 130, 176, 139}) : tam({227}));
+    result = Concat(firstWord, call.Sufstr == "while" ? kIrukkum.str() : kEe.str());
     // The "by" or the verb after it has been rendered with this word.
     if (!call.NextNotListed) context_.Word.LookupMode = -1;
     call.NextNotListed = false;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/word_codes.h"
+
 namespace orunel {
 namespace {
 
@@ -65,13 +67,13 @@ class ConnectorScan {
   bool AdjectiveOrAdverbAt(int r) const {
     for (int column : {kAttrVid, kAttrNid, kAttrEvid, kAttrPid, kAttrOid})
       if (Bad(r, column)) return true;
-    return N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0 &&
-           (N(r, kAttrOid) == 2 || N(r, kAttrOid) == 3);
+    return N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
+           N(r, kAttrPid) == Pid::None && (N(r, kAttrOid) == Oid::Adjective || N(r, kAttrOid) == Oid::Adverb);
   }
   // A row that holds no codes counts as a verb row.
   bool VerbRow(int r) const {
     if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return W(r) != "not";
-    return N(r, kAttrVid) > 0 && N(r, kAttrNid) != 8 && W(r) != "not";
+    return N(r, kAttrVid) > Vid::None && N(r, kAttrNid) != Nid::NonHuman && W(r) != "not";
   }
 
   void Scan();
@@ -107,7 +109,7 @@ void ConnectorScan::Scan() {
       }
     }
     const int lastPos = pos_[static_cast<size_t>(count_)];
-    if (lastPos > 0 && lastPos == r - 1 && (Bad(r, kAttrVid) || N(r, kAttrVid) > 0))
+    if (lastPos > 0 && lastPos == r - 1 && (Bad(r, kAttrVid) || N(r, kAttrVid) > Vid::None))
       verbAfterConnector_ = W(r);
     if (VerbRow(r)) ++segmentVerbs_[static_cast<size_t>(count_)];
   }

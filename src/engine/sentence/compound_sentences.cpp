@@ -3,49 +3,68 @@
 #include <initializer_list>
 
 #include "engine/clause/english_text.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
+namespace {
+
+// The Tamil this file writes.
+constexpr TamTableWord kBlankAakaiyaalBlank{32, 221, 172, 232, 242, 163, 153, 32};  // " ஆகையால் "
+constexpr TamTableWord kBlankAanaalBlank{32, 221, 249, 163, 153, 32};               // " ஆனால் "
+constexpr TamTableWord kBlankAllatuBlank{32, 220, 153, 244, 182, 32};               // " அல்லது "
+constexpr TamTableWord kBlankAppozhutuBlank{32, 220, 138, 170, 240, 163, 191, 182, 32};  // " அப்பொழுது "
+constexpr TamTableWord kBlankAtanpinpeeBlank{32, 220, 238, 161, 72, 161, 171, 240, 32};  // " அதன்பின்பே "
+constexpr TamTableWord kBlankAtarrkuMunBlank{32, 220, 238, 159, 176, 32, 186, 161, 32};  // " அதற்கு முன் "
+constexpr TamTableWord kBlankAtuVaraiBlank{32, 220, 182, 32, 245, 172, 243, 32};  // " அது வரை "
+constexpr TamTableWord kBlankEenenrraalBlank{32, 227, 170, 249, 161, 248, 163, 153, 32};  // " ஏனென்றால் "
+constexpr TamTableWord kBlankEnaveeBlank{32, 226, 249, 171, 245, 32};                     // " எனவே "
+constexpr TamTableWord kBlankEnrruBlank{32, 226, 161, 193, 32};  // " என்று "
+constexpr TamTableWord kBlankIllaiyenilBlank{32, 222, 153, 172, 244, 170, 242, 81, 153, 32};  // " இல்லையெனில் "
+constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};               // " பின் "
+constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " பின்னர் "
+
+}  // namespace
 
 namespace link_words {
 std::string Appozhuthu() {
-  return tam({32, 220, 138, 170, 240, 163, 191, 182, 32});
+  return kBlankAppozhutuBlank.str();
 }
 std::string Enave() {
-  return tam({32, 226, 249, 171, 245, 32});
+  return kBlankEnaveeBlank.str();
 }
 std::string Enru() {
-  return tam({32, 226, 161, 193, 32});
+  return kBlankEnrruBlank.str();
 }
 std::string AthuVarai() {
-  return tam({32, 220, 182, 32, 245, 172, 243, 32});
+  return kBlankAtuVaraiBlank.str();
 }
 std::string Pin() {
-  return tam({32, 72, 161, 32});
+  return kBlankPinBlank.str();
 }
 std::string AtharkuMun() {
-  return tam({32, 220, 238, 159, 176, 32, 186, 161, 32});
+  return kBlankAtarrkuMunBlank.str();
 }
 std::string Aanaal() {
-  return tam({32, 221, 249, 163, 153, 32});
+  return kBlankAanaalBlank.str();
 }
 std::string Eenenraal() {
-  return tam({32, 227, 170, 249, 161, 248, 163, 153, 32});
+  return kBlankEenenrraalBlank.str();
 }
 std::string Aakaiyaal() {
-  return tam({32, 221, 172, 232, 242, 163, 153, 32});
+  return kBlankAakaiyaalBlank.str();
 }
 std::string Allathu() {
-  return tam({32, 220, 153, 244, 182, 32});
+  return kBlankAllatuBlank.str();
 }
 std::string Pinnar() {
-  return tam({32, 72, 161, 249, 152, 32});
+  return kBlankPinnarBlank.str();
 }
 std::string Athanpinpe() {
-  return tam({32, 220, 238, 161, 72, 161, 171, 240, 32});
+  return kBlankAtanpinpeeBlank.str();
 }
 std::string Illaiyenil() {
-  return tam({32, 222, 153, 172, 244, 170, 242, 81, 153, 32});
+  return kBlankIllaiyenilBlank.str();
 }
 }  // namespace link_words
 

@@ -2,14 +2,21 @@
 
 #include <initializer_list>
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/rendering.h"
+#include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+
+using namespace tam_words;
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kAtuBlank{220, 182, 32};  // "அது "
 
 // Split at single blanks; an empty text has no words.
 std::vector<std::string> WordsOf(const std::string& text) {
@@ -36,7 +43,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
   Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
-  clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0 ? -1 : 0;
+  clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
 
   for (Part part : {kSubject, kRest, kVerbGroup}) {
     std::string text = Analyse(work, part, memory);
@@ -59,29 +66,29 @@ std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemo
   ClauseContext& clause = context_.Clause;
   Constituents& c = work.parts;
   if (part == kSubject) {
-    clause.ConstituentNo = 1;
+    clause.ConstituentNo = ConstituentNo::Subject;
     memory.SubjectText = c.SubjectPhrase;
     return Conbase(c.SubjectPhrase, 0, false);
   }
   if (part == kRest) {
-    clause.ConstituentNo = 3;
+    clause.ConstituentNo = ConstituentNo::Rest;
     return Conbase(c.RestPhrase, 1, false);
   }
 
   const std::string& connector = work.call.Connector;
   clause.ConnectorWord = connector == "and" || connector == "or" ? connector : "";
   clause.RightConjunct = work.call.RightConjunct == -1 ? -1 : 0;
-  if (clause.SubjectClass < 1 && c.SubjectCount == 0) {
+  if (clause.SubjectClass <= SubjectClass::Unknown && c.SubjectCount == 0) {
     // No subject: a command to the second person.
-    clause.SubjectClass = 3;
+    clause.SubjectClass = Nid::Second;
     context_.Options.OSPCmd = 0;
     context_.Options.OYou = 0;
   }
-  if (c.SubjectPhrase == " what") clause.SubjectClass = 8;
-  clause.ConstituentNo = 2;
+  if (c.SubjectPhrase == " what") clause.SubjectClass = Nid::NonHuman;
+  clause.ConstituentNo = ConstituentNo::VerbGroup;
 
   const int vid5Count = work.call.Vid5Count;
-  if (clause.WhatQuestion != 0 && c.VerbCount == 1 && vid5Count == 1 &&
+  if (clause.WhatQuestion && c.VerbCount == 1 && vid5Count == 1 &&
       !IsOneOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
       c.RestCount < 1) {
     c.VerbPhrase += " doing";
@@ -106,7 +113,7 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Part part, std::string& 
       text = wh;
       c.SubjectPhrase = wh;
       wh.clear();
-      if (text == "what") context_.Clause.SubjectClass = 8;
+      if (text == "what") context_.Clause.SubjectClass = Nid::NonHuman;
     }
     if (c.AuxMoved && c.PrepCount != 0) {
       text = Conbase(c.PrepPhrase, 0, true) + " " + text;
@@ -157,7 +164,7 @@ void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
       state = 5;
     if (state != 0) {
       text.clear();
-      clause.SubjectClass = -1;
+      clause.SubjectClass = SubjectClass::Antecedent;
       clause.AntecedentState = state;
     }
   }
@@ -223,7 +230,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
   ConditionalFlags(words);
 
   for (size_t i = 0; i < words.size(); ++i) {
-    if (clause.Mood == 0 && clause.FirstNounClass < 12)
+    if (clause.Mood == Mood::Statement && clause.FirstNounClass < SubjectClass::Reordered)
       clause.FirstNounClass = NumberOrZero(c.LastSubjectNid);
     const bool last = i + 1 == words.size();
     std::string word = words[i];
@@ -236,18 +243,18 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
     if (i < words.size()) words[i] = word;
     const bool appended = context_.WordRecords.Size() > before;
 
-    const bool questionEnding =
-        last && clause.Mood > 0 && (part == kVerbGroup || (part == kSubject && c.VerbCount == 1));
+    const bool questionEnding = last && clause.Mood > Mood::Statement &&
+                                (part == kVerbGroup || (part == kSubject && c.VerbCount == 1));
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == kSubject;
     bool ending = false;
     if (questionEnding) {
-      t = JoinSuffix(context_, t, tam({221}), 2);
+      t = JoinSuffix(context_, t, kAa.str(), 2);
       ending = true;
     } else if (exclamation) {
-      t = JoinSuffix(context_, t, tam({227}), 0);
+      t = JoinSuffix(context_, t, kEe.str(), 0);
       ending = true;
-    } else if (work.call.SubClause == -1 && clause.Mood > 0) {
-      t = JoinSuffix(context_, t, tam({221}), 1);
+    } else if (work.call.SubClause == -1 && clause.Mood > Mood::Statement) {
+      t = JoinSuffix(context_, t, kAa.str(), 1);
       ending = true;
     }
 
@@ -273,7 +280,7 @@ void ConstituentTranslator::Render(Work& work, Part part) {
   std::string& result = work.resultText;
   if (!result.empty()) result += " ";
   // A verb that takes no subject pronoun drops the "atu" of a dummy subject.
-  if (result == tam({220, 182, 32}) && context_.Word.NatVerbFlag == -1) result.clear();
+  if (result == kAtuBlank.str() && context_.Word.NatVerbFlag == -1) result.clear();
   result += rendered;
 }
 

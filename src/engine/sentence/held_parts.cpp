@@ -7,10 +7,13 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kBlankEnrru{32, 226, 161, 193};  // " என்று"
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -18,7 +21,7 @@ bool IsAsciiLetter(char c) {
 
 // The quotative particle put after a quoted passage: a blank and "enru".
 std::string QuotativeParticle() {
-  return tam({32, 226, 161, 193});
+  return kBlankEnrru.str();
 }
 
 // The text split at every ".": "u.s.a" gives u, s and a.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "dictionary/word_codes.h"
 #include "engine/clause/english_text.h"
 
 namespace orunel {
@@ -54,12 +55,13 @@ class SlotScan {
   }
   bool MainVerbRow(int r) const {
     const int vid = N(r, kAttrVid);
-    return Filled(r) && !Flagged(r) && vid > 0 && vid != 5 && N(r, kAttrEvid) == 0;
+    return Filled(r) && !Flagged(r) && vid > Vid::None && vid != Vid::Copula && N(r, kAttrEvid) == 0;
   }
   bool PlainRow(int r) const {
     if (!Filled(r)) return false;
-    return (N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0) ||
-           N(r, kAttrOid) == 2;
+    return (N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
+            N(r, kAttrPid) == Pid::None) ||
+           N(r, kAttrOid) == Oid::Adjective;
   }
   Slot& Current() { return slots_.back(); }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
@@ -85,11 +87,11 @@ void SlotScan::Scan() {
     if (MainVerbRow(r)) RecordVerb(r);
     if (r > 0) Objects(r);
     Slot& slot = Current();
-    if (slot.verb < r && N(r, kAttrPid) < 1 && HasVerb(slot)) {
+    if (slot.verb < r && N(r, kAttrPid) < Pid::Preposition && HasVerb(slot)) {
       ++runAfterVerb_;
     } else {
       runAfterVerb_ = 0;
-      if (N(r, kAttrPid) > 0) slot.objectSeen = false;
+      if (N(r, kAttrPid) > Pid::None) slot.objectSeen = false;
     }
   }
   call_.WordRowCount = last + 1;
@@ -100,11 +102,12 @@ void SlotScan::RecordVerb(int r) {
   const int vid = N(r, kAttrVid);
   if (slot.objectSeen) {
     slot.objectSeen = false;
-  } else if (vid != 1 && vid != 2 && vid != 3) {
+  } else if (vid != Vid::VerbForm && vid != Vid::PresentParticiple && vid != 3) {
     slot.verb = r;
   } else if (r > 0) {
     if (!IsArticle(W(r - 1))) slot.verb = r;
-  } else if (vid == 1 && (N(r, kAttrTense) == 0 || N(r, kAttrTense) == 1)) {
+  } else if (vid == Vid::VerbForm &&
+             (N(r, kAttrTense) == RowTense::Present || N(r, kAttrTense) == RowTense::Past)) {
     slot.verb = 0;
     verbAtStart_ = true;  // a command: the verb is row 0
   }
@@ -119,9 +122,9 @@ void SlotScan::Objects(int r) {
     verbAtStart_ = false;
   }
   Slot& slot = Current();
-  if (Filled(r - 1) && N(r - 1, kAttrNid) > 0 && runAfterVerb_ > 0 && r - runAfterVerb_ - 1 == slot.verb &&
-      HasVerb(slot) && !slot.objectSeen) {
-    if (W(r) == "and" || N(r, kAttrPid) >= 1) {
+  if (Filled(r - 1) && N(r - 1, kAttrNid) > Nid::None && runAfterVerb_ > 0 &&
+      r - runAfterVerb_ - 1 == slot.verb && HasVerb(slot) && !slot.objectSeen) {
+    if (W(r) == "and" || N(r, kAttrPid) >= Pid::Preposition) {
       slots_.emplace_back();
     } else {
       slot.objectSeen = true;
@@ -142,8 +145,8 @@ void SlotScan::Insert() {
       const std::string& oid = attrs_.Text(v + 1, kAttrOid);
       const std::string& evid = attrs_.Text(v + 1, kAttrEvid);
       // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
-      blocked = N(v + 1, kAttrPid) >= 1 || oid.empty() || evid.empty() || N(v + 1, kAttrOid) == 3 ||
-                N(v + 1, kAttrEvid) == 3;
+      blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
+                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3;
     }
     if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = "oto";

@@ -4,19 +4,25 @@
 #include <optional>
 
 #include "dictionary/verb_lookups.h"
+#include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "morphology/participles.h"
+#include "morphology/tam_table_word.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kPeInParens{40, 170, 240, 41};                              // (பெ)
+constexpr TamTableWord kPeyarattaiInParens{40, 170, 240, 242, 243, 172, 236, 41};  // (பெயரடை)
+constexpr TamTableWord kViInParens{40, 77, 41};                                    // (வி)
+constexpr TamTableWord kVinaiyattaiInParens{40, 77, 172, 249, 242, 172, 236, 41};  // (வினையடை)
 
 enum Group { kNouns, kVerbs, kAdjectives, kAdverbs, kGroupCount };
 
 // The labels: (pe) noun, (vi) verb, (peyaradai) adjective, (vinaiyadai) adverb.
 std::array<std::string, kGroupCount> Labels() {
-  return {tam({40, 170, 240, 41}), tam({40, 77, 41}), tam({40, 170, 240, 242, 243, 172, 236, 41}),
-          tam({40, 77, 172, 249, 242, 172, 236, 41})};
+  return {kPeInParens.str(), kViInParens.str(), kPeyarattaiInParens.str(), kVinaiyattaiInParens.str()};
 }
 
 void AddItem(std::string& list, const std::string& item) {
@@ -50,8 +56,8 @@ std::string GetMeanings(Dictionary& dictionary, VerbGenerator& generator, const 
       }
       const int oid = row.oid.value_or(0);
       if (row.nid.value_or(0) > 0) AddItem(lists[kNouns], tword);
-      if (oid == 2) AddItem(lists[kAdjectives], tword);
-      if (oid == 3) AddItem(lists[kAdverbs], tword);
+      if (oid == Oid::Adjective) AddItem(lists[kAdjectives], tword);
+      if (oid == Oid::Adverb) AddItem(lists[kAdverbs], tword);
     }
   }
 

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "dictionary/word_codes.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 
@@ -45,10 +47,12 @@ class MoodPhase {
   bool Form(int r) const {
     const int vid = N(r, kAttrVid);
     const int tense = N(r, kAttrTense);
-    return (vid == 2 && tense == 3) || (vid == 1 && (tense == 1 || tense == 2));
+    return (vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple) ||
+           (vid == Vid::VerbForm && (tense == RowTense::Past || tense == RowTense::PastParticiple));
   }
   bool AllCodesZero(int r) const {
-    return N(r, kAttrVid) == 0 && N(r, kAttrNid) == 0 && N(r, kAttrEvid) == 0 && N(r, kAttrPid) == 0;
+    return N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
+           N(r, kAttrPid) == Pid::None;
   }
   void MarkNoun(int r) { attrs_.Set(r, kAttrNid, "8"); }
 
@@ -70,15 +74,17 @@ class MoodPhase {
 void MoodPhase::CollectQuestionWords() {
   ClauseContext& clause = context_.Clause;
   clause.LeadingWhCount = 0;
-  if (N(0, kAttrOid) != 5) return;
+  if (N(0, kAttrOid) != Oid::QuestionWord) return;
   const int last = Last();
   for (int i = 0; i <= last; ++i) {
-    if (Unreadable(attrs_, i, kAttrVid) || N(i, kAttrVid) > 0) break;
+    if (Unreadable(attrs_, i, kAttrVid) || N(i, kAttrVid) > Vid::None) break;
     if (i < last) {
       if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
       // An infinitive "to" ends the question words.
       const int nextTense = N(i + 1, kAttrTense);
-      if (W(i) == "to" && N(i + 1, kAttrVid) == 1 && (nextTense == 0 || nextTense == 9)) break;
+      if (W(i) == "to" && N(i + 1, kAttrVid) == Vid::VerbForm &&
+          (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext))
+        break;
     }
     if (IsArt(W(i))) result_.WhArticle = true;
     if (!result_.WhPhrase.empty()) result_.WhPhrase += " ";
@@ -91,7 +97,7 @@ void MoodPhase::CollectQuestionWords() {
 
 bool MoodPhase::GoesOn(int i) const {
   const std::string& phrase = result_.WhPhrase;
-  if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == 3) return true;
+  if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
   return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
          (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == "tmp00000" ||
          StartsWithText(phrase, "what");
@@ -105,14 +111,14 @@ void MoodPhase::SetMood() {
   const bool unfilled =
       Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
   const int vid = N(k, kAttrVid);
-  if (IsOneOf(w, {"do", "did", "does"}) || unfilled || vid == 5 ||
-      (vid > 0 && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > 0))) {
+  if (IsOneOf(w, {"do", "did", "does"}) || unfilled || vid == Vid::Copula ||
+      (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     clause.Mood = w == "do" || w == "did" ? 1 : 2;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let") {
     clause.Mood = IsOneOf(W(k + 1), {"i", "me", "we", "us"}) ? 3 : 4;
   } else if (call_.SubClause == 0) {
-    clause.Mood = 0;
+    clause.Mood = Mood::Statement;
   }
 }
 
@@ -120,16 +126,18 @@ void MoodPhase::FirstRetagging() {
   const int mood = context_.Clause.Mood;
   for (int i = 0; i < call_.WordRowCount; ++i) {
     // A form after a determiner or adjective in an auxiliary question.
-    if (i > 0 && mood == 2 && Form(i) && AllCodesZero(i - 1) &&
-        (N(i - 1, kAttrOid) == 0 || N(i - 1, kAttrOid) == 2))
+    if (i > 0 && mood == Mood::AuxQuestion && Form(i) && AllCodesZero(i - 1) &&
+        (N(i - 1, kAttrOid) == Oid::Other || N(i - 1, kAttrOid) == Oid::Adjective))
       MarkNoun(i);
 
     const int vid = N(i, kAttrVid);
     const int tense = N(i, kAttrTense);
-    const bool presentParticiple = vid == 2 && tense == 3 && (mood != 2 || i == 1);
-    const bool pastParticiple = vid == 1 && tense == 2 && mood == 0;
-    const bool pastForm =
-        vid == 1 && tense == 1 && mood == 0 && (call_.MainVerbCount > 1 || call_.Vid5Count > 0);
+    const bool presentParticiple = vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple &&
+                                   (mood != Mood::AuxQuestion || i == 1);
+    const bool pastParticiple =
+        vid == Vid::VerbForm && tense == RowTense::PastParticiple && mood == Mood::Statement;
+    const bool pastForm = vid == Vid::VerbForm && tense == RowTense::Past && mood == Mood::Statement &&
+                          (call_.MainVerbCount > 1 || call_.Vid5Count > 0);
     if (presentParticiple || pastParticiple || pastForm) RetagAsNoun(i);
   }
 }
@@ -142,15 +150,15 @@ void MoodPhase::RetagAsNoun(int i) {
     result_.NounRetagged = true;
     return;
   }
-  if (context_.Clause.Mood == 2 && i == 1) {
+  if (context_.Clause.Mood == Mood::AuxQuestion && i == 1) {
     MarkNoun(i);
     result_.NounRetagged = true;
   }
   const int p = i - 1;
   const int vid = N(p, kAttrVid);
   const int pid = N(p, kAttrPid);
-  const bool keepsVerb =
-      (vid == 1 && (pid == 3 || pid == 4)) || vid == 5 || (AllCodesZero(p) && N(p, kAttrOid) == 3);
+  const bool keepsVerb = (vid == Vid::VerbForm && (pid == Pid::PresentPerfect || pid == Pid::PastPerfect)) ||
+                         vid == Vid::Copula || (AllCodesZero(p) && N(p, kAttrOid) == Oid::Adverb);
   if (keepsVerb) return;
   MarkNoun(i);
   result_.NounRetagged = true;
@@ -159,7 +167,8 @@ void MoodPhase::RetagAsNoun(int i) {
 void MoodPhase::SecondRetagging() {
   for (int i = 0; i < call_.WordRowCount; ++i) {
     const int tense = N(i, kAttrTense);
-    if (N(i, kAttrNid) != 8 || (tense != 1 && tense != 2)) continue;
+    if (N(i, kAttrNid) != Nid::NonHuman || (tense != RowTense::Past && tense != RowTense::PastParticiple))
+      continue;
     if (i > 0 && IsOneOf(W(i - 1), {"a", "an", "the"})) continue;
     attrs_.Set(i, kAttrNid, "1");
   }
@@ -168,7 +177,7 @@ void MoodPhase::SecondRetagging() {
 void MoodPhase::ThreeRowRule() {
   context_.Clause.ImperativeCheck = 0;
   if (!result_.NounRetagged || call_.WordRowCount != 3) return;
-  if (N(2, kAttrVid) != 2 || N(1, kAttrVid) != 5) return;
+  if (N(2, kAttrVid) != Vid::PresentParticiple || N(1, kAttrVid) != Vid::Copula) return;
   result_.Vid5Dropped = true;
   context_.Clause.ImperativeCheck = 1;
   if (words_.size() > 1) words_[1].clear();

@@ -62,7 +62,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
 
   const std::string prepid = FirstPhraseId(dictionary_, longest).value_or("");
   std::string id = prepid;
-  if (longest == "in order to") context_.Clause.InOrderTo = -1;
+  if (longest == "in order to") context_.Clause.InOrderTo = true;
   if (longest == "able to") call.AbleToSeen = true;
   if (context_.Options.OCan == 1) {
     if (id == kAbilityId) id = "may";

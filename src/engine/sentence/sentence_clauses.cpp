@@ -1,5 +1,6 @@
 #include "engine/sentence/sentence_clauses.h"
 
+#include "engine/clause/clause_codes.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/mood.h"
@@ -13,8 +14,8 @@ namespace {
 // an earlier sentence left there (a question's mood, the negation of its last clause, the flags of
 // a clause whose verb was never conjugated) must not change how this one is cut or conjugated.
 void ResetLeftovers(TranslationContext& context) {
-  context.Clause.Mood = 0;
-  context.Clause.Negation = 0;
+  context.Clause.Mood = Mood::Statement;
+  context.Clause.Negation = Negation::None;
   context.Flags = ClauseFlags{};
 }
 

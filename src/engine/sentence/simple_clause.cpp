@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 
 namespace orunel {
@@ -67,9 +68,10 @@ class ConstituentCut {
 
 void ConstituentCut::Start() {
   const ClauseContext& clause = context_.Clause;
-  if (clause.Mood > 0 || clause.LeadingWhCount > 0) {
+  if (clause.Mood > Mood::Statement || clause.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
-    subjectStart_ = clause.LeadingWhCount + (clause.Mood > 0 ? 1 : 0) + (mood_.NegatedQuestion ? 1 : 0);
+    subjectStart_ =
+        clause.LeadingWhCount + (clause.Mood > Mood::Statement ? 1 : 0) + (mood_.NegatedQuestion ? 1 : 0);
   }
   scanPos_ = subjectStart_;
 }
@@ -78,18 +80,19 @@ void ConstituentCut::Scan() {
   const ClauseContext& clause = context_.Clause;
   for (int i = subjectStart_; i <= Last(); ++i) {
     const int pid = N(i, kAttrPid);
-    if (pid == 1) nounSeen_ = false;
-    if (clause.LeadingWhCount > 0 && verbStart_ < 1 && pid == 1 && i < Last() && N(i + 1, kAttrVid) < 1 &&
-        prepStart_ < 1)
+    if (pid == Pid::Preposition) nounSeen_ = false;
+    if (clause.LeadingWhCount > 0 && verbStart_ < 1 && pid == Pid::Preposition && i < Last() &&
+        N(i + 1, kAttrVid) <= Vid::None && prepStart_ < 1)
       prepStart_ = i;
-    if (clause.LeadingWhCount > 0 && verbStart_ > 0 && restStart_ < 1 && pid == 1 && verbSplit_ < 1)
+    if (clause.LeadingWhCount > 0 && verbStart_ > 0 && restStart_ < 1 && pid == Pid::Preposition &&
+        verbSplit_ < 1)
       verbSplit_ = i;
 
     const std::string& w = W(i);
     const int vid = N(i, kAttrVid);
-    if (w != "to" && (vid == 0 || N(i, kAttrNid) == 8) && N(i, kAttrOid) != 3)
+    if (w != "to" && (vid == Vid::None || N(i, kAttrNid) == Nid::NonHuman) && N(i, kAttrOid) != Oid::Adverb)
       NominalRow(i);
-    else if (w == "to" && vid == 0)
+    else if (w == "to" && vid == Vid::None)
       ToRow(i);
     else
       OtherRow(i);
@@ -103,19 +106,23 @@ void ConstituentCut::NominalRow(int i) {
   const int nid = N(i, kAttrNid);
   const int tense = N(i, kAttrTense);
   if (i > scanPos_ && verbStart_ == 0 && restStart_ < 1) verbStart_ = scanPos_;
-  if (w != "s" && nid == 0 && clause.Mood >= 1 && nounSeen_ && verbStart_ == 0 && restStart_ < 1)
+  if (w != "s" && nid == Nid::None && clause.Mood > Mood::Statement && nounSeen_ && verbStart_ == 0 &&
+      restStart_ < 1)
     verbStart_ = scanPos_;
   ++scanPos_;
-  if (vid < 1 && nid > 0 && tense != 2) nounSeen_ = true;
-  if (tense == 1 && nid > 0 && i < Last() && W(i + 1) != "and" && verbStart_ == 0) verbStart_ = i;
-  if (vid == 0 && tense == 2) fallbackStart_ = i;
+  if (vid <= Vid::None && nid > Nid::None && tense != RowTense::PastParticiple) nounSeen_ = true;
+  if (tense == RowTense::Past && nid > Nid::None && i < Last() && W(i + 1) != "and" && verbStart_ == 0)
+    verbStart_ = i;
+  if (vid == Vid::None && tense == RowTense::PastParticiple) fallbackStart_ = i;
   if (w == "s" && fallbackStart_ <= 0) fallbackStart_ = i - 1;
 }
 
 void ConstituentCut::ToRow(int i) {
   const int nextVid = N(i + 1, kAttrVid);
   const int nextTense = N(i + 1, kAttrTense);
-  if ((nextVid == 1 || nextVid == 5) && (nextTense == 0 || nextTense == 9) && N(i + 1, kAttrByAltword) == 0) {
+  if ((nextVid == Vid::VerbForm || nextVid == Vid::Copula) &&
+      (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext) &&
+      N(i + 1, kAttrByAltword) == 0) {
     // An infinitive starts the rest.
     restFound_ = true;
     if (verbStart_ == 0) verbStart_ = verbSeen_ ? -1 : i;
@@ -135,7 +142,7 @@ void ConstituentCut::OtherRow(int i) {
   const ClauseContext& clause = context_.Clause;
   const int vid = N(i, kAttrVid);
   const int oid = N(i, kAttrOid);
-  if (oid != 3 && vid < 1) {
+  if (oid != Oid::Adverb && vid <= Vid::None) {
     if (initialTo_) {
       ++scanPos_;
       initialTo_ = false;
@@ -148,13 +155,13 @@ void ConstituentCut::OtherRow(int i) {
   }
 
   // A second verb starts the rest.
-  if (!prevNominal_ && verbSeen_ && !restFound_ && N(i, kAttrTense) == 0 &&
+  if (!prevNominal_ && verbSeen_ && !restFound_ && N(i, kAttrTense) == RowTense::Present &&
       N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 && W(i - 1) != "and") {
     restFound_ = true;
     if (verbStart_ == 0) verbStart_ = -1;
-    if (oid != 3)
+    if (oid != Oid::Adverb)
       restStart_ = i;
-    else if (i < Last() && N(i + 1, kAttrVid) > 0)
+    else if (i < Last() && N(i + 1, kAttrVid) > Vid::None)
       restStart_ = i;
     else
       restFound_ = false;
@@ -164,38 +171,38 @@ void ConstituentCut::OtherRow(int i) {
     verbSeen_ = true;
     const int before = verbStart_;
     if (restStart_ < 1) verbStart_ = scanPos_;
-    if (before == 0 && (clause.LeadingWhCount > 0 || clause.Mood > 0) && fallbackStart_ > 0 &&
+    if (before == 0 && (clause.LeadingWhCount > 0 || clause.Mood > Mood::Statement) && fallbackStart_ > 0 &&
         (verbStart_ == 0 || restStart_ > 0))
       verbStart_ = fallbackStart_;
   }
-  prevNominal_ = N(i, kAttrEvid) > 0 || N(i, kAttrPid) > 0;
+  prevNominal_ = N(i, kAttrEvid) > 0 || N(i, kAttrPid) > Pid::None;
   prevVerbPos_ = scanPos_;
   ++scanPos_;
 }
 
 void ConstituentCut::FixUps() {
   ClauseContext& clause = context_.Clause;
-  if (call_.SubClause == 0 && verbStart_ == 0 && clause.Mood > 0 && clause.LeadingWhCount == 0)
-    clause.Mood = 0;
+  if (call_.SubClause == 0 && verbStart_ == 0 && clause.Mood > Mood::Statement && clause.LeadingWhCount == 0)
+    clause.Mood = Mood::Statement;
   if (restStart_ > 0 && restStart_ == clause.LeadingWhCount && verbStart_ == 0)
     verbStart_ = clause.LeadingWhCount;
 
-  const int q = clause.Mood >= 1 ? 1 : 0;
-  const int n = clause.Negation >= 1 ? 1 : 0;
+  const int q = clause.Mood > Mood::Statement ? 1 : 0;
+  const int n = clause.Negation >= Negation::PlacedLast ? 1 : 0;
   if ((verbStart_ == clause.LeadingWhCount + q + n || verbStart_ == 0) &&
-      (clause.LeadingWhCount > 0 || clause.Mood > 0) && restStart_ == 0) {
+      (clause.LeadingWhCount > 0 || clause.Mood > Mood::Statement) && restStart_ == 0) {
     if (StartsWith(mood_.WhPhrase, "which")) {
       // The question words belong to the subject ("which boy came", and "which and" for "no").
       subjectStart_ = 0;
       verbStart_ = clause.LeadingWhCount;
       mood_.WhPhrase.clear();
       clause.LeadingWhCount = 0;
-      clause.Mood = 0;
+      clause.Mood = Mood::Statement;
     } else if (StartsWith(mood_.WhPhrase, "what")) {
       if (mood_.WhPhrase == "what") {
         mood_.WhPhrase.clear();
-        if (clause.Mood > 0) clause.QuestionWordAsked = true;  // "what is this" is still asked
-        clause.Mood = 0;
+        if (clause.Mood > Mood::Statement) clause.QuestionWordAsked = true;  // "what is this" is still asked
+        clause.Mood = Mood::Statement;
         verbStart_ -= n + 1;
         subjectStart_ = 0;
       } else {
@@ -230,7 +237,7 @@ void ConstituentCut::BuildPhrases() {
 
   context_.Word.SubjectAnd = 0;
   for (int r = 0; r < verbStart_; ++r) {
-    if (N(r, kAttrNid) > 0) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
+    if (N(r, kAttrNid) > Nid::None) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
     if (W(r) == "and") context_.Word.SubjectAnd = -1;
   }
 }
@@ -257,15 +264,15 @@ void ConstituentCut::TakeSubject() {
 
 void ConstituentCut::TakeVerbGroup() {
   ClauseContext& clause = context_.Clause;
-  if (clause.Mood > 0) {
-    if (clause.Mood < 3 && clause.LeadingWhCount > 0) clause.QuestionWordAsked = true;
+  if (clause.Mood > Mood::Statement) {
+    if (clause.Mood < Mood::LetUs && clause.LeadingWhCount > 0) clause.QuestionWordAsked = true;
     out_.AuxMoved = true;
-    if (clause.Mood == 3 || clause.Mood == 4) {
-      out_.VerbPhrase = clause.Mood == 3 ? "will" : "shall";
-      clause.Mood = 0;
+    if (clause.Mood == Mood::LetUs || clause.Mood == Mood::LetOther) {
+      out_.VerbPhrase = clause.Mood == Mood::LetUs ? "will" : "shall";
+      clause.Mood = Mood::Statement;
     } else {
       out_.VerbPhrase = W(clause.LeadingWhCount);
-      if (out_.SubjectPhrase.empty()) clause.Mood = 0;
+      if (out_.SubjectPhrase.empty()) clause.Mood = Mood::Statement;
     }
     out_.VerbCount = 1;
     if (mood_.NegatedQuestion) {
@@ -273,7 +280,7 @@ void ConstituentCut::TakeVerbGroup() {
       ++out_.VerbCount;
       mood_.NegatedQuestion = false;
     }
-    if (clause.LeadingWhCount > 0) clause.Mood = 0;
+    if (clause.LeadingWhCount > 0) clause.Mood = Mood::Statement;
   }
   if (call_.NoNegation) {
     out_.VerbPhrase += out_.VerbPhrase.empty() ? "not" : " not";

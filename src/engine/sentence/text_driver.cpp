@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/rewrite_ladder.h"
@@ -136,7 +137,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     }
 
     if (!answer.empty()) {
-      if (context_.Clause.Mood != 0 || context_.Clause.QuestionWordAsked)
+      if (context_.Clause.Mood != Mood::Statement || context_.Clause.QuestionWordAsked)
         answer += "?";
       else if (!NoFulStopboo)
         answer += ".";

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "dictionary/word_codes.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 
 namespace orunel {
@@ -42,10 +44,12 @@ class VerbNounPass {
       call_.VerbNounFlags[static_cast<size_t>(r)] = false;
   }
   bool UserAsked() const { return in_.OGAmb != 0; }
-  bool BaseForm(int r) const { return N(r, kAttrVid) == 1 && N(r, kAttrTense) < 1; }
-  bool PresentParticiple(int r) const { return N(r, kAttrVid) == 2 && N(r, kAttrTense) == 3; }
+  bool BaseForm(int r) const { return N(r, kAttrVid) == Vid::VerbForm && N(r, kAttrTense) < RowTense::Past; }
+  bool PresentParticiple(int r) const {
+    return N(r, kAttrVid) == Vid::PresentParticiple && N(r, kAttrTense) == RowTense::PresentParticiple;
+  }
   bool ParticipleForm(int r) const {
-    return PresentParticiple(r) || (N(r, kAttrVid) == 1 && N(r, kAttrTense) > 0);
+    return PresentParticiple(r) || (N(r, kAttrVid) == Vid::VerbForm && N(r, kAttrTense) > RowTense::Present);
   }
 
   bool AskVerb(int r) {
@@ -84,8 +88,9 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
 
   if (r + 1 < call_.WordRowCount) {
     const int nextVid = N(r + 1, kAttrVid);
-    nextIsVerbLike = nextVid == 5 || (nextVid == 1 && (N(r + 1, kAttrEvid) > 0 || N(r + 1, kAttrPid) > 0));
-    if (nextVid > 0) {
+    nextIsVerbLike = nextVid == Vid::Copula || (nextVid == Vid::VerbForm &&
+                                                (N(r + 1, kAttrEvid) > 0 || N(r + 1, kAttrPid) > Pid::None));
+    if (nextVid > Vid::None) {
       if (UserAsked())
         ask = !PresentParticiple(r);
       else
@@ -100,16 +105,19 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     const std::string& before = W(p);
     articleBefore = IsOneOf(before, {"a", "the", "an", "s"});
     const bool possessiveBefore =
-        N(p, kAttrNid) > 0 && (N(p, kAttrTense) == 11 || N(p, kAttrTense) == 2 || before == "her");
-    const bool prepositionOrNounBefore = N(p, kAttrPid) > 0 || Flagged(p);
-    const bool adjectiveBefore = N(p, kAttrOid) == 2;
-    bool mainVerbBefore = N(p, kAttrVid) > 0 && N(p, kAttrVid) != 6 && N(p, kAttrEvid) < 1;
+        N(p, kAttrNid) > Nid::None && (N(p, kAttrTense) == RowTense::NumberWord ||
+                                       N(p, kAttrTense) == RowTense::PastParticiple || before == "her");
+    const bool prepositionOrNounBefore = N(p, kAttrPid) > Pid::None || Flagged(p);
+    const bool adjectiveBefore = N(p, kAttrOid) == Oid::Adjective;
+    bool mainVerbBefore =
+        N(p, kAttrVid) > Vid::None && N(p, kAttrVid) != Vid::NegationWord && N(p, kAttrEvid) < 1;
     // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
     if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
     if (IsOneOf(before, {"is", "was", "were", "be", "are"}) && call_.AbleToSeen) mainVerbBefore = false;
     const int tenseBefore = N(p, kAttrTense);
     subjectBefore =
-        (!Flagged(p) && N(p, kAttrNid) > 1 && tenseBefore != 2 && tenseBefore != 3 && tenseBefore != 11) ||
+        (!Flagged(p) && N(p, kAttrNid) > Nid::FirstSingular && tenseBefore != RowTense::PastParticiple &&
+         tenseBefore != RowTense::PresentParticiple && tenseBefore != RowTense::NumberWord) ||
         before == "not";
     if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore) {
       noun = true;
@@ -138,7 +146,8 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   }
 
   // A participle that opens the sentence or follows an article.
-  if (Flagged(r) && ParticipleForm(r) && (r == 0 || articleBefore || (r == 1 && in_.Mood == 2))) {
+  if (Flagged(r) && ParticipleForm(r) &&
+      (r == 0 || articleBefore || (r == 1 && in_.Mood == Mood::AuxQuestion))) {
     if (!PresentParticiple(r) || !UserAsked() || !AskNoun(r)) Unflag(r);
   }
   // Any other participle not after an article is the clause's verb.

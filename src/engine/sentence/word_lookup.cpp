@@ -4,6 +4,7 @@
 // Words no table holds go to the special-word branches.
 #include <string>
 
+#include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
@@ -113,7 +114,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   std::optional<WordRow> participle;
   if (LeadingTo) {
     LeadingTo = false;
-    if (table.Number(r, kAttrVid) == 1 && table.Number(r, kAttrTense) == 0) {
+    if (table.Number(r, kAttrVid) == Vid::VerbForm && table.Number(r, kAttrTense) == RowTense::Present) {
       participle = FirstPresentParticipleRow(dictionary_, record->wordid);
       setWord(r - 1, "");
       if (participle) {
@@ -134,9 +135,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   const int recordVid = record->vid.value_or(0);
   auto flag = [&](bool value) { call.VerbNounFlags[static_cast<size_t>(r)] = value; };
   if (r == 0) {
-    if (ChoiceMeaning && table.Number(r, kAttrVid) > 0) flag(true);
+    if (ChoiceMeaning && table.Number(r, kAttrVid) > Vid::None) flag(true);
   } else if (ChoiceMeaning) {
-    if (table.Number(r, kAttrVid) > 0) {
+    if (table.Number(r, kAttrVid) > Vid::None) {
       flag(true);
       if (tword == "V" && table.Text(r - 1, kAttrWord) == "to") flag(false);
     }
@@ -146,9 +147,11 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
     const int prevVid = table.Number(r - 1, kAttrVid);
     const int prevTense = table.Number(r - 1, kAttrTense);
     const int prevNid = table.Number(r - 1, kAttrNid);
-    if (!afterTo && (tense == 0 || tense == 9) && recordVid > 0 && senseCount > 0 &&
-        (prevVid == 0 || (tword == "N" && prevVid > 0)) &&
-        (prevTense == 0 || (prevNid > 0 && prevTense == 2) || (tword == "N" && prevTense > 0)))
+    if (!afterTo && (tense == RowTense::Present || tense == RowTense::SettledByContext) &&
+        recordVid > Vid::None && senseCount > 0 &&
+        (prevVid == Vid::None || (tword == "N" && prevVid > Vid::None)) &&
+        (prevTense == RowTense::Present || (prevNid > Nid::None && prevTense == RowTense::PastParticiple) ||
+         (tword == "N" && prevTense > RowTense::Present)))
       flag(true);
     if (afterTo && (tword == "N" || table.Text(r, kAttrByAltword) == "1")) flag(true);
   }
@@ -156,8 +159,8 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   const int lastIndex = static_cast<int>(words.size()) - 1;
   // A question word with a preposition at the end ("what is he looking at"): the two are held
   // together in row 0, and the rows in between move up by one.
-  if (r > 0 && r == lastIndex && lastIndex > 1 && table.Number(r, kAttrPid) == 1 &&
-      table.Number(0, kAttrOid) == 5) {
+  if (r > 0 && r == lastIndex && lastIndex > 1 && table.Number(r, kAttrPid) == Pid::Preposition &&
+      table.Number(0, kAttrOid) == Oid::QuestionWord) {
     table.Set(0, kAttrWord, GetAppIdx(table.Text(0, kAttrWord) + " " + table.Text(r, kAttrWord), false));
     for (int column = kAttrVid; column <= kAttrPid; ++column) table.Set(0, column, "0");
     table.Set(0, kAttrOid, "5");
@@ -172,8 +175,10 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   }
   // A question word next to "for": held together in the first of the two rows.
   if (r > 0 && lastIndex >= 2) {
-    const bool forAfter = table.Text(r, kAttrWord) == "for" && table.Number(r - 1, kAttrOid) == 5;
-    const bool forBefore = table.Text(r - 1, kAttrWord) == "for" && table.Number(r, kAttrOid) == 5;
+    const bool forAfter =
+        table.Text(r, kAttrWord) == "for" && table.Number(r - 1, kAttrOid) == Oid::QuestionWord;
+    const bool forBefore =
+        table.Text(r - 1, kAttrWord) == "for" && table.Number(r, kAttrOid) == Oid::QuestionWord;
     if (forAfter || forBefore) {
       const std::string questionWord = forAfter ? table.Text(r - 1, kAttrWord) : table.Text(r, kAttrWord);
       table.Set(r - 1, kAttrWord, GetAppIdx(questionWord + " " + "for", false));
@@ -187,9 +192,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   }
 
   const int vid = table.Number(r, kAttrVid);
-  if (vid > 0 && !call.VerbNounFlags[static_cast<size_t>(r)]) ++call.PlainVerbCount;
-  if (vid > 0 && vid != 5 && table.Number(r, kAttrEvid) == 0) ++call.MainVerbCount;
-  if (vid == 5 && (i == 0 || words[static_cast<size_t>(i - 1)] != "to")) ++call.Vid5Count;
+  if (vid > Vid::None && !call.VerbNounFlags[static_cast<size_t>(r)]) ++call.PlainVerbCount;
+  if (vid > Vid::None && vid != Vid::Copula && table.Number(r, kAttrEvid) == 0) ++call.MainVerbCount;
+  if (vid == Vid::Copula && (i == 0 || words[static_cast<size_t>(i - 1)] != "to")) ++call.Vid5Count;
   if (i == 0 && CurrentWord == "to") LeadingTo = true;
   call.WordRowCount = r + 1;
 }

@@ -27,13 +27,13 @@ class ReorderingTest : public ClauseTest {
 
 TEST_F(ReorderingTest, NounTheNounIsRotatedOnceForPersons) {
   EXPECT_EQ(Analyze("brother the king"), "the king brother");
-  EXPECT_EQ(context_.Clause.ThreeWordPattern, -1);
+  EXPECT_TRUE(context_.Clause.ThreeWordPattern);
   // the rotated cells go back as decimal text
   EXPECT_EQ(context_.ClauseAttributes.Column(2)[kNidRow], "5");
 
   context_.Clause.ThreeWordPattern = 0;
   EXPECT_EQ(Analyze("house the river"), "house the river");
-  EXPECT_EQ(context_.Clause.ThreeWordPattern, 0);
+  EXPECT_FALSE(context_.Clause.ThreeWordPattern);
   // only the first pattern is rotated
   EXPECT_EQ(Analyze("brother the king the boy"), "the king brother the boy");
 }

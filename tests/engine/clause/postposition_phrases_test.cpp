@@ -27,9 +27,9 @@ TEST_F(ClauseTest, PrepositionsFollowTheirPhrases) {
 
 TEST_F(ClauseTest, ClausePartEndingInAPrepositionIsRemembered) {
   Analyze("in the house");
-  EXPECT_EQ(context_.Clause.PrepositionEnded, -1);
+  EXPECT_TRUE(context_.Clause.PrepositionEnded);
   Analyze("the book on the table");
-  EXPECT_EQ(context_.Clause.PrepositionEnded, 0);
+  EXPECT_FALSE(context_.Clause.PrepositionEnded);
 }
 
 }  // namespace

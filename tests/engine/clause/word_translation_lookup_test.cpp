@@ -157,7 +157,7 @@ TEST_F(WordTest, ToStoreUpdatesTheContextButAppendsNothing) {
   EXPECT_TAMIL(words_->con1(word, "verb", next, 0, 0, " 0", true), "பையன்");
   EXPECT_EQ(context_.WordRecords.Size(), 1);
   EXPECT_EQ(context_.Clause.SubjectClass, 5);
-  EXPECT_EQ(context_.Word.IsNoun, -1);
+  EXPECT_TRUE(context_.Word.IsNoun);
 }
 
 TEST_F(WordTest, CaseSuffixFlagMarksTheNextRecord) {

@@ -147,10 +147,10 @@ TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
 TEST_F(VerbTest, WordIdFlags) {
   context_.Clause.TenseCode = 2;
   FiniteVerb("wrote", 5);
-  EXPECT_EQ(context_.Word.InstrumentalVerb, -1);
+  EXPECT_TRUE(context_.Word.InstrumentalVerb);
   EXPECT_EQ(context_.Word.NatVerbFlag, 0);
   FiniteVerb("rain", 8);
-  EXPECT_EQ(context_.Word.InstrumentalVerb, 0);
+  EXPECT_FALSE(context_.Word.InstrumentalVerb);
   EXPECT_EQ(context_.Word.NatVerbFlag, -1);
 }
 

@@ -64,7 +64,7 @@ TEST_F(SentenceFrameTest, ResetsTheContextAndReloadsTheOptions) {
   EXPECT_EQ(context_.Clause.ByIsModal, 0);
   EXPECT_EQ(context_.Clause.ConnectorWord, "");
   EXPECT_EQ(context_.Clause.RightConjunct, 0);
-  EXPECT_EQ(context_.Clause.InOrderTo, 0);
+  EXPECT_FALSE(context_.Clause.InOrderTo);
   EXPECT_EQ(context_.Clause.SubjectClass, 0);
   EXPECT_EQ(context_.Clause.FirstNounClass, 0);
   EXPECT_EQ(context_.Word.LookupMode, 0);

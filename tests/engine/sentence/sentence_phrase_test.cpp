@@ -70,7 +70,7 @@ TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
 
 TEST_F(PhraseMatchingTest, SetsTheFlagsOfItsExpressions) {
   Translate("he came in order to swim");
-  EXPECT_EQ(context_.Clause.InOrderTo, -1);
+  EXPECT_TRUE(context_.Clause.InOrderTo);
 
   Translate("he is able to swim");
   ASSERT_FALSE(engine_->reached.empty());

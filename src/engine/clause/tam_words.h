@@ -1,0 +1,19 @@
+#pragma once
+// Tamil words and endings that more than one part of the engine writes, as glyph codes with
+// their reading.
+#include "morphology/tam_table_word.h"
+
+namespace orunel::tam_words {
+
+inline constexpr TamTableWord kAa{221};                              // ஆ
+inline constexpr TamTableWord kAaka{221, 232};                       // ஆக
+inline constexpr TamTableWord kAi{228};                              // ஐ
+inline constexpr TamTableWord kAtu{220, 182};                        // அது
+inline constexpr TamTableWord kEe{227};                              // ஏ
+inline constexpr TamTableWord kIllai{222, 153, 172, 244};            // இல்லை
+inline constexpr TamTableWord kItu{222, 182};                        // இது
+inline constexpr TamTableWord kKkuuttaatu{130, 195, 236, 163, 182};  // க்கூடாது
+inline constexpr TamTableWord kTu{182};                              // து
+inline constexpr TamTableWord kUm{224, 139};                         // உம்
+
+}  // namespace orunel::tam_words
