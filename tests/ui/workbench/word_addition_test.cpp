@@ -23,11 +23,16 @@
 namespace orunel::testing {
 namespace {
 
+// A click on the option's circle: its caption may end before the middle of the button.
+void ClickOption(QRadioButton* option) {
+  QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
 // Answers the chooser: clicks the option of the type (1-7) and OK.
 ModalScript::Script PickType(int type) {
   return [type](QDialog& dialog) {
     auto& chooser = dynamic_cast<FrmWrdType&>(dialog);
-    QTest::mouseClick(chooser.OptType[static_cast<size_t>(type - 1)], Qt::LeftButton);
+    ClickOption(chooser.OptType[static_cast<size_t>(type - 1)]);
     QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
   };
 }
