@@ -2,9 +2,11 @@
 // answered through queued scripts, writing into a copy of the shipped dictionary.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 #include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
@@ -12,12 +14,14 @@
 #include "ui/common/modal_script.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tamil_text_field.h"
+#include "ui/maintenance/frm_cmean.h"
 #include "ui/maintenance/frm_noun.h"
 #include "ui/workbench/frm_amb.h"
 #include "ui/workbench/frm_dialog.h"
 #include "ui/workbench/frm_wrd_type.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
+#include "ui/workbench/word_commands.h"
 #include "workbench_fixture.h"
 
 namespace orunel::testing {
@@ -66,6 +70,13 @@ class WordAdditionTest : public WorkbenchTest {
     return SqlDatabase::Open(folder_ / "dict.dat", SqlDatabase::OpenMode::ExistingFile);
   }
 
+  // A right-click on the English pane's selection, as the user enables Add Word and Change Meaning;
+  // the Edit menu it pops up is closed again.
+  static void RightClickSelection(FrmtransPre& main) {
+    QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton);
+    if (auto* menu = main.findChild<QMenu*>("mnuedit")) menu->close();
+  }
+
   std::filesystem::path folder_;
 };
 
@@ -105,6 +116,97 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   FindCommand(main, "Trans")->trigger();
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
   EXPECT_EQ(main.Text1->Text(), tamil);
+}
+
+TEST_F(WordAdditionTest, RightClickOnASelectionEnablesAddWordAndChangeMeaning) {
+  struct Case {
+    std::string selection;
+    bool enabled;
+  };
+  for (const Case& c : {Case{"\r\n", false}, Case{"   ", false}, Case{"", false}, Case{"\r\n\r\n", true},
+                        Case{" tree", true}}) {
+    EXPECT_EQ(SelectionEnablesWordCommands(c.selection), c.enabled) << c.selection;
+  }
+  FrmtransPre& main = ShownMainWindow();
+  EXPECT_FALSE(FindCommand(main, "mnueditadd")->isEnabled());
+  EXPECT_TRUE(FindCommand(main, "MnuNoun")->isEnabled());
+  EXPECT_TRUE(FindCommand(main, "NAdd")->isEnabled());
+  main.rtf->SetText("   ");
+  main.rtf->SetSelStart(0);
+  main.rtf->SetSelLength(3);
+  QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton);
+  EXPECT_FALSE(FindCommand(main, "MnuCMean")->isEnabled());
+}
+
+TEST_F(WordAdditionTest, AddWordOpensTheChosenFormWithTheSelection) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("a tall zogwort");
+  main.rtf->SetSelStart(7);
+  main.rtf->SetSelLength(7);
+  RightClickSelection(main);
+  ASSERT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
+  std::string seen;
+  ModalScript::Queue(PickType(4));
+  ModalScript::Queue([&seen](QDialog& dialog) {
+    auto& noun = dynamic_cast<FrmNoun&>(dialog);
+    seen = noun.Text1->text().toStdString() + "|" + noun.windowTitle().toStdString();
+    noun.Text2->SetTamText(tam({170}));
+    QTest::mouseClick(noun.Command1, Qt::LeftButton);
+  });
+  FindCommand(main, "mnueditadd")->trigger();
+  EXPECT_EQ(seen, "zogwort|Orunel - Adverb Addition");
+  EXPECT_EQ(session_->NewWordType, 0);
+  EXPECT_EQ(Db()->Scalar("SELECT oid FROM word WHERE eword = 'zogwort'").AsInt(), 3);
+}
+
+TEST_F(WordAdditionTest, TheNounFormsNewMeaningQuestionIsFrmAmb) {
+  FrmtransPre& main = ShownMainWindow();
+  const long long before = Db()->Scalar("SELECT count(*) FROM ambigue").AsInt();
+  struct Case {
+    bool closeBox;
+    long long added;
+  };
+  for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
+    ModalScript::Queue([](QDialog& dialog) {
+      auto& noun = dynamic_cast<FrmNoun&>(dialog);
+      noun.Text1->setText("tree");
+      noun.Text2->SetTamText(tam({171}));
+      QTest::mouseClick(noun.Command1, Qt::LeftButton);
+    });
+    ModalScript::Queue([c](QDialog& dialog) {
+      auto& question = dynamic_cast<FrmAmb&>(dialog);
+      if (c.closeBox)
+        question.close();
+      else
+        QTest::mouseClick(question.Command1[0], Qt::LeftButton);
+    });
+    FindCommand(main, "MnuNoun")->trigger();
+    EXPECT_EQ(ModalScript::Pending(), 0);
+    EXPECT_EQ(Db()->Scalar("SELECT count(*) FROM ambigue").AsInt(), before + c.added) << c.closeBox;
+  }
+}
+
+TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("tree nosuchword");
+  int opened = 0;
+  for (const auto& [start, length] : {std::pair{5, 10}, std::pair{0, 4}}) {
+    main.rtf->SetSelStart(start);
+    main.rtf->SetSelLength(length);
+    RightClickSelection(main);
+    ModalScript::Queue([&opened](QDialog& dialog) {
+      ++opened;
+      auto& change = dynamic_cast<FrmCMean&>(dialog);
+      change.TxtTM->SetTamText(tam({222, 223}));
+      QTest::mouseClick(change.Command1_0, Qt::LeftButton);
+    });
+    FindCommand(main, "MnuCMean")->trigger();
+  }
+  EXPECT_EQ(opened, 1);
+  ModalScript::Reset();
+  EXPECT_GE(
+      Db()->Scalar("SELECT count(*) FROM word WHERE eword = 'tree' AND tword = ?", {tam({222, 223})}).AsInt(),
+      1);
 }
 
 }  // namespace
