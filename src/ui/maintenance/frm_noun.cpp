@@ -61,6 +61,7 @@ FrmNoun::FrmNoun(Session& session, NewMeaningQuestion askNewMeaning, QWidget* pa
   setObjectName("FrmNoun");
   setWindowTitle("Orunel - Noun Addition");
   BuildControls();
+  BuildRecordControls();
 
   // Loading step.
   LoadFormKeyboardMode(session_);
@@ -166,6 +167,7 @@ void FrmNoun::BuildControls() {
   for (const auto& [caption, data] : types) WordType->addItem(caption, data);
   WordType->setCurrentIndex(-1);
 
+  connect(Text1, &QLineEdit::textChanged, this, [this] { RecordLoaded = false; });
   connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmNoun::Combo1_Click);
   connect(Combo2, &QComboBox::currentIndexChanged, this, &FrmNoun::Combo2_Click);
   connect(Command1, &QPushButton::clicked, this, &FrmNoun::Command1_Click);
@@ -311,6 +313,14 @@ void FrmNoun::Combo2_Click() {
 bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
     if (watched == Text1 && EditMode == 1) DisMsg("Enter the Word in English");
+    if (watched == Text1 && EditMode == 2 && ModifyPending) {
+      ClearLists();
+      DisMsg("Enter the English Word of the record to be modified", 1, true);
+    }
+    if (watched == Text1 && EditMode == 3) {
+      ClearLists();
+      DisMsg("Enter the English Word of the record to be Deleted", 3, true);
+    }
     if (watched == Text3) {
       FrameTip->show();
       DisMsg("Enter Plural Form if available", 1, true);
@@ -370,7 +380,16 @@ bool FrmNoun::HandleKey(QObject* watched, int key, Qt::KeyboardModifiers modifie
 void FrmNoun::Text1_Enter() {
   std::string english = QStringToBytes(Text1->text());
   TrimBlanks(english);
-  if (english.empty() || EditMode != 1) return;
+  if (english.empty()) return;
+  if (EditMode != 1) {
+    if (!RecordLoaded) {
+      GetRecord(english, false);
+      DisMsg("The Corresponding data", 1, true);
+    } else if (EditMode == 3) {
+      DeleteCurrentRecord();
+    }
+    return;
+  }
   // A noun, or no type chosen (opened by clause analysis), takes the noun layout.
   const int wordClass = WordType->currentIndex() < 0 ? 1 : WordType->currentData().toInt();
   if (wordClass > 1) {
@@ -413,12 +432,7 @@ void FrmNoun::Command1_Click() {
     Text2->setFocus();
     return;
   }
-  if (EditMode != 1) return;  // the record side's modify and delete are not offered
-  if (!NounDb) {
-    MessageBox::Show(this, "The word could not be saved: the dictionary could not be opened.");
-    return;
-  }
-
+  if (EditMode == 3) return;
   NounNumber = Option5->isChecked() ? 2 : (Option4->isChecked() ? 1 : 0);
   NounClass = Option1->isChecked() || Option2->isChecked() ? 3
                                                            : (Option6->isChecked()   ? 1
@@ -436,6 +450,20 @@ void FrmNoun::Command1_Click() {
       english, plural, tword,
       EntryCodes(wordClass, !plural.empty(),
                  NounNumber == 2 ? NounNumberChoice::Plural : NounNumberChoice::Singular, nounClass)};
+  if (EditMode == 2) {
+    // The row keeps the codes of the options; the word type's list position gives the oid.
+    const NounCodes nounCodes =
+        NounCodesFor(NounNumber == 2 ? NounNumberChoice::Plural : NounNumberChoice::Singular, nounClass);
+    const int position = WordType->currentIndex();
+    const int oid = !plural.empty() ? 0 : (position == 1 ? 2 : position == 3 ? 3 : 0);
+    entry.codes = {nounCodes.nid, nounCodes.evid, oid};
+    SaveModified(entry);
+    return;
+  }
+  if (!NounDb) {
+    MessageBox::Show(this, "The word could not be saved: the dictionary could not be opened.");
+    return;
+  }
 
   const NounKey key = NounKeyFor(*NounDb, english);
   const std::optional<bool> exists =

@@ -6,6 +6,7 @@
 // session's WordAdded and closes the window when it was opened for a word type; a save that fails
 // says why and changes nothing.
 #include <QDialog>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ class QTimer;
 namespace orunel {
 
 class Session;
+struct NounEntry;
 class SqlDatabase;
 class TamilLineEdit;
 
@@ -61,11 +63,23 @@ class FrmNoun : public QDialog {
   QGroupBox* FrameTip;
   QGroupBox* Frame8;
   QComboBox* WordType;  // hidden: 1 noun, 2 adjective, 3 article, 4 adverb
+  // The record side, kept hidden as the window is designed; its handlers below stay callable.
+  QGroupBox* Frame10;
+  QPushButton* CommAdd;
+  QPushButton* CommMod;
+  QPushButton* CommDel;
+  QGroupBox* Frame7;
+  QLineEdit* TxtRNo;
+  std::array<QPushButton*, 4> CommNavi;
 
   int EditMode = 1;
   int NounNumber = 0;
   int NounClass = 0;
   bool HintShown = true;
+  bool RecordLoaded = false;
+  bool ModifyPending = false;
+  int NounNid = 0;
+  double CurrentWordId = 0;
 
   // The hint line: message, stars before it, blinking every 750 ms.
   void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
@@ -75,6 +89,15 @@ class FrmNoun : public QDialog {
   void ClearTxt(bool ExcBoo = false);
   // The save behind "&Save".
   void Command1_Click();
+
+  // The record side: loads a word row by wordid (decimal text) or English word; true when found.
+  bool GetRecord(const std::string& RecordKey, bool ById);
+  // 0 first, 1 previous, 2 next, 3 last row by wordid.
+  void CommNavi_Click(int Index);
+  void CommAdd_Click();
+  void CommMod_Click();
+  void CommDel_Click();
+  void TxtRNo_Enter();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +112,10 @@ class FrmNoun : public QDialog {
   void ShowTamilHint();
   bool HandleKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
   void Text1_Enter();
+  void BuildRecordControls();
+  void ClearLists();
+  void DeleteCurrentRecord();
+  void SaveModified(const NounEntry& entry);
   void Text2_Enter();
   std::optional<long long> CountWords();
 
