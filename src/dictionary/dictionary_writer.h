@@ -33,6 +33,7 @@ class DictionaryWriter {
 
  private:
   friend class DictionaryWriterTestAccess;
+  friend class MaintenanceSave;
 
   // The statements of one save: they write through the connection and report the rows written,
   // or a failure (an empty reason stands for the connection's last error).

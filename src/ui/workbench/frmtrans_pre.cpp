@@ -22,6 +22,7 @@
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
 #include "ui/workbench/twips.h"
+#include "ui/workbench/word_commands.h"
 #include "ui/workbench/workbench.h"
 
 namespace orunel {
@@ -68,6 +69,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   BuildStatusBar();
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
+  ConnectWordCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

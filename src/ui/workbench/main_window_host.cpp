@@ -8,6 +8,9 @@
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/workbench/dictionary_forms.h"
+#include "ui/workbench/frm_dialog.h"
+#include "ui/workbench/frm_wrd_type.h"
 #include "ui/workbench/frmtrans_pre.h"
 
 namespace orunel {
@@ -49,43 +52,39 @@ void MainWindowHost::RefreshEnglishPane() {
   window_.rtf->Refresh();
 }
 
-// The word-type chooser and the dictionary forms are windows still to come: until then no word type
-// is chosen (the sentence is given up), no form opens, and no word is added.
-//
 // The chooser leaves its answer in the session's NewWordType, which is handed over and cleared:
 // NewWordType holds a type only while the form that reads it is open.
 WordType MainWindowHost::ChooseWordType() {
-  session_.NewWordType = 0;
+  session_.NewWordType = ChooseNewWordType(&window_);
   const auto type = static_cast<WordType>(session_.NewWordType);
   session_.NewWordType = 0;
   return type;
 }
 
-bool MainWindowHost::ShowForm(Form /*form*/, const std::string& /*englishWord*/, WordType type) {
+bool MainWindowHost::ShowForm(DictionaryForm form, const std::string& englishWord, WordType type) {
   session_.WordAdded = 0;
   session_.NewWordType = static_cast<int>(type);
-  // The form opens here once it is built; a save sets WordAdded.
+  ShowDictionaryForm(session_, form, englishWord, &window_);
   session_.NewWordType = 0;
   return session_.WordAdded != 0;
 }
 
 bool MainWindowHost::AddVerb(const std::string& englishWord, WordType type) {
-  return ShowForm(Form::Verb, englishWord, type);
+  return ShowForm(DictionaryForm::Verb, englishWord, type);
 }
 bool MainWindowHost::AddNoun(const std::string& englishWord, WordType type) {
-  return ShowForm(Form::Noun, englishWord, type);
+  return ShowForm(DictionaryForm::Noun, englishWord, type);
 }
 bool MainWindowHost::AddPhrase(const std::string& englishWord, WordType type) {
-  return ShowForm(Form::Phrase, englishWord, type);
+  return ShowForm(DictionaryForm::Phrase, englishWord, type);
 }
 // Clause analysis opens the noun form without a chosen type.
 bool MainWindowHost::AddNoun(const std::string& englishWord) {
-  return ShowForm(Form::Noun, englishWord, WordType::None);
+  return ShowForm(DictionaryForm::Noun, englishWord, WordType::None);
 }
 
-// Without the meaning chooser the current meaning stays.
 void MainWindowHost::ShowMeaningChooser(MeaningExchange& exchange) {
-  exchange.AmbWord = exchange.AmbTword;
+  ChooseMeaning(exchange, session_.Dict().DictionaryFile(), &window_);
 }
 // The preferences dialog is still to come; the stored preferences are read all the same.
 void MainWindowHost::ShowPreferences() {}

@@ -9,6 +9,7 @@
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/translation_run_host.h"
+#include "ui/workbench/dictionary_forms.h"
 
 namespace orunel {
 
@@ -64,8 +65,7 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
  private:
   // Shows one dictionary form for the word: the form reads the session's NewWordType when it loads
   // and sets its WordAdded when it saves. True when it saved.
-  enum class Form { Verb, Noun, Phrase };
-  bool ShowForm(Form form, const std::string& englishWord, WordType type);
+  bool ShowForm(DictionaryForm form, const std::string& englishWord, WordType type);
 
   FrmtransPre& window_;
   Session& session_;

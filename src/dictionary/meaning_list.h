@@ -1,0 +1,26 @@
+#pragma once
+// The further meanings of a word in table ambigue, as the meaning dialogs list them.
+#include <string>
+#include <vector>
+
+namespace orunel {
+
+class SqlDatabase;
+
+struct MeaningRow {
+  std::string eword;
+  std::string tword;  // TAM text
+  int vid = 0;
+  int nid = 0;
+  int evid = 0;
+  int pid = 0;
+  int oid = 0;
+  int tense = 0;
+  std::string altword;
+};
+
+// The ambigue rows whose eword is the word, whatever their tsno, in stored order; with alsoAltword
+// also the rows reached through their altword (a plural). Empty when the query fails.
+std::vector<MeaningRow> AmbigueMeanings(SqlDatabase& db, const std::string& word, bool alsoAltword);
+
+}  // namespace orunel

@@ -1,0 +1,24 @@
+#pragma once
+// The phrase form's save. A preposition of one word becomes a row of table word; a preposition with
+// a blank, and every idiom or phrase, becomes a row of table phrase under a generated id ("pap" + six
+// digits) plus a row of table word under that id. Both rows are written in one transaction.
+#include <string>
+
+#include "dictionary/dictionary_writer.h"
+
+namespace orunel {
+
+class SqlDatabase;
+
+enum class PhraseKind { Preposition, IdiomPhrase };
+
+// Refuses an empty English or Tamil text, and an English text the dictionary already holds as a
+// preposition or phrase (the reason says which).
+WriteResult SavePhrase(SqlDatabase& db, PhraseKind kind, const std::string& english,
+                       const std::string& tword);
+
+// Copies every generated-id phrase that has a meaning into table prewithtam (English, Tamil, id),
+// leaving out the rows prewithtam already holds. rowsWritten counts the rows added.
+WriteResult CopyPhraseMeanings(SqlDatabase& db);
+
+}  // namespace orunel

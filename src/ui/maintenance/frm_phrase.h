@@ -1,0 +1,51 @@
+#pragma once
+// FrmPhrase: the preposition, idiom and phrase form, in the captions of the session's NewWordType
+// (5 preposition, 7 idiom and phrase). Save refuses empty texts and a phrase already stored, writes
+// through the dictionary's phrase save, sets the session's WordAdded and closes. The developer's
+// phrase-meaning copy (Command1) shows only with the setting "Developer Tools" at 1.
+#include <QDialog>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orunel {
+
+class Session;
+class SqlDatabase;
+class TamilLineEdit;
+
+class FrmPhrase : public QDialog {
+  Q_OBJECT
+
+ public:
+  FrmPhrase(Session& session, QWidget* parent = nullptr);
+  ~FrmPhrase() override;
+
+  QGroupBox* Frame1_0;
+  QLineEdit* Text1;
+  QGroupBox* Frame1_1;
+  TamilLineEdit* Text2;
+  QPushButton* CommSave;
+  QPushButton* CancelButton;
+  QPushButton* Command1;
+  QGroupBox* Frame5;
+  QLabel* LblStar;
+  QLabel* LblMsg;
+
+  void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  void CommSave_Click();
+  void Command1_Click();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Session& session_;
+  int newWordType_;
+  std::unique_ptr<SqlDatabase> db_;
+};
+
+}  // namespace orunel

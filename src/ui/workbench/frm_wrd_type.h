@@ -1,0 +1,37 @@
+#pragma once
+// FrmWrdType: the modal word-type chooser. Its answer, NewWordType, is the chosen type (1 Verb ...
+// 7 Idiom & Phrase) after OK, 0 after Cancel or OK with nothing chosen.
+#include <QDialog>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace orunel {
+
+class RotatedBanner;
+
+class FrmWrdType : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit FrmWrdType(QWidget* parent = nullptr);
+
+  RotatedBanner* picBorder;
+  QGroupBox* Frame1;
+  std::array<QRadioButton*, 7> OptType;
+  QPushButton* CancelButton;
+  QPushButton* OKButton;
+
+  // The answer; unchanged (0 as created) when the window was closed another way.
+  int NewWordType = 0;
+
+ private:
+  int ChosenType = 0;
+};
+
+// Shows the chooser modally and returns its answer.
+int ChooseNewWordType(QWidget* parent);
+
+}  // namespace orunel
