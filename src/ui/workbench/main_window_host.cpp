@@ -8,6 +8,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/frmtrans_pre.h"
 
 namespace orunel {
@@ -61,10 +62,11 @@ WordType MainWindowHost::ChooseWordType() {
   return type;
 }
 
-bool MainWindowHost::ShowForm(Form /*form*/, const std::string& /*englishWord*/, WordType type) {
+bool MainWindowHost::ShowForm(Form form, const std::string& englishWord, WordType type) {
   session_.WordAdded = 0;
   session_.NewWordType = static_cast<int>(type);
-  // The form opens here once it is built; a save sets WordAdded.
+  // The forms still to come open here once they are built; a save sets WordAdded.
+  if (form == Form::Verb) ShowFrmVerb(session_, &window_, englishWord);
   session_.NewWordType = 0;
   return session_.WordAdded != 0;
 }
