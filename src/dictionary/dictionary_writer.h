@@ -13,6 +13,7 @@ namespace orunel {
 
 class Dictionary;
 class SqlDatabase;
+struct VerbEntry;
 
 // What one save did: the rows it wrote and read back, or why it wrote nothing.
 struct WriteResult {
@@ -34,6 +35,7 @@ class DictionaryWriter {
  private:
   friend class DictionaryWriterTestAccess;
   friend class MaintenanceSave;
+  friend WriteResult SaveVerb(DictionaryWriter& writer, const VerbEntry& entry);
 
   // The statements of one save: they write through the connection and report the rows written,
   // or a failure (an empty reason stands for the connection's last error).

@@ -8,6 +8,7 @@
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_noun.h"
 #include "ui/maintenance/frm_phrase.h"
+#include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/frm_amb.h"
 
 namespace orunel {
@@ -34,7 +35,7 @@ void ShowDictionaryForm(Session& session, DictionaryForm form, const std::string
       return;
     }
     case DictionaryForm::Verb:
-      // The verb wizard is not part of this program yet: it behaves as a form closed without saving.
+      ShowFrmVerb(session, parent, englishWord);
       return;
   }
 }

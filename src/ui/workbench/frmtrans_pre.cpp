@@ -18,6 +18,7 @@
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
+#include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
@@ -149,6 +150,17 @@ void FrmtransPre::EnableOwnCommands() {
     modifier->setEnabled(true);
     connect(modifier, &QAction::triggered, this,
             [this] { workbench_.Modifier(this, Translation->Context.Word.CaseSuffixFlag); });
+  }
+  // Verb Addition: the verb wizard with empty boxes, NewWordType 1 while it is open.
+  for (const char* name : {"MnuVerb", "VAdd"}) {
+    if (QAction* verb = FindCommand(*this, name)) {
+      verb->setEnabled(true);
+      connect(verb, &QAction::triggered, this, [this] {
+        session_.NewWordType = 1;
+        ShowFrmVerb(session_, this, "");
+        session_.NewWordType = 0;
+      });
+    }
   }
   if (QAction* about = FindCommand(*this, "Mnuabout")) {
     about->setEnabled(true);

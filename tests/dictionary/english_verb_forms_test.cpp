@@ -1,0 +1,80 @@
+// The English form builder's spelling rules, one row per verb: the -ed, -ing and -s forms.
+#include "dictionary/english_verb_forms.h"
+
+#include <gtest/gtest.h>
+
+namespace orunel {
+namespace {
+
+TEST(EnglishVerbForms, RetETenseFollowsTheSpellingRules) {
+  struct Case {
+    std::string present, past, ing, s;
+  };
+  const Case cases[] = {
+      {"walk", "walked", "walking", "walks"},      // consonant pair
+      {"love", "loved", "loving", "loves"},        // final e
+      {"see", "seed", "seing", "sees"},            // final e, even after a vowel
+      {"go", "", "", ""},                          // final o: no rule
+      {"do", "", "", ""},                          //
+      {"ski", "", "", ""},                         // final i: no rule
+      {"try", "tried", "trying", "tries"},         // y after a consonant
+      {"play", "played", "playing", "plays"},      // y after a vowel
+      {"miss", "missed", "missing", "misses"},     // only a final s takes -es
+      {"watch", "watched", "watching", "watchs"},  //
+      {"stop", "stopped", "stopping", "stops"},    // single vowel: doubled
+      {"visit", "visitted", "visitting", "visits"},
+      {"open", "openned", "openning", "opens"},
+      {"rain", "rained", "raining", "rains"},                // two vowels: not doubled
+      {"STOP", "STOPPed", "STOPPing", "STOPs"},              // the double keeps its case
+      {"TRY", "TRied", "TRYing", "TRies"},                   // y in upper case
+      {"x", "xed", "xing", "xs"},                            // missing letters count as consonants
+      {"give up", "give upped", "give upping", "give ups"},  // the blank is a consonant
+      {"  walk ", "walked", "walking", "walks"},             // trimmed first
+      {"", "", "", ""},
+      {"   ", "", "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string verb = c.present;
+    EXPECT_EQ(RetETense(verb, 1), c.past) << c.present;
+    EXPECT_EQ(RetETense(verb, 3), c.ing) << c.present;
+    EXPECT_EQ(RetETense(verb, 4), c.s) << c.present;
+  }
+}
+
+TEST(EnglishVerbForms, AnotherPartWorksWithAnEmptyEnding) {
+  const std::pair<std::string, std::string> cases[] = {{"walk", "walk"}, {"rain", "rain"}, {"stop", ""},
+                                                       {"love", ""},     {"try", ""},      {"go", ""}};
+  for (const auto& [present, expected] : cases) {
+    std::string verb = present;
+    EXPECT_EQ(RetETense(verb, 2), expected) << present;
+  }
+}
+
+TEST(EnglishVerbForms, RetETenseTrimsItsArgumentInPlace) {
+  std::string verb = "  walk  ";
+  RetETense(verb, 1);
+  EXPECT_EQ(verb, "walk");
+}
+
+TEST(EnglishVerbForms, LetterTypes) {
+  for (const char* vowel : {"a", "e", "i", "o", "u", "A", "E", "U"})
+    EXPECT_EQ(EnglishLetterType(vowel), "V") << vowel;
+  for (const char* other : {"y", "Y", "b", "1", " ", "", "ae", "\xE8"})
+    EXPECT_EQ(EnglishLetterType(other), "K") << other;
+}
+
+TEST(EnglishVerbForms, FillEnglishFormsProposesTheFiveBoxes) {
+  EnglishVerbForms boxes;
+  ASSERT_TRUE(FillEnglishForms(" walk ", boxes));
+  EXPECT_EQ(boxes, (EnglishVerbForms{"walk", "walked", "walked", "walking", "walks"}));
+
+  ASSERT_TRUE(FillEnglishForms("go", boxes));
+  EXPECT_EQ(boxes, (EnglishVerbForms{"go", "", "", "", ""})) << "no rule: the user types the forms";
+
+  boxes = {"a", "b", "c", "d", "e"};
+  EXPECT_FALSE(FillEnglishForms("   ", boxes));
+  EXPECT_EQ(boxes, (EnglishVerbForms{"a", "b", "c", "d", "e"})) << "a blank verb changes nothing";
+}
+
+}  // namespace
+}  // namespace orunel

@@ -1,0 +1,115 @@
+// Save on page 3: the verb reaches the dictionary and WordAdded is set only when it was written; a
+// refused or failed save says why, keeps the wizard open and leaves the dictionary as it was.
+#include "dictionary/dictionary_db.h"
+#include "frm_verb_fixture.h"
+#include "platform/sql_database.h"
+
+namespace orunel::testing {
+namespace {
+
+using FrmVerbSave = FrmVerbTest;
+
+std::string Snapshot(SqlDatabase& db) {
+  std::string text;
+  for (const char* table : {"word", "ambigue", "verb"}) {
+    Recordset rows = db.OpenRecordset(std::string("SELECT * FROM ") + table + " ORDER BY rowid");
+    for (; !rows.Eof(); rows.MoveNext())
+      for (int i = 0; i < rows.FieldCount(); ++i) text += rows.Field(i).AsText() + "|";
+    text += "#";
+  }
+  return text;
+}
+
+TEST_F(FrmVerbSave, SaveWritesTheVerbAndClosesTheWizard) {
+  FrmVerb& w = Open();
+  ToCandidates(Tam("நட"));
+  w.ChktWORD[0]->click();
+  w.CommNext->click();
+  EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "no message on success";
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(w.result(), QDialog::Accepted);
+  EXPECT_NE(session_->WordAdded, 0);
+
+  SqlDatabase& db = *session_->Dict().DictDb;
+  EXPECT_EQ(db.Scalar("SELECT count(*) FROM word WHERE wordid = 8").AsInt(), 3);
+  EXPECT_EQ(db.Scalar("SELECT altword FROM word WHERE wordid = 8 AND tense = 0").AsText(), "walks");
+  EXPECT_EQ(db.Scalar("SELECT tword FROM verb WHERE Wordid = 8").AsText(), Tam("நட"));
+  EXPECT_EQ(db.Scalar("SELECT NoOfformat FROM verb WHERE Wordid = 8").AsInt(), 1);
+}
+
+TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
+  FrmVerb& w = Open();
+  session_->NewWordType = 0;
+  ToCandidates(Tam("நட"));
+  w.CommNext->click();
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.CurrentPage, 3);
+  EXPECT_NE(session_->WordAdded, 0);
+}
+
+TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
+  FrmVerb& w = Open();
+  ToCandidates(Tam("நட"));
+  w.CommNext->click();
+  ASSERT_NE(session_->WordAdded, 0);
+
+  session_->WordAdded = 0;
+  SqlDatabase& db = *session_->Dict().DictDb;
+  const std::string before = Snapshot(db);
+  FrmVerb& again = Open();
+  ToCandidates(Tam("நட"));
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  again.CommNext->click();
+  const auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("'walk' is already a verb"), std::string::npos) << asked[0].text;
+  EXPECT_EQ(session_->WordAdded, 0);
+  EXPECT_TRUE(again.isVisible());
+  EXPECT_EQ(again.CurrentPage, 3);
+  EXPECT_EQ(Snapshot(db), before) << "no second wordid";
+}
+
+TEST_F(FrmVerbSave, AFailedSaveSaysWhyAndChangesNothing) {
+  FrmVerb& w = Open();
+  SqlDatabase& db = *session_->Dict().DictDb;
+  // The dictionary refuses writes, as a read-only file does.
+  ASSERT_TRUE(
+      db.Execute("CREATE TRIGGER read_only BEFORE INSERT ON word "
+                 "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
+  const std::string before = Snapshot(db);
+  ToCandidates(Tam("நட"));
+  w.ChktWORD[0]->click();
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  w.CommNext->click();
+  const auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text.rfind("The verb could not be saved: ", 0), 0u) << asked[0].text;
+  EXPECT_NE(asked[0].text.find("readonly"), std::string::npos) << asked[0].text;
+  EXPECT_EQ(session_->WordAdded, 0);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.TxtTMean->TamText(), Tam("நட")) << "the typed text stays";
+  EXPECT_EQ(Snapshot(db), before);
+}
+
+TEST_F(FrmVerbSave, ShowFrmVerbPutsTheWordInAndAnswersWhetherItSaved) {
+  session_->NewWordType = 1;
+  FrmVerb::SetShownHook([](FrmVerb& w) {
+    EXPECT_TRUE(w.isModal());
+    EXPECT_EQ(w.TxtEword->text(), "sang");
+    w.CommExit->click();
+  });
+  EXPECT_FALSE(ShowFrmVerb(*session_, nullptr, "sang"));
+
+  FrmVerb::SetShownHook([](FrmVerb& w) {
+    w.TxtEword->setText("walk");
+    w.CommNext->click();
+    w.CommNext->click();
+    w.TxtTMean->SetTamText(Tam("நட"));
+    w.CommNext->click();
+    w.CommNext->click();
+  });
+  EXPECT_TRUE(ShowFrmVerb(*session_, nullptr, "walked"));
+}
+
+}  // namespace
+}  // namespace orunel::testing
