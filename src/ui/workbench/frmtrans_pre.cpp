@@ -18,6 +18,7 @@
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
+#include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
@@ -68,6 +69,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   BuildStatusBar();
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
+  Commands = new MainCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
