@@ -192,6 +192,24 @@ TEST_F(MainCommandsTest, TheFaceOfThePrintButtonPrintsNothing) {
   EXPECT_TRUE(PrintDialog::TakeShown().empty());
 }
 
+TEST_F(MainCommandsTest, HelpContentsOpensTheUserGuideBesideTheProgram) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::filesystem::path guide = ProgramDir() / "HELPDOC.htm";
+  ASSERT_TRUE(std::filesystem::exists(guide));
+  std::vector<CommandLine> started;
+  main.Commands->StartHelpViewer = [&](const CommandLine& command) {
+    started.push_back(command);
+    return true;
+  };
+  FindCommand(main, "MnuContents")->trigger();
+  if (HtmlOpenCommand().empty()) {
+    EXPECT_TRUE(started.empty()) << "no program here opens HTML";
+    return;
+  }
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].arguments.contains(QString::fromStdString(guide.string())));
+}
+
 TEST_F(MainCommandsTest, IsBlankSelectionCases) {
   EXPECT_TRUE(IsBlankSelection(""));
   EXPECT_TRUE(IsBlankSelection("   "));
