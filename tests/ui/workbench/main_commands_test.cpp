@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "ui/common/file_dialog.h"
 #include "ui/common/print_dialog.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/workbench/main_menus.h"
@@ -170,19 +171,29 @@ TEST_F(MainCommandsTest, NewAndCloseAllEmptyBothPanesAndKeepTheClausePane) {
   }
 }
 
-TEST_F(MainCommandsTest, NewDuringATranslationStopsTheRun) {
+TEST_F(MainCommandsTest, NewAndOpenDuringATranslationStopTheRun) {
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf->SetText("he is a boy. she is a girl. they are here. we go home.");
-  bool ranDuring = false;
-  // The first sentence's pending events run New.
-  QTimer::singleShot(0, &main, [&] {
-    ranDuring = main.Translation->Engine().Running();
-    FindCommand(main, "MnuNew")->trigger();
-  });
-  FindCommand(main, "Trans")->trigger();
-  ASSERT_TRUE(ranDuring);
-  EXPECT_FALSE(main.Translation->Engine().Running());
-  EXPECT_EQ(main.Text1->Text(), "") << "no sentence was written after New";
+  for (const char* command : {"MnuNew", "MnuOpen"}) {
+    SCOPED_TRACE(command);
+    main.rtf->SetText("he is a boy. she is a girl. they are here. we go home.");
+    main.Text1->SetText("");
+    FileDialog::QueueAnswer({});  // Open is cancelled
+    bool ranDuring = false;
+    std::string written;
+    // The first sentence's pending events run the command.
+    QTimer::singleShot(0, &main, [&] {
+      ranDuring = main.Translation->Engine().Running();
+      written = main.Text1->Text();
+      FindCommand(main, command)->trigger();
+      if (std::string(command) == "MnuOpen") written = main.Text1->Text();
+    });
+    FindCommand(main, "Trans")->trigger();
+    ASSERT_TRUE(ranDuring);
+    EXPECT_FALSE(main.Translation->Engine().Running());
+    EXPECT_EQ(main.Text1->Text(), std::string(command) == "MnuNew" ? "" : written)
+        << "no sentence was written after the command";
+    FileDialog::Reset();
+  }
 }
 
 TEST_F(MainCommandsTest, TheFaceOfThePrintButtonPrintsNothing) {
