@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <cstdlib>
-#include <map>
 
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/user_options.h"

@@ -24,6 +24,7 @@ bool IsBlankSelection(const std::string& selected) {
 MainCommands::MainCommands(FrmtransPre& window, Session& session)
     : QObject(&window), Files(window), window_(window), session_(session) {
   setObjectName("MainCommands");
+  Files.DefaultFont = window_.rtf->Editor()->font().family().toStdString();
   Connect("MnuNew", &MainCommands::MnuNew_Click);
   Connect("New", &MainCommands::MnuNew_Click);
   Connect("MnuClose", &MainCommands::MnuNew_Click);

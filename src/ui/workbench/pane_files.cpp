@@ -7,7 +7,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <memory>
 
 #include "platform/byte_text.h"
 #include "platform/rtf_document.h"
@@ -91,9 +90,8 @@ void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
   CD.Filter = FileDialog::kDocumentFilter;
   if (!CD.ShowSave(&window_)) return;
 
-  const std::string bytes = IsPlainTextName(CD.FileName)
-                                ? PlainTextBytes(pane)
-                                : WriteRtf(PaneDocument(pane), pane.Editor()->font().family().toStdString());
+  const std::string bytes =
+      IsPlainTextName(CD.FileName) ? PlainTextBytes(pane) : WriteRtf(PaneDocument(pane), DefaultFont);
   std::string reason;
   if (!WriteWhole(CD.FileName, bytes, &reason))
     Report(window_, "The file " + CD.FileName + " could not be saved: " + reason + ".");

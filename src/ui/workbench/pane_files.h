@@ -16,6 +16,8 @@ class PaneFiles {
   explicit PaneFiles(QWidget& window) : window_(window) {}
 
   FileDialog CD;
+  // The first face of a saved RTF's font table, beside the faces the pane uses: the English font.
+  std::string DefaultFont = "MS Sans Serif";
 
   // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text. A file
   // that cannot be read, or RTF that cannot be parsed, is reported and leaves the pane as it was.

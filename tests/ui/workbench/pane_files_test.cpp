@@ -92,6 +92,7 @@ TEST_F(PaneFilesTest, TamilPaneBytesRoundTripThroughTextAndRtf) {
   ASSERT_TRUE(rtf.ok);
   ASSERT_FALSE(rtf.document.runs.empty());
   EXPECT_EQ(rtf.document.runs[0].format.font, kTamFontFamily) << "the Tamil font is written with the text";
+  EXPECT_NE(ReadFile(dir_ / "tamil.rtf").find("MS Sans Serif;"), std::string::npos) << "and the English font";
 }
 
 TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
