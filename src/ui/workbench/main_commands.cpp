@@ -44,6 +44,11 @@ MainCommands::MainCommands(FrmtransPre& window, Session& session)
   // The face of the Print button does nothing; only its menu prints.
   if (QAction* print = FindCommand(window_, "Print")) print->setEnabled(true);
 
+  english_ = window_.rtf;
+  englishViewport_ = window_.rtf->Editor()->viewport();
+  addWord_ = FindCommand(window_, "mnueditadd");
+  changeMeaning_ = FindCommand(window_, "MnuCMean");
+  editMenu_ = window_.findChild<QMenu*>("mnuedit");
   QTextEdit* english = window_.rtf->Editor();
   const std::pair<const char*, void (QTextEdit::*)()> edits[] = {
       {"mnueditundo", &QTextEdit::undo}, {"mnueditcut", &QTextEdit::cut}, {"Cut", &QTextEdit::cut},
@@ -128,7 +133,7 @@ void MainCommands::MnuContents_Click() {
 }
 
 bool MainCommands::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == window_.rtf->Editor()->viewport() && event->type() == QEvent::MouseButtonPress) {
+  if (watched == englishViewport_ && event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::RightButton && mouse->buttons() == Qt::RightButton)
       rtf_RightClick(mouse->globalPosition().toPoint());
@@ -137,18 +142,18 @@ bool MainCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainCommands::rtf_RightClick(const QPoint& globalPos) {
-  rightClickEnabled_ = !IsBlankSelection(window_.rtf->SelText());
+  if (!english_) return;
+  rightClickEnabled_ = !IsBlankSelection(english_->SelText());
   UpdateAddWord();
-  if (QAction* meaning = FindCommand(window_, "MnuCMean")) meaning->setEnabled(rightClickEnabled_);
-  if (!rightClickEnabled_) return;
-  if (auto* edit = window_.findChild<QMenu*>("mnuedit")) edit->popup(globalPos);
+  if (changeMeaning_) changeMeaning_->setEnabled(rightClickEnabled_);
+  if (rightClickEnabled_ && editMenu_) editMenu_->popup(globalPos);
 }
 
 // Add Word works on the selection it finds: it is on only while a right-click enabled it and the
 // selection is still not blank.
 void MainCommands::UpdateAddWord() {
-  if (QAction* add = FindCommand(window_, "mnueditadd"))
-    add->setEnabled(rightClickEnabled_ && !IsBlankSelection(window_.rtf->SelText()));
+  if (addWord_ && english_)
+    addWord_->setEnabled(rightClickEnabled_ && !IsBlankSelection(english_->SelText()));
 }
 
 }  // namespace orunel

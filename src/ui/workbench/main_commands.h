@@ -3,14 +3,19 @@
 // English pane's edit commands and font sizes, the right-click menu, Preferences and Help Contents.
 // Each command is the triggered slot of its menu item and toolbar button.
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 #include "ui/common/help_opener.h"
 #include "ui/workbench/pane_files.h"
 
+class QAction;
+class QMenu;
+
 namespace orunel {
 
 class FrmtransPre;
+class RichTextBox;
 class Session;
 
 class MainCommands : public QObject {
@@ -45,6 +50,12 @@ class MainCommands : public QObject {
 
   FrmtransPre& window_;
   Session& session_;
+  // Kept apart from the window: the pane sends events and signals while the window is taken down.
+  QPointer<RichTextBox> english_;
+  QPointer<QWidget> englishViewport_;
+  QPointer<QAction> addWord_;
+  QPointer<QAction> changeMeaning_;
+  QPointer<QMenu> editMenu_;
   // Set by a right-click on a non-blank selection, cleared by one on a blank selection.
   bool rightClickEnabled_ = false;
 };
