@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

@@ -19,6 +19,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_verb.h"
+#include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
@@ -71,6 +72,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   ConnectWordCommands(*this, session_);
+  Commands = new MainCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -11,6 +11,7 @@ class QToolBar;
 
 namespace orunel {
 
+class MainCommands;
 class MainWindowHost;
 class RichTextBox;
 class Session;
@@ -64,6 +65,8 @@ class FrmtransPre : public QMainWindow {
 
   // The translation engine working on this window's panes, with its context.
   std::unique_ptr<MainWindowHost> Translation;
+  // The file, edit, utility and help commands (a child of the window).
+  MainCommands* Commands = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

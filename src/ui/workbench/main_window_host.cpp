@@ -11,16 +11,23 @@
 #include "ui/workbench/dictionary_forms.h"
 #include "ui/workbench/frm_dialog.h"
 #include "ui/workbench/frm_wrd_type.h"
+#include "ui/workbench/frm_opt.h"
 #include "ui/workbench/frmtrans_pre.h"
 
 namespace orunel {
 
 void LoadUserOptionsFromStore(Session& session, UserOptions& options) {
+  // Every sentence starts from the stored preferences: a key not stored gives the option's default, so
+  // what the engine changed in memory for one sentence never carries over to the next.
+  static constexpr const char* kAbsent = "\x01";
+  const UserOptions defaults;
   for (const auto& [name, member] : kUserOptionFields) {
-    const std::string current = std::to_string(options.*member);
     const std::string stored = session.Settings().GetSetting(session.AppName(), "Options",
-                                                             std::string("User Option ") + name, current);
-    if (IsNumericText(stored)) options.*member = static_cast<int>(std::strtol(stored.c_str(), nullptr, 10));
+                                                             std::string("User Option ") + name, kAbsent);
+    if (stored == kAbsent)
+      options.*member = defaults.*member;
+    else if (IsNumericText(stored))
+      options.*member = static_cast<int>(std::strtol(stored.c_str(), nullptr, 10));
   }
 }
 
@@ -86,8 +93,9 @@ bool MainWindowHost::AddNoun(const std::string& englishWord) {
 void MainWindowHost::ShowMeaningChooser(MeaningExchange& exchange) {
   ChooseMeaning(exchange, session_.Dict().DictionaryFile(), &window_);
 }
-// The preferences dialog is still to come; the stored preferences are read all the same.
-void MainWindowHost::ShowPreferences() {}
+void MainWindowHost::ShowPreferences() {
+  ShowFrmOpt(session_, &window_);
+}
 
 void MainWindowHost::LoadUserOptions(UserOptions& options) {
   LoadUserOptionsFromStore(session_, options);

@@ -17,7 +17,7 @@ class FrmtransPre;
 class Session;
 
 // The 14 translation preferences from the settings store ("User Option " + name, section
-// "Options"); a key not stored, or not a number, leaves its field as it is.
+// "Options"); a key not stored gives the option's default, a value that is no number leaves the field.
 void LoadUserOptionsFromStore(Session& session, UserOptions& options);
 
 class MainWindowHost final : public ClauseHost, public TranslationRunHost, public NewWordHost {

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's commands that add words or change a meaning: Add Word and Change Meaning on the
-// English pane's selection (enabled by a right-click on a selection that is not blank, which also pops
-// the Edit menu up there), and Noun Addition from the Utility menu and the toolbar.
+// English pane's selection (the main commands enable them on a right-click), and Noun Addition from
+// the Utility menu and the toolbar.
 #include <string>
 
 class QObject;

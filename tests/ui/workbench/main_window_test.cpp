@@ -197,15 +197,15 @@ TEST_F(MainWindowTest, MenusAndToolbarCarryTheirCommandsDisabledUntilTheyWork) {
     bool enabled;
   };
   const Command commands[] = {
-      {"MnuNew", "&New", "Ctrl+N", false},
-      {"MnuSave", "&Save English Content", "Ctrl+S", false},
+      {"MnuNew", "&New", "Ctrl+N", true},
+      {"MnuSave", "&Save English Content", "Ctrl+S", true},
       {"MnuExit", "E&xit", "", true},
       {"MnuFR", "Find && Replace", "Ctrl+H", false},
       {"mnueditadd", "&Add Word", "Ctrl+W", false},
       {"MnuTrans", "&Translate", "Ctrl+T", true},
-      {"MnuOpt", "&Preferance", "", false},
+      {"MnuOpt", "&Preferance", "", true},
       {"MnuSpellChk", "Spell Check", "Shift+F7", false},
-      {"MnuContents", "&Contents", "F1", false},
+      {"MnuContents", "&Contents", "F1", true},
       {"MnuDevinfo", "C&redits", "", true},
       {"Mnuabout", "&About", "Ctrl+F1", true},
   };

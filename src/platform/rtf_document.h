@@ -1,0 +1,55 @@
+#pragma once
+// Formatted 8-bit text as the panes hold it, and its RTF form. Text is bytes (Windows-1252 English or
+// TAM glyph codes); a paragraph ends with "\r\n". The reader accepts what common word processors
+// write and gives an error for what it cannot parse; it never reads past its input.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orunel {
+
+struct RtfFormat {
+  std::string font;
+  double pointSize = 12;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  std::uint32_t color = 0;  // 0xRRGGBB
+
+  bool operator==(const RtfFormat&) const = default;
+};
+
+struct RtfRun {
+  std::string text;
+  RtfFormat format;
+
+  bool operator==(const RtfRun&) const = default;
+};
+
+// Runs in text order; neighbours with the same format are merged by the reader.
+struct RtfDocument {
+  std::vector<RtfRun> runs;
+
+  // The text of all runs.
+  std::string Text() const;
+  // Appends text in format, merging with the last run when the formats agree.
+  void Append(std::string_view text, const RtfFormat& format);
+};
+
+// The document as RTF: font table, colour table, sizes, bold/italic/underline, "\par" for each
+// line break, tabs as "\tab", bytes above 127 (and control bytes) as \'xx.
+std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont = "MS Sans Serif");
+
+struct RtfReadResult {
+  bool ok = false;
+  std::string error;  // why the text is not readable RTF, when !ok
+  RtfDocument document;
+};
+
+RtfReadResult ReadRtf(std::string_view rtf);
+
+// True when the bytes begin as an RTF file does ("{\rtf").
+bool LooksLikeRtf(std::string_view bytes);
+
+}  // namespace orunel

@@ -1,0 +1,415 @@
+// A small RTF reader: groups, control words and symbols, \'xx, \uN with \ucN fallback skipping, the
+// font and colour tables, paragraph and tab marks, character formatting. Destinations that carry no
+// document text (pictures, style sheets, document information, "{\*...}") are skipped whole.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "platform/cp1252_codec.h"
+#include "platform/rtf_document.h"
+
+namespace orunel {
+namespace {
+
+constexpr int kMaxDepth = 512;
+
+enum class Destination { Text, FontTable, ColorTable, Skip };
+
+struct GroupState {
+  Destination destination = Destination::Text;
+  int font = -1;
+  double pointSize = 12;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  int color = 0;
+  int unicodeSkip = 1;
+};
+
+constexpr std::array kSkippedDestinations = {"pict",
+                                             "stylesheet",
+                                             "info",
+                                             "header",
+                                             "footer",
+                                             "headerl",
+                                             "headerr",
+                                             "headerf",
+                                             "footerl",
+                                             "footerr",
+                                             "footerf",
+                                             "object",
+                                             "fldinst",
+                                             "listtable",
+                                             "listoverridetable",
+                                             "rsidtbl",
+                                             "generator",
+                                             "themedata",
+                                             "colorschememapping",
+                                             "datastore",
+                                             "latentstyles",
+                                             "xmlnstbl",
+                                             "revtbl",
+                                             "filetbl",
+                                             "pgdsctbl",
+                                             "footnote",
+                                             "private",
+                                             "nonshppict",
+                                             "userprops",
+                                             "docvar",
+                                             "mmathPr",
+                                             "bkmkstart",
+                                             "bkmkend",
+                                             "field_hidden"};
+
+bool IsSkippedDestination(std::string_view word) {
+  return std::find(kSkippedDestinations.begin(), kSkippedDestinations.end(), word) !=
+         kSkippedDestinations.end();
+}
+
+// Named characters that word processors write as control words, as Windows-1252 bytes.
+const std::map<std::string_view, char>& NamedCharacters() {
+  static const std::map<std::string_view, char> names{
+      {"par", '\n'},         {"line", '\n'},     {"tab", '\t'},      {"emdash", '\x97'},
+      {"endash", '\x96'},    {"lquote", '\x91'}, {"rquote", '\x92'}, {"ldblquote", '\x93'},
+      {"rdblquote", '\x94'}, {"bullet", '\x95'}, {"emspace", ' '},   {"enspace", ' '},
+      {"qmspace", ' '},      {"sect", '\n'},     {"page", '\n'},     {"row", '\n'},
+      {"cell", '\t'}};
+  return names;
+}
+
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+class Reader {
+ public:
+  explicit Reader(std::string_view rtf) : in_(rtf) {}
+
+  RtfReadResult Run() {
+    RtfReadResult result;
+    if (!LooksLikeRtf(in_)) return Fail("the file does not begin as RTF does");
+    while (pos_ < in_.size() && error_.empty()) Step();
+    if (error_.empty() && !stack_.empty()) error_ = "the file ends inside a group (a '}' is missing)";
+    if (error_.empty() && !finished_) error_ = "the file holds no RTF group";
+    if (!error_.empty()) return Fail(error_);
+    result.ok = true;
+    result.document = std::move(document_);
+    return result;
+  }
+
+ private:
+  RtfReadResult Fail(const std::string& why) {
+    RtfReadResult result;
+    result.error = why;
+    return result;
+  }
+
+  GroupState& State() { return stack_.back(); }
+
+  void Step() {
+    const char c = in_[pos_];
+    if (finished_) {
+      // Only blanks and line ends may follow the document's group.
+      if (c != '\r' && c != '\n' && c != ' ' && c != '\0' && c != '\t')
+        error_ = "text after the end of the document";
+      ++pos_;
+      return;
+    }
+    if (c == '{') {
+      ++pos_;
+      if (stack_.size() >= kMaxDepth) {
+        error_ = "groups nested too deep";
+        return;
+      }
+      stack_.push_back(stack_.empty() ? GroupState{} : State());
+      return;
+    }
+    if (c == '}') {
+      ++pos_;
+      if (stack_.empty()) {
+        error_ = "a '}' without its '{'";
+        return;
+      }
+      EndGroup();
+      return;
+    }
+    if (stack_.empty()) {
+      error_ = "text outside the document's group";
+      return;
+    }
+    if (c == '\\') {
+      ++pos_;
+      ControlItem();
+      return;
+    }
+    ++pos_;
+    if (c == '\r' || c == '\n') return;
+    if (pendingSkip_ > 0) {
+      --pendingSkip_;
+      return;
+    }
+    Character(c);
+  }
+
+  void EndGroup() {
+    const GroupState ended = stack_.back();
+    stack_.pop_back();
+    if (ended.destination == Destination::FontTable && currentFont_ >= 0 && !fontName_.empty() &&
+        (stack_.empty() || State().destination != Destination::FontTable))
+      CloseFontEntry();
+    pendingSkip_ = 0;
+    if (stack_.empty()) finished_ = true;
+  }
+
+  void Character(char c) {
+    GroupState& state = State();
+    switch (state.destination) {
+      case Destination::Skip:
+        return;
+      case Destination::FontTable:
+        if (c == ';')
+          CloseFontEntry();
+        else
+          fontName_.push_back(c);
+        return;
+      case Destination::ColorTable:
+        if (c == ';') {
+          colors_.push_back((red_ << 16) | (green_ << 8) | blue_);
+          red_ = green_ = blue_ = 0;
+        }
+        return;
+      case Destination::Text:
+        Emit(std::string_view(&c, 1));
+        return;
+    }
+  }
+
+  void CloseFontEntry() {
+    if (currentFont_ >= 0) {
+      std::string name = fontName_;
+      while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+      while (!name.empty() && name.back() == ' ') name.pop_back();
+      fonts_[currentFont_] = name;
+    }
+    fontName_.clear();
+    currentFont_ = -1;
+  }
+
+  void Emit(std::string_view text) {
+    const GroupState& state = State();
+    if (state.destination != Destination::Text) return;
+    RtfFormat format;
+    const int fontId = state.font >= 0 ? state.font : defaultFont_;
+    if (const auto found = fonts_.find(fontId); found != fonts_.end()) format.font = found->second;
+    format.pointSize = state.pointSize;
+    format.bold = state.bold;
+    format.italic = state.italic;
+    format.underline = state.underline;
+    // Entry 0 of the colour table is the automatic colour, written as an empty entry.
+    if (state.color > 0 && static_cast<size_t>(state.color) < colors_.size())
+      format.color = colors_[static_cast<size_t>(state.color)];
+    if (text == "\n") text = "\r\n";
+    document_.Append(text, format);
+  }
+
+  // After a backslash: a control symbol, or a control word with an optional numeric parameter.
+  void ControlItem() {
+    if (pos_ >= in_.size()) {
+      error_ = "the file ends after a backslash";
+      return;
+    }
+    const char c = in_[pos_];
+    if (!IsLetter(c)) {
+      ++pos_;
+      ControlSymbol(c);
+      return;
+    }
+    const size_t start = pos_;
+    while (pos_ < in_.size() && IsLetter(in_[pos_]) && pos_ - start < 32) ++pos_;
+    const std::string_view word = in_.substr(start, pos_ - start);
+    bool hasParameter = false;
+    bool negative = false;
+    long long value = 0;
+    if (pos_ < in_.size() && in_[pos_] == '-') {
+      negative = true;
+      ++pos_;
+    }
+    while (pos_ < in_.size() && in_[pos_] >= '0' && in_[pos_] <= '9') {
+      hasParameter = true;
+      if (value < 100000000) value = value * 10 + (in_[pos_] - '0');
+      ++pos_;
+    }
+    if (negative && !hasParameter) --pos_;              // a lone '-' is text, not part of the word
+    if (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;  // the blank that ends a control word
+    ControlWord(word, hasParameter, static_cast<int>(negative ? -value : value));
+  }
+
+  void ControlSymbol(char c) {
+    switch (c) {
+      case '\\':
+      case '{':
+      case '}':
+        SkippableCharacter(c);
+        return;
+      case '~':
+        SkippableCharacter('\xa0');
+        return;
+      case '_':
+        SkippableCharacter('-');
+        return;
+      case '*':
+        State().destination = Destination::Skip;
+        return;
+      case '\'':
+        HexByte();
+        return;
+      case '\r':
+      case '\n':
+        SkippableCharacter('\n');
+        return;
+      default:
+        return;  // \- (optional hyphen), \: and others carry no text here
+    }
+  }
+
+  // A character that counts against the fallback characters of a preceding \uN.
+  void SkippableCharacter(char c) {
+    if (pendingSkip_ > 0) {
+      --pendingSkip_;
+      return;
+    }
+    if (c == '\n')
+      Emit("\n");
+    else
+      Character(c);
+  }
+
+  void HexByte() {
+    if (pos_ + 2 > in_.size()) {
+      error_ = "the file ends inside a \\' escape";
+      return;
+    }
+    const int high = HexValue(in_[pos_]);
+    const int low = HexValue(in_[pos_ + 1]);
+    if (high < 0 || low < 0) {
+      error_ = "a \\' escape without two hexadecimal digits";
+      return;
+    }
+    pos_ += 2;
+    SkippableCharacter(static_cast<char>(high * 16 + low));
+  }
+
+  void Unicode(int value) {
+    // Negative values are how RTF writes code points above 32767.
+    const char32_t code = static_cast<char32_t>(value < 0 ? value + 65536 : value);
+    const auto byte = UnicodeToCp1252(code);
+    pendingSkip_ = 0;
+    if (State().destination != Destination::Skip) {
+      const char c = byte ? static_cast<char>(*byte) : '?';
+      Character(c);
+    }
+    pendingSkip_ = std::max(0, State().unicodeSkip);
+  }
+
+  void ControlWord(std::string_view word, bool hasParameter, int value) {
+    GroupState& state = State();
+    if (word == "bin") {
+      // Binary data of the given length follows; it is never text.
+      const size_t length = hasParameter && value > 0 ? static_cast<size_t>(value) : 0;
+      pos_ = std::min(in_.size(), pos_ + length);
+      return;
+    }
+    if (state.destination == Destination::Skip) return;
+    if (IsSkippedDestination(word)) {
+      state.destination = Destination::Skip;
+      return;
+    }
+    if (word == "fonttbl") {
+      state.destination = Destination::FontTable;
+      return;
+    }
+    if (word == "colortbl") {
+      state.destination = Destination::ColorTable;
+      return;
+    }
+    if (state.destination == Destination::FontTable) {
+      if (word == "f" && hasParameter) {
+        currentFont_ = value;
+        fontName_.clear();
+      }
+      return;
+    }
+    if (state.destination == Destination::ColorTable) {
+      const int component = std::clamp(value, 0, 255);
+      if (word == "red") red_ = static_cast<std::uint32_t>(component);
+      if (word == "green") green_ = static_cast<std::uint32_t>(component);
+      if (word == "blue") blue_ = static_cast<std::uint32_t>(component);
+      return;
+    }
+    Formatting(word, hasParameter, value);
+  }
+
+  void Formatting(std::string_view word, bool hasParameter, int value) {
+    GroupState& state = State();
+    const bool on = !hasParameter || value != 0;
+    if (word == "deff" && hasParameter) {
+      defaultFont_ = value;
+    } else if (word == "f" && hasParameter) {
+      state.font = value;
+    } else if (word == "fs" && hasParameter && value > 0) {
+      state.pointSize = std::min(value, 3276) / 2.0;
+    } else if (word == "b") {
+      state.bold = on;
+    } else if (word == "i") {
+      state.italic = on;
+    } else if (word == "ul") {
+      state.underline = on;
+    } else if (word == "ulnone") {
+      state.underline = false;
+    } else if (word == "cf" && hasParameter) {
+      state.color = value;
+    } else if (word == "uc" && hasParameter) {
+      state.unicodeSkip = std::clamp(value, 0, 16);
+    } else if (word == "u" && hasParameter) {
+      Unicode(value);
+    } else if (word == "plain") {
+      state.font = -1;
+      state.pointSize = 12;
+      state.bold = state.italic = state.underline = false;
+      state.color = 0;
+    } else if (const auto named = NamedCharacters().find(word); named != NamedCharacters().end()) {
+      SkippableCharacter(named->second);
+    }
+    // Every other control word is formatting this reader does not keep.
+  }
+
+  std::string_view in_;
+  size_t pos_ = 0;
+  std::vector<GroupState> stack_;
+  bool finished_ = false;
+  std::string error_;
+  RtfDocument document_;
+  std::map<int, std::string> fonts_;
+  int defaultFont_ = 0;
+  int currentFont_ = -1;
+  std::string fontName_;
+  std::vector<std::uint32_t> colors_;
+  std::uint32_t red_ = 0, green_ = 0, blue_ = 0;
+  int pendingSkip_ = 0;
+};
+
+}  // namespace
+
+RtfReadResult ReadRtf(std::string_view rtf) {
+  return Reader(rtf).Run();
+}
+
+}  // namespace orunel

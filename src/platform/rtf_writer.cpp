@@ -1,0 +1,102 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/rtf_document.h"
+
+namespace orunel {
+namespace {
+
+template <typename T>
+int IndexOf(std::vector<T>& table, const T& value) {
+  const auto found = std::find(table.begin(), table.end(), value);
+  if (found != table.end()) return static_cast<int>(found - table.begin());
+  table.push_back(value);
+  return static_cast<int>(table.size() - 1);
+}
+
+// Font names end at ';' in the font table, and braces or backslashes would end the group.
+std::string FontTableName(const std::string& name) {
+  std::string clean;
+  for (char c : name)
+    if (c != ';' && c != '{' && c != '}' && c != '\\') clean.push_back(c);
+  return clean;
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // the "\n" writes \par
+    if (byte == '\n' || byte == '\r') {
+      out += "\\par\n";
+    } else if (byte == '\t') {
+      out += "\\tab ";
+    } else if (byte == '\\' || byte == '{' || byte == '}') {
+      out.push_back('\\');
+      out.push_back(static_cast<char>(byte));
+    } else if (byte < 32 || byte > 127) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+      out += hex;
+    } else {
+      out.push_back(static_cast<char>(byte));
+    }
+  }
+}
+
+}  // namespace
+
+std::string RtfDocument::Text() const {
+  std::string text;
+  for (const RtfRun& run : runs) text += run.text;
+  return text;
+}
+
+void RtfDocument::Append(std::string_view text, const RtfFormat& format) {
+  if (text.empty()) return;
+  if (!runs.empty() && runs.back().format == format) {
+    runs.back().text += text;
+    return;
+  }
+  runs.push_back({std::string(text), format});
+}
+
+std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont) {
+  std::vector<std::string> fonts{FontTableName(defaultFont)};
+  std::vector<std::uint32_t> colors{0};
+  for (const RtfRun& run : document.runs) {
+    IndexOf(fonts, FontTableName(run.format.font.empty() ? defaultFont : run.format.font));
+    IndexOf(colors, run.format.color);
+  }
+
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+  for (size_t i = 0; i < fonts.size(); ++i)
+    out += "{\\f" + std::to_string(i) + "\\fnil\\fcharset0 " + fonts[i] + ";}";
+  out += "}\n{\\colortbl ;";
+  for (std::uint32_t color : colors)
+    out += "\\red" + std::to_string((color >> 16) & 0xff) + "\\green" + std::to_string((color >> 8) & 0xff) +
+           "\\blue" + std::to_string(color & 0xff) + ";";
+  out += "}\n\\viewkind4\\uc1\\pard";
+
+  for (const RtfRun& run : document.runs) {
+    const RtfFormat& f = run.format;
+    const int font = IndexOf(fonts, FontTableName(f.font.empty() ? defaultFont : f.font));
+    const int color = IndexOf(colors, f.color) + 1;  // entry 0 of the table is the automatic colour
+    const long halfPoints = std::lround(std::max(1.0, f.pointSize) * 2);
+    out += "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(halfPoints) + "\\cf" +
+           std::to_string(color);
+    if (f.bold) out += "\\b";
+    if (f.italic) out += "\\i";
+    if (f.underline) out += "\\ul";
+    out.push_back(' ');
+    AppendEscaped(out, run.text);
+  }
+  out += "\n}\n";
+  return out;
+}
+
+bool LooksLikeRtf(std::string_view bytes) {
+  return bytes.substr(0, 5) == "{\\rtf";
+}
+
+}  // namespace orunel

@@ -1,0 +1,159 @@
+#include "ui/workbench/main_commands.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextEdit>
+
+#include "ui/common/rich_text_box.h"
+#include "ui/common/session.h"
+#include "ui/workbench/frm_opt.h"
+#include "ui/workbench/frmtrans_pre.h"
+#include "ui/workbench/main_menus.h"
+#include "ui/workbench/main_window_host.h"
+
+namespace orunel {
+
+bool IsBlankSelection(const std::string& selected) {
+  if (selected == "\r\n") return true;
+  return selected.find_first_not_of(' ') == std::string::npos;
+}
+
+MainCommands::MainCommands(FrmtransPre& window, Session& session)
+    : QObject(&window), Files(window), window_(window), session_(session) {
+  setObjectName("MainCommands");
+  Files.DefaultFont = window_.rtf->Editor()->font().family().toStdString();
+  Connect("MnuNew", &MainCommands::MnuNew_Click);
+  Connect("New", &MainCommands::MnuNew_Click);
+  Connect("MnuClose", &MainCommands::MnuNew_Click);
+  Connect("MnuOpen", &MainCommands::MnuOpen_Click);
+  Connect("Open", &MainCommands::MnuOpen_Click);
+  Connect("MnuSave", &MainCommands::MnuSave_Click);
+  Connect("Save", &MainCommands::MnuSave_Click);
+  Connect("MnuSaveTamil", &MainCommands::MnuSaveTamil_Click);
+  Connect("SaveT", &MainCommands::MnuSaveTamil_Click);
+  Connect("PEng", &MainCommands::PEng_Click);
+  Connect("ep", &MainCommands::PEng_Click);
+  Connect("pTamil", &MainCommands::pTamil_Click);
+  Connect("tp", &MainCommands::pTamil_Click);
+  Connect("MnuOpt", &MainCommands::MnuOpt_Click);
+  Connect("Pref", &MainCommands::MnuOpt_Click);
+  Connect("MnuContents", &MainCommands::MnuContents_Click);
+  // The face of the Print button does nothing; only its menu prints.
+  if (QAction* print = FindCommand(window_, "Print")) print->setEnabled(true);
+
+  english_ = window_.rtf;
+  englishViewport_ = window_.rtf->Editor()->viewport();
+  addWord_ = FindCommand(window_, "mnueditadd");
+  changeMeaning_ = FindCommand(window_, "MnuCMean");
+  editMenu_ = window_.findChild<QMenu*>("mnuedit");
+  QTextEdit* english = window_.rtf->Editor();
+  const std::pair<const char*, void (QTextEdit::*)()> edits[] = {
+      {"mnueditundo", &QTextEdit::undo}, {"mnueditcut", &QTextEdit::cut}, {"Cut", &QTextEdit::cut},
+      {"mnueditcopy", &QTextEdit::copy}, {"Copy", &QTextEdit::copy},      {"mnueditpaste", &QTextEdit::paste},
+      {"Paste", &QTextEdit::paste}};
+  // The edit commands always act on the English pane, whichever pane has the focus.
+  for (const auto& [name, edit] : edits) {
+    if (QAction* action = FindCommand(window_, name)) {
+      action->setEnabled(true);
+      connect(action, &QAction::triggered, english, edit);
+    }
+  }
+
+  const std::pair<const char*, int> sizes[] = {{"size1", 12}, {"size2", 14}, {"size3", 16}, {"size4", 18}};
+  for (const auto& [name, points] : sizes) {
+    if (QAction* action = FindCommand(window_, name)) {
+      action->setEnabled(true);
+      connect(action, &QAction::triggered, this, [this, points = points] { FontSize_Click(points); });
+    }
+  }
+  if (QAction* sizeMenu = FindCommand(window_, "mnueditfont")) sizeMenu->setEnabled(true);
+
+  // The pane's own context menu gives way to the Edit menu.
+  english->setContextMenuPolicy(Qt::PreventContextMenu);
+  english->viewport()->installEventFilter(this);
+  connect(english, &QTextEdit::selectionChanged, this, &MainCommands::UpdateAddWord);
+}
+
+void MainCommands::Connect(const char* name, void (MainCommands::*command)()) {
+  QAction* action = FindCommand(window_, name);
+  if (!action) return;
+  action->setEnabled(true);
+  connect(action, &QAction::triggered, this, command);
+}
+
+void MainCommands::StopTranslation() {
+  // A command that replaces what a running translation works on stops it first; the run ends at its
+  // next check, right after this command returns to it.
+  if (window_.Translation && window_.Translation->Engine().Running())
+    window_.Translation->Engine().RequestStop();
+}
+
+void MainCommands::MnuNew_Click() {
+  StopTranslation();
+  window_.rtf->SetText("");
+  window_.Text1->SetText("");
+}
+
+void MainCommands::MnuOpen_Click() {
+  StopTranslation();
+  Files.Open(*window_.rtf);
+}
+
+void MainCommands::MnuSave_Click() {
+  Files.Save(*window_.rtf, "Save English Content");
+}
+
+void MainCommands::MnuSaveTamil_Click() {
+  Files.Save(*window_.Text1, "Save Tamil Content");
+}
+
+void MainCommands::PEng_Click() {
+  Files.Print(*window_.rtf, "Print English Content");
+}
+
+void MainCommands::pTamil_Click() {
+  Files.Print(*window_.Text1, "");
+}
+
+void MainCommands::FontSize_Click(int points) {
+  QFont font = window_.rtf->Editor()->font();
+  font.setPointSize(points);
+  window_.rtf->Editor()->setFont(font);
+}
+
+void MainCommands::MnuOpt_Click() {
+  ShowFrmOpt(session_, &window_);
+}
+
+void MainCommands::MnuContents_Click() {
+  OpenHelpDocument(session_.ProgramFolder(), StartHelpViewer);
+}
+
+bool MainCommands::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == englishViewport_ && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::RightButton && mouse->buttons() == Qt::RightButton)
+      rtf_RightClick(mouse->globalPosition().toPoint());
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void MainCommands::rtf_RightClick(const QPoint& globalPos) {
+  if (!english_) return;
+  rightClickEnabled_ = !IsBlankSelection(english_->SelText());
+  UpdateAddWord();
+  if (changeMeaning_) changeMeaning_->setEnabled(rightClickEnabled_);
+  if (rightClickEnabled_ && editMenu_) editMenu_->popup(globalPos);
+}
+
+// Add Word works on the selection it finds: it is on only while a right-click enabled it and the
+// selection is still not blank.
+void MainCommands::UpdateAddWord() {
+  if (addWord_ && english_)
+    addWord_->setEnabled(rightClickEnabled_ && !IsBlankSelection(english_->SelText()));
+}
+
+}  // namespace orunel

@@ -1,0 +1,123 @@
+// RTF written by the panes reads back as it was; RTF from word processors reads as its text with
+// fonts and formatting; broken RTF gives an error, never a crash or a hang.
+#include "platform/rtf_document.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orunel {
+namespace {
+
+RtfFormat Format(std::string font, double size, bool bold = false, bool italic = false,
+                 bool underline = false, std::uint32_t color = 0) {
+  return {std::move(font), size, bold, italic, underline, color};
+}
+
+std::string AllBytes() {
+  std::string bytes;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\r' && b != '\n') bytes.push_back(static_cast<char>(b));
+  return bytes;
+}
+
+TEST(RtfDocumentTest, WrittenDocumentsReadBackRunForRun) {
+  RtfDocument document;
+  document.Append("Plain {braced} back\\slash\r\n", Format("MS Sans Serif", 12));
+  document.Append("bold", Format("MS Sans Serif", 14, true));
+  document.Append(" italic underlined red", Format("MS Sans Serif", 18, false, true, true, 0xff0000));
+  document.Append("\r\n\tafter a tab", Format("MS Sans Serif", 12));
+  document.Append(AllBytes(), Format("TAM-Vazhan", 12.75 + 0.25));
+
+  const std::string rtf = WriteRtf(document);
+  EXPECT_NE(rtf.find("TAM-Vazhan;"), std::string::npos);
+  EXPECT_NE(rtf.find("\\colortbl"), std::string::npos);
+  for (unsigned char c : rtf) EXPECT_LT(c, 128) << "every byte above 127 is escaped";
+
+  const RtfReadResult read = ReadRtf(rtf);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.document.runs, document.runs);
+}
+
+TEST(RtfDocumentTest, TamBytesInTheTamilFontRoundTripByteForByte) {
+  std::string tam;
+  for (int b = 128; b < 256; ++b) tam.push_back(static_cast<char>(b));
+  tam += " \xa0\xa0 end";
+  RtfDocument document;
+  document.Append(tam, Format("TAM-Vazhan", 12));
+  const RtfReadResult read = ReadRtf(WriteRtf(document, "TAM-Vazhan"));
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.document.Text(), tam);
+  ASSERT_EQ(read.document.runs.size(), 1u);
+  EXPECT_EQ(read.document.runs[0].format.font, "TAM-Vazhan");
+}
+
+TEST(RtfDocumentTest, ReadsWhatWordProcessorsWrite) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+      "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman{\\*\\panose 02020603050405020304};}}\r\n"
+      "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n"
+      "{\\stylesheet{\\s0 Normal;}{\\s1\\b Heading 1;}}\r\n"
+      "{\\info{\\author Someone}{\\title A title}}\r\n"
+      "{\\*\\generator Some Writer 1.0;}\\viewkind4\\uc1\r\n"
+      "\\pard\\f0\\fs24 Hello {\\b bold {\\i nested}} world\\par\r\n"
+      "{\\pict\\pngblip\\picw10\\pich10 89504e470d0a1a0a0000}"
+      "caf\\'e9 \\u8364?uro \\uc2\\u8217\\'92\\'92s \\uc0\\u233 x\\line\r\n"
+      "{\\f1\\fs28\\cf1 red times}\\tab end\\emdash\\par\r\n"
+      "\\unknownword42 {\\*\\unknowndest skipped text}kept}";
+  const RtfReadResult read = ReadRtf(rtf);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.document.Text(),
+            "Hello bold nested world\r\ncaf\xe9 \x80uro \x92s \xe9x\r\nred times\tend\x97\r\nkept");
+  bool sawBoldItalic = false, sawRedTimes = false;
+  for (const RtfRun& run : read.document.runs) {
+    if (run.text == "nested")
+      sawBoldItalic = run.format.bold && run.format.italic && run.format.font == "Arial";
+    if (run.text == "red times")
+      sawRedTimes =
+          run.format.font == "Times New Roman" && run.format.pointSize == 14 && run.format.color == 0xff0000;
+  }
+  EXPECT_TRUE(sawBoldItalic);
+  EXPECT_TRUE(sawRedTimes);
+}
+
+TEST(RtfDocumentTest, BinaryDataIsSkippedByItsLength) {
+  const std::string rtf = std::string("{\\rtf1 a{\\pict\\bin4 }{\\}b}c") + "}";
+  const RtfReadResult read = ReadRtf(rtf);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.document.Text(), "ac");
+}
+
+TEST(RtfDocumentTest, MalformedInputGivesAnErrorAndNeverHangs) {
+  const std::string deep(100000, '{');
+  for (const std::string& bad :
+       {std::string(""), std::string("plain text"), std::string("{\\rtf1 unterminated"),
+        std::string("{\\rtf1 a}}"), std::string("{\\rtf1 a} trailing"), std::string("{\\rtf1 a\\"),
+        std::string("{\\rtf1 \\'4"), std::string("{\\rtf1 \\'zz}"), "{\\rtf1 " + deep,
+        std::string("{\\rtf1 \\u99999999999999999999 \\fs99999999999999999999 x")}) {
+    const RtfReadResult read = ReadRtf(bad);
+    EXPECT_FALSE(read.ok) << bad.substr(0, 40);
+    EXPECT_FALSE(read.error.empty());
+  }
+}
+
+TEST(RtfDocumentTest, ArbitraryBytesNeverCrashTheReader) {
+  std::string input = "{\\rtf1 ";
+  unsigned state = 12345;
+  for (int round = 0; round < 2000; ++round) {
+    state = state * 1103515245u + 12345u;
+    const char pool[] = "{}\\'u-0123456789abcfsxbinpict*;\r\n \xe9";
+    input.push_back(pool[(state >> 16) % (sizeof pool - 1)]);
+    (void)ReadRtf(input);
+  }
+  SUCCEED();
+}
+
+TEST(RtfDocumentTest, RecognisesRtfByItsOpening) {
+  EXPECT_TRUE(LooksLikeRtf("{\\rtf1\\ansi}"));
+  EXPECT_FALSE(LooksLikeRtf("{rtf"));
+  EXPECT_FALSE(LooksLikeRtf("hello"));
+}
+
+}  // namespace
+}  // namespace orunel

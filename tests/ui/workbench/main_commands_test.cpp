@@ -1,0 +1,233 @@
+// The main window's menus, toolbar and right-click menu: captions, shortcuts, what is enabled, and
+// the edit, font size and New commands on the panes.
+#include "ui/workbench/main_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "ui/common/file_dialog.h"
+#include "ui/common/print_dialog.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/workbench/main_menus.h"
+#include "ui/workbench/main_window_host.h"
+#include "workbench_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+class MainCommandsTest : public WorkbenchTest {
+ protected:
+  void TearDown() override {
+    PrintDialog::Reset();
+    WorkbenchTest::TearDown();
+  }
+
+  // A right-click in the English pane's text area.
+  static void RightClick(FrmtransPre& main) {
+    QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+  }
+
+  static void CloseEditMenu(FrmtransPre& main) {
+    if (auto* edit = main.findChild<QMenu*>("mnuedit")) edit->hide();
+  }
+};
+
+TEST_F(MainCommandsTest, MenuItemsHaveTheirCaptionsShortcutsAndStartingState) {
+  FrmtransPre& main = ShownMainWindow();
+  struct Item {
+    const char* name;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+  };
+  // Items whose windows other parts of the program bring are not listed for their state.
+  const Item items[] = {
+      {"MnuNew", "&New", "Ctrl+N", true},
+      {"MnuOpen", "&Open", "Ctrl+O", true},
+      {"MnuSaveTamil", "Save &Tamil Content", "", true},
+      {"MnuSave", "&Save English Content", "Ctrl+S", true},
+      {"MnuClose", "&Close All", "", true},
+      {"pTamil", "Print &Tamil Content", "", true},
+      {"PEng", "Print &English Content", "", true},
+      {"MnuExit", "E&xit", "", true},
+      {"mnueditundo", "U&ndo", "", true},
+      {"mnueditcut", "C&ut", "", true},
+      {"mnueditcopy", "&Copy", "", true},
+      {"mnueditpaste", "&Paste", "", true},
+      {"size1", "12", "", true},
+      {"size4", "18", "", true},
+      {"mnueditadd", "&Add Word", "Ctrl+W", false},
+      {"MnuCMean", "Change Meaning", "", false},
+      {"MnuTrans", "&Translate", "Ctrl+T", true},
+      {"MnuOpt", "&Preferance", "", true},
+      {"ChkMod", "Check &Modifier", "", true},
+      {"MnuContents", "&Contents", "F1", true},
+      {"MnuDevinfo", "C&redits", "", true},
+      {"Mnuabout", "&About", "Ctrl+F1", true},
+  };
+  for (const Item& item : items) {
+    QAction* action = FindCommand(main, item.name);
+    ASSERT_NE(action, nullptr) << item.name;
+    EXPECT_EQ(action->text(), item.caption) << item.name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(item.shortcut)) << item.name;
+    EXPECT_EQ(action->isEnabled(), item.enabled) << item.name;
+  }
+  for (const char* key :
+       {"New", "Open", "Save", "SaveT", "Print", "tp", "ep", "Cut", "Copy", "Paste", "Trans", "Pref"})
+    EXPECT_TRUE(FindCommand(main, key)->isEnabled()) << key;
+  EXPECT_TRUE(FindCommand(main, "size1")->isChecked());
+}
+
+TEST_F(MainCommandsTest, RightClickEnablesAddWordAndChangeMeaningOnlyForANonBlankSelection) {
+  FrmtransPre& main = ShownMainWindow();
+  struct Case {
+    const char* text;
+    int start;
+    int length;
+    bool enables;
+  };
+  const Case cases[] = {
+      {"eat rice", 0, 3, true},    // a word
+      {"a\r\nb", 1, 2, false},     // exactly one line break
+      {"a\r\n\r\nb", 1, 4, true},  // two line breaks are not blank
+      {"a   b", 1, 3, false},      // blanks only
+      {"eat rice", 3, 0, false},   // nothing selected
+  };
+  for (const Case& c : cases) {
+    main.rtf->SetText(c.text);
+    main.rtf->SetSelStart(c.start);
+    main.rtf->SetSelLength(c.length);
+    RightClick(main);
+    EXPECT_EQ(FindCommand(main, "mnueditadd")->isEnabled(), c.enables) << c.text;
+    EXPECT_EQ(FindCommand(main, "MnuCMean")->isEnabled(), c.enables) << c.text;
+    EXPECT_EQ(main.findChild<QMenu*>("mnuedit")->isVisible(), c.enables) << "the Edit menu pops up";
+    CloseEditMenu(main);
+  }
+}
+
+TEST_F(MainCommandsTest, AddWordGoesOffWhenTheSelectionBecomesBlank) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("eat rice");
+  main.rtf->SetSelStart(0);
+  main.rtf->SetSelLength(3);
+  RightClick(main);
+  CloseEditMenu(main);
+  ASSERT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
+  main.rtf->SetSelStart(2);
+  EXPECT_FALSE(FindCommand(main, "mnueditadd")->isEnabled()) << "Ctrl+W has nothing to add";
+  main.rtf->SetSelLength(4);
+  EXPECT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
+  EXPECT_TRUE(FindCommand(main, "MnuCMean")->isEnabled()) << "Change Meaning keeps its state";
+}
+
+TEST_F(MainCommandsTest, FontSizesChangeTheEnglishPaneOnly) {
+  FrmtransPre& main = ShownMainWindow();
+  const QFont tamil = main.Text1->Editor()->font();
+  FindCommand(main, "size4")->trigger();
+  EXPECT_EQ(main.rtf->Editor()->font().pointSize(), 18);
+  EXPECT_EQ(main.Text1->Editor()->font(), tamil);
+  int checked = 0;
+  for (const char* size : {"size1", "size2", "size3", "size4"})
+    checked += FindCommand(main, size)->isChecked();
+  EXPECT_EQ(checked, 1);
+  EXPECT_TRUE(FindCommand(main, "size4")->isChecked());
+}
+
+TEST_F(MainCommandsTest, EditCommandsActOnTheEnglishPaneWhateverHasTheFocus) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("english words");
+  main.rtf->SetSelStart(0);
+  main.rtf->SetSelLength(7);
+  main.Text1->SetText("tamil");
+  main.Text1->Editor()->setFocus();
+  QApplication::clipboard()->clear();
+  FindCommand(main, "mnueditcopy")->trigger();
+  EXPECT_EQ(QApplication::clipboard()->text(), "english");
+  FindCommand(main, "Cut")->trigger();
+  EXPECT_EQ(main.rtf->Text(), " words");
+  main.rtf->SetSelStart(6);
+  FindCommand(main, "Paste")->trigger();
+  EXPECT_EQ(main.rtf->Text(), " wordsenglish");
+  FindCommand(main, "mnueditundo")->trigger();
+  EXPECT_EQ(main.rtf->Text(), " words");
+  EXPECT_EQ(main.Text1->Text(), "tamil");
+}
+
+TEST_F(MainCommandsTest, NewAndCloseAllEmptyBothPanesAndKeepTheClausePane) {
+  FrmtransPre& main = ShownMainWindow();
+  for (const char* name : {"MnuNew", "MnuClose", "New"}) {
+    main.rtf->SetText("english");
+    main.Text1->SetText("tamil");
+    main.rtf2->SetText("clause");
+    FindCommand(main, name)->trigger();
+    EXPECT_EQ(main.rtf->Text(), "") << name;
+    EXPECT_EQ(main.Text1->Text(), "") << name;
+    EXPECT_EQ(main.rtf2->Text(), "clause") << name;
+  }
+}
+
+TEST_F(MainCommandsTest, NewAndOpenDuringATranslationStopTheRun) {
+  FrmtransPre& main = TranslatingMainWindow();
+  for (const char* command : {"MnuNew", "MnuOpen"}) {
+    SCOPED_TRACE(command);
+    main.rtf->SetText("he is a boy. she is a girl. they are here. we go home.");
+    main.Text1->SetText("");
+    FileDialog::QueueAnswer({});  // Open is cancelled
+    bool ranDuring = false;
+    std::string written;
+    // The first sentence's pending events run the command.
+    QTimer::singleShot(0, &main, [&] {
+      ranDuring = main.Translation->Engine().Running();
+      written = main.Text1->Text();
+      FindCommand(main, command)->trigger();
+      if (std::string(command) == "MnuOpen") written = main.Text1->Text();
+    });
+    FindCommand(main, "Trans")->trigger();
+    ASSERT_TRUE(ranDuring);
+    EXPECT_FALSE(main.Translation->Engine().Running());
+    EXPECT_EQ(main.Text1->Text(), std::string(command) == "MnuNew" ? "" : written)
+        << "no sentence was written after the command";
+    FileDialog::Reset();
+  }
+}
+
+TEST_F(MainCommandsTest, TheFaceOfThePrintButtonPrintsNothing) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("text");
+  FindCommand(main, "Print")->trigger();
+  EXPECT_TRUE(PrintDialog::TakeShown().empty());
+}
+
+TEST_F(MainCommandsTest, HelpContentsOpensTheUserGuideBesideTheProgram) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::filesystem::path guide = ProgramDir() / "HELPDOC.htm";
+  ASSERT_TRUE(std::filesystem::exists(guide));
+  std::vector<CommandLine> started;
+  main.Commands->StartHelpViewer = [&](const CommandLine& command) {
+    started.push_back(command);
+    return true;
+  };
+  FindCommand(main, "MnuContents")->trigger();
+  if (HtmlOpenCommand().empty()) {
+    EXPECT_TRUE(started.empty()) << "no program here opens HTML";
+    return;
+  }
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_TRUE(started[0].arguments.contains(QString::fromStdString(guide.string())));
+}
+
+TEST_F(MainCommandsTest, IsBlankSelectionCases) {
+  EXPECT_TRUE(IsBlankSelection(""));
+  EXPECT_TRUE(IsBlankSelection("   "));
+  EXPECT_TRUE(IsBlankSelection("\r\n"));
+  EXPECT_FALSE(IsBlankSelection("\r\n\r\n"));
+  EXPECT_FALSE(IsBlankSelection(" \xa0 ")) << "byte 160 is a Tamil glyph";
+}
+
+}  // namespace
+}  // namespace orunel::testing

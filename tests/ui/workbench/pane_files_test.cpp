@@ -1,0 +1,286 @@
+// Open, Save and Print of the main window: plain text and RTF round trips, the names that choose the
+// format, overwrite questions, failures that keep the panes and the old file, and printing to PDF.
+#include <unistd.h>
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/rtf_document.h"
+#include "tamil/tam_literal.h"
+#include "ui/common/file_dialog.h"
+#include "ui/common/message_box.h"
+#include "ui/common/print_dialog.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/common/tam_font.h"
+#include "ui/workbench/main_commands.h"
+#include "ui/workbench/main_menus.h"
+#include "workbench_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Every TAM glyph code and the blank, as a Tamil pane holds them.
+std::string AllTamBytes() {
+  std::string bytes = "a ";
+  for (int b = 128; b < 256; ++b) bytes.push_back(static_cast<char>(b));
+  return bytes + "\r\n" + tam({239, 163, 161, 32, 229, 188});
+}
+
+class PaneFilesTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    dir_ = TestTmpDir("files");
+  }
+  void TearDown() override {
+    EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "a message nobody expected";
+    MessageBox::Reset();
+    FileDialog::Reset();
+    PrintDialog::Reset();
+    WorkbenchTest::TearDown();
+  }
+
+  static void Choose(const fs::path& path, int filter = 1) {
+    FileDialog::QueueAnswer({path.string(), filter});
+  }
+  static void Run(FrmtransPre& main, const char* command) { FindCommand(main, command)->trigger(); }
+
+  fs::path dir_;
+};
+
+TEST_F(PaneFilesTest, TamilPaneBytesRoundTripThroughTextAndRtf) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::string tamil = AllTamBytes();
+  for (const char* name : {"tamil.txt", "tamil.rtf"}) {
+    SCOPED_TRACE(name);
+    main.Text1->SetText(tamil);
+    Choose(dir_ / name);
+    Run(main, "MnuSaveTamil");
+    if (std::string(name) == "tamil.txt") {
+      EXPECT_EQ(ReadFile(dir_ / name), tamil) << "plain text is the bytes";
+    }
+    main.rtf->SetText("old");
+    main.Text1->SetText("kept");
+    Choose(dir_ / name);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), tamil);
+    EXPECT_EQ(main.Text1->Text(), "kept") << "Open leaves the Tamil pane";
+  }
+  EXPECT_EQ(FileDialog::TakeShownTitles(),
+            (std::vector<std::string>{"Save Tamil Content", "", "Save Tamil Content", ""}));
+  const RtfReadResult rtf = ReadRtf(ReadFile(dir_ / "tamil.rtf"));
+  ASSERT_TRUE(rtf.ok);
+  ASSERT_FALSE(rtf.document.runs.empty());
+  EXPECT_EQ(rtf.document.runs[0].format.font, kTamFontFamily) << "the Tamil font is written with the text";
+  EXPECT_NE(ReadFile(dir_ / "tamil.rtf").find("MS Sans Serif;"), std::string::npos) << "and the English font";
+}
+
+TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("plain bold italic");
+  QTextCursor cursor(main.rtf->Editor()->document());
+  cursor.setPosition(6);
+  cursor.setPosition(10, QTextCursor::KeepAnchor);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  bold.setForeground(QColor(255, 0, 0));
+  cursor.mergeCharFormat(bold);
+  cursor.setPosition(11);
+  cursor.setPosition(17, QTextCursor::KeepAnchor);
+  QTextCharFormat italic;
+  italic.setFontItalic(true);
+  italic.setFontPointSize(16);
+  cursor.mergeCharFormat(italic);
+
+  Choose(dir_ / "english.rtf");
+  Run(main, "MnuSave");
+  main.rtf->SetText("");
+  Choose(dir_ / "english.rtf");
+  Run(main, "Open");
+  EXPECT_EQ(main.rtf->Text(), "plain bold italic");
+  QTextCursor at(main.rtf->Editor()->document());
+  at.setPosition(8);
+  EXPECT_TRUE(at.charFormat().font().bold());
+  EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
+  at.setPosition(13);
+  EXPECT_TRUE(at.charFormat().fontItalic());
+  EXPECT_EQ(at.charFormat().fontPointSize(), 16);
+  at.setPosition(3);
+  EXPECT_FALSE(at.charFormat().font().bold());
+}
+
+TEST_F(PaneFilesTest, TheNameChoosesTheFormat) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("one\r\ntwo");
+  struct Case {
+    const char* chosen;
+    int filter;
+    const char* written;
+    bool plain;
+  };
+  const Case cases[] = {
+      {"a.txt", 1, "a.txt", true},
+      {"b.TXT", 2, "b.TXT", true},
+      {"c.Txt", 1, "c.Txt", true},
+      {"d", 1, "d.txt", true},
+      {"e", 2, "e.rtf", false},
+      {"f", 3, "f", false},
+      {"notestxt", 2, "notestxt.rtf", false},
+      {"g.rtf", 1, "g.rtf", false},
+      {"h.doc", 1, "h.doc", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    Choose(dir_ / c.chosen, c.filter);
+    Run(main, "MnuSave");
+    ASSERT_TRUE(fs::exists(dir_ / c.written));
+    const std::string bytes = ReadFile(dir_ / c.written);
+    EXPECT_EQ(bytes == "one\r\ntwo", c.plain);
+    EXPECT_EQ(LooksLikeRtf(bytes), !c.plain);
+  }
+}
+
+TEST_F(PaneFilesTest, CancelChangesNothing) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("english");
+  main.Text1->SetText("tamil");
+  for (const char* command : {"MnuOpen", "MnuSave", "SaveT"}) {
+    FileDialog::QueueAnswer({});
+    Run(main, command);
+  }
+  PrintDialog::QueueAnswer({});
+  Run(main, "ep");
+  EXPECT_EQ(main.rtf->Text(), "english");
+  EXPECT_EQ(main.Text1->Text(), "tamil");
+  EXPECT_TRUE(fs::is_empty(dir_));
+}
+
+TEST_F(PaneFilesTest, SavingOverAFileAsksFirstAndNoReturnsToTheDialog) {
+  FrmtransPre& main = ShownMainWindow();
+  WriteFile(dir_ / "old.txt", "old content");
+  main.rtf->SetText("new content");
+  Choose(dir_ / "old.txt");
+  MessageBox::QueueAnswer(MessageBox::Answer::No);
+  Choose(dir_ / "other.txt");
+  Run(main, "MnuSave");
+  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "old content");
+  EXPECT_EQ(ReadFile(dir_ / "other.txt"), "new content");
+  ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
+
+  Choose(dir_ / "old.txt");
+  MessageBox::QueueAnswer(MessageBox::Answer::Yes);
+  Run(main, "MnuSave");
+  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "new content");
+  EXPECT_EQ(MessageBox::TakeAsked().size(), 1u);
+}
+
+TEST_F(PaneFilesTest, AWriteFailureIsReportedAndKeepsTheOldFile) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("new content");
+  // A folder in the way of the file: the save cannot replace it, and it stays as it was.
+  fs::create_directories(dir_ / "inway.txt");
+  WriteFile(dir_ / "inway.txt" / "inside", "old content");
+  Choose(dir_ / "inway.txt");
+  MessageBox::QueueAnswer(MessageBox::Answer::Yes);  // replace it
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Run(main, "MnuSave");
+  EXPECT_EQ(ReadFile(dir_ / "inway.txt" / "inside"), "old content");
+  auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[1].text.find("could not be saved"), std::string::npos) << asked[1].text;
+
+  if (geteuid() == 0) return;  // root writes into read-only folders
+  WriteFile(dir_ / "kept.txt", "old content");
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  Choose(dir_ / "kept.txt");
+  MessageBox::QueueAnswer(MessageBox::Answer::Yes);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Run(main, "MnuSave");
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(dir_ / "kept.txt"), "old content");
+  asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_NE(asked[1].text.find("could not be saved"), std::string::npos) << asked[1].text;
+}
+
+TEST_F(PaneFilesTest, AFileThatCannotBeReadLeavesThePanes) {
+  FrmtransPre& main = ShownMainWindow();
+  WriteFile(dir_ / "broken.rtf", "{\\rtf1 {\\b unclosed");
+  main.rtf->SetText("english");
+  main.Text1->SetText("tamil");
+  for (const fs::path& file : {dir_ / "broken.rtf", dir_ / "missing.txt"}) {
+    Choose(file);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), "english");
+    EXPECT_EQ(main.Text1->Text(), "tamil");
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
+  }
+}
+
+// The text of a PDF, and the fonts in it, by poppler's tools.
+std::string PdfOutput(const char* tool, const fs::path& pdf) {
+  QProcess process;
+  QStringList arguments{QString::fromStdString(pdf.string())};
+  if (std::string(tool) == "pdftotext") arguments << "-";
+  process.start(tool, arguments);
+  if (!process.waitForFinished(-1) || process.exitCode() != 0) return "";
+  return process.readAllStandardOutput().toStdString();
+}
+
+TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {
+  if (QProcess::execute("pdftotext", {"-v"}) < 0)
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("alpha line\r\nbravo line");
+  main.Text1->SetText(tam({239, 163, 161, 32, 229, 188}));
+
+  PrintDialog::QueueAnswer({(dir_ / "whole.pdf").string(), false});
+  Run(main, "PEng");
+  main.rtf->SetSelStart(12);
+  main.rtf->SetSelLength(5);
+  PrintDialog::QueueAnswer({(dir_ / "selection.pdf").string(), true});
+  Run(main, "ep");
+  PrintDialog::QueueAnswer({(dir_ / "tamil.pdf").string(), false});
+  Run(main, "tp");
+
+  const auto shown = PrintDialog::TakeShown();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].flags, 264);
+  EXPECT_EQ(shown[1].flags, 265);
+  EXPECT_EQ(shown[0].title, "Print English Content");
+  EXPECT_EQ(shown[2].title, "Print English Content") << "Print Tamil Content keeps the dialog's title";
+  const std::string whole = PdfOutput("pdftotext", dir_ / "whole.pdf");
+  EXPECT_NE(whole.find("alpha line"), std::string::npos) << whole;
+  EXPECT_NE(whole.find("bravo line"), std::string::npos) << whole;
+  const std::string selection = PdfOutput("pdftotext", dir_ / "selection.pdf");
+  EXPECT_NE(selection.find("bravo"), std::string::npos) << selection;
+  EXPECT_EQ(selection.find("alpha"), std::string::npos) << selection;
+  EXPECT_NE(PdfOutput("pdffonts", dir_ / "tamil.pdf").find(kTamFontFamily), std::string::npos)
+      << "the Tamil pane prints in the Tamil font";
+}
+
+}  // namespace
+}  // namespace orunel::testing
