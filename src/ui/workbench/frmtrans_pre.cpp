@@ -16,6 +16,7 @@
 
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/main_icon_frames.h"
@@ -66,6 +67,8 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   Toolbar1 = BuildMainMenus(*this);
   BuildPanes();
   BuildStatusBar();
+  connect(Text1, &RichTextBox::pasteLeftOut, this,
+          [this](int leftOut) { SetStatusPanelText(1, LeftOutStatusText(leftOut)); });
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
@@ -108,6 +111,7 @@ void FrmtransPre::BuildPanes() {
   Text1 = new RichTextBox(paneArea_);
   Text1->setObjectName("Text1");
   Text1->setFont(TamFont(kTamilPointSize));
+  Text1->SetTextKind(ByteTextKind::Tam);
   Text1->setGeometry(0, Twips(2640 - 360), Twips(8655), Twips(2175));
 
   rtf2 = new RichTextBox(paneArea_);
