@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
-  xvfb xauth
+  xvfb xauth xclip
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include "line_ends.h"
 #include "tamil/tam_literal.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/rich_text_box.h"
@@ -33,24 +34,6 @@ std::string LongTamilText() {
     text += b % 4 == 3 ? tam({32}) : tam({232});
   }
   return text;
-}
-
-// Every visual line of the box whose last character is not a blank, as "line n: ...".
-std::vector<std::string> LinesEndingInsideAWord(const QTextEdit& editor) {
-  std::vector<std::string> faults;
-  int lineNumber = 0;
-  for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    const QString text = block.text();
-    for (int i = 0; i + 1 < layout->lineCount(); ++i, ++lineNumber) {
-      const QTextLine line = layout->lineAt(i);
-      const int last = line.textStart() + line.textLength() - 1;
-      if (last < 0 || text.at(last) != QLatin1Char(' '))
-        faults.push_back("line " + std::to_string(lineNumber) + " ends at " + std::to_string(last));
-    }
-    ++lineNumber;
-  }
-  return faults;
 }
 
 class TamilLineBreakTest : public ::testing::Test {
@@ -82,10 +65,7 @@ TEST_F(TamilLineBreakTest, NarrowTamilPaneBreaksOnlyAtBlanks) {
     EXPECT_EQ(pane.Text(), text) << "the box keeps the bytes";
     QTextEdit& editor = *pane.Editor();
     editor.document()->documentLayout()->documentSize();  // lays the text out
-    int lines = 0;
-    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next())
-      lines += block.layout()->lineCount();
-    ASSERT_GT(lines, 5) << "the text wraps";
+    ASSERT_GT(WrappedLineCount(editor), 5) << "the text wraps";
     EXPECT_EQ(LinesEndingInsideAWord(editor), std::vector<std::string>{});
   }
 }
