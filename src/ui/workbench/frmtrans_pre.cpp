@@ -22,6 +22,7 @@
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
+#include "ui/workbench/toolbar_icons.h"
 #include "ui/workbench/twips.h"
 #include "ui/workbench/workbench.h"
 
@@ -65,6 +66,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kCaption);
   Toolbar1 = BuildMainMenus(*this);
+  ApplyToolbarIcons(*Toolbar1, session_.ProgramFolder());
   BuildPanes();
   BuildStatusBar();
   connect(Text1, &RichTextBox::pasteLeftOut, this,
