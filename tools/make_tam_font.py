@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Builds the TAM font "TAM-Vazhan" (regular and bold) from Noto Sans Tamil and Noto Sans.
 
-TAM text stores one byte per glyph in visual order, and the program shows each byte as the
-Windows-1252 character of that byte. This font therefore needs one spacing glyph per byte at that
-character's code point, and no shaping at all: every Tamil letter is shaped once here, from its
+TAM text stores one byte per glyph in visual order. Files hold each byte as its Windows-1252
+character; the program's screen shows bytes 128-255 at Private Use Area code points instead. This
+font therefore needs one spacing glyph per byte at both code points, and no shaping at all: every Tamil letter is shaped once here, from its
 Unicode form, with HarfBuzz's hb-shape, and its glyphs are drawn together into one outline. The list
 of what each byte shows comes from the build tool tam_glyph_map, which prints it from the program's
 own letter tables.
@@ -45,7 +45,8 @@ class BuildError(Exception):
 
 
 def read_glyph_map(tool):
-    """[(byte, kind, text)] from tam_glyph_map; text is the Unicode string to draw."""
+    """[(byte, kind, text, places)] from tam_glyph_map; text is the Unicode string to draw, places the
+    code points the glyph is mapped at."""
     try:
         output = subprocess.run([tool], check=True, capture_output=True, text=True).stdout
     except (OSError, subprocess.CalledProcessError) as error:
@@ -58,10 +59,11 @@ def read_glyph_map(tool):
         byte, kind = int(parts[0]), parts[1]
         if kind == "none":
             continue
-        if len(parts) != 3 or kind not in ("letter", "sign", "symbol", "latin"):
+        if len(parts) != 4 or kind not in ("letter", "sign", "symbol", "latin"):
             raise BuildError(f"bad glyph map line: {line!r}")
         text = "".join(chr(int(cp, 16)) for cp in parts[2].split("+"))
-        entries.append((byte, kind, text))
+        places = [int(cp, 16) for cp in parts[3].split("+")]
+        entries.append((byte, kind, text, places))
     if len(entries) < 200:
         raise BuildError(f"glyph map has only {len(entries)} entries")
     return entries
@@ -160,7 +162,7 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
     latin = TTFont(latin_path)
     tamil_set, latin_set = tamil.getGlyphSet(), latin.getGlyphSet()
 
-    drawn = [(byte, kind, text) for byte, kind, text in entries if kind != "latin"]
+    drawn = [(byte, kind, text) for byte, kind, text, _ in entries if kind != "latin"]
     runs = shape_all(hb_shape, tamil_path, [text for _, _, text in drawn])
     shaped = {byte: run for (byte, _, _), run in zip(drawn, runs)}
 
@@ -169,8 +171,7 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
     glyphs = {".notdef": notdef_pen.glyph()}
     advances = {".notdef": tamil["hmtx"][".notdef"][0]}
     cmap = {}
-    for byte, kind, text in entries:
-        char = bytes([byte]).decode("cp1252") if byte not in (0x81, 0x8D, 0x8F, 0x90, 0x9D) else chr(byte)
+    for byte, kind, text, places in entries:
         what = f"byte {byte} ({kind} {' '.join(f'U+{ord(c):04X}' for c in text)})"
         if kind == "latin":
             copied = copy_latin(latin, latin_set, text)
@@ -181,7 +182,8 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
             glyph, advance = compose_tamil(tamil, tamil_set, shaped[byte], kind, what)
         name = f"tam{byte:03d}"
         glyphs[name], advances[name] = glyph, advance
-        cmap[ord(char)] = name
+        for place in places:
+            cmap[place] = name
 
     order = list(glyphs)
     builder = FontBuilder(1000, isTTF=True)
@@ -211,7 +213,7 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
         "fullName": FAMILY if style == "Regular" else f"{FAMILY} {style}",
         "psName": f"{FAMILY}-{style}",
         "version": VERSION,
-        "description": "TAM glyph codes at their Windows-1252 characters; built from Noto Sans Tamil "
+        "description": "TAM glyph codes at their Windows-1252 characters and in the Private Use Area; built from Noto Sans Tamil "
                        "and Noto Sans, with no shaping tables.",
         "licenseDescription": "This Font Software is licensed under the SIL Open Font License, Version 1.1.",
         "licenseInfoURL": "https://openfontlicense.org",
@@ -223,6 +225,7 @@ def build_weight(style, tamil_path, latin_path, weight, entries, hb_shape, out_p
         sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=0,
         usWinAscent=ascent, usWinDescent=descent,
         ulUnicodeRange1=0b11,      # Basic Latin, Latin-1 Supplement: the code points the glyphs sit at
+        ulUnicodeRange2=1 << 28,   # ... and the Private Use Area, where the program shows TAM bytes
         ulCodePageRange1=0b1,      # Windows-1252
         fsType=0)
     builder.setupPost(keepGlyphNames=True)

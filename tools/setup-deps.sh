@@ -6,9 +6,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libqt6svg6 adwaita-icon-theme
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
-  xvfb xauth
+  xvfb xauth xclip
   poppler-utils
 )
 

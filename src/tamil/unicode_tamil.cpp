@@ -5,6 +5,7 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/letter_codes.h"
+#include "tamil/tam_signs.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -47,6 +48,29 @@ class Converter {
         if (error) *error = error_;
         return std::nullopt;
       }
+    }
+    return out_;
+  }
+
+  // Text from another program: "{" is a character like any other, a sign or symbol standing alone
+  // takes its own code, and what has no TAM form is left out and counted.
+  std::string RunLeavingOut(int& leftOut) {
+    rawCodes_ = false;
+    leftOut = 0;
+    while (at_ < text_.size()) {
+      const size_t start = at_;
+      if (IsLatinLetter(text_[at_])) {  // its byte is a Tamil letter's code: no TAM form of its own
+        ++at_;
+        ++leftOut;
+        continue;
+      }
+      if (Step()) continue;
+      if (at_ == start && OwnCharacter(text_[at_])) {
+        ++at_;
+        continue;
+      }
+      if (at_ == start) ++at_;
+      leftOut += static_cast<int>(at_ - start);
     }
     return out_;
   }
@@ -109,9 +133,29 @@ class Converter {
     return 1;
   }
 
+  static bool IsLatinLetter(char32_t ch) { return (ch >= U'a' && ch <= U'z') || (ch >= U'A' && ch <= U'Z'); }
+
+  // A character that stands for a code without being part of a letter.
+  bool OwnCharacter(char32_t ch) {
+    if (const auto code = TamCodeOfSignOrSymbol(ch)) {
+      out_.push_back(static_cast<char>(*code));
+      return true;
+    }
+    if (ch == 0x00A0) {  // a no-break space from outside is a blank
+      out_.push_back(' ');
+      return true;
+    }
+    const auto byte = UnicodeToCp1252(ch);
+    if (byte && TamKeepsWindows1252Character(*byte)) {
+      out_.push_back(static_cast<char>(*byte));
+      return true;
+    }
+    return false;
+  }
+
   bool Step() {
     const char32_t ch = Peek();
-    if (ch == U'{') return RawCodes();
+    if (ch == U'{' && rawCodes_) return RawCodes();
     if (ch < 0x80) {
       out_.push_back(static_cast<char>(ch));
       ++at_;
@@ -149,6 +193,7 @@ class Converter {
   size_t at_ = 0;
   std::string out_;
   std::string error_;
+  bool rawCodes_ = true;
 };
 
 }  // namespace
@@ -161,6 +206,14 @@ std::optional<std::string> UnicodeToTam(std::string_view utf8, std::string* erro
     return std::nullopt;
   }
   return Converter(std::move(text)).Run(error);
+}
+
+std::string UnicodeToTamLeavingOut(std::string_view utf8, int& leftOut) {
+  std::u32string text;
+  // Line breaks arrive as "\r\n" from some programs; the boxes break lines at '\n'.
+  for (char32_t ch : DecodeUtf8(utf8))
+    if (ch != U'\r') text.push_back(ch);
+  return Converter(std::move(text)).RunLeavingOut(leftOut);
 }
 
 std::string LetterCodeToUnicode(const std::string& code) {
@@ -181,29 +234,61 @@ std::string LetterCodeToUnicode(const std::string& code) {
   return EncodeUtf8(text);
 }
 
-std::string TamToUnicode(std::string_view tamText) {
+namespace {
+
+// TAM text letter by letter; a code that forms no letter of the code table goes to otherCode.
+template <typename OtherCode>
+std::string TamLettersToUnicode(std::string_view tamText, OtherCode otherCode) {
   std::string copy(tamText);
   // Blanks are letters too; keep the leading and trailing ones the split trims.
   const size_t lead = copy.find_first_not_of(' ');
   if (lead == std::string::npos) return copy;
   const size_t trail = copy.size() - 1 - copy.find_last_not_of(' ');
   std::string out(lead, ' ');
+  const auto codesAlone = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+      if (TamCode(copy[k]) < 0x80)
+        out.push_back(copy[k]);
+      else
+        otherCode(out, TamCode(copy[k]));
+    }
+  };
+  // The split leaves out codes that belong to no letter (a sign at the very start): they are passed
+  // on one by one, like a letter of unknown codes.
+  size_t at = lead;
   for (const std::string& letter : SplitTamilLetters(copy)) {
-    const std::string code = LetterToCode(letter);
-    if (!code.empty()) {
-      out += LetterCodeToUnicode(code);
+    const size_t found = copy.find(letter, at);
+    if (found == std::string::npos) continue;
+    codesAlone(at, found);
+    at = found + letter.size();
+    // A code of a letter the table lacks (a sign standing alone) has no Unicode letter either.
+    const std::string unicode = LetterCodeToUnicode(LetterToCode(letter));
+    if (!unicode.empty()) {
+      out += unicode;
     } else if (letter.size() == 1 && TamCode(letter[0]) == kShriCode) {
       out += EncodeUtf8(std::u32string{kConsonants[19], kPulli, kConsonants[12], 0x0BC0});
     } else {
-      for (char c : letter) {
-        if (TamCode(c) < 0x80)
-          out.push_back(c);
-        else
-          out += "{" + std::to_string(TamCode(c)) + "}";
-      }
+      codesAlone(found, at);
     }
   }
+  codesAlone(at, copy.size() - trail);
   return out + std::string(trail, ' ');
+}
+
+}  // namespace
+
+std::string TamToUnicode(std::string_view tamText) {
+  return TamLettersToUnicode(tamText,
+                             [](std::string& out, int code) { out += "{" + std::to_string(code) + "}"; });
+}
+
+std::string TamToPlainUnicode(std::string_view tamText) {
+  return TamLettersToUnicode(tamText, [](std::string& out, int code) {
+    if (const auto sign = TamSignOrSymbolUnicode(static_cast<unsigned char>(code)))
+      AppendUtf8(out, *sign);
+    else if (TamKeepsWindows1252Character(static_cast<unsigned char>(code)))
+      AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(code)));
+  });
 }
 
 }  // namespace orunel

@@ -10,9 +10,20 @@ namespace orunel {
 // Returns nothing, with the reason in error, when a character cannot be converted.
 std::optional<std::string> UnicodeToTam(std::string_view utf8, std::string* error = nullptr);
 
+// Converts Unicode Tamil text from another program (the clipboard) into TAM text: "{" is plain text
+// here, a sign or symbol standing alone takes its code, "\r" is dropped, and every character with no
+// TAM form (Latin letters, whose bytes are Tamil letters in TAM, and malformed UTF-8 included) is
+// left out; digits and ASCII punctuation stay. leftOut tells how many were left out.
+std::string UnicodeToTamLeavingOut(std::string_view utf8, int& leftOut);
+
 // The Unicode Tamil (UTF-8) of TAM text, letter by letter; codes that form no letter of the code
 // table are written as {n}.
 std::string TamToUnicode(std::string_view tamText);
+
+// The Unicode Tamil (UTF-8) of TAM text for other programs to read: as TamToUnicode, but a sign or
+// symbol standing alone is its Unicode character, a code that keeps its Windows-1252 character
+// (quotes, bullet, copyright) is that character, and any other code that forms no letter is left out.
+std::string TamToPlainUnicode(std::string_view tamText);
 
 // The Unicode Tamil (UTF-8) of one letter code (T0102 -> "கா"), or "" for an invalid code.
 std::string LetterCodeToUnicode(const std::string& code);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tam_codes.h"
 #include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 
@@ -52,6 +53,57 @@ TEST(TamToUnicode, EveryLetterCodeRoundTrips) {
     }
   }
   EXPECT_EQ(TamToUnicode(tam({32, 239, 163, 161, 162})), " நான்{162}");
+}
+
+TEST(TamToPlainUnicode, CodesWithoutALetterAreReadableOrLeftOut) {
+  const std::pair<std::string, const char*> cases[] = {
+      {tam({239, 163, 161, 32, 229, 188}), "நான் ஒரு"},
+      {tam({163}), "\u0BBE"},                        // a lone aa sign
+      {tam({150, 173}), "\u0BF9\u0BFA"},             // rupee and number signs
+      {tam({147, 232, 148}), "\u201C\u0B95\u201D"},  // the quotes keep their characters
+      {tam({129}), ""},                              // no character at all
+      {"{1}", "{1}"},                                // a brace is text, not a raw code
+      {tam({255}), "\u0BB8\u0BCD\u0BB0\u0BC0"},
+  };
+  for (const auto& [tamText, unicode] : cases)
+    EXPECT_EQ(TamToPlainUnicode(tamText), unicode) << testing::Codes(tamText);
+}
+
+TEST(UnicodeToTamLeavingOut, ConvertsWhatItCanAndCountsTheRest) {
+  struct Case {
+    const char* unicode;
+    std::string tamText;
+    int leftOut;
+  };
+  const Case cases[] = {
+      {"நான் ஒரு", tam({239, 163, 161, 32, 229, 188}), 0},
+      {"{232}", "{232}", 0},                                 // braces are plain text here
+      {"க 2, Cat!", tam({232, 32, 50, 44, 32, 33}), 3},      // Latin letters are Tamil codes in TAM
+      {"க\r\nம", tam({232, 10, 241}), 0},                    // "\r" dropped
+      {"\u0BBE\u0BF9", tam({163, 150}), 0},                  // a lone sign, a symbol
+      {"\u201Cக\u201D\u00A0", tam({147, 232, 148, 32}), 0},  // quotes; a no-break space is a blank
+      {"க\u00E9ம", tam({232, 241}), 1},                      // e acute has no TAM form
+      {"\u0915\u0916 \U0001F600", " ", 3},                   // Devanagari, an emoji
+      {"\xC3க", tam({232}), 1},                              // malformed UTF-8
+  };
+  for (const Case& c : cases) {
+    int leftOut = -1;
+    EXPECT_EQ(UnicodeToTamLeavingOut(c.unicode, leftOut), c.tamText) << c.unicode;
+    EXPECT_EQ(leftOut, c.leftOut) << c.unicode;
+  }
+}
+
+TEST(UnicodeToTamLeavingOut, EveryLetterComesBackFromItsPlainUnicode) {
+  for (int cons = 0; cons <= 23; ++cons) {
+    for (int vowel = 0; vowel <= 12; ++vowel) {
+      const std::string letter = CodeToLetter(MakeLetterCode(cons, vowel));
+      if (letter == kInvalidLetterCode) continue;
+      int leftOut = -1;
+      EXPECT_EQ(UnicodeToTamLeavingOut(TamToPlainUnicode(letter), leftOut), letter)
+          << MakeLetterCode(cons, vowel);
+      EXPECT_EQ(leftOut, 0);
+    }
+  }
 }
 
 }  // namespace

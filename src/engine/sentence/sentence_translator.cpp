@@ -4,6 +4,8 @@
 // per-word lookup, and then the clause phases.
 #include "engine/sentence/sentence_translator.h"
 
+#include <optional>
+
 #include "engine/clause/english_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
@@ -51,11 +53,14 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     case LookupEnd::Extension:
       return kExtension;
     case LookupEnd::GivenUp:
+      run_.SentenceGivenUp = true;
       return "";
     case LookupEnd::Done:
       break;
   }
-  return TranslateClauses(call, Sentence).value_or("");
+  std::optional<std::string> tamil = TranslateClauses(call, Sentence);
+  if (!tamil) run_.SentenceGivenUp = true;
+  return tamil.value_or("");
 }
 
 void SentenceTranslator::EntryResets() {

@@ -113,6 +113,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     }
 
     run_.LastPiece = 0;
+    if (!ReturnTo) run_.SentenceGivenUp = false;
     context_.Clause.QuestionWordAsked = false;
     std::string answer = TranslateSentence(sentence, 0, "", 0);
     // The full stop belonged to an abbreviation: the next piece is joined on.
@@ -136,6 +137,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       if (answer == kExtension && run_.LastPiece == -1) answer.clear();
     }
 
+    if (answer.empty() && !ReturnTo && run_.SentenceGivenUp) ++run_.NotTranslated;
     if (!answer.empty()) {
       if (context_.Clause.Mood != Mood::Statement || context_.Clause.QuestionWordAsked)
         answer += "?";

@@ -58,6 +58,14 @@ class ActiveRun {
   TranslationRun& run_;
 };
 
+// Said after "Translation completed" when sentences were given up, so that the run does not look
+// complete.
+std::string NotTranslatedNote(int count) {
+  if (count <= 0) return "";
+  if (count == 1) return " | 1 sentence not translated";
+  return " | " + std::to_string(count) + " sentences not translated";
+}
+
 }  // namespace
 
 bool SentenceTranslator::TranslateCommand() {
@@ -76,12 +84,13 @@ bool SentenceTranslator::TranslateCommand() {
   context_.Buffers.HeldWords.clear();
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
+  run_.NotTranslated = 0;
 
   const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
   Traan(text, false, false);
 
   if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
-    hosts_.Run.SetStatusText(1, "Translation completed");
+    hosts_.Run.SetStatusText(1, "Translation completed" + NotTranslatedNote(run_.NotTranslated));
     hosts_.Run.SetStatusText(2, "");
   }
   hosts_.Run.SetTamilPaneEnabled(true);

@@ -14,6 +14,10 @@ struct TranslationRun {
   bool Active = false;
   // How deep passages and compound sentences are translated inside each other.
   DepthBudget Depth;
+  // Set when the sentence being translated is given up (a missing word not added, compound
+  // sentences nested too deep); the text driver counts the text's sentences given up.
+  bool SentenceGivenUp = false;
+  int NotTranslated = 0;
 };
 
 }  // namespace orunel

@@ -124,7 +124,7 @@ bool ReadItem(const QJsonObject& object, Item& item, QString& error) {
       error = "Tamil text that the TAM code cannot hold: " + QString::fromStdString(why);
       return false;
     }
-    item.text = BytesToQString(*tamText);
+    item.text = TamToQString(*tamText);
   } else if (type == "ring") {
     item.kind = ItemKind::Ring;
   } else if (type == "rect") {

@@ -6,8 +6,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "platform/byte_text.h"
+#include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
@@ -24,7 +26,7 @@ QString RawText(const QTextEdit* editor) {
 }
 
 // "\r\n" and a lone "\r" become the editor's line break.
-QString ForEditor(std::string_view bytes) {
+QString ForEditor(std::string_view bytes, ByteTextKind kind) {
   std::string text;
   text.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size(); ++i) {
@@ -35,17 +37,17 @@ QString ForEditor(std::string_view bytes) {
       text.push_back(bytes[i]);
     }
   }
-  return BytesToQString(text);
+  return ByteTextToQString(text, kind);
 }
 
-std::string FromEditor(const QString& raw) {
+std::string FromEditor(const QString& raw, ByteTextKind kind) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(raw.size()));
   for (QChar ch : raw) {
     if (IsLineBreak(ch))
       bytes += kLineBreak;
     else
-      bytes += QStringToBytes(QString(ch));
+      bytes += QStringToByteText(QString(ch), kind);
   }
   return bytes;
 }
@@ -66,15 +68,62 @@ bool MatchesAt(const std::string& text, size_t at, std::string_view what, bool m
   return true;
 }
 
+// The editor of a box: a Tamil box copies and pastes Tamil through the program's clipboard forms;
+// an English box pastes plain text.
+class ByteTextEditor final : public QTextEdit {
+ public:
+  ByteTextEditor(QWidget* parent, const ByteTextKind& kind, std::function<void(int)> leftOut)
+      : QTextEdit(parent), kind_(kind), reportLeftOut_(std::move(leftOut)) {}
+
+ protected:
+  QMimeData* createMimeDataFromSelection() const override {
+    if (kind_ != ByteTextKind::Tam) return QTextEdit::createMimeDataFromSelection();
+    const QTextCursor cursor = textCursor();
+    const QString raw =
+        RawText(this).mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+    return TamMimeData(QStringToTam(raw)).release();  // the caller owns it
+  }
+
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    if (kind_ != ByteTextKind::Tam) return QTextEdit::canInsertFromMimeData(source);
+    return source->hasFormat(kTamMimeType) || source->hasText();
+  }
+
+  void insertFromMimeData(const QMimeData* source) override {
+    if (kind_ != ByteTextKind::Tam) {
+      QTextEdit::insertFromMimeData(source);
+      return;
+    }
+    const PastedTam pasted = TamFromMimeData(source);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(TamToQString(pasted.tamText));
+    setTextCursor(cursor);
+    if (pasted.leftOut > 0 && reportLeftOut_) reportLeftOut_(pasted.leftOut);
+  }
+
+ private:
+  const ByteTextKind& kind_;
+  std::function<void(int)> reportLeftOut_;
+};
+
 }  // namespace
 
-RichTextBox::RichTextBox(QWidget* parent) : QWidget(parent), editor_(new QTextEdit(this)) {
+RichTextBox::RichTextBox(QWidget* parent)
+    : QWidget(parent),
+      editor_(new ByteTextEditor(this, kind_, [this](int leftOut) { emit pasteLeftOut(leftOut); })) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
   // Pasted text arrives plain: foreign fonts would hide which face draws TAM bytes.
   editor_->setAcceptRichText(false);
   setFocusProxy(editor_);
+}
+
+void RichTextBox::SetTextKind(ByteTextKind kind) {
+  if (kind == kind_) return;
+  const std::string text = Text();
+  kind_ = kind;
+  SetText(text);
 }
 
 int RichTextBox::TextLength() const {
@@ -110,11 +159,11 @@ void RichTextBox::Select(int textStart, int textLength) {
 }
 
 std::string RichTextBox::Text() const {
-  return FromEditor(RawText(editor_));
+  return FromEditor(RawText(editor_), kind_);
 }
 
 void RichTextBox::SetText(std::string_view text) {
-  editor_->setPlainText(ForEditor(text));
+  editor_->setPlainText(ForEditor(text, kind_));
 }
 
 int RichTextBox::SelStart() const {
@@ -137,12 +186,12 @@ void RichTextBox::SetSelLength(int length) {
 std::string RichTextBox::SelText() const {
   const QTextCursor cursor = editor_->textCursor();
   const QString raw = RawText(editor_);
-  return FromEditor(raw.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
+  return FromEditor(raw.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()), kind_);
 }
 
 void RichTextBox::SetSelText(std::string_view text) {
   QTextCursor cursor = editor_->textCursor();
-  cursor.insertText(ForEditor(text));
+  cursor.insertText(ForEditor(text, kind_));
   editor_->setTextCursor(cursor);
 }
 

@@ -2,10 +2,13 @@
 // The rich text box of the main window's panes: a Qt text editor behind the few operations the
 // program uses. Text goes in and out as bytes (Windows-1252 English or TAM), line breaks as "\r\n";
 // SelStart, SelLength and Find positions count characters of that text, a line break as two.
+// A Tamil box copies Unicode Tamil for other programs and its bytes for itself (ui/common/tam_clipboard.h).
 #include <QColor>
 #include <QWidget>
 #include <string>
 #include <string_view>
+
+#include "ui/common/tam_qstring.h"
 
 class QTextEdit;
 
@@ -20,6 +23,10 @@ class RichTextBox : public QWidget {
   static constexpr int kMatchCase = 4;
 
   explicit RichTextBox(QWidget* parent = nullptr);
+
+  // Whether the box holds English or TAM bytes (English until set); the text is kept.
+  ByteTextKind TextKind() const { return kind_; }
+  void SetTextKind(ByteTextKind kind);
 
   std::string Text() const;
   void SetText(std::string_view text);
@@ -59,6 +66,10 @@ class RichTextBox : public QWidget {
   // The editor inside, for focus, key and mouse handling by the window that holds the box.
   QTextEdit* Editor() const { return editor_; }
 
+ signals:
+  // A paste into a Tamil box left out characters that have no TAM form.
+  void pasteLeftOut(int count);
+
  private:
   int TextLength() const;
   int ToTextPos(int docPos) const;
@@ -66,6 +77,7 @@ class RichTextBox : public QWidget {
   void Select(int textStart, int textLength);
 
   QTextEdit* editor_;
+  ByteTextKind kind_ = ByteTextKind::English;
   int rightMargin_ = 0;
 };
 

@@ -4,7 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "platform/cp1252_codec.h"
+#include "ui/common/tam_qstring.h"
 
 namespace orunel {
 namespace {
@@ -43,11 +43,7 @@ void RotatedBanner::RotateText(const QString& text) {
 }
 
 void RotatedBanner::RotateTamText(std::string_view tamText) {
-  QString text;
-  for (char byte : tamText) {
-    text.append(QChar(static_cast<char16_t>(Cp1252ToUnicode(static_cast<unsigned char>(byte)))));
-  }
-  RotateText(text);
+  RotateText(TamToQString(tamText));
 }
 
 QFont RotatedBanner::CaptionFont() const {

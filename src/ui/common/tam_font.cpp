@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QRawFont>
 
-#include "platform/cp1252_codec.h"
+#include "platform/tam_screen_codec.h"
 
 namespace orunel {
 namespace {
@@ -15,7 +15,7 @@ bool FamilyDrawsTamBytes() {
   const QRawFont raw = QRawFont::fromFont(TamFont(12));
   if (!raw.isValid() || raw.familyName().compare(kTamFontFamily, Qt::CaseInsensitive) != 0) return false;
   for (unsigned char byte : kProbeBytes)
-    if (!raw.supportsCharacter(static_cast<uint>(Cp1252ToUnicode(byte)))) return false;
+    if (!raw.supportsCharacter(static_cast<uint>(TamByteToScreen(byte)))) return false;
   return true;
 }
 

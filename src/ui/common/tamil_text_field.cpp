@@ -2,13 +2,18 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_qstring.h"
 
 namespace orunel {
@@ -205,9 +210,14 @@ bool TamilInput::HandleKeyPress(QKeyEvent* event) {
   return true;
 }
 
+void TamilInput::SetModeKeys(int tamil99Key, int typewriterKey) {
+  tamil99Key_ = tamil99Key;
+  typewriterKey_ = typewriterKey;
+}
+
 bool TamilInput::HandleModeKey(int qtKey) {
-  if (modeStore_ == nullptr || (qtKey != Qt::Key_F2 && qtKey != Qt::Key_F3)) return false;
-  const int mode = qtKey == Qt::Key_F2 ? kTamil99Mode : kTypewriterMode;
+  if (modeStore_ == nullptr || (qtKey != tamil99Key_ && qtKey != typewriterKey_)) return false;
+  const int mode = qtKey == tamil99Key_ ? kTamil99Mode : kTypewriterMode;
   session_.SetKeyboardMode(mode);
   SaveKeyboardMode(*modeStore_, modeAppName_, mode);
   emit keyboardModeChanged(mode);
@@ -288,7 +298,7 @@ void TamilInput::SetSelLength(int length) {
   box_->SetSelLength(length);
 }
 void TamilInput::ReplaceSelection(std::string_view tamText) {
-  box_->ReplaceSelection(BytesToQString(tamText));
+  box_->ReplaceSelection(TamToQString(tamText));
 }
 
 void TamilInput::SendBackspace() {
@@ -307,12 +317,71 @@ TamilLineEdit::TamilLineEdit(KeyboardSession& session, TamilDispatch dispatch, Q
     : QLineEdit(parent), input_(new TamilInput(session, this, dispatch)) {}
 
 std::string TamilLineEdit::TamText() const {
-  return QStringToBytes(text());
+  return QStringToTam(text());
 }
 
 void TamilLineEdit::SetTamText(std::string_view tamText) {
-  setText(BytesToQString(tamText));
+  setText(TamToQString(tamText));
   input_->EndComposition();
+}
+
+void TamilLineEdit::CopyTam() const {
+  if (!hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+  CopyTamToClipboard(QStringToTam(selectedText()));
+}
+
+void TamilLineEdit::CutTam() {
+  if (isReadOnly() || !hasSelectedText()) return;
+  CopyTam();
+  del();
+  input_->EndComposition();
+}
+
+void TamilLineEdit::PasteTam() {
+  if (isReadOnly()) return;
+  PastedTam pasted = TamFromClipboard();
+  std::replace(pasted.tamText.begin(), pasted.tamText.end(), '\n', ' ');
+  input_->EndComposition();
+  insert(TamToQString(pasted.tamText));
+  if (pasted.leftOut > 0) emit input_->pasteLeftOut(pasted.leftOut);
+}
+
+void TamilLineEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyTam();
+  } else if (event->matches(QKeySequence::Cut)) {
+    CutTam();
+  } else if (event->matches(QKeySequence::Paste)) {
+    PasteTam();
+  } else {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+// The line edit's own menu would copy the screen characters; this one has the same commands with
+// copying and pasting through the Tamil clipboard forms. Each action carries the name of its icon.
+void TamilLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu;
+  const bool editable = !isReadOnly();
+  const auto add = [&](const char* name, const QString& text, const QKeySequence& keys, bool enabled,
+                       auto slot) {
+    QAction* action = menu.addAction(text + QLatin1Char('\t') + keys.toString(QKeySequence::NativeText));
+    action->setObjectName(QLatin1String(name));
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this, slot);
+  };
+  add("edit-undo", tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+  add("edit-redo", tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+  menu.addSeparator();
+  add("edit-cut", tr("Cu&t"), QKeySequence::Cut, editable && hasSelectedText(), &TamilLineEdit::CutTam);
+  add("edit-copy", tr("&Copy"), QKeySequence::Copy, hasSelectedText(), &TamilLineEdit::CopyTam);
+  add("edit-paste", tr("&Paste"), QKeySequence::Paste, editable, &TamilLineEdit::PasteTam);
+  add("edit-delete", tr("Delete"), QKeySequence(), editable && hasSelectedText(), &QLineEdit::del);
+  menu.addSeparator();
+  add("select-all", tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
 }
 
 TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, QWidget* parent)
@@ -321,12 +390,32 @@ TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, Q
 }
 
 std::string TamilTextEdit::TamText() const {
-  return QStringToBytes(toPlainText());
+  return QStringToTam(document()->toRawText());
 }
 
 void TamilTextEdit::SetTamText(std::string_view tamText) {
-  setPlainText(BytesToQString(tamText));
+  setPlainText(TamToQString(tamText));
   input_->EndComposition();
+}
+
+QMimeData* TamilTextEdit::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  const QString raw =
+      document()->toRawText().mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
+  return TamMimeData(QStringToTam(raw)).release();  // the caller owns it
+}
+
+bool TamilTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+  return source->hasFormat(kTamMimeType) || source->hasText();
+}
+
+void TamilTextEdit::insertFromMimeData(const QMimeData* source) {
+  const PastedTam pasted = TamFromMimeData(source);
+  input_->EndComposition();
+  QTextCursor cursor = textCursor();
+  cursor.insertText(TamToQString(pasted.tamText));
+  setTextCursor(cursor);
+  if (pasted.leftOut > 0) emit input_->pasteLeftOut(pasted.leftOut);
 }
 
 }  // namespace orunel

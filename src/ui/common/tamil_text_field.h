@@ -56,6 +56,9 @@ class TamilInput : public QObject, public ComposerField {
   // F2 switches to Tamil99, F3 to Tamil Typewriter; the mode is saved as "User Option OTMode" under
   // appName and keyboardModeChanged is emitted (the dictionary forms show KeyboardModeHint).
   void EnableModeKeys(SettingsStore& store, std::string appName);
+  // The keys that switch to Tamil99 and to Tamil Typewriter (F2 and F3 unless set), for a window that
+  // gives F2 another job.
+  void SetModeKeys(int tamil99Key, int typewriterKey);
 
   // Makes this box use the other box's host state (the find dialog's two boxes).
   void ShareHostStateWith(const TamilInput& other) { host_ = other.host_; }
@@ -83,6 +86,8 @@ class TamilInput : public QObject, public ComposerField {
   // of its Windows-1252 character, before it is composed.
   void keyCharacter(int code);
   void keyboardModeChanged(int OTMode);
+  // A paste left out characters that have no TAM form.
+  void pasteLeftOut(int count);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,9 +114,13 @@ class TamilInput : public QObject, public ComposerField {
   std::function<TamilScript()> scriptChooser_;
   SettingsStore* modeStore_ = nullptr;
   std::string modeAppName_;
+  int tamil99Key_ = Qt::Key_F2;
+  int typewriterKey_ = Qt::Key_F3;
 };
 
-// Single-line Tamil box (the dictionary forms, the find dialog).
+// Single-line Tamil box (the dictionary forms, the find dialog). Copy, Cut and Paste (keys and context
+// menu) go through the program's Tamil clipboard forms (ui/common/tam_clipboard.h); a pasted line
+// break becomes a blank.
 class TamilLineEdit : public QLineEdit {
   Q_OBJECT
 
@@ -122,6 +131,14 @@ class TamilLineEdit : public QLineEdit {
   // The text as TAM bytes.
   std::string TamText() const;
   void SetTamText(std::string_view tamText);
+
+  void CopyTam() const;
+  void CutTam();
+  void PasteTam();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   TamilInput* input_;
@@ -138,6 +155,12 @@ class TamilTextEdit : public QTextEdit {
   // The text as TAM bytes; paragraphs are separated by "\n".
   std::string TamText() const;
   void SetTamText(std::string_view tamText);
+
+ protected:
+  // Copy, Cut, Paste and drag and drop through the program's Tamil clipboard forms.
+  QMimeData* createMimeDataFromSelection() const override;
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   TamilInput* input_;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "morphology/suffix_join.h"
+#include "tamil/keyboard_session.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
 #include "ui/common/rotated_banner.h"
@@ -50,7 +51,7 @@ TamilLineEdit* MakeField(KeyboardSession& keyboard, QWidget* parent, const char*
 }  // namespace
 
 FrmModifier::FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget* parent)
-    : QDialog(parent), caseSuffixFlag_(caseSuffixFlag) {
+    : QDialog(parent), keyboard_(keyboard), caseSuffixFlag_(caseSuffixFlag) {
   setObjectName("FrmModifier");
   setWindowTitle("Suf Modifier");
   resize(Twips(5460), Twips(3195));
@@ -86,6 +87,26 @@ FrmModifier::FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget
   // Window load: the program's name down the banner.
   picBorder->RotateTamText(kProductNameTam);
   picBorder->setGeometry(0, 0, Twips(kBannerWidthTwips), height());
+}
+
+void FrmModifier::UseKeyboardModeSetting(SettingsStore& store, const std::string& appName) {
+  const int mode =
+      ReadKeyboardMode(store, appName, kTypewriterMode) == kTamil99Mode ? kTamil99Mode : kTypewriterMode;
+  keyboard_.SetKeyboardMode(mode);
+  for (TamilLineEdit* field : {T1, T2, T3, T4, t5}) {
+    field->Input().EnableModeKeys(store, appName);
+    field->Input().SetModeKeys(Qt::Key_F4, Qt::Key_F3);
+    connect(&field->Input(), &TamilInput::keyboardModeChanged, this, &FrmModifier::ShowKeyboardMode);
+  }
+  ShowKeyboardMode(mode);
+}
+
+void FrmModifier::ShowKeyboardMode(int OTMode) {
+  const QString tip = OTMode == kTamil99Mode
+                          ? QStringLiteral("Typing Tamil99 | F3: Typewriter, F4: Tamil99")
+                          : QStringLiteral("Typing Typewriter | F3: Typewriter, F4: Tamil99");
+  for (TamilLineEdit* field : {T1, T2, T3, T4, t5}) field->setToolTip(tip);
+  T1->setToolTip(tip + QStringLiteral("\nF2: the last prosodic unit into the field below"));
 }
 
 void FrmModifier::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 // Enter in t5 puts the last prosodic unit of t5 into T4.
 #include <QDialog>
 #include <QPointer>
+#include <string>
 
 class QLabel;
 class QPushButton;
@@ -11,6 +12,7 @@ class QPushButton;
 namespace orunel {
 
 class KeyboardSession;
+class SettingsStore;
 class RotatedBanner;
 class TamilLineEdit;
 
@@ -31,6 +33,11 @@ class FrmModifier : public QDialog {
   QPushButton* Command1;
   TamilLineEdit* t5;
 
+  // Window load's keyboard: the five fields compose in the stored mode (Tamil99 for 3, Tamil
+  // Typewriter otherwise); F4 switches to Tamil99 and F3 to Typewriter and saves the choice, since F2
+  // in T1 shows the last prosodic unit. Each field's tooltip names the mode and the keys.
+  void UseKeyboardModeSetting(SettingsStore& store, const std::string& appName);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -39,7 +46,9 @@ class FrmModifier : public QDialog {
   void Command1_Click();
   void T1_F2();
   void t5_Enter();
+  void ShowKeyboardMode(int OTMode);
 
+  KeyboardSession& keyboard_;
   int& caseSuffixFlag_;
 };
 

@@ -16,6 +16,7 @@
 
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_verb.h"
@@ -23,6 +24,7 @@
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
+#include "ui/workbench/toolbar_icons.h"
 #include "ui/workbench/twips.h"
 #include "ui/workbench/word_commands.h"
 #include "ui/workbench/workbench.h"
@@ -67,8 +69,11 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kCaption);
   Toolbar1 = BuildMainMenus(*this);
+  ApplyToolbarIcons(*Toolbar1, session_.ProgramFolder());
   BuildPanes();
   BuildStatusBar();
+  connect(Text1, &RichTextBox::pasteLeftOut, this,
+          [this](int leftOut) { SetStatusPanelText(1, LeftOutStatusText(leftOut)); });
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   ConnectWordCommands(*this, session_);
@@ -113,6 +118,7 @@ void FrmtransPre::BuildPanes() {
   Text1 = new RichTextBox(paneArea_);
   Text1->setObjectName("Text1");
   Text1->setFont(TamFont(kTamilPointSize));
+  Text1->SetTextKind(ByteTextKind::Tam);
   Text1->setGeometry(0, Twips(2640 - 360), Twips(8655), Twips(2175));
 
   rtf2 = new RichTextBox(paneArea_);

@@ -32,7 +32,7 @@ QPixmap DrawFrame(int frame, int size) {
   font.setPixelSize(static_cast<int>(size * 0.5));
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(tile, Qt::AlignCenter, BytesToQString(tam({220})));
+  painter.drawText(tile, Qt::AlignCenter, TamToQString(tam({220})));
   return pixmap;
 }
 

@@ -144,7 +144,7 @@ QToolBar* BuildToolbar(QMainWindow& window) {
   bar->setIconSize(QSize(Twips(360) - 4, Twips(360) - 4));
   window.addToolBar(Qt::TopToolBarArea, bar);
   const QColor file(0x3a, 0x6e, 0xa5), edit(0x5c, 0x67, 0x70), work(0x2e, 0x8b, 0x57);
-  const QString tamilTa = BytesToQString(tam({238}));
+  const QString tamilTa = TamToQString(tam({238}));
   AddButton(*bar, {"New", "New", "N", file, false, false});
   AddButton(*bar, {"Open", "Open", "O", file, false, true});
   AddButton(*bar, {"Save", "Save English Content", "E", file, false, false});
@@ -163,7 +163,7 @@ QToolBar* BuildToolbar(QMainWindow& window) {
   AddButton(*bar, {"Cut", "Cut", "Ct", edit, false, false});
   AddButton(*bar, {"Copy", "Copy", "Cp", edit, false, false});
   AddButton(*bar, {"Paste", "Paste", "Pa", edit, false, true});
-  AddButton(*bar, {"Trans", "Translate", BytesToQString(tam({220})), work, true, false});
+  AddButton(*bar, {"Trans", "Translate", TamToQString(tam({220})), work, true, false});
   AddButton(*bar, {"NAdd", "Noun Addition", "N+", work, false, false});
   AddButton(*bar, {"VAdd", "Verb Addition", "V+", work, false, false});
   AddButton(*bar, {"Pref", "Preferance", "Pr", work, false, true});

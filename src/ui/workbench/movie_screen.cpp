@@ -78,6 +78,7 @@ void MovieScreen::done(int result) {
   // Each showing plays its movie from the start: the screen goes, and the next showing makes a new one.
   deleteLater();
   if (!workbench_.GetSession().AboutMode) workbench_.ShowMainWindow();
+  workbench_.ActivateMainWindow();
 }
 
 }  // namespace orunel

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/workbench/frm_dev.h"
 #include "ui/workbench/frm_modifier.h"
@@ -61,6 +62,13 @@ FrmtransPre* Workbench::ShowMainWindow() {
   return mainWindow_;
 }
 
+void Workbench::ActivateMainWindow() {
+  if (!mainWindow_ || !mainWindow_->isVisible()) return;
+  mainWindow_->raise();
+  mainWindow_->activateWindow();
+  mainWindow_->rtf->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void Workbench::About(QWidget* owner) {
   session_.AboutMode = true;
   auto* splash = new FrmSplash(*this, owner);
@@ -81,7 +89,10 @@ FrmDev* Workbench::Credits(QWidget* owner) {
 }
 
 FrmModifier* Workbench::Modifier(QWidget* owner, int& caseSuffixFlag) {
-  return ShowFrmModifier(modifier_, session_.Keyboard(), caseSuffixFlag, owner);
+  const bool loading = !modifier_;
+  FrmModifier* window = ShowFrmModifier(modifier_, session_.Keyboard(), caseSuffixFlag, owner);
+  if (loading) window->UseKeyboardModeSetting(session_.Settings(), session_.AppName());
+  return window;
 }
 
 void Workbench::CreditsModal(QWidget* owner) {

@@ -31,6 +31,11 @@ class Workbench {
   // changes when it is already shown. Skipped while another window is modal. Returns the window.
   FrmtransPre* ShowMainWindow();
 
+  // Brings the main window (when there is one) to the front as the active window, with the keyboard
+  // focus in the English pane: after a start-up screen closes, typing and Ctrl+T go there even when no
+  // window manager activates the window.
+  void ActivateMainWindow();
+
   // About: the splash screen shown modally in About mode; the main window is not shown again.
   void About(QWidget* owner);
   // Credits: the credits screen, modeless; when it is already open it comes to the front.

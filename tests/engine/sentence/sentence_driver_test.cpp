@@ -12,7 +12,7 @@ namespace {
 
 // Answers every sentence with "<sentence>" and records what it was given; a sentence ending in
 // " mr" is answered "Xtension" while a further piece may follow, and one holding "where" is a
-// question.
+// question; one holding "xyzzy" is given up ("").
 class ScriptedSentences : public SentenceTranslator {
  public:
   ScriptedSentences(TranslationContext& context, Dictionary& dictionary, SentenceHosts hosts)
@@ -27,6 +27,10 @@ class ScriptedSentences : public SentenceTranslator {
     context_.Clause.Mood = Sentence.find("where") != std::string::npos ? 1 : 0;
     if (Sentence.size() >= 3 && Sentence.compare(Sentence.size() - 3, 3, " mr") == 0 && Run().LastPiece == 0)
       return kExtension;
+    if (Sentence.find("xyzzy") != std::string::npos) {
+      Run().SentenceGivenUp = true;
+      return "";
+    }
     if (Sentence.empty()) return "";
     return "<" + Sentence + ">";
   }
@@ -50,6 +54,19 @@ class TextDriverTest : public ::testing::Test {
     return host_.tamilPane;
   }
 };
+
+TEST_F(TextDriverTest, TheEndSaysHowManySentencesWereNotTranslated) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"I go. He saw xyzzy. You come.", "Translation completed | 1 sentence not translated"},
+      {"Xyzzy. I go. xyzzy again.", "Translation completed | 2 sentences not translated"},
+      {"I go. ... You come.", "Translation completed"},  // pieces without words are not given up
+      {"I go.", "Translation completed"},                // the count starts afresh with every run
+  };
+  for (const auto& [english, status] : cases) {
+    TranslatePane(english);
+    EXPECT_EQ(host_.statusPanels[1], status) << english;
+  }
+}
 
 TEST_F(TextDriverTest, SplitsTheTextIntoSentences) {
   struct Case {

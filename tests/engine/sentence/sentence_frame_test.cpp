@@ -120,7 +120,8 @@ TEST_F(SentenceFrameTest, APassageKeepsTheLastPieceOfItsSentence) {
   EXPECT_NE(
       std::find(host_.questions.begin(), host_.questions.end(), "yes/no: Is the Word 'xyzzy' Abbreviation."),
       host_.questions.end());
-  EXPECT_EQ(host_.statusPanels[1], "Translation completed");
+  // The word type was not chosen: the run ends, and says that the sentence was given up.
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed | 1 sentence not translated");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "platform/settings_store.h"
 #include "tamil/keyboard_session.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/rotated_banner.h"
@@ -105,6 +106,47 @@ TEST_F(FrmModifierTest, EnterInTheUnitFieldReplacesTheResult) {
   window.t5->setFocus();
   QTest::keyClick(window.t5, Qt::Key_Return);
   EXPECT_EQ(window.T4->TamText(), tam({232, 139}));  // ka m, and not the join again
+}
+
+// Every field types Tamil through the composer of the stored mode; F3 and F4 switch the mode (and
+// save it), while F2 in the word field keeps showing the last prosodic unit.
+TEST_F(FrmModifierTest, FieldsTypeTamilInTheStoredMode) {
+  MemorySettingsStore store;
+  SaveKeyboardMode(store, "orunel", kTypewriterMode);
+  window.UseKeyboardModeSetting(store, "orunel");
+  EXPECT_EQ(keyboard.OTMode, kTypewriterMode);
+  for (TamilLineEdit* field : {window.T1, window.T2, window.T3, window.T4, window.t5}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    field->SetTamText("");
+    field->setFocus();
+    QTest::keyClicks(field, "fk");
+    EXPECT_EQ(field->TamText(), tam({232, 241})) << "ka ma, not the raw keys";
+    EXPECT_TRUE(field->toolTip().contains("F3: Typewriter, F4: Tamil99"));
+  }
+
+  window.T2->SetTamText("");
+  window.T2->setFocus();
+  QTest::keyClick(window.T2, Qt::Key_F4);
+  EXPECT_EQ(keyboard.OTMode, kTamil99Mode);
+  EXPECT_EQ(ReadKeyboardMode(store, "orunel", 0), kTamil99Mode) << "the switch is saved";
+  EXPECT_TRUE(window.T1->toolTip().startsWith("Typing Tamil99"));
+  QTest::keyClicks(window.T2, "hs");
+  EXPECT_EQ(window.T2->TamText(), tam({65}));  // ki
+
+  window.T1->SetTamText(tam({240, 163, 182}));  // paa tu
+  window.T1->setFocus();
+  QTest::keyClick(window.T1, Qt::Key_F2);
+  EXPECT_EQ(window.t5->TamText(), tam({182}));
+  EXPECT_EQ(keyboard.OTMode, kTamil99Mode) << "F2 is no mode key here";
+  QTest::keyClick(window.T1, Qt::Key_F3);
+  EXPECT_EQ(keyboard.OTMode, kTypewriterMode);
+}
+
+TEST_F(FrmModifierTest, AnUnknownStoredModeTypesTypewriter) {
+  MemorySettingsStore store;
+  SaveKeyboardMode(store, "orunel", 0);
+  window.UseKeyboardModeSetting(store, "orunel");
+  EXPECT_EQ(keyboard.OTMode, kTypewriterMode);
 }
 
 TEST(FrmModifierInstance, OpeningAgainShowsTheSameWindow) {

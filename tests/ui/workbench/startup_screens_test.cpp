@@ -1,8 +1,10 @@
 // The splash and credits screens: what closes them, what they show afterwards, About mode.
 #include <QFrame>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "ui/common/movie_player.h"
+#include "ui/common/rich_text_box.h"
 #include "ui/workbench/frm_dev.h"
 #include "ui/workbench/frm_splash.h"
 #include "workbench_fixture.h"
@@ -119,6 +121,35 @@ TEST_F(StartupTest, AboutCommandOfTheMenuRunsAbout) {
   Settle();
   EXPECT_TRUE(shown);
   EXPECT_EQ(MainWindowCount(), 1);
+}
+
+// After the splash, About and the credits the main window is active with the keyboard in the English
+// pane, so typing and Ctrl+T work without a click.
+TEST_F(StartupTest, AfterEachScreenTheEnglishPaneHasTheKeyboard) {
+  QPointer<FrmSplash> splash = workbench_->StartUp();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+  QTest::keyClick(splash, Qt::Key_Space);
+  Settle();
+  FrmtransPre* main = workbench_->MainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after the splash";
+
+  main->Text1->Editor()->setFocus();
+  bool aboutModeWhileShown = false;
+  RunAbout(*workbench_, *main, aboutModeWhileShown);
+  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after About";
+
+  main->Text1->Editor()->setFocus();
+  QPointer<FrmDev> credits = workbench_->Credits(main);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(credits));
+  QTest::keyClick(credits, Qt::Key_Space);
+  Settle();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  EXPECT_EQ(QApplication::activeWindow(), main);
+  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after the credits";
 }
 
 TEST_F(StartupTest, CreditsTwiceBringsTheSameScreenForwardWithoutRestartingIt) {

@@ -54,7 +54,7 @@ TEST_F(TamFontTest, EveryLetterIsDrawnWithTheFontsOwnGlyphs) {
     font.setBold(bold);
     for (const std::string& letter : letters) {
       SCOPED_TRACE(Codes(letter) + (bold ? " bold" : " regular"));
-      QTextLayout layout(BytesToQString(letter), font);
+      QTextLayout layout(TamToQString(letter), font);
       layout.beginLayout();
       layout.createLine();
       layout.endLayout();
@@ -77,6 +77,7 @@ TEST_F(TamFontTest, EveryLetterIsDrawnWithTheFontsOwnGlyphs) {
 TEST_F(TamFontTest, TamilPaneShowsReadableTamil) {
   RichTextBox pane;
   pane.setFont(TamFont(12.75));
+  pane.SetTextKind(ByteTextKind::Tam);
   pane.resize(520, 90);
   // naan oru maanavan. (I am a student.) and koo, kau, shri, ju
   pane.SetText(tam({239, 163, 161, 32,  229, 188, 32,  241, 163, 237, 245, 161, 46, 13,

@@ -7,6 +7,7 @@
 
 #include "engine/sentence/meanings_listing.h"
 #include "morphology/verb_generator.h"
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
@@ -70,6 +71,17 @@ TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
   EXPECT_EQ(main.Text1->Text(), "") << "the sentence being translated is dropped";
   EXPECT_EQ(main.StatusPanelText(1), " 0%  Translation completed | Translation Aborted !");
   EXPECT_EQ(programEnded_, 1);
+}
+
+// A sentence given up (a missing word whose type is not chosen) is counted at the end of the run.
+TEST_F(TranslateCommandTest, TheStatusLineCountsTheSentencesGivenUp) {
+  FrmtransPre& main = TranslatingMainWindow();
+  MessageBox::Reset();
+  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  main.rtf->SetText("He saw xyzzy today. Tree");
+  FindCommand(main, "Trans")->trigger();
+  EXPECT_EQ(main.StatusPanelText(1), "Translation completed | 1 sentence not translated");
+  MessageBox::Reset();
 }
 
 }  // namespace

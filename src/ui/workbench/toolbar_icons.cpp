@@ -1,0 +1,74 @@
+#include "ui/workbench/toolbar_icons.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <system_error>
+#include <vector>
+
+namespace orunel {
+
+const std::vector<ToolbarIcon>& ToolbarIconTable() {
+  static const std::vector<ToolbarIcon> table{
+      {"New", "document-new", nullptr},      {"Open", "document-open", nullptr},
+      {"Save", "document-save", nullptr},    {"SaveT", "document-save-as", nullptr},
+      {"Print", "document-print", nullptr},  {"Cut", "edit-cut", nullptr},
+      {"Copy", "edit-copy", nullptr},        {"Paste", "edit-paste", nullptr},
+      {"Trans", nullptr, "translate.svg"},   {"NAdd", nullptr, "noun-add.svg"},
+      {"VAdd", nullptr, "verb-add.svg"},     {"Pref", nullptr, "preferences.svg"},
+      {"ETamil", nullptr, "edit-tamil.svg"},
+  };
+  return table;
+}
+
+namespace {
+
+QIcon LoadIcon(const ToolbarIcon& entry, const std::filesystem::path& programFolder) {
+  if (entry.themeName) return QIcon::fromTheme(QString::fromLatin1(entry.themeName));
+  const std::filesystem::path file = programFolder / "icons" / entry.ownFile;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return {};
+  const QIcon icon(QString::fromStdString(file.string()));
+  // A picture that cannot be drawn (no file, no SVG support) has no sizes to offer.
+  return icon.availableSizes().isEmpty() && icon.pixmap(16, 16).isNull() ? QIcon() : icon;
+}
+
+// Some platforms (offscreen, a bare X server) search no system folder for themes: the shared data
+// folders' icons/ are added.
+void AddSystemIconFolders() {
+  QStringList paths = QIcon::themeSearchPaths();
+  const QStringList system = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
+                                                       QStandardPaths::LocateDirectory);
+  bool added = false;
+  for (const QString& folder : system) {
+    if (paths.contains(folder)) continue;
+    paths << folder;
+    added = true;
+  }
+  if (added) QIcon::setThemeSearchPaths(paths);
+}
+
+}  // namespace
+
+QStringList ApplyToolbarIcons(QToolBar& bar, const std::filesystem::path& programFolder) {
+  AddSystemIconFolders();
+  if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(kFallbackIconTheme);
+  // Without a desktop Qt names no theme, and the fallback alone is not searched for every icon.
+  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+    QIcon::setThemeName(kFallbackIconTheme);
+  QStringList kept;
+  for (const ToolbarIcon& entry : ToolbarIconTable()) {
+    QAction* action = bar.findChild<QAction*>(QString::fromLatin1(entry.key));
+    if (action == nullptr) continue;
+    const QIcon icon = LoadIcon(entry, programFolder);
+    if (icon.isNull()) {
+      kept << QString::fromLatin1(entry.key);
+      continue;
+    }
+    action->setIcon(icon);
+  }
+  return kept;
+}
+
+}  // namespace orunel

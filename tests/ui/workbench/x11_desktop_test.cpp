@@ -1,0 +1,67 @@
+// On a real X server (tools/check-x11-desktop.sh runs this under Xvfb; elsewhere it is skipped):
+// a long translation wraps only at blanks, and Tamil copied from the Tamil pane is Unicode Tamil for
+// another program, read back with xclip.
+#include <QClipboard>
+#include <QEventLoop>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+
+#include "engine/sentence2_golden.h"
+#include "line_ends.h"
+#include "tamil/unicode_tamil.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/workbench/main_menus.h"
+#include "workbench_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+class X11DesktopTest : public WorkbenchTest {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+    if (QStandardPaths::findExecutable("xclip").isEmpty()) GTEST_SKIP() << "needs xclip";
+    WorkbenchTest::SetUp();
+  }
+
+  // What another program reads from the clipboard. The event loop runs meanwhile: the program owns
+  // the selection and must answer xclip's request.
+  static std::string ReadWithXclip() {
+    QProcess xclip;
+    QEventLoop loop;
+    QObject::connect(&xclip, &QProcess::finished, &loop, &QEventLoop::quit);
+    xclip.start("xclip", {"-o", "-selection", "clipboard"});
+    if (!xclip.waitForStarted()) return "(xclip did not start)";
+    loop.exec();
+    return xclip.readAllStandardOutput().toStdString();
+  }
+};
+
+TEST_F(X11DesktopTest, LongTranslationWrapsAtBlanksAndCopiesAsUnicodeTamil) {
+  FrmtransPre& main = TranslatingMainWindow();
+  std::string english;
+  int sentences = 0;
+  for (const GoldenSentence& s : ReadGoldenSentences()) {
+    english += s.english + ". ";
+    ++sentences;
+  }
+  ASSERT_GE(sentences, 200);
+  main.rtf->SetText(english);
+  FindCommand(main, "Trans")->trigger();
+  ASSERT_FALSE(main.Text1->Text().empty());
+
+  QTextEdit& pane = *main.Text1->Editor();
+  ASSERT_GT(WrappedLineCount(pane), 20);
+  EXPECT_EQ(LinesEndingInsideAWord(pane), std::vector<std::string>{});
+
+  pane.selectAll();
+  pane.copy();
+  const std::string pasted = ReadWithXclip();
+  EXPECT_EQ(pasted, TamToPlainUnicode(main.Text1->Text()));
+  EXPECT_NE(pasted.find("\xE0\xAE"), std::string::npos) << "Tamil letters";
+}
+
+}  // namespace
+}  // namespace orunel::testing

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs the checks that need a real X server under Xvfb: a long translation wraps only at blanks, and
+# Tamil copied from the Tamil pane reads back as Unicode Tamil through xclip.
+#   tools/check-x11-desktop.sh [build folder, default build/dev]
+set -euo pipefail
+build=${1:-build/dev}
+tests="$build/tests/orunel_ui_workbench_tests"
+[ -x "$tests" ] || { echo "build the tests first: $tests is missing" >&2; exit 1; }
+command -v xclip >/dev/null || { echo "xclip is missing (tools/setup-deps.sh installs it)" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb xvfb-run -a "$tests" --gtest_filter='X11DesktopTest.*'
