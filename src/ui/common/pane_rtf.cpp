@@ -41,7 +41,7 @@ RtfDocument PaneDocument(const RichTextBox& box) {
       QString chars = fragment.text();
       chars.replace(QChar::LineSeparator, QChar('\n'));
       std::string bytes;
-      for (QChar ch : chars) bytes += ch == '\n' ? std::string(kLineBreak) : QStringToBytes(QString(ch));
+      for (QChar ch : chars) bytes += ch == '\n' ? std::string(kLineBreak) : QStringToByteText(QString(ch), box.TextKind());
       document.Append(bytes, last);
     }
     if (block.next().isValid()) document.Append(kLineBreak, last);
@@ -67,7 +67,7 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
       std::string line = lines[i];
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (i > 0) cursor.insertBlock();
-      cursor.insertText(BytesToQString(line), format);
+      cursor.insertText(ByteTextToQString(line, box.TextKind()), format);
     }
   }
   editor->moveCursor(QTextCursor::Start);

@@ -7,7 +7,7 @@ namespace orunel {
 class RichTextBox;
 
 // The box's text with each run's face, size, bold/italic/underline and colour; paragraph ends are
-// "\r\n". Text goes through the byte codec, so TAM glyphs stay the bytes they are.
+// "\r\n". Text goes through the box's screen codec, so TAM glyphs stay the bytes they are.
 RtfDocument PaneDocument(const RichTextBox& box);
 
 // Replaces the box's whole content with the document; a run without a face takes the box's font.

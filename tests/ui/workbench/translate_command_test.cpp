@@ -8,6 +8,7 @@
 #include "engine/sentence/meanings_listing.h"
 #include "morphology/verb_generator.h"
 #include "ui/common/message_box.h"
+#include "ui/common/modal_script.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
@@ -78,9 +79,13 @@ TEST_F(TranslateCommandTest, TheStatusLineCountsTheSentencesGivenUp) {
   FrmtransPre& main = TranslatingMainWindow();
   MessageBox::Reset();
   for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  ModalScript::Reset();
+  ModalScript::Queue([](QDialog& chooser) { chooser.reject(); });  // no type for "xyzzy"
   main.rtf->SetText("He saw xyzzy today. Tree");
   FindCommand(main, "Trans")->trigger();
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed | 1 sentence not translated");
+  EXPECT_EQ(ModalScript::Pending(), 0);
+  ModalScript::Reset();
   MessageBox::Reset();
 }
 

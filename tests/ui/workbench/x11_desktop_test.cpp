@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "engine/sentence2_golden.h"
+#include "engine/sentence/everyday_sentences.h"
 #include "line_ends.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/rich_text_box.h"
