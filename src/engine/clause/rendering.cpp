@@ -10,6 +10,7 @@
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kAakavum{221, 232, 190, 139};                        // ஆகவும்

@@ -9,11 +9,11 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 
 // A noun or present participle follows (a next word without a row counts as one).

@@ -12,6 +12,7 @@
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kKall{232, 156};                          // கள்

@@ -11,11 +11,11 @@
 #include "morphology/tam_table_word.h"
 #include "morphology/verb_codes.h"
 #include "platform/one_of.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kBlankVandta{32, 245, 137, 238};  // " வந்த"

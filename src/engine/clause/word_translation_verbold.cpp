@@ -8,11 +8,11 @@
 #include "morphology/suffix_join.h"
 #include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kAall{221, 156};                                      // ஆள்

@@ -18,6 +18,7 @@
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 
 // The Tamil this file writes.

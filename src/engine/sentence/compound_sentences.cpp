@@ -4,7 +4,6 @@
 
 #include "engine/clause/english_text.h"
 #include "morphology/tam_table_word.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/tam_table_word.h"
-#include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
 
 using namespace tam_words;
+
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kAtuBlank{220, 182, 32};  // "அது "

@@ -8,7 +8,6 @@
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
 #include "morphology/tam_table_word.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {

@@ -8,7 +8,6 @@
 #include "dictionary/word_lookups.h"
 #include "morphology/participles.h"
 #include "morphology/tam_table_word.h"
-#include "tamil/tam_literal.h"
 
 namespace orunel {
 namespace {
