@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
 
 namespace orunel {
@@ -58,6 +59,13 @@ class ActiveRun {
   TranslationRun& run_;
 };
 
+// What the end of the run adds when sentences were left out for their length.
+std::string LongSentencesNote(int leftOut) {
+  if (leftOut == 0) return "";
+  return " | " + std::to_string(leftOut) + (leftOut == 1 ? " sentence" : " sentences") + " of more than " +
+         std::to_string(kMaxSentenceWords) + " words left out";
+}
+
 }  // namespace
 
 bool SentenceTranslator::TranslateCommand() {
@@ -74,6 +82,7 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.SetTamilPaneEnabled(false);
   context_.Buffers.HeldParts.clear();
   context_.Buffers.HeldWords.clear();
+  run_.LongSentencesLeftOut = 0;
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
 
@@ -81,7 +90,7 @@ bool SentenceTranslator::TranslateCommand() {
   Traan(text, false, false);
 
   if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
-    hosts_.Run.SetStatusText(1, "Translation completed");
+    hosts_.Run.SetStatusText(1, "Translation completed" + LongSentencesNote(run_.LongSentencesLeftOut));
     hosts_.Run.SetStatusText(2, "");
   }
   hosts_.Run.SetTamilPaneEnabled(true);
