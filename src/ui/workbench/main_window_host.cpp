@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/user_option_range.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
@@ -12,13 +13,22 @@
 
 namespace orunel {
 
-void LoadUserOptionsFromStore(Session& session, UserOptions& options) {
+std::string LoadUserOptionsFromStore(Session& session, UserOptions& options) {
+  std::string outOfRange;
   for (const auto& [name, member] : kUserOptionFields) {
     const std::string current = std::to_string(options.*member);
     const std::string stored = session.Settings().GetSetting(session.AppName(), "Options",
                                                              std::string("User Option ") + name, current);
-    if (IsNumericText(stored)) options.*member = static_cast<int>(std::strtol(stored.c_str(), nullptr, 10));
+    if (!IsNumericText(stored)) continue;
+    const long long value = std::strtoll(stored.c_str(), nullptr, 10);
+    if (InUserOptionRange(name, value)) {
+      options.*member = static_cast<int>(value);
+    } else {
+      options.*member = 0;
+      outOfRange += std::string(outOfRange.empty() ? "" : ", ") + "User Option " + name + "=" + stored;
+    }
   }
+  return outOfRange.empty() ? "" : "Out of range, the default 0 is used: " + outOfRange;
 }
 
 MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
@@ -91,7 +101,8 @@ void MainWindowHost::ShowMeaningChooser(MeaningExchange& exchange) {
 void MainWindowHost::ShowPreferences() {}
 
 void MainWindowHost::LoadUserOptions(UserOptions& options) {
-  LoadUserOptionsFromStore(session_, options);
+  const std::string note = LoadUserOptionsFromStore(session_, options);
+  if (!note.empty()) window_.SetStatusPanelText(1, note);
 }
 
 std::string MainWindowHost::ReadSetting(const std::string& section, const std::string& key,

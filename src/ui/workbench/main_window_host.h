@@ -16,8 +16,9 @@ class FrmtransPre;
 class Session;
 
 // The 14 translation preferences from the settings store ("User Option " + name, section
-// "Options"); a key not stored, or not a number, leaves its field as it is.
-void LoadUserOptionsFromStore(Session& session, UserOptions& options);
+// "Options"); a key not stored, or not a number, leaves its field as it is. A value outside the
+// preference's buttons gives 0; the result then names those settings ("" when all were in range).
+std::string LoadUserOptionsFromStore(Session& session, UserOptions& options);
 
 class MainWindowHost final : public ClauseHost, public TranslationRunHost, public NewWordHost {
  public:
