@@ -4,6 +4,7 @@
 
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/held_parts.h"
 
 namespace orunel {
 namespace {
@@ -93,7 +94,7 @@ bool MoodPhase::GoesOn(int i) const {
   const std::string& phrase = result_.WhPhrase;
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == 3) return true;
   return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
-         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == "tmp00000" ||
+         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == MakeToken(kHeldTextPrefix, 0) ||
          StartsWithText(phrase, "what");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
 
@@ -86,7 +87,9 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
 
-  const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
+  std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
+  // The token mark is the engine's own: typed text never carries it.
+  std::erase(text, kTokenMark);
   Traan(text, false, false);
 
   if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
