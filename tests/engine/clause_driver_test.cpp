@@ -57,10 +57,7 @@ TEST_F(WordTest, TheNextWordIsPassedAsACopy) {
   // Word translation reads the held word behind the next token for its own sense choice; the
   // token itself stays in the list, so the held word is still translated as a held word.
   context_.Buffers.HeldWords = {"books"};
-  EXPECT_TAMIL(TranslateClause("few \x01"
-                               "Temp00000",
-                               "came", ""),
-               "சில நூல்கள் வந்தன");
+  EXPECT_TAMIL(TranslateClause("few \x01Temp00000", "came", ""), "சில நூல்கள் வந்தன");
 }
 
 }  // namespace

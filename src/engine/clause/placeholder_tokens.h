@@ -13,15 +13,9 @@ namespace orunel {
 inline constexpr char kTokenMark = '\x01';
 // "SSB" holds the translation of a bracketed or quoted passage and "tmp" an unchanged English
 // text, both in HeldParts; "Temp" holds a word in HeldWords. The index follows in five or more digits.
-inline constexpr const char* kPassagePrefix =
-    "\x01"
-    "SSB";
-inline constexpr const char* kHeldTextPrefix =
-    "\x01"
-    "tmp";
-inline constexpr const char* kHeldWordPrefix =
-    "\x01"
-    "Temp";
+inline constexpr const char* kPassagePrefix = "\x01SSB";
+inline constexpr const char* kHeldTextPrefix = "\x01tmp";
+inline constexpr const char* kHeldWordPrefix = "\x01Temp";
 inline constexpr size_t kTokenMinDigits = 5;
 
 // The index after prefix when text is prefix followed by five or more digits (letter case as

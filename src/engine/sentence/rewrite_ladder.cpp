@@ -43,11 +43,7 @@ struct Rewrite {
 
 // The ladder, in the order it is applied. The first six compare exactly.
 constexpr std::array<Rewrite, 6> kInterjections = {{
-    {",  \x01"
-     "SSB",
-     " the \x01"
-     "SSB",
-     Edge::Anywhere, false},  // a passage token
+    {",  \x01SSB", " the \x01SSB", Edge::Anywhere, false},  // a passage token
     {"well,", "owell.", Edge::WordStart, false},
     {"no,", "no.", Edge::WordStart, false},
     {"ok,", "ook.", Edge::WordStart, false},
