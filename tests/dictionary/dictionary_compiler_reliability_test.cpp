@@ -73,7 +73,7 @@ TEST(DictionaryCompilerReliability, MissingOrEmptySourcesAreErrorsNamingTheFile)
       {"comments", "# nothing yet\n\n", "word.tsv: holds no rows"},
       {"bom", "\xEF\xBB\xBF" + std::string(kWordHeader) + kOneRow,
        "word.tsv:1: the file starts with a UTF-8 byte-order mark"},
-      {"nul", std::string(kWordHeader) + std::string("a\t\0\t0\t0\t0\t0\t0\t0\t\t1\n", 22),
+      {"nul", std::string(kWordHeader) + std::string("a\t") + '\0' + "\t0\t0\t0\t0\t0\t0\t\t1\n",
        "word.tsv:2: NUL byte"},
       {"long", std::string(kWordHeader) + std::string(5000, 'a') + "\tஒரு\t0\t0\t0\t0\t0\t0\t\t1\n",
        "word.tsv:2: cell longer than 4096 bytes"},
