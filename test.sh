@@ -16,3 +16,16 @@ cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DORUNEL_BUILD_
   -DORUNEL_BUILD_BENCH=ON >/dev/null
 cmake --build build/test-opt
 ctest --test-dir build/test-opt --output-on-failure -j "$(nproc)"
+
+# The fuzz targets, about 20 s each, when clang is at hand (libFuzzer comes with it).
+if command -v clang++ >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORUNEL_SANITIZE=ON \
+    -DORUNEL_FUZZ=ON -DORUNEL_BUILD_TESTS=OFF -DORUNEL_BUILD_UI=OFF >/dev/null
+  cmake --build build/fuzz --target tamil_text_fuzzer dictionary_source_fuzzer
+  for target in tamil_text dictionary_source; do
+    work="build/fuzz/corpus-$target"
+    mkdir -p "$work"
+    build/fuzz/bin/${target}_fuzzer -max_total_time=20 -timeout=10 -dict=fuzz/english.dict \
+      -artifact_prefix="build/fuzz/$target-" "$work" "fuzz/corpus/$target" "fuzz/regressions/$target"
+  done
+fi

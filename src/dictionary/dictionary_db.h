@@ -6,10 +6,9 @@
 #include <string>
 
 #include "dictionary/dictionary_schema.h"
+#include "platform/sql_database.h"
 
 namespace orunel {
-
-class SqlDatabase;
 
 inline constexpr const char* kDictionaryFileName = "dict.dat";
 inline constexpr const char* kVerbListFileName = "verbvis.mdb";
@@ -22,7 +21,9 @@ class Dictionary {
   Dictionary& operator=(const Dictionary&) = delete;
 
   // Opens <program folder>/dict.dat into DictDb and builds Oid5Words. On failure DictOpened stays 0,
-  // the reason is kept in LastOpenError, and the next caller tries again.
+  // the reason is kept in LastOpenError, and the next caller tries again. A file of another shape
+  // (a table or column missing, text in a number column) is refused. A file or folder the user
+  // cannot write is opened read-only, without writing anything.
   void OpenDictionary();
   // Opens DictDb unless it is already open; true when it is open afterwards.
   bool EnsureOpen();
@@ -31,6 +32,11 @@ class Dictionary {
   std::unique_ptr<SqlDatabase> OpenOwnConnection() const;
   // The side database verbvis.mdb; nullptr on failure.
   std::unique_ptr<SqlDatabase> OpenVerbList() const;
+
+  // True when the dictionary cannot be changed (a system install, another user's file).
+  bool ReadOnly() const;
+  // What a window that would write tells the user, naming the file.
+  std::string ReadOnlyMessage() const;
 
   std::filesystem::path DictionaryFile() const { return programFolder_ / kDictionaryFileName; }
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }

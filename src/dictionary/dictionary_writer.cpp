@@ -13,6 +13,7 @@ SqlDatabase* DictionaryWriter::Connection() const {
 WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readBack) {
   SqlDatabase* db = Connection();
   if (!db) return WriteResult::Failed("the dictionary is not open");
+  if (db->IsReadOnly()) return WriteResult::Failed("the dictionary " + db->File().string() + " is read-only");
   // Rolled back on every return before the commit.
   Transaction transaction(*db);
   if (!transaction.Active()) return WriteResult::Failed("the change could not start: " + db->LastError());

@@ -13,6 +13,8 @@ class SettingsStore {
                                  const std::string& key, const std::string& defaultValue) const = 0;
   virtual void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                            const std::string& value) = 0;
+  // Why the last save did not reach the store ("" when it did).
+  virtual std::string LastSaveError() const { return ""; }
 };
 
 // Keeps the settings for the life of the object; used by tests and tools.

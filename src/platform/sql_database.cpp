@@ -34,6 +34,23 @@ std::string QuoteIdentifier(const std::string& name) {
   return quoted + "\"";
 }
 
+// "file:" + the path with the characters a URI gives a meaning escaped, opened immutable.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '?' || c == '#' || c == '%' || byte < 0x21 || byte >= 0x7F) {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -42,18 +59,30 @@ void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 
 std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file, OpenMode mode,
                                                std::string* error) {
+  if (mode != OpenMode::ReadOnly) return OpenWith(file, file.string(), mode, error);
+  auto database = OpenWith(file, file.string(), mode, error);
+  // A file left in WAL mode cannot be read in a folder where its -shm file cannot be made; read
+  // it as a file that nobody changes meanwhile, which a read-only install is.
+  if (!database) database = OpenWith(file, ImmutableUri(file), mode, error);
+  return database;
+}
+
+std::unique_ptr<SqlDatabase> SqlDatabase::OpenWith(const std::filesystem::path& file, const std::string& name,
+                                                   OpenMode mode, std::string* error) {
   std::unique_ptr<SqlDatabase> database(new SqlDatabase());  // private constructor
   database->file_ = file;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+  const bool readOnly = mode == OpenMode::ReadOnly;
+  int flags =
+      (readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   if (mode == OpenMode::CreateIfMissing) flags |= SQLITE_OPEN_CREATE;
-  const int rc = sqlite3_open_v2(file.string().c_str(), &database->db_, flags, nullptr);
+  const int rc = sqlite3_open_v2(name.c_str(), &database->db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     if (error) *error = database->db_ ? sqlite3_errmsg(database->db_) : sqlite3_errstr(rc);
     return nullptr;
   }
   sqlite3_busy_timeout(database->db_, kBusyTimeoutMs);
   // Reading the schema proves the file is a database; WAL lets the forms' connections write beside ours.
-  if (!database->Execute("PRAGMA journal_mode=WAL") ||
+  if ((!readOnly && !database->Execute("PRAGMA journal_mode=WAL")) ||
       database->Scalar("SELECT count(*) FROM sqlite_master").IsNull()) {
     if (error) *error = database->lastError_;
     return nullptr;
@@ -62,8 +91,23 @@ std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file
 }
 
 SqlDatabase::~SqlDatabase() {
+  Close();
+}
+
+bool SqlDatabase::Close() {
   statements_.clear();
-  if (db_) sqlite3_close(db_);
+  if (!db_) return true;
+  const bool closed = sqlite3_close(db_) == SQLITE_OK;
+  if (!closed) {
+    Fail("close");
+    sqlite3_close_v2(db_);  // let go of it all the same once its last statement is gone
+  }
+  db_ = nullptr;
+  return closed;
+}
+
+bool SqlDatabase::IsReadOnly() const {
+  return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 void SqlDatabase::Fail(const std::string& what) {

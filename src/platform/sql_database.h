@@ -17,7 +17,9 @@ namespace orunel {
 
 class SqlDatabase {
  public:
-  enum class OpenMode { ExistingFile, CreateIfMissing };
+  // ReadOnly never writes to the file or beside it (no journal-mode change, no -wal/-shm files), so
+  // it works on a file or folder the user cannot write.
+  enum class OpenMode { ExistingFile, CreateIfMissing, ReadOnly };
 
   // Opens the file; nullptr (with the reason in error) when it is missing or not a database.
   static std::unique_ptr<SqlDatabase> Open(const std::filesystem::path& file, OpenMode mode,
@@ -35,6 +37,12 @@ class SqlDatabase {
   // The first column of the first row, or Null when there is none.
   SqlValue Scalar(const std::string& sql, const SqlParams& params = {});
 
+  // Closes the connection at once; false (reason in LastError) when the file could not be
+  // finished. The object is unusable afterwards.
+  bool Close();
+  // True when the connection cannot write (opened ReadOnly, or the file is write-protected).
+  bool IsReadOnly() const;
+
   bool BeginTransaction();
   bool Commit();
   void Rollback();
@@ -46,6 +54,8 @@ class SqlDatabase {
 
  private:
   SqlDatabase() = default;
+  static std::unique_ptr<SqlDatabase> OpenWith(const std::filesystem::path& file, const std::string& name,
+                                               OpenMode mode, std::string* error);
   sqlite3_stmt* Prepare(const std::string& sql);
   bool Bind(sqlite3_stmt* statement, const SqlParams& params);
   void Fail(const std::string& what);

@@ -1,5 +1,6 @@
 #include "tamil/tamil_text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "tamil/letter_codes.h"
@@ -31,18 +32,31 @@ std::vector<LetterSpan> LetterSpans(std::string_view s) {
     slots[static_cast<size_t>(position)] = {static_cast<size_t>(position - 1), static_cast<size_t>(codes)};
   };
 
+  // A sign joins the consonant before it only when no earlier letter has taken that consonant.
+  auto standsAlone = [&](int position) { return slots[static_cast<size_t>(position)].length == 1; };
+  auto signFollows = [&](int position) {
+    if (position > len) return false;
+    const int next = code(position);
+    return next == 163 || next == 167 || next == 168;
+  };
+
   for (int i = 1; i <= len; ++i) {
     const int c = code(i);
     if (c == 163 || c == 167 || c == 168) {
-      if (i > 1 && IsConsonantCode(code(i - 1))) set(i - 1, 2);
+      if (i > 1 && IsConsonantCode(code(i - 1)) && standsAlone(i - 1)) set(i - 1, 2);
     } else if (c == 247) {
-      if (i > 1 && code(i - 1) == 229)
+      // After o, 247 is the au length mark, unless a sign follows: then it is the consonant.
+      if (i > 1 && code(i - 1) == 229 && standsAlone(i - 1) && !signFollows(i + 1))
         set(i - 1, 2);
       else
         set(i, 1);
     } else if (c == 170 || c == 171) {
       if (i < len && IsConsonantCode(code(i + 1))) {
-        if (i < len - 1 && (code(i + 2) == 163 || code(i + 2) == 247)) {
+        // e or ee sign + consonant + aa sign is o or oo; e sign + consonant + 247 is au, unless a
+        // sign follows 247 (then it is the consonant la, as it always is after the ee sign).
+        const int after = i + 2 <= len ? code(i + 2) : 0;
+        const bool lengthMark = after == 163 || (after == 247 && c == 170 && !signFollows(i + 3));
+        if (lengthMark) {
           set(i, 3);
           i += 2;
         } else {
@@ -79,9 +93,10 @@ std::string Join(const std::vector<std::string>& letters, int first, int last) {
   return joined;
 }
 
+// The size of a count, INT_MIN included, no larger than the letters there are.
 void ClampCount(int& n, int count) {
-  n = std::abs(n);
-  if (n > count) n = count;
+  const long long size = std::llabs(static_cast<long long>(n));
+  n = static_cast<int>(std::min<long long>(size, count));
 }
 
 }  // namespace
@@ -152,9 +167,9 @@ std::string TamilMid(std::string& s, int& start, int& length) {
   const auto letters = SplitTamilLetters(s);
   const int count = Count(letters);
   if (start < 1 || start > count) start = 1;
-  length = std::abs(length);
-  if (start + length > count + 1) length = count - start + 1;
-  if (length < 0) length = 0;
+  // Wide arithmetic: a length near INT_MAX (or INT_MIN) must not overflow.
+  const long long wanted = std::llabs(static_cast<long long>(length));
+  length = static_cast<int>(std::max<long long>(0, std::min<long long>(wanted, count - start + 1LL)));
   return Join(letters, start, start + length - 1);
 }
 

@@ -33,7 +33,8 @@ class FixtureDictionary {
     std::filesystem::create_directories(folder_ / "program");
     for (const auto& [table, text] : tables)
       std::ofstream(sources / (table + ".tsv"), std::ios::binary) << text;
-    const CompileResult result = CompileDictionary(sources, dictionary_.DictionaryFile());
+    const CompileResult result =
+        CompileDictionary(sources, dictionary_.DictionaryFile(), WordTable::Optional);
     for (const auto& error : result.errors) ADD_FAILURE() << "fixture dictionary: " << error;
     dictionary_.OpenDictionary();
   }

@@ -25,9 +25,9 @@ TEST(TamilSplit, FormsLettersFromNeighbouringCodes) {
       {tam({163, 232}), {tam({232})}},                 // a leading aa sign is dropped
       {tam({232, 170}), {tam({232})}},                 // a trailing prefix sign is dropped
       {tam({232, 172}), {tam({232})}},
-      {tam({170, 32, 232}), {tam({32}), tam({232})}},              // prefix sign before a blank
-      {tam({172, 232, 163}), {tam({172, 232}), tam({232, 163})}},  // sign after an ai composition
-      {tam({250, 167, 249}), {tam({250, 167}), tam({249})}},       // su, na
+      {tam({170, 32, 232}), {tam({32}), tam({232})}},  // prefix sign before a blank
+      {tam({172, 232, 163}), {tam({172, 232})}},       // a consonant an earlier letter took takes no sign
+      {tam({250, 167, 249}), {tam({250, 167}), tam({249})}},  // su, na
       {tam({232, 163, 32, 241}), {tam({232, 163}), tam({32}), tam({241})}},
   };
   for (const auto& c : cases)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <set>
+#include <string_view>
 
 #include "platform/cp1252_codec.h"
 #include "platform/sql_database.h"
@@ -10,6 +11,10 @@
 
 namespace orunel {
 namespace {
+
+// A longer cell is a damaged file (a lost line end, binary data), not a dictionary entry.
+constexpr size_t kMaxCellBytes = 4096;
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 const std::set<std::pair<std::string, std::string>>& TamilColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
@@ -102,22 +107,52 @@ std::string InsertSql(const TableSpec& table) {
   return sql + ")";
 }
 
-void LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::path& file,
-               CompileResult& result) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // a table without a source file stays empty
+// The line's fault before its cells are read: a NUL byte or a cell over the size bound.
+std::string LineFault(const std::string& line) {
+  if (line.find('\0') != std::string::npos) return "NUL byte in the line";
+  size_t start = 0;
+  while (start <= line.size()) {
+    size_t tab = line.find('\t', start);
+    if (tab == std::string::npos) tab = line.size();
+    if (tab - start > kMaxCellBytes) return "cell longer than " + std::to_string(kMaxCellBytes) + " bytes";
+    start = tab + 1;
+  }
+  return "";
+}
+
+// Loads one source file; the number of rows it added. A missing file is an error only when the
+// table is required; an optional table without a source stays empty.
+size_t LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::path& file, bool required,
+                 CompileResult& result) {
   const std::string name = file.filename().string();
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (required || std::filesystem::exists(file)) {
+      result.ok = false;
+      result.errors.push_back(file.string() + ": cannot read the file");
+    }
+    return 0;
+  }
   auto fail = [&](size_t line, const std::string& why) {
     result.ok = false;
     result.errors.push_back(name + ":" + std::to_string(line) + ": " + why);
   };
   std::string line;
   size_t lineNo = 0;
+  size_t rows = 0;
   bool headerSeen = false;
   const std::string insert = InsertSql(table);
   while (std::getline(in, line)) {
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (lineNo == 1 && line.rfind(kUtf8ByteOrderMark, 0) == 0) {
+      fail(lineNo, "the file starts with a UTF-8 byte-order mark; save it without one");
+      return rows;
+    }
+    if (const std::string fault = LineFault(line); !fault.empty()) {
+      fail(lineNo, fault);
+      continue;
+    }
     if (line.empty() || line[0] == '#') continue;
     const auto cells = SplitTabs(line);
     if (!headerSeen) {
@@ -128,7 +163,7 @@ void LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::p
         std::string want;
         for (const auto& n : expected) want += (want.empty() ? "" : " ") + n;
         fail(lineNo, "header must name the columns " + want);
-        return;
+        return rows;
       }
       continue;
     }
@@ -153,34 +188,71 @@ void LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem::p
       fail(lineNo, db.LastError());
       continue;
     }
+    ++rows;
     ++result.rows;
   }
+  if (in.bad()) fail(lineNo, "read error");
+  if (required && rows == 0 && result.ok) {
+    result.ok = false;
+    result.errors.push_back(name + ": holds no rows");
+  }
+  return rows;
 }
 
-CompileResult Compile(const std::vector<std::pair<const TableSpec*, std::filesystem::path>>& sources,
-                      const std::vector<TableSpec>& tables, const std::filesystem::path& output) {
+struct Source {
+  const TableSpec* table;
+  std::filesystem::path file;
+  bool required;
+};
+
+void RemoveBuildFiles(const std::filesystem::path& temporary) {
+  std::error_code ignored;
+  std::filesystem::remove(temporary, ignored);
+  std::filesystem::path journal = temporary;
+  journal += "-journal";
+  std::filesystem::remove(journal, ignored);
+}
+
+// Builds the database in <output>.building; every step is checked, and only a complete file
+// replaces the output.
+void Build(const std::vector<Source>& sources, const std::vector<TableSpec>& tables,
+           const std::filesystem::path& temporary, CompileResult& result) {
+  auto fail = [&](const std::string& why) {
+    result.ok = false;
+    result.errors.push_back(temporary.string() + ": " + why);
+  };
+  std::string error;
+  auto db = SqlDatabase::Open(temporary, SqlDatabase::OpenMode::CreateIfMissing, &error);
+  if (!db) return fail(error);
+  // The file is written once and then read: keep it a single self-contained file.
+  if (!db->Execute("PRAGMA journal_mode=DELETE")) return fail(db->LastError());
+  if (!CreateTables(*db, tables)) return fail("schema: " + db->LastError());
+  Transaction transaction(*db);
+  if (!transaction.Active()) return fail(db->LastError());
+  for (const auto& source : sources) LoadTable(*db, *source.table, source.file, source.required, result);
+  if (!result.ok) return;
+  if (!transaction.Commit()) return fail("commit: " + db->LastError());
+  if (!db->Close()) fail("close: " + db->LastError());
+}
+
+CompileResult Compile(const std::vector<Source>& sources, const std::vector<TableSpec>& tables,
+                      const std::filesystem::path& output) {
   CompileResult result;
   std::filesystem::path temporary = output;
   temporary += ".building";
-  std::error_code ignored;
-  std::filesystem::remove(temporary, ignored);
-  {
-    std::string error;
-    auto db = SqlDatabase::Open(temporary, SqlDatabase::OpenMode::CreateIfMissing, &error);
-    if (!db) return {false, {temporary.string() + ": " + error}, 0};
-    // The file is written once and then read: keep it a single self-contained file.
-    db->Execute("PRAGMA journal_mode=DELETE");
-    if (!CreateTables(*db, tables)) return {false, {"schema: " + db->LastError()}, 0};
-    Transaction transaction(*db);
-    for (const auto& [table, file] : sources) LoadTable(*db, *table, file, result);
-    if (result.ok) transaction.Commit();
-  }
+  RemoveBuildFiles(temporary);
+  Build(sources, tables, temporary, result);
   if (!result.ok) {
-    std::filesystem::remove(temporary, ignored);
+    RemoveBuildFiles(temporary);
+    result.rows = 0;
     return result;
   }
-  std::filesystem::rename(temporary, output, ignored);
-  if (ignored) return {false, {output.string() + ": " + ignored.message()}, result.rows};
+  std::error_code renamed;
+  std::filesystem::rename(temporary, output, renamed);
+  if (renamed) {
+    RemoveBuildFiles(temporary);
+    return {false, {output.string() + ": " + renamed.message()}, 0};
+  }
   return result;
 }
 
@@ -190,14 +262,20 @@ bool IsTamilColumn(const std::string& table, const std::string& column) {
   return TamilColumns().count({table, column}) != 0;
 }
 
-CompileResult CompileDictionary(const std::filesystem::path& sources, const std::filesystem::path& output) {
-  std::vector<std::pair<const TableSpec*, std::filesystem::path>> files;
-  for (const auto& table : DictionaryTables()) files.emplace_back(&table, sources / (table.name + ".tsv"));
+CompileResult CompileDictionary(const std::filesystem::path& sources, const std::filesystem::path& output,
+                                WordTable words) {
+  std::error_code ignored;
+  if (!std::filesystem::is_directory(sources, ignored))
+    return {false, {sources.string() + ": no such folder of dictionary sources"}, 0};
+  std::vector<Source> files;
+  for (const auto& table : DictionaryTables())
+    files.push_back({&table, sources / (table.name + ".tsv"),
+                     words == WordTable::Required && table.name == kRequiredDictionaryTable});
   return Compile(files, DictionaryTables(), output);
 }
 
 CompileResult CompileVerbList(const std::filesystem::path& source, const std::filesystem::path& output) {
-  return Compile({{&VerballTable(), source}}, {VerballTable()}, output);
+  return Compile({{&VerballTable(), source, true}}, {VerballTable()}, output);
 }
 
 }  // namespace orunel

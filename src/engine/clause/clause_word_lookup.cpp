@@ -108,7 +108,7 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
       return true;
     }
     const bool numeric = IsNumericText(buffers.CurrentWord);
-    if (numeric || (StartsWith(buffers.CurrentWord, "tmp") && buffers.CurrentWord.size() == 8)) {
+    if (numeric || IsHeldTextToken(buffers.CurrentWord)) {
       table.Resize(position + 1);
       table.Set(position, kWordRow, buffers.CurrentWord);
       FillFixed(table, position, numeric ? 3 : 0);

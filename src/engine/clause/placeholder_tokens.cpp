@@ -4,15 +4,27 @@
 
 namespace orunel {
 
-std::string GetTempApp(const SentenceBuffers& buffers, const std::string& eword123) {
-  if (eword123.rfind("Temp", 0) != 0 || eword123.size() < 9) return "";
-  const std::string digits = eword123.substr(eword123.size() - 5);
+std::optional<size_t> TokenNumber(const std::string& text, const char* prefix) {
+  const std::string head = prefix;
+  if (!StartsWith(text, head)) return std::nullopt;
+  const size_t digits = text.size() - head.size();
+  // More digits than a size_t holds name no held text.
+  if (digits < kTokenMinDigits || digits > 18) return std::nullopt;
   size_t index = 0;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return "";
-    index = index * 10 + static_cast<size_t>(c - '0');
+  for (size_t k = head.size(); k < text.size(); ++k) {
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    index = index * 10 + static_cast<size_t>(text[k] - '0');
   }
-  return index < buffers.HeldWords.size() ? buffers.HeldWords[index] : "";
+  return index;
+}
+
+bool IsHeldTextToken(const std::string& text) {
+  return TokenNumber(text, kHeldTextPrefix).has_value();
+}
+
+std::string GetTempApp(const SentenceBuffers& buffers, const std::string& eword123) {
+  const std::optional<size_t> index = TokenNumber(eword123, kHeldWordPrefix);
+  return index && *index < buffers.HeldWords.size() ? buffers.HeldWords[*index] : "";
 }
 
 bool IsArt(const std::string& Eword) {
@@ -21,7 +33,10 @@ bool IsArt(const std::string& Eword) {
 }
 
 bool IsHeldWordToken(const std::string& text) {
-  return LowerAscii(text).rfind("temp0", 0) == 0;
+  const std::string head = LowerAscii(kHeldWordPrefix);
+  const std::string lower = LowerAscii(text.substr(0, head.size() + 1));
+  return lower.size() == head.size() + 1 && StartsWith(lower, head) && lower.back() >= '0' &&
+         lower.back() <= '9';
 }
 
 }  // namespace orunel

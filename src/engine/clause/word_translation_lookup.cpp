@@ -23,17 +23,6 @@ bool NextIsNounLike(const RowCodes& next) {
          (next.oid <= Oid::Adjective && next.nid > Nid::None);
 }
 
-// The number in the last five characters of a token; nullopt when they are not digits.
-std::optional<size_t> TokenIndex(const std::string& token) {
-  if (token.size() < 5) return std::nullopt;
-  size_t index = 0;
-  for (char c : token.substr(token.size() - 5)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    index = index * 10 + static_cast<size_t>(c - '0');
-  }
-  return index;
-}
-
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
@@ -53,8 +42,8 @@ void WordTranslator::ReadNextWordRow(WordCall& call) {
 }
 
 bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
-  if (call.s1.size() != 8 || call.s1.rfind("tmp", 0) != 0) return false;
-  const std::optional<size_t> index = TokenIndex(call.s1);
+  if (!IsHeldTextToken(call.s1)) return false;
+  const std::optional<size_t> index = TokenNumber(call.s1, kHeldTextPrefix);
   const auto& held = context_.Buffers.HeldParts;
   // The words of a held text's reading (ToStore) read no held text in turn, so no reading can run
   // in circles: there a token reads as nothing.

@@ -4,6 +4,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -223,7 +224,10 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
   ClauseContext& clause = context_.Clause;
   const Constituents& c = work.parts;
   const std::string text = TrimmedBlanks(analysed);
-  window_.InsertClausePaneText(text);
+  // The pane shows tokens as they always read, without the mark that only the engine needs.
+  std::string shown = text;
+  std::erase(shown, kTokenMark);
+  window_.InsertClausePaneText(shown);
   std::vector<std::string>& words = context_.Buffers.SentenceWords;
   words = WordsOf(text);
   context_.OnConstituentStart();

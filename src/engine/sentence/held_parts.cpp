@@ -37,18 +37,17 @@ std::string MakeToken(const char* prefix, size_t index) {
 }
 
 std::optional<size_t> TokenIndex(const std::string& token) {
-  if (token.size() < 5) return std::nullopt;
+  size_t first = token.size();
+  while (first > 0 && token[first - 1] >= '0' && token[first - 1] <= '9') --first;
+  const size_t digits = token.size() - first;
+  if (digits < kTokenMinDigits || digits > 18) return std::nullopt;
   size_t index = 0;
-  for (size_t k = token.size() - 5; k < token.size(); ++k) {
-    if (token[k] < '0' || token[k] > '9') return std::nullopt;
-    index = index * 10 + static_cast<size_t>(token[k] - '0');
-  }
+  for (size_t k = first; k < token.size(); ++k) index = index * 10 + static_cast<size_t>(token[k] - '0');
   return index;
 }
 
 bool IsToken(const std::string& text, const char* prefix) {
-  const std::string head = prefix;
-  return text.size() == head.size() + 5 && StartsWith(text, head) && TokenIndex(text).has_value();
+  return TokenNumber(text, prefix).has_value();
 }
 
 std::string HeldTextStore::HoldText(const std::string& text) {

@@ -1,25 +1,21 @@
 #pragma once
-// Placeholder tokens and the texts they hold. A token is a prefix and a five-digit index with
-// leading zeros. "SSB" holds the translation of a bracketed or quoted passage and "tmp" an
-// unchanged English text, both in HeldParts; "Temp" holds a word in HeldWords.
+// Placeholder tokens and the texts they hold. A token is the token mark, a prefix and an index of
+// five or more digits with leading zeros (see placeholder_tokens.h).
 #include <optional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/held_text_reading.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
 
-inline constexpr const char* kPassagePrefix = "SSB";
-inline constexpr const char* kHeldTextPrefix = "tmp";
-inline constexpr const char* kHeldWordPrefix = "Temp";
-
 // The prefix followed by the index in five digits (more digits when it does not fit).
 std::string MakeToken(const char* prefix, size_t index);
-// The index named by the last five characters of a token; nothing when they are not digits.
+// The index named by the digits that end a token (five or more); nothing when there are fewer.
 std::optional<size_t> TokenIndex(const std::string& token);
-// True for the prefix followed by exactly five digits (letter case significant).
+// True for the prefix followed by five or more digits (letter case significant).
 bool IsToken(const std::string& text, const char* prefix);
 
 // Holds a word settled as a noun and returns its "Temp" token.

@@ -67,7 +67,7 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
   // A clock time is held as a time even where it ends the sentence: taken for an abbreviation
   // there, it made the sentence wait for a next piece and then asked about it.
   if (IsApp(word, IsMid) && !IsClockTime(word)) {
-    const bool passage = StartsWith(word, "SSB");
+    const bool passage = StartsWith(word, kPassagePrefix);
     if (i == last && run_.LastPiece == 0 && !passage) return SpecialEnd::Extension;
     if (EndsWith(word, ".") || passage) {
       HoldWord(call, i, r, word);

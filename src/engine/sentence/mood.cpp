@@ -6,6 +6,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/held_parts.h"
 
 namespace orunel {
 namespace {
@@ -99,7 +100,7 @@ bool MoodPhase::GoesOn(int i) const {
   const std::string& phrase = result_.WhPhrase;
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
   return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
-         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == "tmp00000" ||
+         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == MakeToken(kHeldTextPrefix, 0) ||
          StartsWithText(phrase, "what");
 }
 

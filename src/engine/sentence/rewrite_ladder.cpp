@@ -43,7 +43,7 @@ struct Rewrite {
 
 // The ladder, in the order it is applied. The first six compare exactly.
 constexpr std::array<Rewrite, 6> kInterjections = {{
-    {",  SSB", " the SSB", Edge::Anywhere, false},
+    {",  \x01SSB", " the \x01SSB", Edge::Anywhere, false},  // a passage token
     {"well,", "owell.", Edge::WordStart, false},
     {"no,", "no.", Edge::WordStart, false},
     {"ok,", "ook.", Edge::WordStart, false},

@@ -2,22 +2,31 @@
 // (joining decimal numbers, bracketed passages and abbreviations again), translates each sentence,
 // ends it with "." or "?", and reports progress between sentences.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
 
 namespace orunel {
 namespace {
 
+// True when word stands at start, letter case aside. Only that place is compared: searching on
+// from it would make the apostrophe pass quadratic in the text.
+bool IsAtNoCase(const std::string& text, size_t start, std::string_view word) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  if (start + word.size() > text.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k)
+    if (lower(text[start + k]) != lower(word[k])) return false;
+  return true;
+}
+
 bool IsApostropheKept(const std::string& text, size_t at) {
-  auto isAt = [&](size_t start, const char* word) {
-    const std::string w = word;
-    return start + w.size() <= text.size() && FindNoCase(text, w, start) == start;
-  };
+  auto isAt = [&](size_t start, const char* word) { return IsAtNoCase(text, start, word); };
   if (isAt(at, "'s ")) return true;
   if (at >= 1 && isAt(at - 1, "n't")) return true;
   return at >= 3 && isAt(at - 3, "hon'ble");
@@ -55,15 +64,30 @@ std::string LastWord(const std::string& piece) {
   return blank == std::string::npos ? piece : piece.substr(blank + 1);
 }
 
-bool HasOpenBeforeClose(const std::string& text) {
-  const size_t open = text.find('(');
-  return open != std::string::npos && text.find(')', open + 1) != std::string::npos;
-}
+// The brackets of a sentence, counted piece by piece as pieces are joined on.
+class BracketBalance {
+ public:
+  void Add(const std::string& piece) {
+    for (char c : piece) {
+      if (c == '(') {
+        ++opens_;
+      } else if (c == ')') {
+        ++closes_;
+        closedAfterOpen_ = closedAfterOpen_ || opens_ > 0;
+      }
+    }
+  }
+  // A "(" with no ")" after it, or brackets that do not pair up.
+  bool LeftOpen() const { return opens_ > 0 && !(closedAfterOpen_ && opens_ == closes_); }
 
-long Count(const std::string& text, char c) {
-  long count = 0;
-  for (char x : text) count += x == c;
-  return count;
+ private:
+  long long opens_ = 0;
+  long long closes_ = 0;
+  bool closedAfterOpen_ = false;
+};
+
+bool StartsParagraph(const std::string& piece) {
+  return StartsWith(piece, kLineBreak);
 }
 
 // A non-negative number as the status bar shows it: a leading blank, then the digits.
@@ -93,13 +117,24 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       ++i;
     }
     std::string sentence = TrimmedBlanks(piece(i));
-    // A bracket left open is closed by the following pieces.
-    for (;;) {
-      const bool balancedPair = HasOpenBeforeClose(sentence);
-      if (balancedPair && Count(sentence, '(') == Count(sentence, ')')) break;
-      if (!balancedPair && sentence.find('(') == std::string::npos) break;
-      if (i + 1 > n) break;
-      sentence += "." + piece(++i);
+    // A bracket left open is closed by the following pieces of its paragraph. When none there
+    // closes it, the bracket is plain text: the rest of the document is not taken into it.
+    BracketBalance brackets;
+    brackets.Add(sentence);
+    if (brackets.LeftOpen()) {
+      std::string joined = sentence;
+      int last = i;
+      long long words = WordCount(joined);
+      while (brackets.LeftOpen() && last + 1 <= n && !StartsParagraph(piece(last + 1)) &&
+             words <= kMaxSentenceWords) {
+        joined += "." + piece(++last);
+        brackets.Add(piece(last));
+        words += WordCount(piece(last));
+      }
+      if (!brackets.LeftOpen()) {
+        sentence = std::move(joined);
+        i = last;
+      }
     }
     std::string prefix;
     bool endBreak = false;
@@ -112,10 +147,17 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       endBreak = true;
     }
 
+    // A sentence of thousands of words would take minutes and then fail: give it up at once.
+    auto translate = [&]() -> std::string {
+      if (WordCount(sentence) <= kMaxSentenceWords) return TranslateSentence(sentence, 0, "", 0);
+      ++run_.LongSentencesLeftOut;
+      hosts_.Run.SetStatusText(1, LongSentenceMessage());
+      return "";
+    };
     run_.LastPiece = 0;
     if (!ReturnTo) run_.SentenceGivenUp = false;
     context_.Clause.QuestionWordAsked = false;
-    std::string answer = TranslateSentence(sentence, 0, "", 0);
+    std::string answer = translate();
     // The full stop belonged to an abbreviation: the next piece is joined on.
     while (answer == kExtension) {
       if (i + 1 <= n) {
@@ -131,7 +173,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
         run_.LastPiece = -1;
       }
       context_.Clause.QuestionWordAsked = false;
-      answer = TranslateSentence(sentence, 0, "", 0);
+      answer = translate();
       // Told that no piece follows, the sentence translator never asks again; should it, the
       // sentence is given up rather than translated forever.
       if (answer == kExtension && run_.LastPiece == -1) answer.clear();
@@ -149,7 +191,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
 
     if (n >= 1) {
       hosts_.Run.ProcessPendingEvents();
-      const int pct = i * 100 / n;
+      const int pct = ProgressPercent(i, n);
       hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
       hosts_.Run.SetProgressValue(pct);
       const int value = hosts_.Run.ProgressValue();

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
 
 namespace orunel {
@@ -66,6 +68,13 @@ std::string NotTranslatedNote(int count) {
   return " | " + std::to_string(count) + " sentences not translated";
 }
 
+// What the end of the run adds when sentences were left out for their length.
+std::string LongSentencesNote(int leftOut) {
+  if (leftOut == 0) return "";
+  return " | " + std::to_string(leftOut) + (leftOut == 1 ? " sentence" : " sentences") + " of more than " +
+         std::to_string(kMaxSentenceWords) + " words left out";
+}
+
 }  // namespace
 
 bool SentenceTranslator::TranslateCommand() {
@@ -82,15 +91,19 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.SetTamilPaneEnabled(false);
   context_.Buffers.HeldParts.clear();
   context_.Buffers.HeldWords.clear();
+  run_.LongSentencesLeftOut = 0;
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
   run_.NotTranslated = 0;
 
-  const std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
+  std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
+  // The token mark is the engine's own: typed text never carries it.
+  std::erase(text, kTokenMark);
   Traan(text, false, false);
 
   if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
-    hosts_.Run.SetStatusText(1, "Translation completed" + NotTranslatedNote(run_.NotTranslated));
+    hosts_.Run.SetStatusText(1, "Translation completed" + NotTranslatedNote(run_.NotTranslated) +
+                                    LongSentencesNote(run_.LongSentencesLeftOut));
     hosts_.Run.SetStatusText(2, "");
   }
   hosts_.Run.SetTamilPaneEnabled(true);

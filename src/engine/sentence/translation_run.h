@@ -12,6 +12,8 @@ struct TranslationRun {
   int LastPiece = 0;
   // True from the start of a Translate command to its end; a second command is refused meanwhile.
   bool Active = false;
+  // Sentences of this run given up for their length.
+  int LongSentencesLeftOut = 0;
   // How deep passages and compound sentences are translated inside each other.
   DepthBudget Depth;
   // Set when the sentence being translated is given up (a missing word not added, compound

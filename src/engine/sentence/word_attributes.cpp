@@ -3,11 +3,12 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/attribute_table.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/placeholder_tokens.h"
 
 namespace orunel {
 bool IsApp(const std::string& ApSent, bool IsMid) {
   if (ApSent.empty() || ApSent.find(' ') != std::string::npos) return false;
-  if (StartsWith(ApSent, "SSB")) return true;
+  if (StartsWith(ApSent, kPassagePrefix)) return true;
   if (EndsWith(ApSent, ".") && IsMid) return true;
   return !IsMid;
 }

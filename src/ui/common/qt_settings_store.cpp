@@ -36,6 +36,10 @@ void QtSettingsStore::SaveSetting(const std::string& appName, const std::string&
   QSettings& settings = File(appName);
   settings.setValue(KeyPath(section, key), QString::fromStdString(value));
   settings.sync();
+  // A full disk or an unwritable file is reported, not lost silently.
+  lastSaveError_ = settings.status() == QSettings::NoError
+                       ? ""
+                       : "The settings could not be saved to " + settings.fileName().toStdString();
 }
 
 }  // namespace orunel

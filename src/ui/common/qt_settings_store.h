@@ -15,11 +15,13 @@ class QtSettingsStore final : public SettingsStore {
                          const std::string& defaultValue) const override;
   void SaveSetting(const std::string& appName, const std::string& section, const std::string& key,
                    const std::string& value) override;
+  std::string LastSaveError() const override { return lastSaveError_; }
 
  private:
   // One open file per application name: the translator reads its preferences before every sentence.
   QSettings& File(const std::string& appName) const;
   mutable std::map<std::string, std::unique_ptr<QSettings>> files_;
+  std::string lastSaveError_;
 };
 
 }  // namespace orunel

@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_clipboard.h"
@@ -225,6 +226,14 @@ void FrmtransPre::CommAbort_Click() {
 }
 
 void FrmtransPre::MnuTrans_Click() {
+  // Without a dictionary every word of every sentence would be reported missing: say it once.
+  if (!Translation->Engine().Running() && !session_.Dict().EnsureOpen()) {
+    const std::string why =
+        "No dictionary is open, so nothing can be translated (" + session_.Dict().LastOpenError() + ")";
+    SetStatusPanelText(1, why);
+    MessageBox::Show(this, why);
+    return;
+  }
   Translation->Engine().TranslateCommand();
   if (closeAfterRun_ && !Translation->Engine().Running()) close();
 }

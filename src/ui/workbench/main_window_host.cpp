@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/user_option_range.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
@@ -16,19 +17,29 @@
 
 namespace orunel {
 
-void LoadUserOptionsFromStore(Session& session, UserOptions& options) {
+std::string LoadUserOptionsFromStore(Session& session, UserOptions& options) {
   // Every sentence starts from the stored preferences: a key not stored gives the option's default, so
   // what the engine changed in memory for one sentence never carries over to the next.
   static constexpr const char* kAbsent = "\x01";
   const UserOptions defaults;
+  std::string outOfRange;
   for (const auto& [name, member] : kUserOptionFields) {
     const std::string stored = session.Settings().GetSetting(session.AppName(), "Options",
                                                              std::string("User Option ") + name, kAbsent);
-    if (stored == kAbsent)
+    if (stored == kAbsent) {
       options.*member = defaults.*member;
-    else if (IsNumericText(stored))
-      options.*member = static_cast<int>(std::strtol(stored.c_str(), nullptr, 10));
+      continue;
+    }
+    if (!IsNumericText(stored)) continue;
+    const long long value = std::strtoll(stored.c_str(), nullptr, 10);
+    if (InUserOptionRange(name, value)) {
+      options.*member = static_cast<int>(value);
+    } else {
+      options.*member = defaults.*member;
+      outOfRange += std::string(outOfRange.empty() ? "" : ", ") + "User Option " + name + "=" + stored;
+    }
   }
+  return outOfRange.empty() ? "" : "Out of range, the default is used: " + outOfRange;
 }
 
 MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
@@ -98,7 +109,8 @@ void MainWindowHost::ShowPreferences() {
 }
 
 void MainWindowHost::LoadUserOptions(UserOptions& options) {
-  LoadUserOptionsFromStore(session_, options);
+  const std::string note = LoadUserOptionsFromStore(session_, options);
+  if (!note.empty()) window_.SetStatusPanelText(1, note);
 }
 
 std::string MainWindowHost::ReadSetting(const std::string& section, const std::string& key,

@@ -17,8 +17,10 @@ class FrmtransPre;
 class Session;
 
 // The 14 translation preferences from the settings store ("User Option " + name, section
-// "Options"); a key not stored gives the option's default, a value that is no number leaves the field.
-void LoadUserOptionsFromStore(Session& session, UserOptions& options);
+// "Options"); a key not stored gives the option's default, a value that is no number leaves the field,
+// and a value outside the preference's buttons gives the default; the result then names those
+// settings ("" when all were in range).
+std::string LoadUserOptionsFromStore(Session& session, UserOptions& options);
 
 class MainWindowHost final : public ClauseHost, public TranslationRunHost, public NewWordHost {
  public:

@@ -86,15 +86,15 @@ TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
       {"boys", Cells("boys", 0, 5, 0, 0, 0, 0), "boys"},
       {"zebra", Cells("zebra", 0, 8, 1, 0, 0, 0), "zebra"},
       // a held word found in ambigue keeps its token, one found only in user gives the word
-      {"Temp00001", Cells("Temp00001", 0, 8, 2, 0, 0, 0), "kite"},
-      {"Temp00002", Cells("zebra", 0, 8, 1, 0, 0, 0), "zebra"},
-      {"Temp00003", Cells("Temp00003", 0, 8, 2, 0, 0, 0), "kites"},  // ambigue by altword
-      {"Temp00004", Cells("Temp00004", 0, 5, 0, 0, 0, 0), "boys"},   // word by altword
+      {"\x01Temp00001", Cells("\x01Temp00001", 0, 8, 2, 0, 0, 0), "kite"},
+      {"\x01Temp00002", Cells("zebra", 0, 8, 1, 0, 0, 0), "zebra"},
+      {"\x01Temp00003", Cells("\x01Temp00003", 0, 8, 2, 0, 0, 0), "kites"},  // ambigue by altword
+      {"\x01Temp00004", Cells("\x01Temp00004", 0, 5, 0, 0, 0, 0), "boys"},   // word by altword
       // the held-word store answers "Temp" tokens only: a lower-case token holds no word
-      {"temp00002", Cells("", 0, 0, 0, 0, 0, 0), ""},
+      {"\x01temp00002", Cells("", 0, 0, 0, 0, 0, 0), ""},
       {"12", Cells("12", 0, 8, 3, 0, 0, 0), "12"},
       {"-2.5e3", Cells("-2.5e3", 0, 8, 3, 0, 0, 0), "-2.5e3"},
-      {"tmp00004", Cells("tmp00004", 0, 8, 0, 0, 0, 0), "tmp00004"},
+      {"\x01tmp00004", Cells("\x01tmp00004", 0, 8, 0, 0, 0, 0), "\x01tmp00004"},
       {"howmuchof", Cells("prehowmuchof", 0, 0, 0, 0, 5, 0), "prehowmuchof"},
   };
   for (const Case& c : cases) {

@@ -93,7 +93,7 @@ TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
   } reader;
   words_->SetHeldTextReader(reader);
   context_.Word.LookupMode = -1;  // a held abbreviation is translated even while a drop waits
-  EXPECT_TAMIL(Con1("tmp00001", "is", 2, false), "ஐ.பி.எம்.");
+  EXPECT_TAMIL(Con1("\x01tmp00001", "is", 2, false), "ஐ.பி.எம்.");
   EXPECT_EQ(context_.Word.LookupMode, -1);
   EXPECT_EQ(*context_.WordRecords.LastAppended(), (WordRecord{"", T("ஐ.பி.எம்."), 0, 0, 0, 0, 0, 0, ""}));
   EXPECT_EQ(Con1("tmpabcde"), "");
@@ -101,14 +101,14 @@ TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
 
 TEST_F(WordTest, HeldWordIsLookedUpInAmbigue) {
   context_.Buffers.HeldWords = {"book"};
-  std::string word = "Temp00000", next;
+  std::string word = "\x01Temp00000", next;
   EXPECT_TAMIL(words_->con1(word, "verb", next, 1, 1), "நூல்");
   EXPECT_EQ(word, "book");
 }
 
 TEST_F(WordTest, NextHeldWordIsReplacedByItsWord) {
   context_.Buffers.HeldWords = {"books"};
-  std::string word = "few", next = "Temp00000";
+  std::string word = "few", next = "\x01Temp00000";
   context_.Clause.SubjectClass = 5;
   EXPECT_TAMIL(words_->con1(word, "", next, 1, 1), "சில");
   EXPECT_EQ(next, "books");

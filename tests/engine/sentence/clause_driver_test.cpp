@@ -82,7 +82,7 @@ TEST_F(DrivenClauseTest, TheNextWordIsPassedAsACopy) {
   // Word translation reads the held word behind the next token for its own sense choice; the
   // token itself stays in the list, so the held word is still translated as a held word.
   context_.Buffers.HeldWords = {"books"};
-  EXPECT_TAMIL(TranslateClause("few Temp00000", "came", ""), "சில நூல்கள் வந்தன");
+  EXPECT_TAMIL(TranslateClause("few \x01Temp00000", "came", ""), "சில நூல்கள் வந்தன");
 }
 
 }  // namespace

@@ -89,9 +89,9 @@ TEST_F(SentenceFrameTest, HoldsABracketedPassageAsOneToken) {
   ASSERT_EQ(context_.Buffers.HeldParts.size(), 2u);
   EXPECT_EQ(context_.Buffers.HeldParts[0], "(T[the bus]. )");
   // The comma before it gave way to "the"; the lookup held the token again, as an abbreviation.
-  EXPECT_EQ(sentence, "he saw it the SSB00000 today");
-  EXPECT_EQ(context_.Buffers.HeldParts[1], "SSB00000");
-  EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "it", "the", "tmp00001", "today"}));
+  EXPECT_EQ(sentence, "he saw it the \x01SSB00000 today");
+  EXPECT_EQ(context_.Buffers.HeldParts[1], "\x01SSB00000");
+  EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "it", "the", "\x01tmp00001", "today"}));
 }
 
 TEST_F(SentenceFrameTest, HoldsAQuotedPassageWithTheQuotativeParticle) {
@@ -100,7 +100,7 @@ TEST_F(SentenceFrameTest, HoldsAQuotedPassageWithTheQuotativeParticle) {
   engine_->TranslateSentence(sentence, 0, "", 0);
   ASSERT_FALSE(context_.Buffers.HeldParts.empty());
   EXPECT_EQ(context_.Buffers.HeldParts[0], "\"T[the bus] \"" + tam({32, 226, 161, 193}));
-  EXPECT_EQ(sentence, "he saw  SSB00000 today");
+  EXPECT_EQ(sentence, "he saw  \x01SSB00000 today");
 }
 
 TEST_F(SentenceFrameTest, AWordAfterALineBreakGetsOneLineBreakItem) {

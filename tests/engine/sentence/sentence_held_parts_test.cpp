@@ -15,10 +15,10 @@ class HeldPartsTest : public SentenceTest {};
 
 TEST_F(HeldPartsTest, PassagesAndHeldTextsShareOneNumbering) {
   engine_->answer = [](const std::string& sentence) { return "T[" + sentence + "]"; };
-  EXPECT_EQ(engine_->GetAppIdx("(the bus )", true), "SSB00000");
-  EXPECT_EQ(engine_->GetAppIdx("mr.", false), "tmp00001");
-  EXPECT_EQ(engine_->GetTempIdx("tree"), "Temp00000");
-  EXPECT_EQ(engine_->GetTempIdx("bus"), "Temp00001");
+  EXPECT_EQ(engine_->GetAppIdx("(the bus )", true), "\x01SSB00000");
+  EXPECT_EQ(engine_->GetAppIdx("mr.", false), "\x01tmp00001");
+  EXPECT_EQ(engine_->GetTempIdx("tree"), "\x01Temp00000");
+  EXPECT_EQ(engine_->GetTempIdx("bus"), "\x01Temp00001");
   EXPECT_EQ(context_.Buffers.HeldParts, (std::vector<std::string>{"(T[the bus]. )", "mr."}));
 }
 
@@ -26,43 +26,43 @@ TEST_F(HeldPartsTest, PassagesNestedTooDeeplyAreHeldWithoutATranslation) {
   engine_->answer = [](const std::string& sentence) { return "T[" + sentence + "]"; };
   std::string passage = "x";
   for (int k = 0; k < kMaxPassageNesting + 2; ++k) passage = "(" + passage + ")";
-  EXPECT_EQ(engine_->GetAppIdx(passage, true), "SSB00000");
+  EXPECT_EQ(engine_->GetAppIdx(passage, true), "\x01SSB00000");
   const auto& held = context_.Buffers.HeldParts;
   ASSERT_GT(held.size(), static_cast<size_t>(kMaxPassageNesting));
-  EXPECT_EQ(held[kMaxPassageNesting - 1], "(T[ SSB00016]. )");
+  EXPECT_EQ(held[kMaxPassageNesting - 1], "(T[ \x01SSB00016]. )");
   EXPECT_EQ(held[kMaxPassageNesting], "()") << "the passage one level too deep";
   EXPECT_EQ(engine_->reached.size(), static_cast<size_t>(kMaxPassageNesting));
 
   // The levels are given back: the next passage is translated again.
   context_.Buffers.HeldParts.clear();
-  EXPECT_EQ(engine_->GetAppIdx("(the bus )", true), "SSB00000");
+  EXPECT_EQ(engine_->GetAppIdx("(the bus )", true), "\x01SSB00000");
   EXPECT_EQ(held, (std::vector<std::string>{"(T[the bus]. )"}));
 }
 
 TEST_F(HeldPartsTest, TokensFormatAndParseTheirIndex) {
-  EXPECT_EQ(MakeToken(kHeldTextPrefix, 3), "tmp00003");
-  EXPECT_EQ(MakeToken(kHeldWordPrefix, 12), "Temp00012");
-  EXPECT_EQ(MakeToken(kPassagePrefix, 123456), "SSB123456");
-  EXPECT_EQ(TokenIndex("Temp00012"), 12u);
+  EXPECT_EQ(MakeToken(kHeldTextPrefix, 3), "\x01tmp00003");
+  EXPECT_EQ(MakeToken(kHeldWordPrefix, 12), "\x01Temp00012");
+  EXPECT_EQ(MakeToken(kPassagePrefix, 123456), "\x01SSB123456");
+  EXPECT_EQ(TokenIndex("\x01Temp00012"), 12u);
   EXPECT_EQ(TokenIndex("tmp0x001"), std::nullopt);
-  EXPECT_TRUE(IsToken("tmp00001", kHeldTextPrefix));
+  EXPECT_TRUE(IsToken("\x01tmp00001", kHeldTextPrefix));
   EXPECT_FALSE(IsToken("tmp0001", kHeldTextPrefix));
   EXPECT_FALSE(IsToken("TMP00001", kHeldTextPrefix));
 }
 
 TEST_F(HeldPartsTest, GetTempAppGivesTheHeldWordOfAnExactToken) {
   context_.Buffers.HeldWords = {"tree", "bus", "man"};
-  EXPECT_EQ(engine_->GetTempApp("Temp00002"), "man");
-  EXPECT_EQ(engine_->GetTempApp("Temp00003"), "");
-  EXPECT_EQ(engine_->GetTempApp("temp00001"), "");
+  EXPECT_EQ(engine_->GetTempApp("\x01Temp00002"), "man");
+  EXPECT_EQ(engine_->GetTempApp("\x01Temp00003"), "");
+  EXPECT_EQ(engine_->GetTempApp("\x01temp00001"), "");
   EXPECT_EQ(engine_->GetTempApp("temp01"), "");
 }
 
 TEST_F(HeldPartsTest, GetIntAppReadsAbbreviationsWholeThenPartByPart) {
   context_.Buffers.HeldParts = {"(the passage)"};
-  std::string passage = "SSB00000";
+  std::string passage = "\x01SSB00000";
   EXPECT_EQ(engine_->GetIntApp(passage), "(the passage)");
-  std::string missing = "SSB00007";
+  std::string missing = "\x01SSB00007";
   EXPECT_EQ(engine_->GetIntApp(missing), "");
 
   const struct {

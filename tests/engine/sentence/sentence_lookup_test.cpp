@@ -73,7 +73,7 @@ TEST_F(WordLookupTest, MergesAQuestionWordWithItsPreposition) {
   const SentenceCall& last = LookUp("what is he looking at");
   EXPECT_EQ(context_.Buffers.HeldParts, (Words{"what at"}));
   EXPECT_EQ(ReachedWords(), (Words{"what", "", "is", "he", "looking"}));
-  EXPECT_EQ(last.WordAttributes.GetRow(0), (Row{"tmp00000", "0", "0", "0", "0", "5", "0", "0", "0", ""}));
+  EXPECT_EQ(last.WordAttributes.GetRow(0), (Row{"\x01tmp00000", "0", "0", "0", "0", "5", "0", "0", "0", ""}));
   EXPECT_EQ(last.WordAttributes.GetRow(1), (Row{"", "0", "0", "0", "0", "0", "0", "0", "0", ""}));
   EXPECT_EQ(last.WordAttributes.Text(4, kAttrWord), "looking");
 
@@ -81,7 +81,8 @@ TEST_F(WordLookupTest, MergesAQuestionWordWithItsPreposition) {
   const SentenceCall& withFor = LookUp("for what reason");
   EXPECT_EQ(context_.Buffers.HeldParts, (Words{"what for"}));
   EXPECT_EQ(ReachedWords(), (Words{"for", "", "reason"}));
-  EXPECT_EQ(withFor.WordAttributes.GetRow(0), (Row{"tmp00000", "0", "0", "0", "0", "5", "0", "0", "0", ""}));
+  EXPECT_EQ(withFor.WordAttributes.GetRow(0),
+            (Row{"\x01tmp00000", "0", "0", "0", "0", "5", "0", "0", "0", ""}));
   EXPECT_EQ(withFor.WordAttributes.Text(1, kAttrWord), "");
 
   // Two words never merge.
@@ -99,7 +100,7 @@ TEST_F(WordLookupTest, AHeldWordTokenIsLookedUpAsItsWord) {
 
 TEST(WordPredicates, IsAppIsArtAndIsV) {
   EXPECT_TRUE(IsApp("mr", false));
-  EXPECT_TRUE(IsApp("SSB00001", true));
+  EXPECT_TRUE(IsApp("\x01SSB00001", true));
   EXPECT_TRUE(IsApp("e.g.", true));
   EXPECT_FALSE(IsApp("10:30", true));
   EXPECT_FALSE(IsApp("5:30 pm", false));

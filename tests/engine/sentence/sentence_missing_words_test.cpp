@@ -40,18 +40,18 @@ TEST_F(MissingWordsTest, AMissingLastWordAsksForTheNextPieceFirst) {
   EXPECT_EQ(context_.Buffers.HeldParts.back(), "5:30");
   // A held passage standing last is no cut abbreviation.
   context_.Buffers.HeldParts = {"(x)"};
-  Translate("he saw SSB00000", 0);
-  EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "tmp00001"}));
+  Translate("he saw \x01SSB00000", 0);
+  EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "\x01tmp00001"}));
 }
 
 TEST_F(MissingWordsTest, TheLastWordOfTheTextIsOfferedAsAnAbbreviation) {
   host_.yesNoAnswers = {true};
   Translate("he met xyzzy");
   EXPECT_EQ(Questions(), (Words{"yes/no: Is the Word 'xyzzy' Abbreviation."}));
-  EXPECT_EQ(ReachedWords(), (Words{"he", "met", "tmp00000"}));
+  EXPECT_EQ(ReachedWords(), (Words{"he", "met", "\x01tmp00000"}));
   EXPECT_EQ(context_.Buffers.HeldParts, (Words{"xyzzy"}));
   EXPECT_EQ(ReachedCall().WordAttributes.GetRow(2),
-            (WordAttributeTable::Row{"tmp00000", "0", "8", "0", "0", "0", "", "0", "0", ""}));
+            (WordAttributeTable::Row{"\x01tmp00000", "0", "8", "0", "0", "0", "", "0", "0", ""}));
 
   // No: the word-type chooser, without the notice; cancelled, the sentence is given up.
   host_.questions.clear();
@@ -63,7 +63,7 @@ TEST_F(MissingWordsTest, TheLastWordOfTheTextIsOfferedAsAnAbbreviation) {
 
 TEST_F(MissingWordsTest, DottedWordsAndTimesAreHeldWithoutAQuestion) {
   Translate("he met j.r. smith today");
-  EXPECT_EQ(ReachedWords(), (Words{"he", "met", "tmp00000", "smith", "today"}));
+  EXPECT_EQ(ReachedWords(), (Words{"he", "met", "\x01tmp00000", "smith", "today"}));
   context_.Buffers.HeldParts.clear();
   Translate("he met j.r smith today");
   EXPECT_EQ(context_.Buffers.HeldParts, (Words{"j.r"}));

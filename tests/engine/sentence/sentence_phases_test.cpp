@@ -29,7 +29,7 @@ struct VerbNounRun : WordHolder {
   }
   std::string HoldWord(const std::string& word) override {
     held.push_back(word);
-    return "Temp0000" + std::to_string(held.size() - 1);
+    return "\x01Temp0000" + std::to_string(held.size() - 1);
   }
   void Run(int OGAmb, int mood = 0) {
     const std::string sentence = "the sentence";
@@ -50,9 +50,9 @@ TEST(VerbNounAmbiguityTest, AWordAfterAnArticleIsHeldAsANoun) {
   VerbNounRun run({"the 0 0 0 0 0 0", "book 1 0 0 0 0 0 0 544", "is 5 0 0 0 0 0", "red 0 0 0 0 2 0"}, {1});
   run.Run(0);
   EXPECT_EQ(run.held, std::vector<std::string>{"book"});
-  EXPECT_EQ(run.rows.words[1], "Temp00000");
+  EXPECT_EQ(run.rows.words[1], "\x01Temp00000");
   const auto& row = run.attrs().GetRow(1);
-  EXPECT_EQ(row[kAttrWord], "Temp00000");
+  EXPECT_EQ(row[kAttrWord], "\x01Temp00000");
   const std::vector<std::string> codes = {row[1], row[2], row[3], row[4], row[5], row[7], row[8]};
   EXPECT_EQ(codes, (std::vector<std::string>{"0", "8", "2", "0", "0", "0", "0"}));
   EXPECT_TRUE(run.flagged(1)) << "a noun keeps its flag";

@@ -40,7 +40,7 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"no, thanks", "no. thanks"},
       {"yes, sir", "yes. sir"},
       {"sorry, no", "osorry. no"},
-      {"he came,  SSB00000", "he came the SSB00000"},
+      {"he came,  \x01SSB00000", "he came the \x01SSB00000"},
       {"a, b", "a and  b"},
   };
   for (const auto& c : cases) {

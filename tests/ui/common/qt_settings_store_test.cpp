@@ -44,5 +44,22 @@ TEST(QtSettingsStore, KeepsValuesPerApplicationAcrossInstances) {
   EXPECT_EQ(reopened.GetSetting(app, "Options", "User Option OTMode", "none"), "1");
 }
 
+TEST(QtSettingsStore, AFailedSaveIsReported) {
+  const auto folder = testing::TestTmpDir("qt-settings-store-unwritable");
+  const ConfigHomeForScope configHome(folder);
+  const std::string app = "orunel-settings-unwritable";
+  // A folder where the file should be: no write can succeed, whoever runs the test.
+  std::filesystem::create_directories(folder / (app + ".ini"));
+  QtSettingsStore store;
+  store.SaveSetting(app, "Options", "User Option OTense", "1");
+  EXPECT_NE(store.LastSaveError().find("could not be saved"), std::string::npos) << store.LastSaveError();
+  EXPECT_NE(store.LastSaveError().find(app + ".ini"), std::string::npos) << store.LastSaveError();
+
+  const ConfigHomeForScope writable(testing::TestTmpDir("qt-settings-store-writable"));
+  QtSettingsStore good;
+  good.SaveSetting(app, "Options", "User Option OTense", "1");
+  EXPECT_EQ(good.LastSaveError(), "");
+}
+
 }  // namespace
 }  // namespace orunel

@@ -1,0 +1,53 @@
+// Tokens cannot be typed: user text that looks like one is an ordinary word, and the count of
+// held parts has no five-digit ceiling.
+#include <gtest/gtest.h>
+
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/held_parts.h"
+#include "engine/sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+class HeldTokenForgeryTest : public SentenceTest {};
+
+TEST_F(HeldTokenForgeryTest, TypedLookalikesAreNoTokens) {
+  context_.Buffers.HeldWords = {"tree"};
+  context_.Buffers.HeldParts = {"mr."};
+  for (const char* typed : {"tmp00000", "Temp00000", "temp00000", "SSB00000", "ssb00000"}) {
+    EXPECT_FALSE(IsToken(typed, kHeldTextPrefix)) << typed;
+    EXPECT_FALSE(IsToken(typed, kPassagePrefix)) << typed;
+    EXPECT_FALSE(IsHeldWordToken(typed)) << typed;
+    EXPECT_FALSE(IsHeldTextToken(typed)) << typed;
+    EXPECT_EQ(GetTempApp(context_.Buffers, typed), "") << typed;
+  }
+}
+
+TEST_F(HeldTokenForgeryTest, TheTranslateCommandStripsTheMarkFromTypedText) {
+  host_.settings["Options/Ask for User Option"] = "0";
+  host_.englishPane = std::string("he saw ") + kTokenMark + "tmp00000 today";
+  engine_->answer = [](const std::string& sentence) { return sentence; };
+  ASSERT_TRUE(engine_->TranslateCommand());
+  for (const auto& reached : engine_->reached)
+    EXPECT_EQ(reached.sentence.find(kTokenMark), std::string::npos) << reached.sentence;
+  EXPECT_EQ(host_.tamilPane.find(kTokenMark), std::string::npos) << host_.tamilPane;
+}
+
+TEST_F(HeldTokenForgeryTest, MoreThanNinetyNineThousandHeldPartsAreStillRead) {
+  context_.Buffers.HeldWords.resize(100000);
+  const std::string word = engine_->GetTempIdx("tree");
+  EXPECT_EQ(word, std::string(kHeldWordPrefix) + "100000");
+  EXPECT_TRUE(IsHeldWordToken(word));
+  EXPECT_EQ(engine_->GetTempApp(word), "tree");
+
+  context_.Buffers.HeldParts.resize(123456);
+  const std::string text = engine_->GetAppIdx("mr.", false);
+  EXPECT_EQ(text, std::string(kHeldTextPrefix) + "123456");
+  EXPECT_TRUE(IsToken(text, kHeldTextPrefix));
+  EXPECT_TRUE(IsHeldTextToken(text));
+  EXPECT_EQ(TokenIndex(text), 123456u);
+  EXPECT_EQ(context_.Buffers.HeldParts[*TokenIndex(text)], "mr.");
+}
+
+}  // namespace
+}  // namespace orunel::testing
