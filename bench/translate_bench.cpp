@@ -7,8 +7,8 @@
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/translation_context.h"
-#include "engine/scripted_host.h"
 #include "engine/sentence/sentence_translator.h"
+#include "engine/support/scripted_host.h"
 
 namespace {
 

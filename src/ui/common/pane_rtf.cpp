@@ -41,7 +41,8 @@ RtfDocument PaneDocument(const RichTextBox& box) {
       QString chars = fragment.text();
       chars.replace(QChar::LineSeparator, QChar('\n'));
       std::string bytes;
-      for (QChar ch : chars) bytes += ch == '\n' ? std::string(kLineBreak) : QStringToByteText(QString(ch), box.TextKind());
+      for (QChar ch : chars)
+        bytes += ch == '\n' ? std::string(kLineBreak) : QStringToByteText(QString(ch), box.TextKind());
       document.Append(bytes, last);
     }
     if (block.next().isValid()) document.Append(kLineBreak, last);

@@ -11,8 +11,8 @@
 #include "ui/common/session.h"
 #include "ui/workbench/dictionary_forms.h"
 #include "ui/workbench/frm_dialog.h"
-#include "ui/workbench/frm_wrd_type.h"
 #include "ui/workbench/frm_opt.h"
+#include "ui/workbench/frm_wrd_type.h"
 #include "ui/workbench/frmtrans_pre.h"
 
 namespace orunel {
