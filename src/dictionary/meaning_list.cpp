@@ -4,6 +4,20 @@
 
 namespace orunel {
 
+MeaningRow ReadMeaningRow(const Recordset& rows) {
+  MeaningRow row;
+  row.eword = rows.Field("eword").AsText();
+  row.tword = rows.Field("tword").AsText();
+  row.vid = static_cast<int>(rows.Field("vid").AsInt());
+  row.nid = static_cast<int>(rows.Field("nid").AsInt());
+  row.evid = static_cast<int>(rows.Field("evid").AsInt());
+  row.pid = static_cast<int>(rows.Field("pid").AsInt());
+  row.oid = static_cast<int>(rows.Field("oid").AsInt());
+  row.tense = static_cast<int>(rows.Field("tense").AsInt());
+  row.altword = rows.Field("altword").AsText();
+  return row;
+}
+
 std::vector<MeaningRow> AmbigueMeanings(SqlDatabase& db, const std::string& word, bool alsoAltword) {
   const std::string sql = alsoAltword ? "SELECT * FROM ambigue WHERE eword = ? OR altword = ? ORDER BY rowid"
                                       : "SELECT * FROM ambigue WHERE eword = ? ORDER BY rowid";
@@ -11,17 +25,7 @@ std::vector<MeaningRow> AmbigueMeanings(SqlDatabase& db, const std::string& word
   std::vector<MeaningRow> meanings;
   if (!rows.Ok()) return meanings;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    MeaningRow row;
-    row.eword = rows.Field("eword").AsText();
-    row.tword = rows.Field("tword").AsText();
-    row.vid = static_cast<int>(rows.Field("vid").AsInt());
-    row.nid = static_cast<int>(rows.Field("nid").AsInt());
-    row.evid = static_cast<int>(rows.Field("evid").AsInt());
-    row.pid = static_cast<int>(rows.Field("pid").AsInt());
-    row.oid = static_cast<int>(rows.Field("oid").AsInt());
-    row.tense = static_cast<int>(rows.Field("tense").AsInt());
-    row.altword = rows.Field("altword").AsText();
-    meanings.push_back(std::move(row));
+    meanings.push_back(ReadMeaningRow(rows));
   }
   return meanings;
 }

@@ -5,6 +5,7 @@
 
 namespace orunel {
 
+class Recordset;
 class SqlDatabase;
 
 struct MeaningRow {
@@ -21,6 +22,9 @@ struct MeaningRow {
 
 // The ambigue rows whose eword is the word, whatever their tsno, in stored order; with alsoAltword
 // also the rows reached through their altword (a plural). Empty when the query fails.
+// The meaning columns of the recordset's current row (a word or ambigue row).
+MeaningRow ReadMeaningRow(const Recordset& rows);
+
 std::vector<MeaningRow> AmbigueMeanings(SqlDatabase& db, const std::string& word, bool alsoAltword);
 
 }  // namespace orunel

@@ -1,6 +1,7 @@
 #include "dictionary/noun_records.h"
 
 #include "dictionary/maintenance_save.h"
+#include "dictionary/meaning_list.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
@@ -10,16 +11,7 @@ std::optional<WordRecordRow> FirstRecord(SqlDatabase& db, const std::string& whe
   Recordset rows = db.OpenRecordset("SELECT * FROM word WHERE " + where + " ORDER BY rowid LIMIT 1", params);
   if (!rows.Ok() || rows.Eof()) return std::nullopt;
   WordRecordRow record;
-  MeaningRow& row = record.row;
-  row.eword = rows.Field("eword").AsText();
-  row.tword = rows.Field("tword").AsText();
-  row.vid = static_cast<int>(rows.Field("vid").AsInt());
-  row.nid = static_cast<int>(rows.Field("nid").AsInt());
-  row.evid = static_cast<int>(rows.Field("evid").AsInt());
-  row.pid = static_cast<int>(rows.Field("pid").AsInt());
-  row.oid = static_cast<int>(rows.Field("oid").AsInt());
-  row.tense = static_cast<int>(rows.Field("tense").AsInt());
-  row.altword = rows.Field("altword").AsText();
+  record.row = ReadMeaningRow(rows);
   record.wordid = rows.Field("wordid").AsDouble();
   return record;
 }
