@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "dictionary/noun_records.h"
 #include "dictionary/noun_save.h"
 #include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
@@ -416,9 +417,7 @@ void FrmNoun::Text2_Enter() {
 }
 
 std::optional<long long> FrmNoun::CountWords() {
-  const Recordset rows = NounDb->OpenRecordset("SELECT count(*) FROM word");
-  if (!rows.Ok() || rows.Eof()) return std::nullopt;
-  return rows.Field(0).AsInt();
+  return CountAllWords(*NounDb);
 }
 
 void FrmNoun::Command1_Click() {
