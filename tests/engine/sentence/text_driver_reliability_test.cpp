@@ -7,38 +7,12 @@
 #include <vector>
 
 #include "engine/sentence/sentence_bounds.h"
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/text_driver_fixture.h"
 
 namespace orunel::testing {
 namespace {
 
-// Answers every sentence with "<sentence>" and records what it was given.
-class RecordingSentences : public SentenceTranslator {
- public:
-  using SentenceTranslator::SentenceTranslator;
-  std::vector<std::string> sentences;
-
-  std::string TranslateSentence(std::string& Sentence, int, const std::string&, int) override {
-    sentences.push_back(Sentence);
-    return Sentence.empty() ? "" : "<" + Sentence + ">";
-  }
-};
-
-class TextDriverReliabilityTest : public ::testing::Test {
- protected:
-  Dictionary dictionary_{ORUNEL_TEST_TMP_DIR};
-  TranslationContext context_;
-  ScriptedHost host_;
-  RecordingSentences engine_{context_, dictionary_, {host_, host_, host_}};
-
-  void SetUp() override { host_.settings["Options/Ask for User Option"] = "0"; }
-
-  std::string TranslatePane(const std::string& english) {
-    host_.englishPane = english;
-    EXPECT_TRUE(engine_.TranslateCommand());
-    return host_.tamilPane;
-  }
-};
+using TextDriverReliabilityTest = TextDriverTest;
 
 TEST_F(TextDriverReliabilityTest, AnUnclosedBracketOrQuoteLosesNothingAfterIt) {
   struct Case {

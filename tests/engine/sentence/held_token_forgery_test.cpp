@@ -4,7 +4,7 @@
 
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/held_parts.h"
-#include "engine/sentence_fixture.h"
+#include "engine/sentence/sentence_fixture.h"
 
 namespace orunel::testing {
 namespace {
