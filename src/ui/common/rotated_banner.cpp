@@ -37,6 +37,12 @@ RotatedBanner::RotatedBanner(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
 }
 
+void RotatedBanner::SetTextColour(const QColor& colour) {
+  QPalette colours = palette();
+  colours.setColor(QPalette::WindowText, colour);
+  setPalette(colours);
+}
+
 void RotatedBanner::RotateText(const QString& text) {
   text_ = text;
   update();

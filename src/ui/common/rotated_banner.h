@@ -1,6 +1,7 @@
 #pragma once
 // The banner strip at the left edge of a dialog: one caption turned by 90 degrees, reading from the
 // bottom upwards, in the face of the banner's own font. Grey strip, light grey text by default.
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -20,6 +21,8 @@ class RotatedBanner : public QWidget {
   // Draws text on the banner (TAM text goes through RotateTamText).
   void RotateText(const QString& text);
   void RotateTamText(std::string_view tamText);
+  // The text on the banner's grey ground.
+  void SetTextColour(const QColor& colour);
   const QString& Text() const { return text_; }
 
   // The font the caption is drawn in: the banner font's face at the height above, regular weight.

@@ -58,10 +58,7 @@ FrmModifier::FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget
 
   picBorder = new RotatedBanner(this);
   picBorder->setObjectName("picBorder");
-  QPalette colours = picBorder->palette();
-  colours.setColor(QPalette::Window, QColor(128, 128, 128));
-  colours.setColor(QPalette::WindowText, QColor(224, 224, 224));
-  picBorder->setPalette(colours);
+  picBorder->SetTextColour(QColor(224, 224, 224));
   QFont bannerFont = TamFont(kBannerPointSize);
   bannerFont.setBold(true);
   picBorder->setFont(bannerFont);

@@ -24,10 +24,7 @@ FrmWrdType::FrmWrdType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
 
   picBorder = new RotatedBanner(this);
   picBorder->setObjectName("picBorder");
-  QPalette colours = picBorder->palette();
-  colours.setColor(QPalette::Window, QColor(128, 128, 128));
-  colours.setColor(QPalette::WindowText, QColor(224, 224, 224));
-  picBorder->setPalette(colours);
+  picBorder->SetTextColour(QColor(224, 224, 224));
   QFont bannerFont("Arial Black", 12);
   bannerFont.setBold(true);
   picBorder->setFont(bannerFont);
