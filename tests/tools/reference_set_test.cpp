@@ -1,0 +1,84 @@
+// The quality reference set as shipped, and the reader's answer to malformed files.
+#include "reference_set.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "tamil/unicode_tamil.h"
+
+namespace orunel {
+namespace {
+
+const std::filesystem::path kShippedSet =
+    std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/reference.tsv";
+
+TEST(ReferenceSetTest, TheShippedSetKeepsItsRules) {
+  std::string error;
+  const auto sentences = ReadReferenceSet(kShippedSet, error);
+  ASSERT_TRUE(sentences) << error;
+  EXPECT_GE(sentences->size(), 400u);
+  const std::set<std::string> kinds{"statement",   "question", "negation", "imperative",
+                                    "modal",       "tense",    "plural",   "pronoun",
+                                    "preposition", "number",   "name",     "compound"};
+  std::set<std::string> english;
+  std::set<std::string> kindsSeen;
+  for (size_t i = 0; i < sentences->size(); ++i) {
+    const ReferenceSentence& s = (*sentences)[i];
+    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
+    EXPECT_TRUE(kinds.count(s.kind)) << where;
+    kindsSeen.insert(s.kind);
+    EXPECT_GE(EnglishWordCount(s.english), 3) << where;
+    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
+    // The held-out part is every tenth sentence, and only those.
+    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
+    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
+    std::string why;
+    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
+  }
+  EXPECT_EQ(kindsSeen, kinds);
+}
+
+TEST(ReferenceSetTest, AMalformedFileIsRefusedWithItsLine) {
+  const std::string header = "kind\tpart\tenglish\ttamil\n";
+  struct Case {
+    std::string text;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", "holds no sentences"},
+      {header, "holds no sentences"},
+      {"kind\tenglish\ttamil\n", ":1: header must be"},
+      {header + "statement\ttune\tI eat rice.\n", ":2: expected 4 cells, found 3"},
+      {header + "# note\nstatement\tlater\tI eat rice.\tநான் சோறு சாப்பிடுகிறேன்.\n",
+       ":3: part must be held or tune"},
+      {header + "statement\ttune\t\tநான் சோறு சாப்பிடுகிறேன்.\n", ":2: empty cell"},
+  };
+  const std::filesystem::path file = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "reference_set_test.tsv";
+  for (const Case& c : cases) {
+    std::ofstream(file, std::ios::binary) << c.text;
+    std::string error;
+    EXPECT_FALSE(ReadReferenceSet(file, error)) << c.text;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(ReadReferenceSet(file.string() + ".missing", error));
+  EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+TEST(ReferenceSetTest, SentencesFallIntoLengthBands) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Sit down.", "3-5 words"},
+      {"Close the door.", "3-5 words"},
+      {"I  love   my mother now.", "3-5 words"},
+      {"We live in a small village.", "6-8 words"},
+      {"She went to school with her friend today.", "6-8 words"},
+      {"I was tired, so I went to bed early.", "9+ words"},
+  };
+  for (const auto& [english, band] : cases) EXPECT_EQ(LengthBand(english), band) << english;
+}
+
+}  // namespace
+}  // namespace orunel

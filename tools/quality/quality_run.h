@@ -1,0 +1,29 @@
+#pragma once
+// One pass of the reference set through the Translate command with the shipped dictionary and a
+// host that adds nothing: every new-word dialogue is closed unsaved, every meaning chooser keeps the
+// default meaning, and the preferences stay at their defaults.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chrf.h"
+#include "reference_set.h"
+
+namespace orunel {
+
+struct SentenceResult {
+  ReferenceSentence sentence;
+  std::string output;    // the Tamil pane as Unicode Tamil, without trailing blanks
+  bool covered = false;  // translated without stopping at a missing word
+  ChrfCounts counts;
+  double chrf = 0;
+};
+
+// Translates every sentence, one Translate run each, with dict.dat of the program folder; nothing,
+// with the reason in error, when the dictionary does not open.
+std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
+    const std::filesystem::path& programFolder, const std::vector<ReferenceSentence>& sentences,
+    std::string& error);
+
+}  // namespace orunel

@@ -1,0 +1,89 @@
+#include "quality_summary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace orunel {
+namespace {
+
+QualityFigures& Group(std::vector<std::pair<std::string, QualityFigures>>& groups, const std::string& name) {
+  for (auto& [groupName, figures] : groups)
+    if (groupName == name) return figures;
+  groups.emplace_back(name, QualityFigures{});
+  return groups.back().second;
+}
+
+std::string FigureLine(const std::string& name, const QualityFigures& figures) {
+  char line[160];
+  std::snprintf(line, sizeof line, "  %-14s chrF %5.1f   coverage %5.1f%%   (%d sentences)\n", name.c_str(),
+                figures.Chrf(), figures.Coverage(), figures.sentences);
+  return line;
+}
+
+}  // namespace
+
+void QualityFigures::Add(const SentenceResult& result) {
+  ++sentences;
+  if (result.covered) ++covered;
+  counts += result.counts;
+}
+
+QualitySummary Summarise(const std::vector<SentenceResult>& results) {
+  QualitySummary summary;
+  for (const char* band : {"3-5 words", "6-8 words", "9+ words"}) Group(summary.byLength, band);
+  for (const SentenceResult& result : results) {
+    summary.all.Add(result);
+    (result.sentence.heldOut ? summary.heldOut : summary.tune).Add(result);
+    Group(summary.byKind, result.sentence.kind).Add(result);
+    Group(summary.byLength, LengthBand(result.sentence.english)).Add(result);
+  }
+  return summary;
+}
+
+std::string FormatSummary(const QualitySummary& summary) {
+  std::string text = "Translation quality against the reference set\n";
+  text += FigureLine("all", summary.all);
+  text += FigureLine("held-out", summary.heldOut);
+  for (const auto& [band, figures] : summary.byLength) text += FigureLine(band, figures);
+  auto kinds = summary.byKind;
+  std::stable_sort(kinds.begin(), kinds.end(),
+                   [](const auto& a, const auto& b) { return a.second.Chrf() < b.second.Chrf(); });
+  text += "  weakest kinds:";
+  for (size_t i = 0; i < kinds.size() && i < 3; ++i) {
+    char item[64];
+    std::snprintf(item, sizeof item, " %s %.1f", kinds[i].first.c_str(), kinds[i].second.Chrf());
+    text += item;
+  }
+  return text + "\n";
+}
+
+std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results) {
+  std::string text = "# Translation quality against data/quality/reference.tsv\n";
+  text += "# chrF: character n-grams 1-6, beta 2, whitespace left out; coverage: translated without a\n";
+  text += "# missing-word stop. The held-out part is every tenth sentence; no fix is tuned on it.\n\n";
+  text += FigureLine("all", summary.all);
+  text += FigureLine("tune", summary.tune);
+  text += FigureLine("held-out", summary.heldOut);
+  text += "\nBy kind\n";
+  for (const auto& [kind, figures] : summary.byKind) text += FigureLine(kind, figures);
+  text += "\nBy length\n";
+  for (const auto& [band, figures] : summary.byLength) text += FigureLine(band, figures);
+
+  std::stable_sort(results.begin(), results.end(),
+                   [](const SentenceResult& a, const SentenceResult& b) { return a.chrf < b.chrf; });
+  text += "\nSentences, worst first\n";
+  for (const SentenceResult& result : results) {
+    char head[96];
+    std::snprintf(head, sizeof head, "\n%5.1f  %s%s line %d\n", result.chrf, result.sentence.kind.c_str(),
+                  result.sentence.heldOut ? " (held-out)" : "", result.sentence.line);
+    text += head;
+    text += "  english:   " + result.sentence.english + "\n";
+    text += "  reference: " + result.sentence.tamil + "\n";
+    text +=
+        "  output:    " + (result.covered ? result.output : "[stopped at a missing word] " + result.output) +
+        "\n";
+  }
+  return text;
+}
+
+}  // namespace orunel
