@@ -9,3 +9,6 @@ for program in build/bench/bench/*_bench; do
   echo "== $(basename "$program")"
   "$program"
 done
+# Translation quality against the reference set (the full report lands in build/bench).
+echo "== translation quality"
+build/bench/build-tools/quality_report
