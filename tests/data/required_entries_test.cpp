@@ -229,7 +229,11 @@ TEST_F(ShippedDictionaryTest, WordIdsNamedByTheRulesBelongToVerbs) {
                            2138, 2360, 2921,  4113, 4987, 5111, 5374, 5774, 6039};
   for (long long id : ids) {
     EXPECT_GT(db().Scalar("select count(*) from word where wordid = ? and vid = 1", {id}).AsInt(), 0) << id;
-    EXPECT_GT(db().Scalar("select count(*) from verb where Wordid = ?", {id}).AsInt(), 0) << id;
+    // A root and class for the generator, or ready stems.
+    EXPECT_GT(db().Scalar("select count(*) from verb where Wordid = ?", {id}).AsInt() +
+                  db().Scalar("select count(*) from verbold where Wordid = ?", {id}).AsInt(),
+              0)
+        << id;
   }
   EXPECT_EQ(VerbWordId("go"), 6);  // go home -> go to home
   EXPECT_EQ(VerbWordId("come"), 3);

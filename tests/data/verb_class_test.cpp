@@ -40,6 +40,13 @@ TEST_F(ShippedDictionaryTest, EveryVerbConjugatesToItsCheckedPast) {
     }
     const auto wordid = VerbWordId(english);
     ASSERT_TRUE(wordid) << english << ": no verb row with a wordid";
+    // "stored": the verb's forms come from its ready stems in verbold, not from the generator.
+    if (check.size() > 2 && check[2] == "stored") {
+      EXPECT_GT(db().Scalar("select count(*) from verbold where Wordid = ?", {*wordid}).AsInt(), 0)
+          << english;
+      EXPECT_EQ(db().Scalar("select count(*) from verb where Wordid = ?", {*wordid}).AsInt(), 0) << english;
+      continue;
+    }
     Recordset verbRow = db().OpenRecordset("select * from verb where Wordid = ?", {*wordid});
     ASSERT_FALSE(verbRow.Eof()) << english << ": no verb row for wordid " << *wordid;
     std::string root = verbRow.Field("tword").AsText();

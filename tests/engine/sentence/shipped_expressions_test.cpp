@@ -1,0 +1,71 @@
+// Multi-word expressions of the shipped phrase table, and the verbs kept as ready stems, through
+// the Translate command with the shipped dictionary.
+#include <string>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using ShippedExpressionsTest = ShippedSentenceTest;
+
+struct Expected {
+  const char* english;
+  const char* tamil;
+};
+
+TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
+  const Expected cases[] = {
+      {"He drinks a lot of water.", "அவன் நிறைய தண்ணீரைக் குடிக்கிறான்."},
+      {"We saw lots of birds.", "நாம் நிறைய பறவைகளைப் பார்த்தோம்."},
+      {"I ate a lot.", "நான் நிறையச் சாப்பிட்டேன்."},
+      {"They love each other.", "அவை ஒருவரையொருவர் நேசிக்கின்றன."},
+      {"They love one another.", "அவை ஒருவரையொருவர் நேசிக்கின்றன."},
+      {"He ate at least two apples.", "அவன் குறைந்தது இரண்டு ஆப்பிள்களைச் சாப்பிட்டான்."},
+      {"He will of course come.", "அவன் நிச்சயமாக வருவான்."},
+      {"She talks so much.", "அவள் மிகவும் பேசுகிறாள்."},
+      {"He wrote so many letters.", "அவன் நிறைய கடிதங்களை எழுதினான்."},
+      {"Thank you.", "நன்றி."},
+      {"Thank you very much.", "மிக்க நன்றி."},
+      {"Thank you so much.", "மிக்க நன்றி."},
+      {"A few boys came.", "சில பையன்கள் வந்தார்கள்."},
+      {"The dogs barked at once.", "நாய்கள் உடனடியாகக் குரைத்தன."},
+      {"Go right away.", "உடனடியாகப் போ."},
+      {"Come right now.", "இப்போதே வா."},
+      {"He laughed at first.", "அவன் முதலில் சிரித்தான்."},
+      {"He came as usual.", "அவன் வழக்கம்போல் வந்தான்."},
+      {"She sings once again.", "அவள் மீண்டும் பாடுகிறாள்."},
+      {"He came together with his friend.", "அவன் அவனுடைய நண்பருடன் சேர்ந்து வந்தான்."},
+      {"The school is far from my house.", "பள்ளி என் வீட்டிலிருந்து தொலைவில் இருக்கிறது."},
+      {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
+      {"She sang as well.", "அவள் கூடப் பாடினாள்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
+  // become (aaku), fall (vizhu): the past the generator cannot make.
+  const Expected sentences[] = {
+      {"I became a teacher.", "நான் ஒரு ஆசிரியராக ஆனேன்."},
+      {"She became a doctor.", "அவள் ஒரு மருத்துவராக ஆனாள்."},
+      {"I fell.", "நான் விழுந்தேன்."},
+      {"The tree fell.", "மரம் விழுந்தது."},
+      {"He fell from the tree.", "அவன் மரத்தில் இருந்து விழுந்தான்."},
+  };
+  for (const Expected& c : sentences)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+
+  // cost (vilaiyaaku) and need (theevaippadu) in the present: the verb form itself.
+  const Expected forms[] = {
+      {"The book costs fifty rupees.", "விலையாகிறது."},
+      {"She needs a pen.", "தேவைப்படுகிறாள்."},
+  };
+  for (const Expected& c : forms) {
+    const std::string tamil = TranslateText(c.english);
+    EXPECT_NE(tamil.find(c.tamil), std::string::npos) << c.english << ": " << tamil;
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing
