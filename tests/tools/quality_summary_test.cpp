@@ -1,0 +1,65 @@
+// The figures of a pass grouped by part, kind and length, and the report's order of sentences.
+#include "quality_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orunel {
+namespace {
+
+SentenceResult Result(const std::string& kind, bool heldOut, const std::string& english,
+                      const std::string& output, const std::string& reference, bool covered) {
+  SentenceResult result;
+  result.sentence = {kind, heldOut, english, reference, 0};
+  result.output = output;
+  result.covered = covered;
+  result.counts = CountChrf(output, reference);
+  result.chrf = ChrfScore(result.counts);
+  return result;
+}
+
+const std::vector<SentenceResult> kResults = {
+    Result("statement", false, "I eat rice.", "நான் சோறு சாப்பிடுகிறேன்.", "நான் சோறு சாப்பிடுகிறேன்.", true),
+    Result("statement", true, "We live in a small village.", "நாம் ஒரு சிறிய கிராமம்.",
+           "நாங்கள் ஒரு சிறிய கிராமத்தில் வாழ்கிறோம்.", true),
+    Result("name", false, "Priya is my sister.", "", "பிரியா என் சகோதரி.", false),
+};
+
+TEST(QualitySummaryTest, FiguresByPartKindAndLength) {
+  const QualitySummary summary = Summarise(kResults);
+  EXPECT_EQ(summary.all.sentences, 3);
+  EXPECT_EQ(summary.all.covered, 2);
+  EXPECT_EQ(summary.heldOut.sentences, 1);
+  EXPECT_EQ(summary.tune.sentences, 2);
+  ASSERT_EQ(summary.byKind.size(), 2u);
+  EXPECT_EQ(summary.byKind[0].first, "statement");
+  EXPECT_DOUBLE_EQ(summary.byKind[0].second.Coverage(), 100.0);
+  EXPECT_EQ(summary.byKind[1].first, "name");
+  EXPECT_DOUBLE_EQ(summary.byKind[1].second.Chrf(), 0.0);
+  ASSERT_EQ(summary.byLength.size(), 3u);
+  EXPECT_EQ(summary.byLength[0].second.sentences, 2);  // 3 and 4 words
+  EXPECT_EQ(summary.byLength[1].second.sentences, 1);  // 6 words
+  EXPECT_EQ(summary.byLength[2].second.sentences, 0);
+  // The corpus score comes from the summed counts: below the perfect sentence, above nothing.
+  EXPECT_GT(summary.all.Chrf(), 0.0);
+  EXPECT_LT(summary.all.Chrf(), 100.0);
+}
+
+TEST(QualitySummaryTest, TheReportListsTheWorstSentencesFirst) {
+  const std::string report = FormatReport(Summarise(kResults), kResults);
+  const size_t stopped = report.find("english:   Priya is my sister.");
+  const size_t partial = report.find("english:   We live in a small village.");
+  const size_t perfect = report.find("english:   I eat rice.");
+  ASSERT_NE(stopped, std::string::npos);
+  EXPECT_LT(stopped, partial);
+  EXPECT_LT(partial, perfect);
+  EXPECT_NE(report.find("[stopped at a missing word]"), std::string::npos);
+  EXPECT_NE(report.find("statement (held-out)"), std::string::npos);
+  const std::string summary = FormatSummary(Summarise(kResults));
+  EXPECT_NE(summary.find("weakest kinds: name 0.0 statement"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace orunel
