@@ -147,15 +147,22 @@ bool Frmfind::SelectionIsFindText() const {
   return SameText(SelectedRawText(*target_), FindText(), Options().matchCase);
 }
 
+int Frmfind::SearchStart() const {
+  const QString caption = Commfind->text();
+  if (caption == kFindNextCaption) return target_->textCursor().selectionEnd();
+  // In the post editor's text a first search starts at the caret, as the user placed it there.
+  if (caption == kFindCaption && caller_ == FindCaller::T) return target_->textCursor().selectionStart();
+  return 0;
+}
+
 bool Frmfind::Search(const std::vector<TextSpan>& skip) {
   if (!target_) return false;
-  const bool fromStart = Commfind->text() != kFindNextCaption;
-  const int from = fromStart ? 0 : target_->textCursor().selectionEnd();
+  const int from = SearchStart();
   if (FindInEditor(*target_, FindText(), from, Options(), skip) >= 0) {
     Commfind->setText(kFindNextCaption);
     return true;
   }
-  if (fromStart) {
+  if (from == 0 && Commfind->text() != kFindNextCaption) {
     MessageBox::Show(this, "Word Not Found");
     return false;
   }
@@ -212,6 +219,8 @@ void ShowFindDialog(QWidget* owner, QTextEdit& target, FindCaller caller, FindMo
                     std::function<bool()> scrollLockOn) {
   Frmfind dialog(session, target, caller, mode, owner, std::move(scrollLockOn));
   ExecModal(dialog);
+  // The target's text and caret may have changed under a composition begun there.
+  session.Keyboard().ResetComposition();
 }
 
 }  // namespace orunel

@@ -1,9 +1,10 @@
 #pragma once
 // Frmfind: the modal find and replace dialog. The main window opens it on its English pane, the post
 // editor on its Tamil text; both open it through ShowFindDialog. Its Find button's caption is also its
-// search state: "&Find" and "&Find First" search from the beginning, "Find &Next" onward from the end
-// of the selection. Both boxes take Tamil through the keystroke composer: from the main window every
-// key is English, from the post editor the script follows Scroll Lock (on: English).
+// search state: "&Find" and "&Find First" search from the beginning ("&Find" from the caret in the
+// post editor's text), "Find &Next" onward from the end of the selection. Both boxes take Tamil
+// through the keystroke composer: from the main window every key is English, from the post editor
+// the script follows Scroll Lock (on: English).
 #include <QDialog>
 #include <QPointer>
 #include <array>
@@ -70,6 +71,8 @@ class Frmfind : public QDialog {
   QString ReplaceText() const;
   TextSearchOptions Options() const;
   bool SelectionIsFindText() const;
+  // Where the Find button's search starts, by its caption.
+  int SearchStart() const;
   // The Find button's search: true when it found (and selected) a match. Matches overlapping skip are
   // passed over.
   bool Search(const std::vector<TextSpan>& skip);

@@ -236,8 +236,34 @@ TEST_F(FrmFindTest, TamilTypedThroughTheComposerIsFoundAndReplacedInThePostEdito
   EXPECT_EQ(find.Txtf[0]->TamText(), "a");
   EXPECT_EQ(find.Txtf[0]->font().family(), "Arial");
   EXPECT_EQ(session.ScriptState, 1);
+  Select(*tamil, 0, 0);
   Click(find.Commfind);
   EXPECT_EQ(Selection(*tamil), std::make_pair(0, 1));
+}
+
+TEST_F(FrmFindTest, InThePostEditorTextTheFirstSearchStartsAtTheCaret) {
+  scrollLock = true;
+  Frmfind& find = OpenOnTamil(FindMode::Find, "ab ab ab");
+  Select(*tamil, 4, 0);
+  Type(0, "ab");
+  struct Step {
+    int start;
+    const char* caption;
+    const char* message;
+  };
+  for (const Step& step : {Step{6, "Find &Next", ""}, Step{6, "&Find First", "search Finished"},
+                           Step{0, "Find &Next", ""}, Step{3, "Find &Next", ""}}) {
+    Click(find.Commfind);
+    EXPECT_EQ(Selection(*tamil), std::make_pair(step.start, 2));
+    EXPECT_EQ(find.Commfind->text(), step.caption);
+    EXPECT_EQ(Messages(), step.message);
+  }
+  // From the very beginning, a text the editor lacks is not found at all.
+  Select(*tamil, 0, 0);
+  Type(0, "x");
+  Click(find.Commfind);
+  EXPECT_EQ(Messages(), "Word Not Found");
+  EXPECT_EQ(find.Commfind->text(), "&Find");
 }
 
 TEST_F(FrmFindTest, FromTheMainWindowEveryKeyIsEnglishWhateverTheScrollLock) {
