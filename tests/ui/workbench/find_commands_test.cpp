@@ -63,5 +63,27 @@ TEST_F(FindCommandsTest, FindAndFindReplaceWorkOnTheEnglishPane) {
   EXPECT_EQ(main.rtf->Text(), "one\r\nthree three");
 }
 
+TEST_F(FindCommandsTest, TheShortcutsOpenTheDialogsFromTheEnglishPane) {
+  FrmtransPre& main = ShownMainWindow();
+  workbench_->ActivateMainWindow();
+  main.rtf->SetText("qzxv");
+  struct Key {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* opens;
+  };
+  for (const Key& key :
+       {Key{Qt::Key_F, Qt::ControlModifier, "Frmfind"}, Key{Qt::Key_H, Qt::ControlModifier, "Frmfind"},
+        Key{Qt::Key_F7, Qt::ShiftModifier, "FrmSpell"}}) {
+    QString opened;
+    ModalScript::Queue([&opened](QDialog& dialog) { opened = dialog.objectName(); });
+    MessageBox::QueueAnswer(MessageBox::Answer::No);  // "qzxv" ends its phrase: not an abbreviation
+    QTest::keyClick(main.rtf->Editor(), key.key, key.modifiers);
+    EXPECT_EQ(opened, key.opens);
+    MessageBox::Reset();
+    ModalScript::Reset();
+  }
+}
+
 }  // namespace
 }  // namespace orunel::testing
