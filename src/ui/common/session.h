@@ -33,6 +33,9 @@ class Session {
   int NewWordType = 0;
   // Set by the verb and noun forms after saving a word (-1), read after the form returns.
   int WordAdded = 0;
+  // The script of the last key typed into the post editor or the find dialog: 1 English, 2 Tamil.
+  // The find dialog's boxes start in its font.
+  int ScriptState = 1;
 
  private:
   std::unique_ptr<SettingsStore> settings_;

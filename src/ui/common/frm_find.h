@@ -1,0 +1,96 @@
+#pragma once
+// Frmfind: the modal find and replace dialog. The main window opens it on its English pane, the post
+// editor on its Tamil text; both open it through ShowFindDialog. Its Find button's caption is also its
+// search state: "&Find" and "&Find First" search from the beginning ("&Find" from the caret in the
+// post editor's text), "Find &Next" onward from the end of the selection. Both boxes take Tamil
+// through the keystroke composer: from the main window every key is English, from the post editor
+// the script follows Scroll Lock (on: English).
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "ui/common/tam_qstring.h"
+#include "ui/common/tamil_text_field.h"
+#include "ui/common/text_search.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace orunel {
+
+class Session;
+
+// Who opened the dialog, and so what it searches: "E" the main window's English pane, "T" the post
+// editor's Tamil text.
+enum class FindCaller : char { E = 'E', T = 'T' };
+enum class FindMode { Find, FindReplace };
+
+inline constexpr const char* kFindCaption = "&Find";
+inline constexpr const char* kFindNextCaption = "Find &Next";
+inline constexpr const char* kFindFirstCaption = "&Find First";
+
+class Frmfind : public QDialog {
+  Q_OBJECT
+
+ public:
+  // scrollLockOn reads the Scroll Lock toggle for a dialog opened by the post editor; without it
+  // every key typed there is Tamil.
+  Frmfind(Session& session, QTextEdit& target, FindCaller caller, FindMode mode, QWidget* parent = nullptr,
+          std::function<bool()> scrollLockOn = {});
+
+  QLabel* Label1;
+  QLabel* Label2;
+  std::array<TamilLineEdit*, 2> Txtf;  // the find text and the replace text
+  QCheckBox* Chkc;                     // "&Match Case"
+  QCheckBox* Chkw;                     // "Whole &word"
+  QPushButton* Commfind;
+  QPushButton* Commcan;
+  QPushButton* Commrep;
+  QPushButton* Comrepall;
+
+  void Commfind_Click();
+  void Commrep_Click();
+  void Comrepall_Click();
+
+  // Set only while a Replace All run goes on.
+  bool ReplaceAllMode() const { return replaceAllMode_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The script of the key being typed; ScriptState follows it.
+  TamilScript KeyScript();
+  void ApplyScriptFonts();
+  QString FindText() const;
+  QString ReplaceText() const;
+  TextSearchOptions Options() const;
+  bool SelectionIsFindText() const;
+  // Where the Find button's search starts, by its caption.
+  int SearchStart() const;
+  // The Find button's search: true when it found (and selected) a match. Matches overlapping skip are
+  // passed over.
+  bool Search(const std::vector<TextSpan>& skip);
+  // Steps shared by Replace and Replace All: the selection (after a Find when it is not the find text)
+  // is replaced, keeping the target's look there. False when nothing was replaced.
+  bool ReplaceStep(const std::vector<TextSpan>& skip, TextSpan& inserted);
+
+  Session& session_;
+  QPointer<QTextEdit> target_;
+  FindCaller caller_;
+  ByteTextKind kind_;
+  std::function<bool()> scrollLockOn_;
+  bool replaceAllMode_ = false;
+};
+
+// Opens the find dialog modally over owner, on target (the English pane's editor for FindCaller::E,
+// the post editor's Tamil text box for FindCaller::T), in the given mode. Nothing is read back.
+void ShowFindDialog(QWidget* owner, QTextEdit& target, FindCaller caller, FindMode mode, Session& session,
+                    std::function<bool()> scrollLockOn = {});
+
+}  // namespace orunel

@@ -1,0 +1,35 @@
+#include "ui/workbench/find_spell_commands.h"
+
+#include <QAction>
+#include <functional>
+
+#include "ui/common/frm_find.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/common/session.h"
+#include "ui/workbench/frmtrans_pre.h"
+#include "ui/workbench/main_menus.h"
+#include "ui/workbench/spell_check_command.h"
+
+namespace orunel {
+namespace {
+
+void Connect(FrmtransPre& window, const char* name, std::function<void()> command) {
+  QAction* action = FindCommand(window, name);
+  if (!action) return;
+  action->setEnabled(true);
+  QObject::connect(action, &QAction::triggered, &window, std::move(command));
+}
+
+}  // namespace
+
+void ConnectFindAndSpellCommands(FrmtransPre& window, Session& session) {
+  Connect(window, "mnuFind", [&window, &session] {
+    ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::Find, session);
+  });
+  Connect(window, "MnuFR", [&window, &session] {
+    ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::FindReplace, session);
+  });
+  Connect(window, "MnuSpellChk", [&window, &session] { MnuSpellChk_Click(*window.rtf, session, &window); });
+}
+
+}  // namespace orunel

@@ -1,0 +1,284 @@
+// The find and replace dialog on the English pane and on a Tamil post-editor text: the Find caption's
+// states, Match Case and Whole word, Replace and Replace All, and the script of typed keys.
+#include "ui/common/frm_find.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+#include "support/test_folder.h"
+#include "tamil/tam_literal.h"
+#include "ui/common/message_box.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/common/session.h"
+#include "ui/common/tamil_text_field.h"
+
+namespace orunel::testing {
+namespace {
+
+class FrmFindTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MessageBox::Reset(); }
+  void TearDown() override { MessageBox::Reset(); }
+
+  Frmfind& Open(FindMode mode, const std::string& paneText) {
+    pane.SetText(paneText);
+    dialog = std::make_unique<Frmfind>(session, *pane.Editor(), FindCaller::E, mode);
+    Show();
+    return *dialog;
+  }
+
+  Frmfind& OpenOnTamil(FindMode mode, const std::string& tamText) {
+    tamil = std::make_unique<TamilTextEdit>(session.Keyboard(), TamilDispatch::ByFont);
+    tamil->SetTamText(tamText);
+    dialog = std::make_unique<Frmfind>(session, *tamil, FindCaller::T, mode, nullptr,
+                                       [this] { return scrollLock; });
+    Show();
+    return *dialog;
+  }
+
+  void Show() {
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+  }
+
+  void Type(int box, const char* keys) {
+    dialog->Txtf[static_cast<size_t>(box)]->setFocus();
+    QTest::keyClicks(dialog->Txtf[static_cast<size_t>(box)], keys);
+  }
+
+  // A click; a message box it shows is answered OK and recorded.
+  void Click(QPushButton* button) {
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  static std::string Messages() {
+    std::string texts;
+    for (const auto& asked : MessageBox::TakeAsked()) texts += (texts.empty() ? "" : "|") + asked.text;
+    MessageBox::Reset();
+    return texts;
+  }
+
+  static std::pair<int, int> Selection(const QTextEdit& editor) {
+    const QTextCursor cursor = editor.textCursor();
+    return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+  }
+
+  static void Select(QTextEdit& editor, int start, int length) {
+    QTextCursor cursor = editor.textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    editor.setTextCursor(cursor);
+  }
+
+  Session session{std::make_unique<MemorySettingsStore>(), TestTmpDir("find"), "orunel"};
+  RichTextBox pane;
+  std::unique_ptr<TamilTextEdit> tamil;
+  bool scrollLock = false;
+  std::unique_ptr<Frmfind> dialog;
+};
+
+TEST_F(FrmFindTest, TheFindCaptionCarriesTheSearchState) {
+  Frmfind& find = Open(FindMode::Find, "cat dog cat");
+  EXPECT_EQ(find.windowTitle(), "Find");
+  EXPECT_TRUE(find.Txtf[1]->isHidden());
+  EXPECT_TRUE(find.Commrep->isHidden());
+  EXPECT_EQ(find.Chkc->y(), find.Txtf[1]->y());
+  Select(*pane.Editor(), 11, 0);  // wherever the caret stands
+  Type(0, "cat");
+
+  struct Step {
+    int start;
+    const char* caption;
+    const char* message;
+  };
+  for (const Step& step : {Step{0, "Find &Next", ""}, Step{8, "Find &Next", ""},
+                           Step{8, "&Find First", "search Finished"}, Step{0, "Find &Next", ""}}) {
+    Click(find.Commfind);
+    EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(step.start, 3));
+    EXPECT_EQ(find.Commfind->text(), step.caption);
+    EXPECT_EQ(Messages(), step.message);
+  }
+  Type(0, "x");
+  EXPECT_EQ(find.Commfind->text(), "&Find");
+  Click(find.Commfind);
+  EXPECT_EQ(Messages(), "Word Not Found");
+  EXPECT_EQ(find.Commfind->text(), "&Find");
+  EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(0, 3));
+
+  // Enter in a box starts no search.
+  QTest::keyClick(find.Txtf[0], Qt::Key_Return);
+  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(find.Commfind->text(), "&Find");
+}
+
+TEST_F(FrmFindTest, MatchCaseAndWholeWordChooseTheMatches) {
+  struct Case {
+    bool matchCase;
+    bool wholeWord;
+    std::vector<int> starts;
+  };
+  for (const Case& c : {Case{false, false, {0, 4, 13, 20}}, Case{true, false, {4, 13, 20}},
+                        Case{false, true, {0, 13}}, Case{true, true, {13}}}) {
+    Frmfind& find = Open(FindMode::Find, "Cat category cat concat");
+    find.Chkc->setChecked(c.matchCase);
+    find.Chkw->setChecked(c.wholeWord);
+    Type(0, "cat");
+    std::vector<int> starts;
+    for (int i = 0; i < 6; ++i) {
+      Click(find.Commfind);
+      if (!Messages().empty()) break;
+      starts.push_back(Selection(*pane.Editor()).first);
+    }
+    EXPECT_EQ(starts, c.starts) << c.matchCase << c.wholeWord;
+  }
+}
+
+TEST_F(FrmFindTest, ReplaceAndReplaceAllChangeEachMatchOnce) {
+  enum Button { Replace, ReplaceAll };
+  struct Case {
+    const char* text;
+    const char* find;
+    const char* replacement;
+    int findClicks;           // Find clicks before the replace
+    int selStart, selLength;  // a selection made by the user (-1: none)
+    Button button;
+    const char* after;
+    const char* messages;
+    std::pair<int, int> selection;
+  };
+  const Case cases[] = {
+      {"cat dog cat", "cat", "cow", 0, -1, 0, ReplaceAll, "cow dog cow", "search Finished", {11, 0}},
+      {"cat cat", "cat", "cats", 0, -1, 0, ReplaceAll, "cats cats", "search Finished", {9, 0}},
+      // After Find has selected a match in mid-text, the ones before it stay.
+      {"cat cat cat", "cat", "dog", 2, -1, 0, ReplaceAll, "cat dog dog", "search Finished", {11, 0}},
+      // The user's own selection in a fresh dialog: then from the beginning, never inside new text.
+      {"cat cat cat", "cat", "cats", 0, 4, 3, ReplaceAll, "cats cats cats", "search Finished", {14, 0}},
+      // The selection already is the find text (in another case): replaced at once, the next selected.
+      {"Cat dog cat", "cat", "cow", 0, 0, 3, Replace, "cow dog cat", "", {8, 3}},
+      // A find text the pane lacks: nothing changes, the user's selection stays.
+      {"cat dog", "bird", "fish", 0, 4, 3, Replace, "cat dog", "Word Not Found", {4, 3}},
+      // Found in another case, replaced in the same click; the search onward then ends.
+      {"a CAT", "cat", "dog", 0, -1, 0, Replace, "a dog", "search Finished", {5, 0}},
+      {"", "cat", "dog", 0, -1, 0, ReplaceAll, "", "Word Not Found", {0, 0}},
+  };
+  for (const Case& c : cases) {
+    Frmfind& find = Open(FindMode::FindReplace, c.text);
+    Type(0, c.find);
+    Type(1, c.replacement);
+    for (int i = 0; i < c.findClicks; ++i) Click(find.Commfind);
+    if (c.selStart >= 0) Select(*pane.Editor(), c.selStart, c.selLength);
+    Messages();
+    Click(c.button == Replace ? find.Commrep : find.Comrepall);
+    EXPECT_EQ(pane.Text(), c.after) << c.text << " / " << c.replacement;
+    EXPECT_EQ(Messages(), c.messages) << c.text << " / " << c.replacement;
+    EXPECT_EQ(Selection(*pane.Editor()), c.selection) << c.text << " / " << c.replacement;
+    EXPECT_FALSE(find.ReplaceAllMode());
+  }
+}
+
+TEST_F(FrmFindTest, ReplacedTextKeepsThePanesLook) {
+  Frmfind& find = Open(FindMode::FindReplace, "one cat two cat");
+  QTextCharFormat look;
+  look.setFontWeight(QFont::Bold);
+  look.setFontFamilies({"Courier"});
+  look.setForeground(QColor(0, 0, 200));
+  for (int start : {4, 12}) {
+    Select(*pane.Editor(), start, 3);
+    pane.Editor()->textCursor().mergeCharFormat(look);
+  }
+  Type(0, "cat");
+  Type(1, "lion");
+  EXPECT_EQ(find.Txtf[1]->font().family(), "Arial");
+  Click(find.Comrepall);
+  ASSERT_EQ(pane.Text(), "one lion two lion");
+  for (int inside : {5, 8, 14, 17}) {
+    QTextCursor cursor(pane.Editor()->document());
+    cursor.setPosition(inside);
+    EXPECT_EQ(cursor.charFormat().fontWeight(), QFont::Bold) << inside;
+    EXPECT_EQ(cursor.charFormat().fontFamilies().toStringList(), QStringList{"Courier"}) << inside;
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0, 0, 200)) << inside;
+  }
+}
+
+TEST_F(FrmFindTest, TamilTypedThroughTheComposerIsFoundAndReplacedInThePostEditorText) {
+  session.Keyboard().SetKeyboardMode(kTamil99Mode);
+  // Byte 97 and byte 65 are two different Tamil glyphs, not two cases of one letter.
+  Frmfind& find = OpenOnTamil(FindMode::FindReplace, tam({97, 32, 65, 32, 232, 32, 65}));
+  Type(0, "hs");
+  ASSERT_EQ(find.Txtf[0]->TamText(), tam({65}));
+  EXPECT_EQ(find.Txtf[0]->font().family(), "TAM-Vazhan");
+  EXPECT_EQ(session.ScriptState, 2);
+  Type(1, "h");
+  EXPECT_EQ(find.Txtf[1]->TamText(), tam({232}));
+
+  Click(find.Commfind);
+  EXPECT_EQ(Selection(*tamil), std::make_pair(2, 1));
+  EXPECT_EQ(find.Commfind->text(), "Find &Next");
+  Click(find.Comrepall);
+  EXPECT_EQ(tamil->TamText(), tam({97, 32, 232, 32, 232, 32, 232}));
+  EXPECT_EQ(Messages(), "search Finished");
+
+  // Scroll Lock on: English keys, in the English face.
+  scrollLock = true;
+  find.Txtf[0]->clear();
+  Type(0, "a");
+  EXPECT_EQ(find.Txtf[0]->TamText(), "a");
+  EXPECT_EQ(find.Txtf[0]->font().family(), "Arial");
+  EXPECT_EQ(session.ScriptState, 1);
+  Select(*tamil, 0, 0);
+  Click(find.Commfind);
+  EXPECT_EQ(Selection(*tamil), std::make_pair(0, 1));
+}
+
+TEST_F(FrmFindTest, InThePostEditorTextTheFirstSearchStartsAtTheCaret) {
+  scrollLock = true;
+  Frmfind& find = OpenOnTamil(FindMode::Find, "ab ab ab");
+  Select(*tamil, 4, 0);
+  Type(0, "ab");
+  struct Step {
+    int start;
+    const char* caption;
+    const char* message;
+  };
+  for (const Step& step : {Step{6, "Find &Next", ""}, Step{6, "&Find First", "search Finished"},
+                           Step{0, "Find &Next", ""}, Step{3, "Find &Next", ""}}) {
+    Click(find.Commfind);
+    EXPECT_EQ(Selection(*tamil), std::make_pair(step.start, 2));
+    EXPECT_EQ(find.Commfind->text(), step.caption);
+    EXPECT_EQ(Messages(), step.message);
+  }
+  // From the very beginning, a text the editor lacks is not found at all.
+  Select(*tamil, 0, 0);
+  Type(0, "x");
+  Click(find.Commfind);
+  EXPECT_EQ(Messages(), "Word Not Found");
+  EXPECT_EQ(find.Commfind->text(), "&Find");
+}
+
+TEST_F(FrmFindTest, FromTheMainWindowEveryKeyIsEnglishWhateverTheScrollLock) {
+  session.ScriptState = 2;
+  scrollLock = false;
+  Frmfind& find = Open(FindMode::FindReplace, "x");
+  EXPECT_EQ(find.windowTitle(), "Find & Replace");
+  for (TamilLineEdit* box : find.Txtf) EXPECT_EQ(box->font().family(), "TAM-Vazhan");
+  session.Keyboard().SetKeyboardMode(kTamil99Mode);
+  Type(0, "hs");
+  EXPECT_EQ(find.Txtf[0]->TamText(), "hs");
+  EXPECT_EQ(find.Txtf[0]->font().family(), "Arial");
+  EXPECT_EQ(find.Txtf[1]->font().family(), "TAM-Vazhan");  // until its own first key
+  EXPECT_EQ(session.ScriptState, 1);
+}
+
+}  // namespace
+}  // namespace orunel::testing
