@@ -1,0 +1,38 @@
+// People's names, places, languages and nationalities of the shipped dictionary in whole sentences:
+// a name makes the verb agree with its gender, a place takes its case suffix, and no sentence stops
+// at a missing word.
+#include <string>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using NamesAndPlacesTest = ShippedSentenceTest;
+
+TEST_F(NamesAndPlacesTest, NamesAgreeWithTheirGenderAndPlacesTakeTheirCase) {
+  struct Case {
+    const char* english;
+    const char* tamil;
+  };
+  const Case cases[] = {
+      {"priya came.", "பிரியா வந்தாள். "},
+      {"kumar came.", "குமார் வந்தான். "},
+      {"mary and john went to london.", "மேரியும் ஜானும் லண்டனுக்குப் போனார்கள். "},
+      {"lakshmi lives in madurai.", "லட்சுமி மதுரையில் வாழ்கிறாள். "},
+      {"ravi gave priya a book.", "ரவி பிரியாவுக்கு ஒரு புத்தகத்தைக் கொடுத்தான். "},
+      {"the doctors went to japan.", "மருத்துவர்கள் ஜப்பானுக்குப் போனார்கள். "},
+      {"arjun speaks hindi.", "அர்ஜுன் இந்தியைப் பேசுகிறான். "},
+      {"i like indian food.", "நான் இந்திய உணவை விரும்புகிறேன். "},
+  };
+  for (const Case& c : cases) {
+    host_.questions.clear();
+    EXPECT_EQ(TranslateText(c.english), c.tamil) << c.english;
+    for (const std::string& question : host_.questions)
+      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
+          << c.english << ": " << question;
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing
