@@ -33,6 +33,9 @@ class Session {
   int NewWordType = 0;
   // Set by the verb and noun forms after saving a word (-1), read after the form returns.
   int WordAdded = 0;
+  // Whose boxes a verb addition from a model reads: 1 after the verb generation tool loaded, 0 after
+  // the verb wizard loaded.
+  int VerbGenMode = 0;
 
  private:
   std::unique_ptr<SettingsStore> settings_;
