@@ -95,6 +95,10 @@ TEST_F(FrmDebugTest, FreshCheckWalksTheVerbsByWordid) {
 
 TEST_F(FrmDebugTest, EachStoredClassShowsItsOwnForm) {
   FrmDebug& w = Open();
+  // The roots tell the classes apart, so a wrong choice shows (the special weak class changes only
+  // a few pasts; the dictionary tests hold the whole choice table).
+  ASSERT_NE(Past("சேர்", 1, 1), Past("சேர்", 0, 0));
+  ASSERT_NE(Past("படி", 0, 0), Past("படி", 1, 0));
   struct Case {
     const char* wordid;
     const char* root;
