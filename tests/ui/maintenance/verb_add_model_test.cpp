@@ -120,6 +120,25 @@ TEST_F(VerbAddModelTest, AfterTheGenerationToolLoadedItsBoxesGiveTheVerb) {
   EXPECT_EQ(Words(), 5);
 }
 
+TEST_F(VerbAddModelTest, TheWizardsModelButtonIsADeveloperToolThatAddsItsVerb) {
+  FrmVerb& w = Wizard("lend", "lent", "lent");
+  EXPECT_FALSE(w.CommModel->isHidden());
+  ModalScript::Queue([](QDialog& dialog) {
+    auto& ask = dynamic_cast<FrmVerbAddModel&>(dialog);
+    ask.TxtModelType->setText("O");
+    ask.TxtPattern->setText("5");
+    QTest::mouseClick(ask.CommOk, Qt::LeftButton);
+  });
+  QueueOks(4);
+  QTest::mouseClick(w.CommModel, Qt::LeftButton);
+  EXPECT_EQ(AskedTexts().size(), 4u);
+  EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM verbold WHERE eword = 'lend' AND Wordid = 10"),
+            1);
+
+  session_->Settings().SaveSetting("orunel", "Options", "Developer Tools", "0");
+  EXPECT_TRUE(Wizard("lend", "lent", "lent").CommModel->isHidden());
+}
+
 TEST_F(VerbAddModelTest, TheModelDialogWantsANumberForTheWordid) {
   ModalScript::Queue([](QDialog& dialog) {
     auto& ask = dynamic_cast<FrmVerbAddModel&>(dialog);
