@@ -37,9 +37,9 @@ class Renumbering {
  public:
   // Reads the word rows in eword order and gives each distinct wordid its number.
   bool Plan(SqlDatabase& db) {
-    const Recordset rows = db.OpenRecordset("SELECT rowid, wordid FROM word ORDER BY eword, rowid");
-    if (!rows.Ok()) return false;
-    for (Recordset r = rows; !r.Eof(); r.MoveNext()) {
+    Recordset r = db.OpenRecordset("SELECT rowid, wordid FROM word ORDER BY eword, rowid");
+    if (!r.Ok()) return false;
+    for (; !r.Eof(); r.MoveNext()) {
       const SqlValue old = r.Field(1);
       long long assigned = 0;
       if (old.IsNull()) {
@@ -79,11 +79,11 @@ class Renumbering {
 std::optional<int> MoveLinks(SqlDatabase& db, const Renumbering& plan, const LinkTable& link) {
   const std::string table = link.table;
   const std::string column = link.column;
-  const Recordset rows =
+  Recordset r =
       db.OpenRecordset("SELECT rowid, " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL");
-  if (!rows.Ok()) return std::nullopt;
+  if (!r.Ok()) return std::nullopt;
   int moved = 0;
-  for (Recordset r = rows; !r.Eof(); r.MoveNext()) {
+  for (; !r.Eof(); r.MoveNext()) {
     const std::optional<long long> number = plan.NewNumber(r.Field(1));
     if (!number) return std::nullopt;
     if (!db.Execute("UPDATE " + table + " SET " + column + " = ? WHERE rowid = ?", {*number, r.Field(0)}))

@@ -58,7 +58,7 @@ FrmVerbGen* FrmVerbGen::Instance() {
 FrmVerbGen::FrmVerbGen(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("FrmVerbGen");
   setWindowTitle(kCaption);
-  resize(Tw(9600), Tw(5400));
+  resize(Tw(9600), Tw(5880));
   BuildRecordBoxes();
   BuildButtons();
   LastCreated() = this;
@@ -71,7 +71,7 @@ void FrmVerbGen::BuildRecordBoxes() {
   FrameInt1 = new QFrame(this);
   FrameInt1->setObjectName("FrameInt1");
   FrameInt1->setFrameShape(QFrame::StyledPanel);
-  FrameInt1->setGeometry(Tw(120), Tw(120), Tw(7200), Tw(5100));
+  FrameInt1->setGeometry(Tw(120), Tw(120), Tw(7200), Tw(4560));
   Label("Check the Given Form & correct it if misspelled", FrameInt1, "Label3_0", 240, 120);
   const char* captions[] = {"Present", "Past", "Past Participle", "Present Participle", "Plural"};
   for (size_t i = 0; i < TxtTense.size(); ++i) {
@@ -106,18 +106,19 @@ void FrmVerbGen::BuildButtons() {
 
   Frame7 = new QGroupBox("Record Navigation", this);
   Frame7->setObjectName("Frame7");
-  Frame7->setGeometry(Tw(7440), Tw(1800), Tw(2055), Tw(1400));
+  Frame7->setGeometry(Tw(120), Tw(4800), Tw(4560), Tw(900));
+  // The record box lies between "<<" and ">>".
   const char* captions[] = {"| <", "<<", ">>", "> |"};
-  const int lefts[] = {60, 480, 1140, 1560};
+  const int lefts[] = {120, 600, 2880, 3360};
   for (size_t i = 0; i < CommNavi.size(); ++i) {
     CommNavi[i] = Button(captions[i], Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
     const int index = static_cast<int>(i);
     connect(CommNavi[i], &QPushButton::clicked, this, [this, index] { CommNavi_Click(index); });
   }
-  TxtRNo = Box(Frame7, "TxtRNo", 60, 840, 1920);
+  TxtRNo = Box(Frame7, "TxtRNo", 1080, 390, 1740);
   TxtRNo->installEventFilter(this);
 
-  Command1 = Button("Gen Id.", this, "Command1", 7560, 3480, 1815);
+  Command1 = Button("Gen Id.", this, "Command1", 7560, 1800, 1815);
   connect(Command1, &QPushButton::clicked, this, &FrmVerbGen::Command1_Click);
 }
 

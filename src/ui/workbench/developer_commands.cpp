@@ -1,7 +1,7 @@
 #include "ui/workbench/developer_commands.h"
 
 #include <QAction>
-#include <QPointer>
+#include <type_traits>
 
 #include "ui/common/session.h"
 #include "ui/maintenance/addverb.h"
