@@ -25,6 +25,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/tamil_text_field.h"
+#include "ui/maintenance/verb_add_model.h"
 
 namespace orunel {
 namespace {
@@ -194,6 +195,9 @@ void FrmVerb::BuildButtonsAndHint() {
   const std::string tools =
       session_.Settings().GetSetting(session_.AppName(), "Options", "Developer Tools", "0");
   Command1->setVisible(tools == "1");
+  CommModel = MakeButton("&Model", this, "CommModel", 1440, 3960);
+  connect(CommModel, &QPushButton::clicked, this, &FrmVerb::CommModel_Click);
+  CommModel->setVisible(tools == "1");
 
   Frame5 = new QGroupBox("Hints", this);
   Frame5->setObjectName("Frame5");
@@ -213,6 +217,7 @@ void FrmVerb::BuildButtonsAndHint() {
 }
 
 void FrmVerb::LoadWindow() {
+  session_.VerbGenMode = 0;
   Dictionary& dictionary = session_.Dict();
   if (dictionary.DictOpened == 0) dictionary.OpenDictionary();
   CommBack->setEnabled(false);
@@ -493,6 +498,14 @@ void FrmVerb::Command1_Click() {
   // Counted on page 2 without showing it: Next checks the meaning and shows the candidates.
   CurrentPage = 2;
   CommNext_Click();
+}
+
+void FrmVerb::CommModel_Click() {
+  AskAndAddVerbFromModel(session_, this, this);
+}
+
+bool FrmVerb::VerbAdd(const std::string& modelType, double Pattern, const std::string& Pre) {
+  return orunel::VerbAdd(session_, this, this, modelType, Pattern, Pre);
 }
 
 bool ShowFrmVerb(Session& session, QWidget* parent, const std::string& englishWord) {

@@ -45,7 +45,8 @@ class FrmVerb : public QDialog {
   QPushButton* CommBack;
   QPushButton* CommNext;
   QPushButton* CommExit;
-  QPushButton* Command1;  // "Load": the next verb of the prepared list (developer tool)
+  QPushButton* Command1;   // "Load": the next verb of the prepared list (developer tool)
+  QPushButton* CommModel;  // "Model": verb addition from a model (developer tool)
   QLabel* LblMsg;
   QLabel* LblStar;
   QTimer Timer1;
@@ -62,6 +63,12 @@ class FrmVerb : public QDialog {
   void CommBack_Click();
   void CommExit_Click();
   void Command1_Click();
+  void CommModel_Click();
+
+  // Adds the verb of the boxes (this wizard's, or the Verb-Gen window's while VerbGenMode is 1) with
+  // the conjugation data of a model verb: modelType "O" (a verbold row) or "N" (a verb row), Pattern
+  // its wordid, Pre the prefix of its stems. Each statement is shown before it runs.
+  bool VerbAdd(const std::string& modelType, double Pattern, const std::string& Pre);
 
   // Test use: called with the wizard each time one is shown, once its modal loop runs.
   static void SetShownHook(std::function<void(FrmVerb&)> hook);

@@ -22,6 +22,7 @@
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/find_spell_commands.h"
+#include "ui/workbench/developer_commands.h"
 #include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
@@ -80,6 +81,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   EnableOwnCommands();
   ConnectWordCommands(*this, session_);
   ConnectFindAndSpellCommands(*this, session_);
+  ConnectDeveloperCommands(*this, session_);
   Commands = new MainCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 

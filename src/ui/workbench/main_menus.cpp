@@ -182,6 +182,19 @@ QToolBar* BuildMainMenus(QMainWindow& window) {
   return BuildToolbar(window);
 }
 
+void BuildDeveloperMenu(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  auto* developer = new QMenu("&Developer", bar);
+  developer->setObjectName("mnuDeveloper");
+  QMenu* help = window.findChild<QMenu*>("mnuhelp");
+  bar->insertMenu(help ? help->menuAction() : nullptr, developer);
+  AddItem(*developer, {"MnuVerbGen", "Verb &Generation", ""});
+  AddItem(*developer, {"MnuVerbAddModel", "Verb Addition from a &Model...", ""});
+  AddItem(*developer, {"MnuVerbDebug", "Verb &Checking", ""});
+  AddItem(*developer, {"MnuTransfer", "User-Table &Transfer", ""});
+  AddItem(*developer, {"MnuAddNoun", "Simple &Noun Form", ""});
+}
+
 QAction* FindCommand(QMainWindow& window, const QString& name) {
   return window.findChild<QAction*>(name);
 }

@@ -13,6 +13,10 @@ namespace orunel {
 // Builds the menus and the toolbar "Toolbar1" into window.
 QToolBar* BuildMainMenus(QMainWindow& window);
 
+// The "Developer" menu, before the Help menu: one item per developer tool. Only the developer tools
+// setting adds it.
+void BuildDeveloperMenu(QMainWindow& window);
+
 // The action named name (a menu item such as "MnuExit", or a toolbar key such as "Trans"), or null.
 QAction* FindCommand(QMainWindow& window, const QString& name);
 

@@ -1,0 +1,55 @@
+#pragma once
+// addverb ("Orunel-Add Noun"): the developers' simple noun form. It adds one noun to table `user`:
+// the English word, its Tamil word, and the nid of the number and class chosen.
+#include <QDialog>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orunel {
+
+class Session;
+class SqlDatabase;
+class TamilLineEdit;
+
+class addverb : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kCaption = "Orunel-Add Noun";
+
+  // Creating the window loads it: its own connection to dict.dat.
+  explicit addverb(Session& session, QWidget* parent = nullptr);
+  ~addverb() override;
+
+  QLabel* Label1;
+  QLineEdit* Text1;
+  QLabel* Label2;
+  TamilLineEdit* Text2;
+  QGroupBox* Frame2;
+  QRadioButton* Option4;  // Singular
+  QRadioButton* Option5;  // Plural
+  QGroupBox* Frame3;
+  QRadioButton* Option6;  // Masculine
+  QRadioButton* Option7;  // Feminine
+  QRadioButton* Option1;  // Place or a thing
+  QPushButton* Command1;
+
+  // The nid of the last save, 0 until then.
+  int SavedNid = 0;
+
+  void Command1_Click();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  Session& session_;
+  std::unique_ptr<SqlDatabase> db_;
+};
+
+}  // namespace orunel

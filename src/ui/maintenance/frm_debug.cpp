@@ -1,0 +1,229 @@
+#include "ui/maintenance/frm_debug.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <charconv>
+
+#include "dictionary/verb_check.h"
+#include "morphology/verb_generator.h"
+#include "platform/sql_database.h"
+#include "tamil/tamil_text.h"
+#include "ui/common/session.h"
+#include "ui/common/tam_font.h"
+#include "ui/common/tam_qstring.h"
+#include "ui/maintenance/developer_dictionary.h"
+#include "ui/maintenance/developer_layout.h"
+
+namespace orunel {
+namespace {
+
+using namespace developer_layout;
+
+QLabel* TamLabel(QWidget* parent, const char* name, double points, int x, int y) {
+  QLabel* label = Label("", parent, name, x, y);
+  label->setFont(TamFont(points));
+  return label;
+}
+
+void SetSized(QLabel* label, const QString& text) {
+  label->setText(text);
+  label->adjustSize();
+}
+
+}  // namespace
+
+FrmDebug::FrmDebug(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+  setObjectName("FrmDebug");
+  setWindowTitle(kCaption);
+  resize(Tw(7800), Tw(4200));
+  BuildWindow();
+  db_ = OpenDeveloperDictionary(session_, this);
+  if (!db_) return;
+  const WordIdRange range = WordIdRangeOf(*db_, "verb");
+  MaxWordId = range.max;
+  MinWordId = range.min;
+  CurrentPos = MinWordId;
+}
+
+FrmDebug::~FrmDebug() = default;
+
+void FrmDebug::BuildWindow() {
+  Label1 = Label("", this, "Label1", 240, 240);
+  Label1->setFont(QFont("MS Sans Serif", 12));
+  Label3 = TamLabel(this, "Label3", 11.25, 2400, 240);
+  Label2 = TamLabel(this, "Label2", 12, 480, 840);
+  Label4 = TamLabel(this, "Label4", 12, 480, 1320);
+  Label5 = TamLabel(this, "Label5", 12, 480, 1800);
+
+  Frame7 = new QGroupBox("Record Navigation", this);
+  Frame7->setObjectName("Frame7");
+  Frame7->setGeometry(Tw(240), Tw(2400), Tw(4200), Tw(900));
+  const char* captions[] = {"| <", "<<", ">>", "> |"};
+  const int lefts[] = {120, 600, 2880, 3360};
+  for (size_t i = 0; i < CommNavi.size(); ++i) {
+    CommNavi[i] = Button(captions[i], Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
+    const int index = static_cast<int>(i);
+    connect(CommNavi[i], &QPushButton::clicked, this, [this, index] { CommNavi_Click(index); });
+  }
+  TxtRNo = Box(Frame7, "TxtRNo", 1080, 390, 1740);
+  TxtRNo->installEventFilter(this);
+
+  CommOk = Button("&Right", this, "CommOk", 4680, 2520);
+  CommCancel = Button("&Wrong", this, "CommCancel", 4680, 2940);
+  connect(CommOk, &QPushButton::clicked, this, &FrmDebug::CommOk_Click);
+  connect(CommCancel, &QPushButton::clicked, this, &FrmDebug::CommCancel_Click);
+  CommRechk[0] = Button("Recheck", this, "CommRechk0", 240, 3480);
+  CommRechk[1] = Button("Fresh Check", this, "CommRechk1", 1560, 3480);
+  for (size_t i = 0; i < CommRechk.size(); ++i) {
+    const int index = static_cast<int>(i);
+    connect(CommRechk[i], &QPushButton::clicked, this, [this, index] { CommRechk_Click(index); });
+  }
+}
+
+void FrmDebug::LoadRecheckList() {
+  RecheckList = db_ ? RecheckWordIds(*db_) : std::vector<long long>{};
+}
+
+long long FrmDebug::Low() const {
+  return RecheckMode ? 0 : MinWordId;
+}
+
+long long FrmDebug::High() const {
+  return RecheckMode ? static_cast<long long>(RecheckList.size()) - 1 : MaxWordId;
+}
+
+bool FrmDebug::ShowVerbRecord(long long position) {
+  if (!db_) return false;
+  const long long kept = position;
+  long long wordid = position;
+  if (RecheckMode) {
+    // A position outside the list names no verb.
+    if (position < 0 || position >= static_cast<long long>(RecheckList.size())) return false;
+    wordid = RecheckList[static_cast<size_t>(position)];
+  }
+  const std::optional<CheckedVerb> verb = ReadCheckedVerb(*db_, wordid);
+  if (!verb) return false;
+
+  if (verb->eword) {
+    std::string line = TrimmedBlanks(*verb->eword) + " => ";
+    if (RecheckMode) line = std::to_string(verb->englishWordid.value_or(wordid)) + ". " + line;
+    SetSized(Label1, BytesToQString(line));
+  }
+  Label3->move(Label1->x() + Label1->width() + Tw(100), Label3->y());
+  SetSized(Label3, TamToQString(TrimmedBlanks(verb->tword)));
+  SetSized(Label4, "");
+  SetSized(Label5, "");
+
+  VerbGenerator generator(session_.Dict(), flags_);
+  auto past = [&](int Transitive, int SPTrans) {
+    VerbArgs args{.Tense = VerbTense::Past,
+                  .Person = 1,
+                  .Cnt = 1,
+                  .Gender = VerbGender::Masculine,
+                  .Transitive = Transitive,
+                  .SPTrans = SPTrans,
+                  .Conti = 0,
+                  .Perfect = 0,
+                  .Voice = 0,
+                  .Auto = false,
+                  .VerbAddBoo = false};
+    return TamToQString(Tamilverb(generator, std::string(verb->tword), args));
+  };
+  if (RecheckMode) {
+    SetSized(Label2, past(0, 0));
+    SetSized(Label4, past(1, 0));
+    SetSized(Label5, past(1, 1));
+  } else {
+    const CheckClass chosen = FreshCheckClass(verb->NoOfformat, verb->Intrans, verb->trans);
+    SetSized(Label2, past(chosen.Transitive, chosen.SPTrans));
+  }
+  CurrentPos = kept;
+  return true;
+}
+
+void FrmDebug::CommNavi_Click(int index) {
+  // An empty recheck list has nothing to step through.
+  if (!db_ || (RecheckMode && RecheckList.empty())) return;
+  switch (index) {
+    case 0:
+      ShowVerbRecord(Low());
+      TxtRNo->setText(QString::number(CurrentPos));
+      return;
+    case 1:
+      if (CurrentPos <= Low()) {
+        CurrentPos = Low() + 1;
+      } else if (!ShowVerbRecord(CurrentPos - 1)) {
+        TxtRNo->setText("Deleted");
+        --CurrentPos;
+      } else {
+        TxtRNo->setText(QString::number(CurrentPos));
+        if (CurrentPos <= Low()) {
+          CurrentPos = Low();
+          TxtRNo->setText("First Record");
+        }
+      }
+      return;
+    case 2:
+      if (CurrentPos >= High()) {
+        CurrentPos = High() - 1;
+      } else if (!ShowVerbRecord(CurrentPos + 1)) {
+        TxtRNo->setText("Deleted");
+        ++CurrentPos;
+      } else {
+        TxtRNo->setText(QString::number(CurrentPos));
+        if (CurrentPos >= High()) {
+          CurrentPos = High();
+          TxtRNo->setText("Last Record");
+        }
+      }
+      return;
+    case 3:
+      ShowVerbRecord(High());
+      TxtRNo->setText(QString::number(CurrentPos));
+      return;
+    default:
+      return;
+  }
+}
+
+void FrmDebug::CommOk_Click() {
+  CommNavi_Click(2);
+}
+
+void FrmDebug::CommCancel_Click() {
+  if (db_ && !RecheckMode) MarkForRecheck(*db_, CurrentPos);
+  CommNavi_Click(2);
+}
+
+void FrmDebug::CommRechk_Click(int index) {
+  if (index == 0) {
+    RecheckMode = true;
+    LoadRecheckList();
+    CurrentPos = 0;
+    // The recheck starts on the first verb of the list.
+    if (ShowVerbRecord(0)) TxtRNo->setText("0");
+    return;
+  }
+  RecheckMode = false;
+  CurrentPos = MinWordId;
+}
+
+bool FrmDebug::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TxtRNo && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      const std::string text = TrimmedBlanks(QStringToBytes(TxtRNo->text()));
+      long long position = 0;
+      const auto parsed = std::from_chars(text.data(), text.data() + text.size(), position);
+      if (!text.empty() && parsed.ec == std::errc() && parsed.ptr == text.data() + text.size())
+        ShowVerbRecord(position);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace orunel

@@ -1,0 +1,77 @@
+#pragma once
+// FrmDebug ("Orunel Verb-Debug"): the developers' check of stored verbs on the developer dictionary.
+// Fresh check walks table `verb` by wordid and shows the one past form the stored class selects;
+// Wrong copies the verb into `compverb`. Recheck walks the verbs of `compverb` and shows the past form
+// in all three classes.
+#include <QDialog>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "morphology/clause_flags.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orunel {
+
+class Session;
+class SqlDatabase;
+
+class FrmDebug : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr const char* kCaption = "Orunel Verb-Debug";
+
+  // Creating the window loads it: the developer dictionary opened (chosen first when it has not been)
+  // and the wordid range of `verb` read; nothing is shown yet.
+  explicit FrmDebug(Session& session, QWidget* parent = nullptr);
+  ~FrmDebug() override;
+
+  QLabel* Label1;  // English word " => "
+  QLabel* Label3;  // the Tamil root
+  QLabel* Label2;
+  QLabel* Label4;
+  QLabel* Label5;
+  QGroupBox* Frame7;
+  std::array<QPushButton*, 4> CommNavi;
+  QLineEdit* TxtRNo;
+  QPushButton* CommOk;
+  QPushButton* CommCancel;
+  std::array<QPushButton*, 2> CommRechk;
+
+  bool RecheckMode = false;
+  std::vector<long long> RecheckList;
+  long long CurrentPos = 0;
+  long long MinWordId = 0;
+  long long MaxWordId = 0;
+
+  // True when the developer dictionary is open.
+  bool HasDictionary() const { return static_cast<bool>(db_); }
+
+  // Shows the verb at a position (a wordid, or a list index in recheck mode); false when there is none.
+  bool ShowVerbRecord(long long position);
+  void CommNavi_Click(int index);
+  void CommOk_Click();
+  void CommCancel_Click();
+  void CommRechk_Click(int index);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void LoadRecheckList();
+  // The navigation bounds: the wordid range in fresh check, the list's indexes in recheck.
+  long long Low() const;
+  long long High() const;
+
+  Session& session_;
+  ClauseFlags flags_;
+  std::unique_ptr<SqlDatabase> db_;
+};
+
+}  // namespace orunel
