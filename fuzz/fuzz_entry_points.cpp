@@ -9,15 +9,12 @@
 #include <string>
 
 #include "dictionary_compiler.h"
+#include "fuzz_check.h"
 #include "tamil/tamil_text.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel::fuzz {
 namespace {
-
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
 
 int IntAt(const uint8_t* data, size_t size, size_t at) {
   int value = 0;
