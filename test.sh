@@ -17,15 +17,19 @@ cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DORUNEL_BUILD_
 cmake --build build/test-opt
 ctest --test-dir build/test-opt --output-on-failure -j "$(nproc)"
 
-# The fuzz targets, about 20 s each, when clang is at hand (libFuzzer comes with it).
+# The fuzz targets, about 20 s each, when clang is at hand (libFuzzer comes with it). Optimised,
+# they try about three times as many inputs in that time.
 if command -v clang++ >/dev/null; then
-  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORUNEL_SANITIZE=ON \
+  CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORUNEL_SANITIZE=ON \
     -DORUNEL_FUZZ=ON -DORUNEL_BUILD_TESTS=OFF -DORUNEL_BUILD_UI=OFF >/dev/null
-  cmake --build build/fuzz --target tamil_text_fuzzer dictionary_source_fuzzer
-  for target in tamil_text dictionary_source; do
+  fuzz_targets=(tamil_text dictionary_source translate composers rtf)
+  cmake --build build/fuzz --target "${fuzz_targets[@]/%/_fuzzer}"
+  for target in "${fuzz_targets[@]}"; do
     work="build/fuzz/corpus-$target"
     mkdir -p "$work"
-    build/fuzz/bin/${target}_fuzzer -max_total_time=20 -timeout=10 -dict=fuzz/english.dict \
+    dict="fuzz/$target.dict"
+    [ -f "$dict" ] || dict=fuzz/english.dict
+    build/fuzz/bin/${target}_fuzzer -max_total_time=20 -timeout=10 -dict="$dict" \
       -artifact_prefix="build/fuzz/$target-" "$work" "fuzz/corpus/$target" "fuzz/regressions/$target"
   done
 fi

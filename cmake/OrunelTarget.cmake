@@ -10,6 +10,11 @@ function(orunel_target_defaults target)
                                              -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
+  # Every library of ours carries the fuzzers' coverage counters, so that a fuzzer sees how far into
+  # the engine, the letter model or the readers each input got.
+  if(ORUNEL_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # One library per source folder: every .cpp in the folder belongs to it.

@@ -9,15 +9,12 @@
 #include <string>
 
 #include "dictionary_compiler.h"
+#include "fuzz_check.h"
 #include "tamil/tamil_text.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel::fuzz {
 namespace {
-
-void Check(bool holds) {
-  if (!holds) std::abort();
-}
 
 int IntAt(const uint8_t* data, size_t size, size_t at) {
   int value = 0;
@@ -50,7 +47,13 @@ void TamilText(const uint8_t* data, size_t size) {
 }
 
 void DictionarySource(const uint8_t* data, size_t size) {
-  const auto folder = std::filesystem::temp_directory_path() / ("orunel-fuzz-" + std::to_string(getpid()));
+  // In memory where the system offers it: the compiler syncs its database to disk, which would
+  // make each input wait for the disk.
+  const std::filesystem::path memory = "/dev/shm";
+  std::error_code noMemoryFolder;
+  const auto base =
+      std::filesystem::is_directory(memory, noMemoryFolder) ? memory : std::filesystem::temp_directory_path();
+  const auto folder = base / ("orunel-fuzz-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "word.tsv", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -11,5 +11,13 @@ namespace orunel::fuzz {
 void TamilText(const uint8_t* data, size_t size);
 // The dictionary compiler's source parser on the bytes as a word.tsv file.
 void DictionarySource(const uint8_t* data, size_t size);
+// The Translate command over the built dictionary with a host that adds no word: the first two
+// bytes choose the translation preferences, the rest is the English pane's text.
+void Translate(const uint8_t* data, size_t size);
+// Both keystroke composers typing into two fields: the first byte chooses the starting layout,
+// every further byte is a typed key or an editing action (see composer_entry.cpp).
+void Composers(const uint8_t* data, size_t size);
+// The RTF reader on the bytes, and the writer and reader on a document built from them.
+void Rtf(const uint8_t* data, size_t size);
 
 }  // namespace orunel::fuzz

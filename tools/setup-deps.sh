@@ -10,6 +10,7 @@ packages=(
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
   xvfb xauth xclip
   poppler-utils
+  clang libclang-rt-dev llvm
 )
 
 missing=()

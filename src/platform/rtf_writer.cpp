@@ -23,6 +23,13 @@ std::string FontTableName(const std::string& name) {
   return clean;
 }
 
+// The font table's name for a run's font: the default font stands in for a name that is empty or
+// has nothing left once cleaned, since a nameless entry would read back as another font.
+std::string RunFontName(const std::string& font, const std::string& defaultFont) {
+  const std::string name = FontTableName(font);
+  return name.empty() ? FontTableName(defaultFont) : name;
+}
+
 void AppendEscaped(std::string& out, std::string_view text) {
   for (size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -65,7 +72,7 @@ std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont
   std::vector<std::string> fonts{FontTableName(defaultFont)};
   std::vector<std::uint32_t> colors{0};
   for (const RtfRun& run : document.runs) {
-    IndexOf(fonts, FontTableName(run.format.font.empty() ? defaultFont : run.format.font));
+    IndexOf(fonts, RunFontName(run.format.font, defaultFont));
     IndexOf(colors, run.format.color);
   }
 
@@ -80,7 +87,7 @@ std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont
 
   for (const RtfRun& run : document.runs) {
     const RtfFormat& f = run.format;
-    const int font = IndexOf(fonts, FontTableName(f.font.empty() ? defaultFont : f.font));
+    const int font = IndexOf(fonts, RunFontName(f.font, defaultFont));
     const int color = IndexOf(colors, f.color) + 1;  // entry 0 of the table is the automatic colour
     const long halfPoints = std::lround(std::max(1.0, f.pointSize) * 2);
     out += "\\plain\\f" + std::to_string(font) + "\\fs" + std::to_string(halfPoints) + "\\cf" +

@@ -16,10 +16,14 @@ namespace {
 
 TEST(FuzzRegressions, EveryKeptInputRunsThroughItsEntryPoint) {
   const std::map<std::string, std::function<void(const uint8_t*, size_t)>> entries{
-      {"tamil_text", fuzz::TamilText}, {"dictionary_source", fuzz::DictionarySource}};
+      {"tamil_text", fuzz::TamilText},
+      {"dictionary_source", fuzz::DictionarySource},
+      {"translate", fuzz::Translate},
+      {"composers", fuzz::Composers},
+      {"rtf", fuzz::Rtf}};
   const auto root = std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "fuzz";
-  int replayed = 0;
   for (const auto& [name, entry] : entries) {
+    int replayed = 0;
     for (const char* kind : {"regressions", "corpus"}) {
       const auto folder = root / kind / name;
       if (!std::filesystem::is_directory(folder)) continue;
@@ -33,8 +37,9 @@ TEST(FuzzRegressions, EveryKeptInputRunsThroughItsEntryPoint) {
         ++replayed;
       }
     }
+    // Every target starts from seeds of its own; a folder name spelt wrongly would replay nothing.
+    EXPECT_GT(replayed, 0) << name;
   }
-  EXPECT_GT(replayed, 0);
 }
 
 }  // namespace

@@ -113,6 +113,29 @@ TEST(RtfDocumentTest, ArbitraryBytesNeverCrashTheReader) {
   SUCCEED();
 }
 
+TEST(RtfDocumentTest, AFontNameWithNothingWritableIsWrittenAsTheDefaultFont) {
+  // Font names as other programs' RTF can give them: nothing left once ';', braces and backslashes
+  // go, or nothing at all. A nameless table entry would read back as a different font each time.
+  for (const std::string& font : {std::string("{"), std::string(";}\\"), std::string("")}) {
+    SCOPED_TRACE(font);
+    RtfDocument document;
+    document.Append("text", Format(font, 12));
+    const RtfReadResult once = ReadRtf(WriteRtf(document, "TAM-Vazhan"));
+    ASSERT_TRUE(once.ok) << once.error;
+    ASSERT_EQ(once.document.runs.size(), 1u);
+    EXPECT_EQ(once.document.runs[0].format.font, "TAM-Vazhan");
+    const RtfReadResult twice = ReadRtf(WriteRtf(once.document));
+    ASSERT_TRUE(twice.ok) << twice.error;
+    EXPECT_EQ(twice.document.runs, once.document.runs);
+  }
+  // Read from a file: the braces-only name is the one the reader keeps, and writing it settles.
+  const RtfReadResult read = ReadRtf("{\\rtf{\\fonttbl{\\f0}\\{} x}");
+  ASSERT_TRUE(read.ok) << read.error;
+  const RtfReadResult back = ReadRtf(WriteRtf(read.document));
+  ASSERT_TRUE(back.ok) << back.error;
+  EXPECT_EQ(ReadRtf(WriteRtf(back.document)).document.runs, back.document.runs);
+}
+
 TEST(RtfDocumentTest, RecognisesRtfByItsOpening) {
   EXPECT_TRUE(LooksLikeRtf("{\\rtf1\\ansi}"));
   EXPECT_FALSE(LooksLikeRtf("{rtf"));

@@ -27,6 +27,26 @@ std::string SpanOf(const std::string& text, char open, char close, bool toNext) 
   return text.substr(first, last - first + 1);
 }
 
+// The passage replaced by its token everywhere. A character right after the passage ("(go)2",
+// "\"yes\"go") would join the token into one word that reads as no token or as another one, and
+// the passage would be lost or the token shown, so a blank keeps them apart. A comma and a quote
+// are split off by later passes already.
+std::string PutToken(const std::string& sentence, const std::string& span, const std::string& token) {
+  if (span.empty()) return sentence;
+  std::string result;
+  size_t from = 0;
+  for (size_t at = FindNoCase(sentence, span); at != std::string::npos;
+       at = FindNoCase(sentence, span, from)) {
+    result.append(sentence, from, at - from);
+    result += token;
+    from = at + span.size();
+    if (from < sentence.size() && sentence[from] != ' ' && sentence[from] != ',' && sentence[from] != '"')
+      result.push_back(' ');
+  }
+  result.append(sentence, from);
+  return result;
+}
+
 }  // namespace
 
 std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int SubClause,
@@ -77,14 +97,14 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     const std::string span = SpanOf(Sentence, '(', ')', false);
     if (!span.empty()) {
       const std::string token = GetAppIdx(span, true);
-      Sentence = ReplaceAll(Sentence, span, token);
+      Sentence = PutToken(Sentence, span, token);
     }
   }
   if (!SpanOf(Sentence, '"', '"', true).empty()) {
     Sentence = ReplaceAll(Sentence, "\"", " \"");
     const std::string span = SpanOf(Sentence, '"', '"', true);
     const std::string token = GetAppIdx(span, true);
-    Sentence = ReplaceAll(Sentence, span, token);
+    Sentence = PutToken(Sentence, span, token);
   }
 }
 

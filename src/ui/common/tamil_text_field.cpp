@@ -13,6 +13,7 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "ui/common/settings_save_report.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_qstring.h"
 
@@ -220,6 +221,8 @@ bool TamilInput::HandleModeKey(int qtKey) {
   const int mode = qtKey == tamil99Key_ ? kTamil99Mode : kTypewriterMode;
   session_.SetKeyboardMode(mode);
   SaveKeyboardMode(*modeStore_, modeAppName_, mode);
+  // The mode holds for this run either way; the user learns that it will not be remembered.
+  ReportSettingsSaveFailure(widget_, modeStore_->LastSaveError());
   emit keyboardModeChanged(mode);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "tamil/tam_literal.h"
 #include "ui/common/rotated_banner.h"
 #include "ui/common/session.h"
+#include "ui/common/settings_save_report.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/twips.h"
@@ -328,12 +329,16 @@ void FrmOpt::SaveOptions() {
   }
   SettingsStore& store = session_.Settings();
   const std::string app = session_.AppName();
+  SettingsSaveFailure failure;
   store.SaveSetting(app, kSection, kAskKey, chkAskUserOPT->isChecked() ? "1" : "0");
+  failure.Note(store);
   for (size_t i = 0; i < kUserOptionFields.size(); ++i) {
     const int index = Selected(Find(kGroupNames[i]));
     store.SaveSetting(app, kSection, std::string("User Option ") + kUserOptionFields[i].first,
                       std::to_string(index < 0 ? 0 : index));
+    failure.Note(store);
   }
+  ReportSettingsSaveFailure(this, failure.Reason());
 }
 
 // Every way of closing ends here (OK and Enter accept, Esc and the close box reject): save once.

@@ -2,29 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
 #include <filesystem>
 
+#include "support/config_home.h"
 #include "support/test_folder.h"
 
 namespace orunel {
 namespace {
 
-// Points XDG_CONFIG_HOME at a folder until the end of the scope, then restores ctest's short one:
-// fontconfig, which Qt loads when the application ends, leaks under a long configuration path.
-class ConfigHomeForScope {
- public:
-  explicit ConfigHomeForScope(const std::filesystem::path& folder) : previous_(qgetenv("XDG_CONFIG_HOME")) {
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder.string()));
-  }
-  ~ConfigHomeForScope() { qputenv("XDG_CONFIG_HOME", previous_); }
-  ConfigHomeForScope(const ConfigHomeForScope&) = delete;
-  ConfigHomeForScope& operator=(const ConfigHomeForScope&) = delete;
-
- private:
-  QByteArray previous_;
-};
+using testing::ConfigHomeForScope;
 
 TEST(QtSettingsStore, KeepsValuesPerApplicationAcrossInstances) {
   // A fresh configuration folder, so no value from an earlier run is found.
