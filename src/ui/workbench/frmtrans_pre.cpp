@@ -21,6 +21,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_verb.h"
+#include "ui/workbench/edit_tamil_command.h"
 #include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
@@ -78,6 +79,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   ConnectWordCommands(*this, session_);
+  ConnectEditTamilCommand(*this, session_, workbench_);
   Commands = new MainCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
