@@ -143,7 +143,9 @@ void PostEditorWindow::Text1_KeyUp(int k) {
     default:
       break;
   }
-  // A key without an on-screen key finds key 0 here, which then looks released too.
+  // Only a key of the panel is released: a function key, Escape, an arrow or Caps Lock has none, and
+  // must not release key 0 (Q), which may still be held.
+  if (!IsCharacterKey(k)) return;
   Frame1->Command1[session_.Keyboard().Layouts.OnScreenKeyIndex(k)]->SetLooksPressed(false);
   PanelKey* left = Frame1->Command1[10];
   PanelKey* right = Frame1->Command1[11];
