@@ -25,7 +25,6 @@ class WindowOrderTracker : public QObject {
   qlonglong counter_ = 0;
 };
 
-
 }  // namespace
 
 void TrackWindowOrder() {

@@ -8,8 +8,8 @@
 
 namespace orunel {
 
-QPixmap BackspacePicture();                 // 32 x 32
-QPixmap EnterPicture(bool pressed);         // 72 x 51: Imgdown when pressed, Imgup when released
+QPixmap BackspacePicture();                              // 32 x 32
+QPixmap EnterPicture(bool pressed);                      // 72 x 51: Imgdown when pressed, Imgup when released
 QPixmap GlyphPicture(KeyPicture picture, bool pressed);  // 26 x 20 or 28 x 20; null for None
 
 }  // namespace orunel

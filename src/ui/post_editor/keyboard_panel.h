@@ -17,11 +17,11 @@ class KeyboardPanel : public QFrame {
   explicit KeyboardPanel(QWidget* parent);
 
   std::array<PanelKey*, kCharacterKeyCount> Command1{};
-  PanelKey* Command2;   // Caps
-  PanelKey* Command3;   // Backspace
-  PanelKey* Command5;   // Space
-  PanelKey* Command7;   // Tab
-  PanelKey* Command11;  // Enter
+  PanelKey* Command2;                   // Caps
+  PanelKey* Command3;                   // Backspace
+  PanelKey* Command5;                   // Space
+  PanelKey* Command7;                   // Tab
+  PanelKey* Command11;                  // Enter
   std::array<PanelKey*, 2> Command4{};  // Ctrl
   std::array<PanelKey*, 2> Command6{};  // Shift
   std::array<PanelKey*, 2> Command8{};  // Alt

@@ -43,9 +43,10 @@ void PanelKey::paintEvent(QPaintEvent*) {
   painter.drawLine(rect().bottomLeft(), rect().bottomRight());
   painter.drawLine(rect().topRight(), rect().bottomRight());
   if (!picture_.isNull()) {
-    const QPixmap scaled = picture_.size().boundedTo(size() - QSize(4, 4)) == picture_.size()
-                               ? picture_
-                               : picture_.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled =
+        picture_.size().boundedTo(size() - QSize(4, 4)) == picture_.size()
+            ? picture_
+            : picture_.scaled(size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
     return;
   }

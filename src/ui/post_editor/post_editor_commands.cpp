@@ -158,8 +158,8 @@ void PostEditorWindow::BuildCommands() {
   AddSeparator(*edit, "mnueditsep", true);
   connect(AddItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
           [this] { OpenFind(false); });
-  connect(AddItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered, this,
-          [this] { OpenFind(true); });
+  connect(AddItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
+          this, [this] { OpenFind(true); });
 
   QMenu* keyboard = AddMenu(*bar, "mnukey", "&Keyboard");
   connect(AddItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
@@ -169,9 +169,12 @@ void PostEditorWindow::BuildCommands() {
           &PostEditorWindow::mnukeytype_Click);
 
   QMenu* layout = AddMenu(*bar, "mnulayout", "&Layout");
-  connect(AddItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this, &PostEditorWindow::Mnufonts_Click);
+  connect(AddItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
+          &PostEditorWindow::Mnufonts_Click);
   AddSeparator(*layout, "mnusepfont");
-  const auto bold = [this](bool fromMenu) { ToggleStyle("mnulayoutbold", "Bold", &QFont::setBold, fromMenu); };
+  const auto bold = [this](bool fromMenu) {
+    ToggleStyle("mnulayoutbold", "Bold", &QFont::setBold, fromMenu);
+  };
   const auto italic = [this](bool fromMenu) {
     ToggleStyle("mnulayoutitalic", "Italic", &QFont::setItalic, fromMenu);
   };
@@ -181,7 +184,8 @@ void PostEditorWindow::BuildCommands() {
   const auto left = [this] { Align(Qt::AlignLeft, "Align Left"); };
   const auto centre = [this] { Align(Qt::AlignHCenter, "Align Center"); };
   const auto right = [this] { Align(Qt::AlignRight, "Align Right"); };
-  connect(AddItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this, [bold] { bold(true); });
+  connect(AddItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
+          [bold] { bold(true); });
   connect(AddItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
           [italic] { italic(true); });
   connect(AddItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
@@ -189,7 +193,8 @@ void PostEditorWindow::BuildCommands() {
   AddSeparator(*layout, "mnulayoutsep2");
   connect(AddItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
   connect(AddItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this, right);
-  connect(AddItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this, centre);
+  connect(AddItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
+          centre);
 
   QMenu* help = AddMenu(*bar, "mnuhelp", "&Help");
   connect(AddItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
@@ -219,13 +224,15 @@ void PostEditorWindow::BuildCommands() {
   tbToolBar->addSeparator();
   add({"Bold", "Bold", ToolPicture("B", true, false, false), true}, [bold] { bold(false); });
   add({"Italic", "Italic", ToolPicture("I", false, true, false), true}, [italic] { italic(false); });
-  add({"UnderLine", "UnderLine", ToolPicture("U", false, false, true), true}, [underline] { underline(false); });
+  add({"UnderLine", "UnderLine", ToolPicture("U", false, false, true), true},
+      [underline] { underline(false); });
   tbToolBar->addSeparator();
   add({"Align Left", "Align Left", LinesPicture(Qt::AlignLeft), true}, left);
   add({"Align Center", "Align Center", LinesPicture(Qt::AlignHCenter), true}, centre);
   add({"Align Right", "Align Right", LinesPicture(Qt::AlignRight), true}, right);
   tbToolBar->addSeparator();
-  add({"Fnt", "Select Font", ToolPicture("ABC", false, false, false), false}, &PostEditorWindow::Mnufonts_Click);
+  add({"Fnt", "Select Font", ToolPicture("ABC", false, false, false), false},
+      &PostEditorWindow::Mnufonts_Click);
   add({"find", "Find", ToolPicture("F", true, false, false), false}, [this] { OpenFind(false); });
 }
 

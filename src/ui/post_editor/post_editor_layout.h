@@ -23,7 +23,7 @@ struct PostEditorLayoutInput {
 struct PostEditorLayout {
   int text1Width = 0;
   int text1Height = 0;
-  int panelTop = 0;   // meaningful while the panel is shown
+  int panelTop = 0;  // meaningful while the panel is shown
   int panelLeft = 0;
 };
 

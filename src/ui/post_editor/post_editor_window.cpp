@@ -44,7 +44,8 @@ std::optional<int> ParseInt(const std::string& text) {
 
 int PostEditorWindow::ActivationCount = 0;
 
-PostEditorWindow::PostEditorWindow(Session& session, KeyboardState& keys, PostEditorHost& host, QWidget* parent)
+PostEditorWindow::PostEditorWindow(Session& session, KeyboardState& keys, PostEditorHost& host,
+                                   QWidget* parent)
     : QMainWindow(parent), session_(session), keys_(keys), host_(host) {
   setObjectName("frmMain");
   resize(ToPixels(11175), ToPixels(7740));

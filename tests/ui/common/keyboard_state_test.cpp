@@ -36,13 +36,13 @@ TEST(KeyboardStateTest, AnswersLikeTheClassicKeyStateQuery) {
 
 TEST(VirtualKeysTest, QtKeysMapToTheKeyThatCarriesThem) {
   const std::pair<int, int> cases[] = {
-      {Qt::Key_Q, 81},          {Qt::Key_7, 55},         {Qt::Key_Ampersand, 55}, {Qt::Key_ParenRight, 48},
-      {Qt::Key_Semicolon, 186}, {Qt::Key_Colon, 186},    {Qt::Key_Plus, 187},     {Qt::Key_Less, 188},
-      {Qt::Key_Underscore, 189}, {Qt::Key_Greater, 190}, {Qt::Key_Question, 191}, {Qt::Key_AsciiTilde, 192},
-      {Qt::Key_BraceLeft, 219}, {Qt::Key_Bar, 220},      {Qt::Key_BraceRight, 221}, {Qt::Key_QuoteDbl, 222},
-      {Qt::Key_F1, 112},        {Qt::Key_F12, 123},      {Qt::Key_ScrollLock, 145}, {Qt::Key_CapsLock, 20},
-      {Qt::Key_NumLock, 144},   {Qt::Key_Shift, 16},     {Qt::Key_Return, 13},    {Qt::Key_Delete, 46},
-      {Qt::Key_Left, 37},       {Qt::Key_Menu, 0},
+      {Qt::Key_Q, 81},           {Qt::Key_7, 55},        {Qt::Key_Ampersand, 55},   {Qt::Key_ParenRight, 48},
+      {Qt::Key_Semicolon, 186},  {Qt::Key_Colon, 186},   {Qt::Key_Plus, 187},       {Qt::Key_Less, 188},
+      {Qt::Key_Underscore, 189}, {Qt::Key_Greater, 190}, {Qt::Key_Question, 191},   {Qt::Key_AsciiTilde, 192},
+      {Qt::Key_BraceLeft, 219},  {Qt::Key_Bar, 220},     {Qt::Key_BraceRight, 221}, {Qt::Key_QuoteDbl, 222},
+      {Qt::Key_F1, 112},         {Qt::Key_F12, 123},     {Qt::Key_ScrollLock, 145}, {Qt::Key_CapsLock, 20},
+      {Qt::Key_NumLock, 144},    {Qt::Key_Shift, 16},    {Qt::Key_Return, 13},      {Qt::Key_Delete, 46},
+      {Qt::Key_Left, 37},        {Qt::Key_Menu, 0},
   };
   for (const auto& [qtKey, code] : cases) EXPECT_EQ(VirtualKeyFromQtKey(qtKey), code) << std::hex << qtKey;
   EXPECT_EQ(ShiftMask(Qt::ShiftModifier | Qt::ControlModifier), 3);

@@ -59,8 +59,8 @@ class KeyTableTest : public PostEditorTest, public ::testing::WithParamInterface
 // Shift differ, the other keys their shifted form while Shift is down.
 TEST_P(KeyTableTest, CodesAndCaptionsOfAll47Keys) {
   const PanelCase& c = GetParam();
-  for (const auto& [caps, shift] : {std::pair{false, false}, std::pair{true, false}, std::pair{false, true},
-                                    std::pair{true, true}}) {
+  for (const auto& [caps, shift] :
+       {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
     StoreMode(c.mode);
     keys_.SetToggled(vk::ScrollLock, c.scrollLock);
     PostEditorWindow& editor = Shown();
@@ -76,7 +76,9 @@ TEST_P(KeyTableTest, CodesAndCaptionsOfAll47Keys) {
       EXPECT_EQ(std::to_string(editor.KeyCodes[key]), (up ? codesUpper : codesLower)[key]) << key;
       const PanelKey& button = *editor.Frame1->Command1[key];
       if (want[0] == 'P') {
-        const KeyPicture picture = want == "P1" ? KeyPicture::Stroke : want == "P3" ? KeyPicture::Hook : KeyPicture::HookStroke;
+        const KeyPicture picture = want == "P1"   ? KeyPicture::Stroke
+                                   : want == "P3" ? KeyPicture::Hook
+                                                  : KeyPicture::HookStroke;
         EXPECT_EQ(button.GlyphPictureKind(), picture) << c.name << " key " << key;
         EXPECT_TRUE(button.text().isEmpty());
         continue;
@@ -91,12 +93,13 @@ TEST_P(KeyTableTest, CodesAndCaptionsOfAll47Keys) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, KeyTableTest,
-                         ::testing::Values(PanelCase{"Typewriter", "1", false, kTypewriterLower, kTypewriterUpper},
-                                           PanelCase{"Tamil99", "3", false, kTamil99Lower, kTamil99Upper},
-                                           PanelCase{"TypewriterScrollLock", "1", true, kEnglishLower, kEnglishUpper},
-                                           PanelCase{"Tamil99ScrollLock", "3", true, kEnglishLower, kEnglishUpper}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, KeyTableTest,
+    ::testing::Values(PanelCase{"Typewriter", "1", false, kTypewriterLower, kTypewriterUpper},
+                      PanelCase{"Tamil99", "3", false, kTamil99Lower, kTamil99Upper},
+                      PanelCase{"TypewriterScrollLock", "1", true, kEnglishLower, kEnglishUpper},
+                      PanelCase{"Tamil99ScrollLock", "3", true, kEnglishLower, kEnglishUpper}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PostEditorTest, PanelShiftAppliesToOneKeyAndCapsReleasesItFirst) {
   StoreMode("1");

@@ -12,8 +12,9 @@ namespace {
 
 TEST_F(PostEditorTest, BoldFromTheMenuThenTheToolbarEndsOff) {
   PostEditorWindow& editor = Shown();
-  for (const auto& [menu, button] : {std::pair{"mnulayoutbold", "Bold"}, std::pair{"mnulayoutitalic", "Italic"},
-                                     std::pair{"mnulayoutunder", "UnderLine"}}) {
+  for (const auto& [menu, button] :
+       {std::pair{"mnulayoutbold", "Bold"}, std::pair{"mnulayoutitalic", "Italic"},
+        std::pair{"mnulayoutunder", "UnderLine"}}) {
     Trigger(menu);
     EXPECT_TRUE(ActionOf(menu).isChecked());
     EXPECT_TRUE(ActionOf(button).isChecked());
@@ -43,7 +44,8 @@ TEST_F(PostEditorTest, OneAlignmentButtonShowsPressed) {
   for (const auto& step : steps) {
     Trigger(step.command);
     for (const char* button : {"Align Left", "Align Center", "Align Right"})
-      EXPECT_EQ(ActionOf(button).isChecked(), QLatin1String(button) == QLatin1String(step.pressed)) << step.command;
+      EXPECT_EQ(ActionOf(button).isChecked(), QLatin1String(button) == QLatin1String(step.pressed))
+          << step.command;
     for (QTextBlock block = editor.Text1->document()->begin(); block.isValid(); block = block.next())
       EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, step.alignment) << step.command;
   }
@@ -65,7 +67,8 @@ TEST_F(PostEditorTest, KeyboardCommandsSwitchTheLayoutOnlyWhenItChanges) {
   EXPECT_FALSE(ActionOf("mnukeytam").isChecked());
   EXPECT_EQ(session_.Keyboard().OTMode, 1);
   EXPECT_EQ(session_.Settings().GetSetting("orunel", "Options", "User Option OTMode", ""), "1");
-  EXPECT_EQ(editor.sbStatusBar->PanelText(1), "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English");
+  EXPECT_EQ(editor.sbStatusBar->PanelText(1),
+            "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English");
   EXPECT_EQ(editor.Frame1->Command1[10]->GlyphPictureKind(), KeyPicture::Stroke);
   QTest::keyClicks(editor.Text1, "fh");
   EXPECT_EQ(editor.TamText(), tam({232, 163}));
@@ -107,7 +110,8 @@ TEST_F(PostEditorTest, FontDialogComesBackUntilTheFaceFitsTheScript) {
   };
   const Case cases[] = {
       {false, {"Arial", "TAM-Other"}, {"Please Select a 'TAM' Font"}},
-      {true, {"tam-lower", "TAM-X", "DejaVu Sans"},
+      {true,
+       {"tam-lower", "TAM-X", "DejaVu Sans"},
        {"Please Select a Font other than 'TAM' ", "Please Select a Font other than 'TAM' "}},
   };
   for (const Case& c : cases) {
@@ -172,8 +176,8 @@ TEST_F(PostEditorTest, AboutHelpAndFormatButtons) {
 }
 
 TEST(HexINTTest, ReversedHexDigits) {
-  const std::pair<int, const char*> cases[] = {{255, "FF"}, {4096, "0001"}, {0, "0"}, {16, "01"}, {0xABC, "CBA"},
-                                               {-1, "FFFFFFFF"}};
+  const std::pair<int, const char*> cases[] = {{255, "FF"}, {4096, "0001"}, {0, "0"},
+                                               {16, "01"},  {0xABC, "CBA"}, {-1, "FFFFFFFF"}};
   for (const auto& [value, digits] : cases) EXPECT_EQ(HexINT(value), digits) << value;
 }
 

@@ -106,8 +106,9 @@ TEST_F(PostEditorTest, HeldKeysShowPressedOnThePanel) {
   EXPECT_TRUE(panel.EnterShowsPressed());
   QTest::keyRelease(editor.Text1, Qt::Key_Return);
   EXPECT_FALSE(panel.EnterShowsPressed());
-  for (auto [key, button] : {std::pair{Qt::Key_Space, panel.Command5}, std::pair{Qt::Key_Backspace, panel.Command3},
-                             std::pair{Qt::Key_Control, panel.Command4[1]}}) {
+  for (auto [key, button] :
+       {std::pair{Qt::Key_Space, panel.Command5}, std::pair{Qt::Key_Backspace, panel.Command3},
+        std::pair{Qt::Key_Control, panel.Command4[1]}}) {
     QTest::keyPress(editor.Text1, key);
     EXPECT_TRUE(button->LooksPressed()) << key;
     QTest::keyRelease(editor.Text1, key);

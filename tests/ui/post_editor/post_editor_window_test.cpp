@@ -68,16 +68,15 @@ void Styled(PostEditorTest&, PostEditorWindow& editor) {
   editor.findChild<QAction*>("mnulayoutbold")->trigger();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Closes, HandBackTest,
-    ::testing::Values(CloseCase{"Unchanged", NoEdit, {}, false, true},
-                      CloseCase{"TypedNo", Typed, {Answer::No}, true, false},
-                      CloseCase{"TypedYes", Typed, {Answer::Yes}, true, true},
-                      CloseCase{"CutPasteDeleteOnly", CutAndPasted, {}, false, true},
-                      CloseCase{"StyleOnly", Styled, {}, false, true},
-                      CloseCase{"AlignmentOnly", Aligned, {Answer::Yes}, true, true},
-                      CloseCase{"Minimised", Typed, {Answer::Yes}, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Closes, HandBackTest,
+                         ::testing::Values(CloseCase{"Unchanged", NoEdit, {}, false, true},
+                                           CloseCase{"TypedNo", Typed, {Answer::No}, true, false},
+                                           CloseCase{"TypedYes", Typed, {Answer::Yes}, true, true},
+                                           CloseCase{"CutPasteDeleteOnly", CutAndPasted, {}, false, true},
+                                           CloseCase{"StyleOnly", Styled, {}, false, true},
+                                           CloseCase{"AlignmentOnly", Aligned, {Answer::Yes}, true, true},
+                                           CloseCase{"Minimised", Typed, {Answer::Yes}, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PostEditorTest, NoThenYesHandsBackTheTextOfTheSecondClose) {
   PostEditorWindow& editor = Shown(tam({232}));
@@ -197,8 +196,9 @@ TEST_F(PostEditorTest, LoadTakesTheStoredModeAndTheScrollLockFace) {
               c.tamil99Checked ? KeyboardLayoutKind::Tamil99 : KeyboardLayoutKind::TamilTypewriter);
   }
   // Scroll Lock held or toggled at opening: the English face in Text1 and on the keys.
-  for (const auto& [toggled, held, face] : {std::tuple{false, false, "TAM-Vazhan"}, std::tuple{true, false, "ARIAL"},
-                                            std::tuple{false, true, "ARIAL"}}) {
+  for (const auto& [toggled, held, face] :
+       {std::tuple{false, false, "TAM-Vazhan"}, std::tuple{true, false, "ARIAL"},
+        std::tuple{false, true, "ARIAL"}}) {
     keys_.SetToggled(vk::ScrollLock, toggled);
     keys_.SetHeld(vk::ScrollLock, held);
     PostEditorWindow& editor = Open();
@@ -212,7 +212,9 @@ TEST_F(PostEditorTest, PlacementIsSavedInTwipsAndReadBackAtTheNextOpening) {
   PostEditorWindow& first = Shown();
   first.setGeometry(30, 40, 600, 450);
   ASSERT_TRUE(first.close());
-  const auto stored = [&](const char* key) { return session_.Settings().GetSetting("orunel", "Settings", key, ""); };
+  const auto stored = [&](const char* key) {
+    return session_.Settings().GetSetting("orunel", "Settings", key, "");
+  };
   EXPECT_EQ(stored("MainLeft"), "450");
   EXPECT_EQ(stored("MainTop"), "600");
   EXPECT_EQ(stored("MainWidth"), "9000");

@@ -64,7 +64,9 @@ TEST_F(EditTamilTextTest, LinesOfThePaneComeBackAsTheyWere) {
   FrmtransPre& main = ShownMainWindow();
   const std::string text = tam({232, 163}) + "\r\n" + tam({241});
   main.Text1->SetText(text);
-  PostEditorScript::Queue([](PostEditorWindow& editor) { EXPECT_EQ(editor.TamText(), tam({232, 163}) + "\n" + tam({241})); });
+  PostEditorScript::Queue([](PostEditorWindow& editor) {
+    EXPECT_EQ(editor.TamText(), tam({232, 163}) + "\n" + tam({241}));
+  });
   FindCommand(main, "EdTamil")->trigger();
   EXPECT_EQ(main.Text1->Text(), text);
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
