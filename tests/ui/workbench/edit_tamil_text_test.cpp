@@ -2,6 +2,7 @@
 // text the editor closes with is in the pane when the main window is back.
 #include <QAction>
 #include <QTest>
+#include <vector>
 
 #include "tamil/tam_literal.h"
 #include "ui/common/keyboard_state.h"
@@ -70,6 +71,40 @@ TEST_F(EditTamilTextTest, LinesOfThePaneComeBackAsTheyWere) {
   FindCommand(main, "EdTamil")->trigger();
   EXPECT_EQ(main.Text1->Text(), text);
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
+}
+
+// Records the order in which windows receive their close.
+class CloseOrder : public QObject {
+ public:
+  std::vector<QString> closed;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) closed.push_back(watched->objectName());
+    return false;
+  }
+};
+
+TEST_F(EditTamilTextTest, ClosingTheEditorClosesTheOtherWindowsNewestFirst) {
+  FrmtransPre& main = ShownMainWindow();
+  FindCommand(main, "ChkMod")->trigger();
+  Settle();
+  FindCommand(main, "MnuDevinfo")->trigger();
+  Settle();
+  CloseOrder order;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window != &main) {
+      ASSERT_FALSE(window->objectName().isEmpty());
+      window->installEventFilter(&order);
+    }
+  PostEditorScript::Queue([](PostEditorWindow& editor) { editor.close(); });
+  FindCommand(main, "EdTamil")->trigger();
+  Settle();
+  ASSERT_EQ(order.closed.size(), 2u);
+  EXPECT_EQ(order.closed[0], "FrmDev");
+  EXPECT_EQ(order.closed[1], "FrmModifier");
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(programEnded_, 0);
 }
 
 }  // namespace
