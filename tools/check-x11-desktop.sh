@@ -8,3 +8,5 @@ tests="$build/tests/orunel_ui_workbench_tests"
 [ -x "$tests" ] || { echo "build the tests first: $tests is missing" >&2; exit 1; }
 command -v xclip >/dev/null || { echo "xclip is missing (tools/setup-deps.sh installs it)" >&2; exit 1; }
 QT_QPA_PLATFORM=xcb xvfb-run -a "$tests" --gtest_filter='X11DesktopTest.*'
+# The lock keys (Scroll Lock switches the post editor's script) come from the server's indicators.
+QT_QPA_PLATFORM=xcb xvfb-run -a "$build/tests/orunel_ui_common_tests" --gtest_filter='X11LockKeysTest.*'

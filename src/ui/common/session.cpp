@@ -9,4 +9,9 @@ Session::Session(std::unique_ptr<SettingsStore> settings, std::filesystem::path 
       appName_(std::move(appName)),
       dictionary_(programFolder_) {}
 
+KeyboardState& Session::LockKeys() {
+  if (!lockKeys_) lockKeys_ = MakeSystemKeyboardState();
+  return *lockKeys_;
+}
+
 }  // namespace orunel

@@ -9,6 +9,7 @@
 #include "dictionary/dictionary_db.h"
 #include "platform/settings_store.h"
 #include "tamil/keyboard_session.h"
+#include "ui/common/keyboard_state.h"
 
 namespace orunel {
 
@@ -22,6 +23,9 @@ class Session {
   Dictionary& Dict() { return dictionary_; }
   // The keyboard mode, layout and composition that every Tamil field of the program shares.
   KeyboardSession& Keyboard() { return keyboard_; }
+  // The lock keys (Scroll Lock, Caps Lock, Num Lock) as the platform reports them; a test sets them.
+  KeyboardState& LockKeys();
+  void SetLockKeys(std::unique_ptr<KeyboardState> keys) { lockKeys_ = std::move(keys); }
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
   // The settings store's application name: the executable's name.
   const std::string& AppName() const { return appName_; }
@@ -46,6 +50,7 @@ class Session {
   std::string appName_;
   Dictionary dictionary_;
   KeyboardSession keyboard_;
+  std::unique_ptr<KeyboardState> lockKeys_;  // made on first use: it asks which platform runs
 };
 
 }  // namespace orunel

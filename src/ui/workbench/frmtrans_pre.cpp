@@ -23,6 +23,7 @@
 #include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/find_spell_commands.h"
 #include "ui/workbench/developer_commands.h"
+#include "ui/workbench/edit_tamil_command.h"
 #include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
@@ -82,6 +83,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   ConnectWordCommands(*this, session_);
   ConnectFindAndSpellCommands(*this, session_);
   ConnectDeveloperCommands(*this, session_);
+  ConnectEditTamilCommand(*this, session_, workbench_);
   Commands = new MainCommands(*this, session_);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 

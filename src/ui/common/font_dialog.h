@@ -1,0 +1,30 @@
+#pragma once
+// Every font dialog of the program goes through here. It offers the face, style and size only: the
+// program applies no colour or effects, so the dialog does not offer them. A test queues the answers
+// (a face and size, or a cancel) that the next dialogs give, and reads what each was preset with.
+#include <QFont>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace orunel {
+
+class FontDialog {
+ public:
+  // Shows the dialog over parent, preset with initial. The chosen font, or nothing on cancel.
+  static std::optional<QFont> Choose(QWidget* parent, const QFont& initial);
+
+  // Test use: the next Choose calls answer these in order (nothing = Cancel) instead of showing.
+  static void QueueAnswer(std::optional<QFont> answer);
+  // Test use: the fonts the answered dialogs were preset with, since the last call.
+  static std::vector<QFont> TakePresets();
+  static void Reset();
+
+ private:
+  static std::deque<std::optional<QFont>>& Queue();
+  static std::vector<QFont>& Presets();
+};
+
+}  // namespace orunel

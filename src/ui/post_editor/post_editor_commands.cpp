@@ -1,0 +1,375 @@
+// frmMain: the menus and the 16-slot toolbar, and the commands they run: the clipboard, the keyboard
+// layouts, the font and styles, the alignments, the keyboard panel, Find, About; and the activation.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolBar>
+#include <algorithm>
+#include <tuple>
+
+#include "ui/common/font_dialog.h"
+#include "ui/common/keyboard_state.h"
+#include "ui/common/message_box.h"
+#include "ui/common/session.h"
+#include "ui/common/tam_clipboard.h"
+#include "ui/common/tamil_text_field.h"
+#include "ui/common/virtual_keys.h"
+#include "ui/post_editor/keyboard_panel.h"
+#include "ui/post_editor/post_editor_find.h"
+#include "ui/post_editor/post_editor_host.h"
+#include "ui/post_editor/post_editor_layout.h"
+#include "ui/post_editor/post_editor_status_bar.h"
+#include "ui/post_editor/post_editor_window.h"
+
+namespace orunel {
+namespace {
+
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+  bool checkable = false;
+  bool hidden = false;
+};
+
+QAction* AddItem(QMenu& menu, const MenuItem& item) {
+  QAction* action = menu.addAction(QString::fromLatin1(item.caption));
+  action->setObjectName(QString::fromLatin1(item.name));
+  if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+  action->setCheckable(item.checkable);
+  action->setVisible(!item.hidden);
+  return action;
+}
+
+void AddSeparator(QMenu& menu, const char* name, bool hidden = false) {
+  QAction* separator = menu.addSeparator();
+  separator->setObjectName(QString::fromLatin1(name));
+  separator->setVisible(!hidden);
+}
+
+QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
+  QMenu* menu = bar.addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(QString::fromLatin1(name));
+  return menu;
+}
+
+// A 16 x 16 toolbar picture: a few strokes or letters on a light tile.
+QIcon ToolPicture(const QString& label, bool bold, bool italic, bool underline) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QFont font(QStringLiteral("Sans Serif"));
+  font.setPixelSize(label.size() > 2 ? 7 : 12);
+  font.setBold(bold);
+  font.setItalic(italic);
+  font.setUnderline(underline);
+  painter.setFont(font);
+  painter.setPen(QColor(0x20, 0x20, 0x20));
+  painter.drawText(pixmap.rect(), Qt::AlignCenter, label);
+  return QIcon(pixmap);
+}
+
+QIcon LinesPicture(Qt::Alignment alignment) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setPen(QColor(0x20, 0x20, 0x20));
+  const int lengths[] = {12, 8, 12, 6};
+  for (int i = 0; i < 4; ++i) {
+    const int length = lengths[i];
+    int left = 2;
+    if (alignment == Qt::AlignHCenter) left = 8 - length / 2;
+    if (alignment == Qt::AlignRight) left = 14 - length;
+    painter.drawLine(left, 3 + i * 3, left + length, 3 + i * 3);
+  }
+  return QIcon(pixmap);
+}
+
+struct ToolButton {
+  const char* key;
+  const char* tip;
+  QIcon picture;
+  bool checkable;
+};
+
+// Sets the alignment of every paragraph, and of the paragraphs still to come.
+void AlignWholeText(QTextEdit& box, Qt::Alignment alignment) {
+  QTextDocument* document = box.document();
+  QTextOption option = document->defaultTextOption();
+  option.setAlignment(alignment);
+  document->setDefaultTextOption(option);
+  QTextCursor cursor(document);
+  cursor.select(QTextCursor::Document);
+  QTextBlockFormat format;
+  format.setAlignment(alignment);
+  cursor.mergeBlockFormat(format);
+  box.setAlignment(alignment);
+}
+
+bool FaceIsTam(const QString& face) {
+  return face.left(3).toUpper() == QLatin1String("TAM");
+}
+
+}  // namespace
+
+void PostEditorWindow::BuildCommands() {
+  QMenuBar* bar = menuBar();
+  QMenu* file = AddMenu(*bar, "mnuFile", "&File");
+  connect(AddItem(*file, {"mnuFileNew", "&New", "Ctrl+N"}), &QAction::triggered, this,
+          &PostEditorWindow::mnuFileNew_Click);
+  AddSeparator(*file, "mnuFileBar4");
+  connect(AddItem(*file, {"mnuFileExit", "Update and E&xit", "Ctrl+Q"}), &QAction::triggered, this,
+          &PostEditorWindow::mnuFileExit_Click);
+
+  QMenu* edit = AddMenu(*bar, "mnuedit", "&Edit");
+  const auto cut = [this] {
+    Text1->setFocus();
+    Text1->cut();
+  };
+  const auto copy = [this] {
+    Text1->setFocus();
+    Text1->copy();
+  };
+  const auto paste = [this] {
+    Text1->setFocus();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (data && Text1->canPaste()) {
+      Text1->paste();
+    } else {
+      Text1->textCursor().removeSelectedText();  // no text: the selection goes all the same
+    }
+  };
+  const auto selectAll = [this] { Text1->selectAll(); };
+  const auto remove = [this] { Text1->textCursor().removeSelectedText(); };
+  connect(AddItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
+  connect(AddItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
+  connect(AddItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);
+  AddSeparator(*edit, "sep2");
+  connect(AddItem(*edit, {"mnuselectall", "Select &All", "Ctrl+A"}), &QAction::triggered, this, selectAll);
+  AddSeparator(*edit, "sep1");
+  connect(AddItem(*edit, {"mnuEditDel", "&Delete", ""}), &QAction::triggered, this, remove);
+  // The find items stay hidden, and a hidden item takes no shortcut: Find is reached from the toolbar.
+  AddSeparator(*edit, "mnueditsep", true);
+  connect(AddItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
+          [this] { OpenFind(false); });
+  connect(AddItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
+          this, [this] { OpenFind(true); });
+
+  QMenu* keyboard = AddMenu(*bar, "mnukey", "&Keyboard");
+  connect(AddItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
+          &PostEditorWindow::mnukeytam_Click);
+  AddSeparator(*keyboard, "mnukeysep1");
+  connect(AddItem(*keyboard, {"mnukeytype", "Tamil Typewriter", "F3", true}), &QAction::triggered, this,
+          &PostEditorWindow::mnukeytype_Click);
+
+  QMenu* layout = AddMenu(*bar, "mnulayout", "&Layout");
+  connect(AddItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
+          &PostEditorWindow::Mnufonts_Click);
+  AddSeparator(*layout, "mnusepfont");
+  const auto bold = [this](bool fromMenu) {
+    ToggleStyle("mnulayoutbold", "Bold", &QFont::setBold, fromMenu);
+  };
+  const auto italic = [this](bool fromMenu) {
+    ToggleStyle("mnulayoutitalic", "Italic", &QFont::setItalic, fromMenu);
+  };
+  const auto underline = [this](bool fromMenu) {
+    ToggleStyle("mnulayoutunder", "UnderLine", &QFont::setUnderline, fromMenu);
+  };
+  const auto left = [this] { Align(Qt::AlignLeft, "Align Left"); };
+  const auto centre = [this] { Align(Qt::AlignHCenter, "Align Center"); };
+  const auto right = [this] { Align(Qt::AlignRight, "Align Right"); };
+  connect(AddItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
+          [bold] { bold(true); });
+  connect(AddItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
+          [italic] { italic(true); });
+  connect(AddItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
+          [underline] { underline(true); });
+  AddSeparator(*layout, "mnulayoutsep2");
+  connect(AddItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
+  connect(AddItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this, right);
+  connect(AddItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
+          centre);
+
+  QMenu* help = AddMenu(*bar, "mnuhelp", "&Help");
+  connect(AddItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
+          &PostEditorWindow::mnuhelpabout_Click);
+  AddSeparator(*help, "mnuhelpsep");
+  connect(AddItem(*help, {"mnuhelpkey", "Keyboard Layout", "Ctrl+F1", true}), &QAction::triggered, this,
+          &PostEditorWindow::mnuhelpkey_Click);
+
+  tbToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+  tbToolBar->setObjectName("tbToolBar");
+  tbToolBar->setMovable(false);
+  tbToolBar->setFloatable(false);
+  tbToolBar->setIconSize(QSize(16, 16));
+  addToolBar(Qt::TopToolBarArea, tbToolBar);
+  const auto add = [this](const ToolButton& button, auto command) {
+    QAction* action = tbToolBar->addAction(button.picture, QString::fromLatin1(button.tip));
+    action->setObjectName(QString::fromLatin1(button.key));
+    action->setToolTip(QString::fromLatin1(button.tip));
+    action->setCheckable(button.checkable);  // shows the pressed look the commands give it
+    connect(action, &QAction::triggered, this, command);
+  };
+  add({"New", "New", ToolPicture("N", true, false, false), false}, &PostEditorWindow::mnuFileNew_Click);
+  tbToolBar->addSeparator();
+  add({"Cut", "Cut", ToolPicture("Ct", false, false, false), false}, cut);
+  add({"Copy", "Copy", ToolPicture("Cp", false, false, false), false}, copy);
+  add({"Paste", "Paste", ToolPicture("Pa", false, false, false), false}, paste);
+  tbToolBar->addSeparator();
+  add({"Bold", "Bold", ToolPicture("B", true, false, false), true}, [bold] { bold(false); });
+  add({"Italic", "Italic", ToolPicture("I", false, true, false), true}, [italic] { italic(false); });
+  add({"UnderLine", "UnderLine", ToolPicture("U", false, false, true), true},
+      [underline] { underline(false); });
+  tbToolBar->addSeparator();
+  add({"Align Left", "Align Left", LinesPicture(Qt::AlignLeft), true}, left);
+  add({"Align Center", "Align Center", LinesPicture(Qt::AlignHCenter), true}, centre);
+  add({"Align Right", "Align Right", LinesPicture(Qt::AlignRight), true}, right);
+  tbToolBar->addSeparator();
+  add({"Fnt", "Select Font", ToolPicture("ABC", false, false, false), false},
+      &PostEditorWindow::Mnufonts_Click);
+  add({"find", "Find", ToolPicture("F", true, false, false), false}, [this] { OpenFind(false); });
+}
+
+void PostEditorWindow::OpenFind(bool replaceMode) {
+  OpenPostEditorFind(
+      *this, session_, [this] { return ScrollLockOn(); }, replaceMode);
+}
+
+// The menu check is the state; the text box's own style is not read.
+void PostEditorWindow::ToggleStyle(const char* menuName, const char* buttonName, void (QFont::*set)(bool),
+                                   bool fromMenu) {
+  QAction* item = Action(menuName);
+  // A checkable item has toggled itself when it was triggered: its state before is the other one.
+  const bool wasChecked = fromMenu ? !item->isChecked() : item->isChecked();
+  const bool on = !wasChecked;
+  item->setChecked(on);
+  QFont font = Text1->font();
+  (font.*set)(on);
+  Text1->setFont(font);
+  Action(buttonName)->setChecked(on);
+}
+
+void PostEditorWindow::Align(Qt::Alignment alignment, const char* pressedButton) {
+  AlignWholeText(*Text1, alignment);
+  for (const char* button : {"Align Left", "Align Center", "Align Right"})
+    Action(button)->setChecked(QLatin1String(button) == QLatin1String(pressedButton));
+  TextUnchanged = false;  // closing asks its question even without a changed character
+}
+
+void PostEditorWindow::Mnufonts_Click() {
+  const bool scrollLockOn = keys_.GetKeyState(vk::ScrollLock) == 1;
+  for (;;) {
+    QFont preset(Text1->font().family());
+    preset.setPointSize(Text1->font().pointSize());
+    const std::optional<QFont> chosen = FontDialog::Choose(this, preset);
+    if (!chosen) return;
+    const bool tam = FaceIsTam(chosen->family());
+    if (!scrollLockOn && !tam) {
+      MessageBox::Show(this, "Please Select a 'TAM' Font");
+      continue;
+    }
+    if (scrollLockOn && tam) {
+      MessageBox::Show(this, "Please Select a Font other than 'TAM' ");
+      continue;
+    }
+    QFont font = Text1->font();
+    font.setFamily(chosen->family());
+    if (chosen->pointSize() > 0) font.setPointSize(chosen->pointSize());
+    Text1->setFont(font);
+    return;
+  }
+}
+
+void PostEditorWindow::mnukeytam_Click() {
+  SetKeyboardLayout(true);
+}
+
+void PostEditorWindow::mnukeytype_Click() {
+  SetKeyboardLayout(false);
+}
+
+void PostEditorWindow::SetKeyboardLayout(bool tamil99) {
+  QAction* item = Action(tamil99 ? "mnukeytam" : "mnukeytype");
+  QAction* other = Action(tamil99 ? "mnukeytype" : "mnukeytam");
+  // A checkable item has toggled itself when it was triggered; the other item tells the state before.
+  if (!other->isChecked()) {
+    item->setChecked(true);
+    return;
+  }
+  item->setChecked(true);
+  other->setChecked(false);
+  const int mode = tamil99 ? kTamil99Mode : kTypewriterMode;
+  session_.Keyboard().SetKeyboardMode(mode);
+  RefreshCaptions();
+  sbStatusBar->SetPanelText(1, LayoutStatusLine(tamil99));
+  SaveKeyboardMode(session_.Settings(), session_.AppName(), mode);
+}
+
+void PostEditorWindow::mnuhelpkey_Click() {
+  QAction* item = Action("mnuhelpkey");
+  RefreshCaptions();
+  // The item toggled itself when triggered; KeyboardShown tells what it showed before.
+  if (!KeyboardShown) {
+    KeyboardShown = true;
+    Frame1->show();
+    item->setChecked(true);
+  } else {
+    KeyboardShown = false;
+    Frame1->hide();
+    item->setChecked(false);
+  }
+  LayOutText(false);
+}
+
+void PostEditorWindow::Form_Activate() {
+  if (ActivationCount == 0) {
+    const int caps = keys_.GetKeyState(vk::CapsLock);
+    shift_off();
+    if (caps == 0) {
+      caps_off();
+      Frame1->Command2->SetLooksPressed(false);
+    } else {
+      caps_on();
+      Frame1->Command2->SetLooksPressed(true);
+    }
+    ++ActivationCount;
+  }
+  if (!FirstActivationDone) {
+    mnuhelpkey_Click();
+    FirstActivationDone = true;
+  }
+}
+
+void PostEditorWindow::mnuhelpabout_Click() {
+  host_.ShowCredits(this);
+}
+
+void PostEditorWindow::ShowHelpContents() {
+  // The program has no help file of this kind.
+  MessageBox::Show(this, "Unable to display Help Contents. There is no Help associated with this project.",
+                   MessageBox::Buttons::Ok, windowTitle().toStdString(), MessageBox::Icon::Information);
+}
+
+void PostEditorWindow::SyncFormatButtons() {
+  const QFont font = Text1->font();
+  for (const auto& [menu, button, on] : {std::tuple{"mnulayoutbold", "Bold", font.bold()},
+                                         std::tuple{"mnulayoutitalic", "Italic", font.italic()},
+                                         std::tuple{"mnulayoutunder", "UnderLine", font.underline()}}) {
+    Action(menu)->setChecked(on);
+    Action(button)->setChecked(on);
+  }
+}
+
+QString HexINT(int COLVAL) {
+  QString digits = QString::number(static_cast<quint32>(COLVAL), 16).toUpper();
+  std::reverse(digits.begin(), digits.end());
+  return digits;
+}
+
+}  // namespace orunel

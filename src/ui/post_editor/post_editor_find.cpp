@@ -1,0 +1,15 @@
+#include "ui/post_editor/post_editor_find.h"
+
+#include "ui/common/frm_find.h"
+#include "ui/post_editor/post_editor_window.h"
+
+namespace orunel {
+
+void OpenPostEditorFind(PostEditorWindow& window, Session& session, std::function<bool()> scrollLockOn,
+                        bool replaceMode) {
+  emit window.findRequested(replaceMode);
+  ShowFindDialog(&window, *window.Text1, FindCaller::T, replaceMode ? FindMode::FindReplace : FindMode::Find,
+                 session, std::move(scrollLockOn));
+}
+
+}  // namespace orunel

@@ -1,0 +1,16 @@
+#pragma once
+// Find and Find & Replace of the post editor: the main window's find dialog, in the mode of the
+// command, with FindCaller "T" on the editor's Tamil text.
+#include <functional>
+
+namespace orunel {
+
+class PostEditorWindow;
+class Session;
+
+// Announces the request (PostEditorWindow::findRequested), then shows the find dialog modally.
+// scrollLockOn tells the dialog which script the user is typing in.
+void OpenPostEditorFind(PostEditorWindow& window, Session& session, std::function<bool()> scrollLockOn,
+                        bool replaceMode);
+
+}  // namespace orunel

@@ -1,0 +1,198 @@
+// frmMain: the key handlers of Text1 and the Scroll Lock switch. The composing itself is the Tamil
+// text field's (it goes by Text1's face); these handlers keep the window's flags, give the on-screen
+// keys their pressed look, change the captions with Shift and Caps Lock, and change the font size.
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+
+#include "ui/common/keyboard_state.h"
+#include "ui/common/session.h"
+#include "ui/common/tamil_text_field.h"
+#include "ui/common/virtual_keys.h"
+#include "ui/post_editor/keyboard_panel.h"
+#include "ui/post_editor/post_editor_window.h"
+
+namespace orunel {
+namespace {
+
+constexpr int kSmallestSize = 1;
+constexpr int kLargestSize = 400;
+
+bool IsCharacterKey(int k) {
+  return (k >= 48 && k <= 57) || (k >= 65 && k <= 90) || (k >= 186 && k <= 192) || (k >= 219 && k <= 222);
+}
+
+// Lets the window's menu shortcuts (Ctrl+V, Ctrl+B, ...) reach their commands instead of the text box
+// taking them as its own editing keys: a pasted text must not count as typed.
+class MenuShortcutsFirst : public QObject {
+ public:
+  MenuShortcutsFirst(QMainWindow& window, QObject* parent) : QObject(parent), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : window_.findChildren<QAction*>())
+      if (action->isEnabled() && action->isVisible() && !action->shortcut().isEmpty() &&
+          action->shortcut().matches(pressed) == QKeySequence::ExactMatch)
+        return true;  // not accepted: the shortcut goes to the action
+    return false;
+  }
+
+ private:
+  QMainWindow& window_;
+};
+
+}  // namespace
+
+void PostEditorWindow::ConnectTyping() {
+  Text1->installEventFilter(new MenuShortcutsFirst(*this, this));
+  TamilInput& input = Text1->Input();
+  connect(&input, &TamilInput::keyDown, this, [this](QKeyEvent* event) {
+    const int k = VirtualKeyFromQtKey(event->key());
+    keys_.KeyPressed(k, event->isAutoRepeat());
+    Text1_KeyDown(k, ShiftMask(event->modifiers()));
+  });
+  connect(&input, &TamilInput::keyUp, this, [this](QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;  // a held key repeats its key-down only
+    const int k = VirtualKeyFromQtKey(event->key());
+    keys_.KeyReleased(k);
+    Text1_KeyUp(k);
+  });
+  connect(&input, &TamilInput::keyCharacter, this, &PostEditorWindow::Text1_KeyPress);
+}
+
+bool PostEditorWindow::ScrollLockOn() const {
+  return keys_.ToggledOnly(vk::ScrollLock);
+}
+
+void PostEditorWindow::Text1_KeyPress(int) {
+  TextUnchanged = false;
+  ScriptState = ScrollLockOn() ? 1 : 2;
+}
+
+void PostEditorWindow::Text1_KeyDown(int k, int shift) {
+  if (shift == 3 && (k == vk::Period || k == vk::Comma)) {
+    QFont font = Text1->font();
+    const int size = font.pointSize() + (k == vk::Period ? 1 : -1);
+    if (size >= kSmallestSize && size <= kLargestSize) {
+      font.setPointSize(size);
+      Text1->setFont(font);
+    }
+  }
+  switch (k) {
+    case vk::Space:
+      Frame1->Command5->SetLooksPressed(true);
+      return;
+    case vk::Shift:
+      ShiftDown();
+      return;
+    case vk::Control:
+      for (PanelKey* key : Frame1->Command4) key->SetLooksPressed(true);
+      return;
+    case vk::Alt:
+      for (PanelKey* key : Frame1->Command8) key->SetLooksPressed(true);
+      return;
+    case vk::CapsLock:
+      Command2_Click();
+      return;
+    case vk::Backspace:
+      Frame1->Command3->SetLooksPressed(true);
+      return;
+    case vk::Enter:
+      Frame1->ShowEnterPressed(true);
+      return;
+    default:
+      break;
+  }
+  if (!IsCharacterKey(k)) return;
+  Frame1->Command1[session_.Keyboard().Layouts.OnScreenKeyIndex(k)]->SetLooksPressed(true);
+  PanelKey* left = Frame1->Command1[10];
+  PanelKey* right = Frame1->Command1[11];
+  if (k == 219 && !left->GlyphPicturePressed() && left->GlyphPictureKind() != KeyPicture::HookStroke &&
+      left->GlyphPictureKind() != KeyPicture::None)
+    left->SetGlyphPicture(left->GlyphPictureKind(), true);
+  if (k == 221 && right->GlyphPictureKind() == KeyPicture::HookStroke && !right->GlyphPicturePressed())
+    right->SetGlyphPicture(KeyPicture::HookStroke, true);
+}
+
+void PostEditorWindow::Text1_KeyUp(int k) {
+  switch (k) {
+    case vk::Space:
+      Frame1->Command5->SetLooksPressed(false);
+      return;
+    case vk::ScrollLock:
+      ScriptSwitch();
+      return;
+    case vk::Shift:
+      ShiftUp();
+      return;
+    case vk::Backspace:
+      Frame1->Command3->SetLooksPressed(false);
+      return;
+    case vk::Enter:
+      Frame1->ShowEnterPressed(false);
+      return;
+    case vk::Control:
+      for (PanelKey* key : Frame1->Command4) key->SetLooksPressed(false);
+      return;
+    case vk::Alt:
+      for (PanelKey* key : Frame1->Command8) key->SetLooksPressed(false);
+      return;
+    default:
+      break;
+  }
+  // Only a key of the panel is released: a function key, Escape, an arrow or Caps Lock has none, and
+  // must not release key 0 (Q), which may still be held.
+  if (!IsCharacterKey(k)) return;
+  Frame1->Command1[session_.Keyboard().Layouts.OnScreenKeyIndex(k)]->SetLooksPressed(false);
+  PanelKey* left = Frame1->Command1[10];
+  PanelKey* right = Frame1->Command1[11];
+  if (k == 219 && left->GlyphPicturePressed()) left->SetGlyphPicture(left->GlyphPictureKind(), false);
+  if (k == 221 && right->GlyphPictureKind() == KeyPicture::HookStroke && right->GlyphPicturePressed())
+    right->SetGlyphPicture(KeyPicture::HookStroke, false);
+}
+
+// The key-down handling of Shift: the pressed look, the other case and the shifted captions.
+void PostEditorWindow::ShiftDown() {
+  for (PanelKey* key : Frame1->Command6) key->SetLooksPressed(true);
+  if (CapsOn()) {
+    caps_off();
+  } else {
+    caps_on();
+  }
+  shift_on();
+}
+
+void PostEditorWindow::ShiftUp() {
+  if (CapsOn()) {
+    caps_on();
+  } else {
+    caps_off();
+  }
+  shift_off();
+  for (PanelKey* key : Frame1->Command6) key->SetLooksPressed(false);
+}
+
+// On the key-up of Scroll Lock: Text1 takes the remembered face of the new script, the keys one of
+// the two fixed faces.
+void PostEditorWindow::ScriptSwitch() {
+  QString keyFace;
+  if (ScrollLockOn()) {
+    TamFont = CurFont;
+    CurFont = EngFont;
+    keyFace = QStringLiteral("ARIAL");
+  } else {
+    EngFont = CurFont;
+    CurFont = TamFont;
+    keyFace = QStringLiteral("TAM-Vazhan");
+  }
+  Frame1->SetCharacterKeyFace(keyFace);
+  QFont font = Text1->font();
+  font.setFamily(CurFont);
+  Text1->setFont(font);
+  ShiftUp();
+}
+
+}  // namespace orunel
