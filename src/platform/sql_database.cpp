@@ -179,6 +179,7 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
 
 Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
   lastError_.clear();
+  if (queryObserver_) queryObserver_(sql, params);
   Recordset result;
   sqlite3_stmt* statement = Prepare(sql);
   if (!statement || !Bind(statement, params)) {

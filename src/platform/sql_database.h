@@ -3,6 +3,7 @@
 // parameters. Text goes in and out as 8-bit strings (TAM bytes or English) and is stored as
 // UTF-8 of the Windows-1252 characters of those bytes.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +53,10 @@ class SqlDatabase {
   const std::string& LastError() const { return lastError_; }
   const std::filesystem::path& File() const { return file_; }
 
+  // Sees every query given to OpenRecordset (and so Scalar) before it runs; for measuring.
+  using QueryObserver = std::function<void(const std::string& sql, const SqlParams& params)>;
+  void SetQueryObserver(QueryObserver observer) { queryObserver_ = std::move(observer); }
+
  private:
   SqlDatabase() = default;
   static std::unique_ptr<SqlDatabase> OpenWith(const std::filesystem::path& file, const std::string& name,
@@ -67,6 +72,7 @@ class SqlDatabase {
   std::filesystem::path file_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> statements_;
   std::string lastError_;
+  QueryObserver queryObserver_;
 };
 
 // Runs a group of statements as one transaction: rolled back unless Commit() was called.
