@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Builds Orunel in Release and runs every benchmark.
+# Builds Orunel in Release, runs every benchmark (medians of three repetitions) and prints a
+# summary table of the figures that matter.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/setup-deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORUNEL_BUILD_TESTS=OFF -DORUNEL_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench
+results=build/bench/results
+rm -rf "$results"
+mkdir -p "$results"
 for program in build/bench/bench/*_bench; do
-  echo "== $(basename "$program")"
-  "$program"
+  name=$(basename "$program")
+  echo "== $name"
+  "$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$results/$name.json" --benchmark_out_format=json
 done
+echo
+/usr/bin/python3 bench/summary.py "$results"
 # Translation quality against the reference set (the full report lands in build/bench).
 echo "== translation quality"
 build/bench/build-tools/quality_report

@@ -1,56 +1,179 @@
-// Whole-text translation with the shipped dictionary: the everyday sentences of the golden list,
-// translated as one text through the Translate command. Reports sentences per second.
+// Whole-text translation with the shipped dictionary through the Translate command: the everyday
+// sentences of the golden list as one text, and the same list repeated to a 10,000-sentence text.
+// Each checks that the Tamil equals the golden Tamil before it is timed. BareLookups replays the
+// distinct queries of the everyday text straight on SQLite, the floor the engine's lookups are
+// measured against.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
-#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/support/scripted_host.h"
+#include "golden_text.h"
+#include "platform/cp1252_codec.h"
+#include "tamil/unicode_tamil.h"
 
 namespace {
 
-// The English column of the golden list, one sentence a line.
-std::string EverydayText(int& sentences) {
-  std::ifstream in(std::string(ORUNEL_BENCH_SOURCE_DIR) + "/tests/engine/sentence/everyday_sentences.tsv");
-  std::string line;
-  std::string text;
-  sentences = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    text += line.substr(0, line.find('\t')) + ".\n";
-    ++sentences;
+using orunel::bench::GoldenText;
+
+// The engine on the shipped dictionary with a host that answers nothing.
+struct Translator {
+  orunel::Dictionary dictionary{std::filesystem::path(ORUNEL_BENCH_PROGRAM_DIR)};
+  orunel::TranslationContext context;
+  orunel::testing::ScriptedHost host;
+  orunel::SentenceTranslator engine{context, dictionary, {host, host, host}};
+
+  Translator() {
+    host.settings["Options/Ask for User Option"] = "0";
+    context.OnWindowLoad();
   }
-  return text;
+  const std::string& Translate(const std::string& english) {
+    host.englishPane = english;
+    engine.TranslateCommand();
+    return host.tamilPane;
+  }
+};
+
+// Translates the text once and checks it; false (with the reason given to state) when it is wrong.
+bool TranslatesToGolden(benchmark::State& state, Translator& translator, const GoldenText& text) {
+  if (!translator.dictionary.EnsureOpen()) {
+    state.SkipWithError("dict.dat did not open");
+    return false;
+  }
+  if (text.sentences == 0) {
+    state.SkipWithError("no sentences to translate");
+    return false;
+  }
+  if (orunel::TamToUnicode(translator.Translate(text.english)) != text.tamil) {
+    state.SkipWithError("the Tamil differs from the golden list");
+    return false;
+  }
+  return true;
+}
+
+void TimeTranslation(benchmark::State& state, const GoldenText& text) {
+  Translator translator;
+  if (!TranslatesToGolden(state, translator, text)) return;
+  long long queries = 0;
+  translator.dictionary.DictDb->SetQueryObserver(
+      [&](const std::string&, const orunel::SqlParams&) { ++queries; });
+  translator.Translate(text.english);
+  translator.dictionary.DictDb->SetQueryObserver(nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(translator.Translate(text.english));
+  state.counters["sentences/s"] =
+      benchmark::Counter(static_cast<double>(text.sentences), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["queries/sentence"] = static_cast<double>(queries) / text.sentences;
+  state.counters["peak RSS MB"] = orunel::bench::PeakRssMb();
 }
 
 void TranslateEverydayText(benchmark::State& state) {
-  orunel::Dictionary dictionary{std::filesystem::path(ORUNEL_BENCH_PROGRAM_DIR)};
-  if (!dictionary.EnsureOpen()) {
-    state.SkipWithError("dict.dat did not open");
-    return;
-  }
-  int sentences = 0;
-  const std::string text = EverydayText(sentences);
-  if (sentences == 0) {
-    state.SkipWithError("no sentences to translate");
-    return;
-  }
-  orunel::TranslationContext context;
-  orunel::testing::ScriptedHost host;
-  host.settings["Options/Ask for User Option"] = "0";
-  context.OnWindowLoad();
-  orunel::SentenceTranslator engine(context, dictionary, {host, host, host});
-  for (auto _ : state) {
-    host.englishPane = text;
-    engine.TranslateCommand();
-    benchmark::DoNotOptimize(host.tamilPane);
-  }
-  state.counters["sentences/s"] =
-      benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsIterationInvariantRate);
+  TimeTranslation(state, orunel::bench::EverydayText(1));
 }
 BENCHMARK(TranslateEverydayText)->Unit(benchmark::kMillisecond);
+
+void TranslateTenThousandSentences(benchmark::State& state) {
+  TimeTranslation(state, orunel::bench::EverydayText(10000));
+}
+BENCHMARK(TranslateTenThousandSentences)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One query as SQLite receives it: its text and its parameters as UTF-8.
+struct Lookup {
+  std::string sql;
+  std::vector<orunel::SqlValue> params;
+};
+
+// The distinct queries the engine gives for the everyday text, in the order first given.
+std::vector<Lookup> DistinctLookups(benchmark::State& state, const GoldenText& text) {
+  Translator translator;
+  if (!TranslatesToGolden(state, translator, text)) return {};
+  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<Lookup> lookups;
+  translator.dictionary.DictDb->SetQueryObserver(
+      [&](const std::string& sql, const orunel::SqlParams& params) {
+        std::string key;
+        for (const orunel::SqlValue& p : params) key += p.AsText() + (p.IsText() ? "\x1ft" : "\x1fn");
+        if (seen.insert({sql, key}).second) lookups.push_back({sql, params});
+      });
+  translator.Translate(text.english);
+  translator.dictionary.DictDb->SetQueryObserver(nullptr);
+  return lookups;
+}
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+struct ConnectionDeleter {
+  void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+void BareLookups(benchmark::State& state) {
+  const GoldenText text = orunel::bench::EverydayText(1);
+  const std::vector<Lookup> lookups = DistinctLookups(state, text);
+  if (lookups.empty()) return;
+  sqlite3* raw = nullptr;
+  const std::string file = std::string(ORUNEL_BENCH_PROGRAM_DIR) + "/dict.dat";
+  sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<sqlite3, ConnectionDeleter> db(raw);
+  // Statements prepared and parameters converted before timing: what is timed is the lookups.
+  std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> statements;
+  // A parameter ready to bind: text kept alive here as UTF-8, else a number or Null.
+  struct Param {
+    bool isText = false;
+    bool isNull = false;
+    std::string text;
+    long long number = 0;
+  };
+  std::vector<std::pair<sqlite3_stmt*, std::vector<Param>>> runs;
+  for (const Lookup& lookup : lookups) {
+    auto& statement = statements[lookup.sql];
+    if (!statement) {
+      sqlite3_stmt* prepared = nullptr;
+      if (sqlite3_prepare_v3(db.get(), lookup.sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &prepared,
+                             nullptr) != SQLITE_OK) {
+        state.SkipWithError(("does not prepare: " + lookup.sql).c_str());
+        return;
+      }
+      statement.reset(prepared);
+    }
+    std::vector<Param> params;
+    for (const orunel::SqlValue& p : lookup.params)
+      params.push_back(
+          {p.IsText(), p.IsNull(), p.IsText() ? orunel::Cp1252ToUtf8(p.AsText()) : "", p.AsInt()});
+    runs.emplace_back(statement.get(), std::move(params));
+  }
+  for (auto _ : state) {
+    sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    for (auto& [statement, params] : runs) {
+      for (size_t k = 0; k < params.size(); ++k) {
+        const int at = static_cast<int>(k) + 1;
+        const Param& p = params[k];
+        if (p.isText)
+          sqlite3_bind_text(statement, at, p.text.data(), static_cast<int>(p.text.size()), SQLITE_STATIC);
+        else if (p.isNull)
+          sqlite3_bind_null(statement, at);
+        else
+          sqlite3_bind_int64(statement, at, p.number);
+      }
+      const int columns = sqlite3_column_count(statement);
+      while (sqlite3_step(statement) == SQLITE_ROW)
+        for (int c = 0; c < columns; ++c) benchmark::DoNotOptimize(sqlite3_column_text(statement, c));
+      sqlite3_reset(statement);
+    }
+    sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+  }
+  state.counters["distinct lookups"] = static_cast<double>(lookups.size());
+  state.counters["sentences/s"] =
+      benchmark::Counter(static_cast<double>(text.sentences), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BareLookups)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,22 +4,24 @@
 
 namespace orunel {
 
+// eword is COLLATE NOCASE, which folds the ASCII letters as LIKE does, so an equality and a range
+// on the index give what a LIKE on literal text gave; and unlike a LIKE with a parameter, they
+// keep their prepared plan. The range ends at the text followed by the last code point, above
+// every character that can follow it.
 int CountPhrasesStartingWith(Dictionary& dictionary, const std::string& text) {
-  return lookup_support::Count(dictionary, "SELECT count(*) FROM phrase WHERE eword LIKE ? ESCAPE '\\'",
-                               {EscapeLike(text) + "%"});
+  return lookup_support::Count(
+      dictionary, "SELECT count(*) FROM phrase WHERE eword >= ?1 AND eword < ?1 || char(1114111)", {text});
 }
 
 int CountPhrasesMatching(Dictionary& dictionary, const std::string& expression) {
-  return lookup_support::Count(dictionary, "SELECT count(*) FROM phrase WHERE eword LIKE ? ESCAPE '\\'",
-                               {EscapeLike(expression)});
+  return lookup_support::Count(dictionary, "SELECT count(*) FROM phrase WHERE eword = ?", {expression});
 }
 
 std::optional<std::string> FirstPhraseId(Dictionary& dictionary, const std::string& expression) {
   SqlDatabase* db = lookup_support::Connection(dictionary);
   if (!db) return std::nullopt;
   const Recordset rows =
-      db->OpenRecordset("SELECT prepid FROM phrase WHERE eword LIKE ? ESCAPE '\\' ORDER BY rowid LIMIT 1",
-                        {EscapeLike(expression)});
+      db->OpenRecordset("SELECT prepid FROM phrase WHERE eword = ? ORDER BY rowid LIMIT 1", {expression});
   if (rows.Eof()) return std::nullopt;
   return rows.Field(0).AsText();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Lookups in table phrase, the expressions ("can", "in order to") with the words that stand for
-// them (prepid). English text is matched with LIKE, which ignores the case of ASCII
-// letters; the text's own % , _ and \ are matched literally. When the dictionary is not open or a
+// them (prepid). English text is matched without regard to the case of ASCII letters; % , _ and
+// \ are characters like any other. When the dictionary is not open or a
 // query fails, a lookup finds nothing.
 #include <optional>
 #include <string>

@@ -8,6 +8,26 @@ namespace orunel {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// Rows remembered for held reads before the memory is emptied: far more than a long text asks.
+constexpr size_t kMaxRemembered = 50000;
+
+// The statement and its parameters as one key; each value is tagged with its type.
+std::string QueryKey(const std::string& sql, const SqlParams& params) {
+  std::string key = sql;
+  for (const SqlValue& value : params) {
+    key += '\0';
+    if (value.IsNull()) {
+      key += 'n';
+    } else if (value.IsInteger()) {
+      key += 'i' + std::to_string(value.AsInt());
+    } else if (value.IsReal()) {
+      key += 'r' + std::to_string(value.AsDouble());
+    } else {
+      key += 't' + value.AsText();
+    }
+  }
+  return key;
+}
 
 SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
@@ -95,6 +115,9 @@ SqlDatabase::~SqlDatabase() {
 }
 
 bool SqlDatabase::Close() {
+  remembered_.clear();
+  holdReads_ = false;
+  readOpen_ = false;
   statements_.clear();
   if (!db_) return true;
   const bool closed = sqlite3_close(db_) == SQLITE_OK;
@@ -163,6 +186,9 @@ bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
 }
 
 bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
+  // Whatever Execute runs may change the file or begin a transaction of the caller's.
+  ReleaseReads();
+  remembered_.clear();
   lastError_.clear();
   sqlite3_stmt* statement = Prepare(sql);
   if (!statement || !Bind(statement, params)) return false;
@@ -179,6 +205,14 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
 
 Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
   lastError_.clear();
+  if (queryObserver_) queryObserver_(sql, params);
+  std::string key;
+  const bool remember = holdReads_ && EnsureReadOpen();
+  if (remember) {
+    key = QueryKey(sql, params);
+    const auto found = remembered_.find(key);
+    if (found != remembered_.end()) return found->second;
+  }
   Recordset result;
   sqlite3_stmt* statement = Prepare(sql);
   if (!statement || !Bind(statement, params)) {
@@ -199,8 +233,46 @@ Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& pa
     Fail(sql);
     result.error_ = lastError_;
     result.rows_.clear();
+  } else if (remember && sqlite3_stmt_readonly(statement)) {
+    if (remembered_.size() >= kMaxRemembered) remembered_.clear();
+    remembered_.emplace(std::move(key), result);
   }
   return result;
+}
+
+void SqlDatabase::HoldReads(bool hold) {
+  if (!hold) {
+    ReleaseReads();
+    remembered_.clear();
+  }
+  holdReads_ = hold;
+}
+
+void SqlDatabase::ReleaseReads() {
+  if (!readOpen_) return;
+  readOpen_ = false;
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) remembered_.clear();
+}
+
+bool SqlDatabase::EnsureReadOpen() {
+  if (readOpen_) return true;
+  if (!db_ || !sqlite3_get_autocommit(db_)) return false;
+  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  readOpen_ = true;
+  const auto stamp = ChangeStamp();
+  if (stamp != rememberedStamp_) {
+    remembered_.clear();
+    rememberedStamp_ = stamp;
+  }
+  return true;
+}
+
+std::pair<long long, long long> SqlDatabase::ChangeStamp() {
+  long long version = -1;
+  sqlite3_stmt* statement = Prepare("PRAGMA data_version");
+  if (statement && sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
+  if (statement) sqlite3_reset(statement);
+  return {version, sqlite3_total_changes64(db_)};
 }
 
 Recordset SqlDatabase::OpenTable(const std::string& table) {

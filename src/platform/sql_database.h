@@ -3,9 +3,11 @@
 // parameters. Text goes in and out as 8-bit strings (TAM bytes or English) and is stored as
 // UTF-8 of the Windows-1252 characters of those bytes.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/recordset.h"
 #include "platform/sql_value.h"
@@ -43,6 +45,17 @@ class SqlDatabase {
   // True when the connection cannot write (opened ReadOnly, or the file is write-protected).
   bool IsReadOnly() const;
 
+  // Held reads: between HoldReads(true) and HoldReads(false) the queries share one read
+  // transaction, begun at the first query, instead of locking the file for each; and a query asked
+  // again gives the rows it gave before, from memory, as long as nobody changed the file. A write
+  // through this connection ends the read transaction first. ReleaseReads ends it before anything
+  // that may write through another connection (a dictionary window, pending events), so that a
+  // word written there is seen: the next query begins a fresh transaction and drops the
+  // remembered rows when the file has changed since.
+  void HoldReads(bool hold);
+  void ReleaseReads();
+  bool ReadsHeld() const { return holdReads_; }
+
   bool BeginTransaction();
   bool Commit();
   void Rollback();
@@ -52,11 +65,20 @@ class SqlDatabase {
   const std::string& LastError() const { return lastError_; }
   const std::filesystem::path& File() const { return file_; }
 
+  // Sees every query given to OpenRecordset (and so Scalar) before it runs; for measuring.
+  using QueryObserver = std::function<void(const std::string& sql, const SqlParams& params)>;
+  void SetQueryObserver(QueryObserver observer) { queryObserver_ = std::move(observer); }
+
  private:
   SqlDatabase() = default;
   static std::unique_ptr<SqlDatabase> OpenWith(const std::filesystem::path& file, const std::string& name,
                                                OpenMode mode, std::string* error);
   sqlite3_stmt* Prepare(const std::string& sql);
+  // Begins the held read transaction unless one is open; false when the caller's own transaction
+  // is open, in which rows are not remembered.
+  bool EnsureReadOpen();
+  // The file's change counter as this connection sees it: other connections' commits and its own.
+  std::pair<long long, long long> ChangeStamp();
   bool Bind(sqlite3_stmt* statement, const SqlParams& params);
   void Fail(const std::string& what);
 
@@ -67,6 +89,13 @@ class SqlDatabase {
   std::filesystem::path file_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> statements_;
   std::string lastError_;
+  QueryObserver queryObserver_;
+  bool holdReads_ = false;
+  bool readOpen_ = false;
+  // Rows of the queries run while reads are held, by statement and parameters, valid for the file
+  // as it was at rememberedStamp_.
+  std::unordered_map<std::string, Recordset> remembered_;
+  std::pair<long long, long long> rememberedStamp_{-1, -1};
 };
 
 // Runs a group of statements as one transaction: rolled back unless Commit() was called.

@@ -232,6 +232,8 @@ void Build(const std::vector<Source>& sources, const std::vector<TableSpec>& tab
   for (const auto& source : sources) LoadTable(*db, *source.table, source.file, source.required, result);
   if (!result.ok) return;
   if (!transaction.Commit()) return fail("commit: " + db->LastError());
+  // Statistics of the indexes, so that a lookup on two columns picks the narrower index.
+  if (!db->Execute("ANALYZE")) return fail("analyze: " + db->LastError());
   if (!db->Close()) fail("close: " + db->LastError());
 }
 

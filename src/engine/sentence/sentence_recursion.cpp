@@ -10,10 +10,11 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
                                        SentenceHosts hosts)
     : context_(context),
       dictionary_(dictionary),
-      hosts_(hosts),
-      analyzer_(context, dictionary, hosts.Clause),
-      words_(context, dictionary, hosts.Clause),
-      constituents_(context, analyzer_, words_, hosts.Run),
+      releasingHosts_(dictionary, hosts.Clause, hosts.Run, hosts.NewWords),
+      hosts_{releasingHosts_, releasingHosts_, releasingHosts_},
+      analyzer_(context, dictionary, hosts_.Clause),
+      words_(context, dictionary, hosts_.Clause),
+      constituents_(context, analyzer_, words_, hosts_.Run),
       held_(context, dictionary, *this, words_) {
   // The readings of held abbreviations and times go through word translation and back.
   words_.SetHeldTextReader(held_);

@@ -22,6 +22,7 @@
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/held_parts.h"
+#include "engine/sentence/read_releasing_hosts.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/translation_run.h"
 #include "engine/sentence/translation_run_host.h"
@@ -109,6 +110,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
+  // The window's hosts, ending the dictionary's read transaction before a window opens.
+  ReadReleasingHosts releasingHosts_;
   SentenceHosts hosts_;
 
  private:

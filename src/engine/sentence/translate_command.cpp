@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dictionary/dictionary_reads.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_bounds.h"
@@ -80,6 +81,7 @@ std::string LongSentencesNote(int leftOut) {
 bool SentenceTranslator::TranslateCommand() {
   if (run_.Active) return false;
   ActiveRun active(run_);
+  HeldDictionaryReads reads(dictionary_);
 
   if (AsksForPreferences(hosts_.Run.ReadSetting("Options", "Ask for User Option", "1")))
     hosts_.Run.ShowPreferences();

@@ -1,6 +1,7 @@
 #include "ui/workbench/main_window_host.h"
 
 #include <QCoreApplication>
+#include <QTextEdit>
 #include <cstdlib>
 #include <utility>
 
@@ -66,8 +67,10 @@ void MainWindowHost::InsertClausePaneText(const std::string& text) {
   window_.rtf2->SetSelText(text);
 }
 
+// Painted with the next pending events rather than at once: a forced repaint after every clause
+// cost more than translating it.
 void MainWindowHost::RefreshEnglishPane() {
-  window_.rtf->Refresh();
+  window_.rtf->Editor()->viewport()->update();
 }
 
 // The chooser leaves its answer in the session's NewWordType, which is handed over and cleared:
@@ -127,6 +130,8 @@ std::string MainWindowHost::EnglishPaneText() {
 }
 void MainWindowHost::ClearTamilPane() {
   window_.Text1->SetText("");
+  // A run begins here: after its first sentence the window answers at once.
+  sinceEvents_.invalidate();
 }
 void MainWindowHost::SetTamilPaneEnabled(bool enabled) {
   window_.Text1->SetEnabled(enabled);
@@ -152,8 +157,13 @@ int MainWindowHost::ProgressValue() {
   return window_.ProgressBar1.Value;
 }
 
+// Often enough that Esc is answered at once, rarely enough that a run of short sentences is not
+// spent redrawing the window after each.
 void MainWindowHost::ProcessPendingEvents() {
+  constexpr qint64 kEventIntervalMs = 50;
+  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventIntervalMs) return;
   QCoreApplication::processEvents();
+  sinceEvents_.start();
 }
 // The window keeps the flag as -1 (Esc pressed) or 0.
 bool MainWindowHost::AbortRequested() {

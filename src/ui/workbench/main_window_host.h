@@ -2,6 +2,7 @@
 // The main window's side of a translation: the engine's three hosts (clause, run, new words) over
 // its panes, status bar, abort flag and dialogs, and the translation context and sentence
 // translator that work on them.
+#include <QElapsedTimer>
 #include <string>
 
 #include "engine/clause/clause_host.h"
@@ -72,6 +73,8 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
   FrmtransPre& window_;
   Session& session_;
   SentenceTranslator engine_;
+  // Since the run last let the window handle its pending events.
+  QElapsedTimer sinceEvents_;
 };
 
 }  // namespace orunel

@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Prints the summary table of a benchmark run from the JSON files bench.sh writes."""
+import json
+import pathlib
+import sys
+
+
+def medians(folder):
+    """Benchmark name -> its median run (or its only run)."""
+    found = {}
+    for path in sorted(pathlib.Path(folder).glob("*.json")):
+        for run in json.loads(path.read_text()).get("benchmarks", []):
+            name = run.get("run_name", run["name"])
+            if run.get("error_occurred"):
+                found[name] = {"error": run.get("error_message", "error")}
+            elif run.get("aggregate_name") == "median" or (name not in found and run.get("run_type") == "iteration"):
+                found[name] = run
+    return found
+
+
+def ms(run):
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
+    return run["real_time"] * factor
+
+
+def main():
+    runs = medians(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
+    rows = []
+
+    def add(what, name, value, goal):
+        run = runs.get(name)
+        if run is None:
+            rows.append((what, "not run", goal))
+        elif "error" in run:
+            rows.append((what, "ERROR: " + run["error"], goal))
+        else:
+            rows.append((what, value(run), goal))
+
+    add("engine, everyday text", "TranslateEverydayText",
+        lambda r: "%.0f sentences/s (%.1f queries/sentence)" % (r["sentences/s"], r["queries/sentence"]),
+        ">= 10000 sentences/s")
+    add("engine, 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
+        lambda r: "%.0f sentences/s" % r["sentences/s"], ">= 10000 sentences/s")
+    engine, bare = runs.get("TranslateEverydayText"), runs.get("BareLookups")
+    if engine and bare and "error" not in engine and "error" not in bare:
+        rows.append(("engine / bare distinct lookups",
+                     "%.2fx (%.2f ms / %.2f ms, %d lookups)" % (ms(engine) / ms(bare), ms(engine), ms(bare),
+                                                                bare["distinct lookups"]), "<= 2x"))
+    add("window, 300 sentences", "TranslateInMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "<= 0.1 s")
+    add("start-up to main window shown", "ShowMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "<= 0.3 s")
+    add("peak RSS after 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
+        lambda r: "%.1f MB" % r["peak RSS MB"], "<= 60 MB")
+    add("peak RSS, window after 300 sentences", "TranslateInMainWindow",
+        lambda r: "%.1f MB" % r["peak RSS MB"], "")
+
+    width = [max(len(row[k]) for row in rows + [("measure", "median", "goal")]) for k in range(3)]
+    line = lambda row: "| " + " | ".join(cell.ljust(width[k]) for k, cell in enumerate(row)) + " |"
+    print(line(("measure", "median", "goal")))
+    print("|" + "|".join("-" * (w + 2) for w in width) + "|")
+    for row in rows:
+        print(line(row))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,90 @@
+// A word saved while a Translate run waits (in a dictionary form, or in another window while
+// pending events run) is written through a connection of its own, as the forms write; the run's
+// lookups, which share one read transaction and remember their rows, find it all the same.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dictionary/dictionary_db.h"
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/sentence_translator.h"
+#include "engine/support/scripted_host.h"
+#include "support/test_folder.h"
+
+namespace orunel::testing {
+namespace {
+
+// The engine on a copy of the shipped dictionary.
+struct RunOnCopy {
+  explicit RunOnCopy(const std::string& name) : program(TestTmpDir(name)) {
+    std::filesystem::copy_file(std::filesystem::path(ORUNEL_TEST_PROGRAM_DIR) / kDictionaryFileName,
+                               program / kDictionaryFileName);
+    dictionary.OpenDictionary();
+    host.settings["Options/Ask for User Option"] = "0";
+    context.OnWindowLoad();
+  }
+
+  // Writes the noun through a connection of its own, as the noun form does.
+  void SaveNounElsewhere(const std::string& word) {
+    std::unique_ptr<SqlDatabase> own = dictionary.OpenOwnConnection();
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(
+        own->Execute("INSERT INTO word (eword, tword, vid, nid, evid, pid, oid, tense, altword, wordid) "
+                     "VALUES (?, 'x', 0, 8, 0, 0, 0, 0, '', 99)",
+                     {word}));
+  }
+
+  long Asked(const std::string& question) const {
+    return std::count(host.questions.begin(), host.questions.end(), question);
+  }
+
+  std::filesystem::path program;
+  Dictionary dictionary{program};
+  TranslationContext context;
+  ScriptedHost host;
+  SentenceTranslator engine{context, dictionary, {host, host, host}};
+};
+
+TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {
+  const struct {
+    const char* what;
+    const char* text;
+    // Prepares the host so that the word is saved at its moment.
+    std::function<void(RunOnCopy&)> prepare;
+    const char* status;
+  } cases[] = {
+      {"saved in the noun form the run opened", "he saw xyzzy today.",
+       [](RunOnCopy& run) {
+         run.host.wordTypeAnswers = {2};
+         run.host.nounFormAnswers.push_back(
+             {[&run](const std::string& word) { run.SaveNounElsewhere(word); }, true});
+       },
+       "Translation completed"},
+      // The first sentence is given up with the word missing; it is saved before the second.
+      {"saved in another window between two sentences", "he saw xyzzy today. he saw xyzzy today.",
+       [](RunOnCopy& run) {
+         run.host.whileProcessingEvents = [&run] {
+           if (run.host.eventsProcessed == 1) run.SaveNounElsewhere("xyzzy");
+         };
+       },
+       "Translation completed | 1 sentence not translated"},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    RunOnCopy run("case" + std::to_string(++k));
+    ASSERT_EQ(run.dictionary.DictOpened, -1);
+    c.prepare(run);
+    run.host.englishPane = c.text;
+    ASSERT_TRUE(run.engine.TranslateCommand());
+    EXPECT_EQ(run.Asked("word type chooser"), 1) << c.what;
+    EXPECT_EQ(run.host.statusPanels[1], c.status) << c.what;
+    EXPECT_NE(run.host.tamilPane.find(" x "), std::string::npos) << c.what;  // the saved meaning
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing

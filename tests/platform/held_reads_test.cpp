@@ -1,0 +1,89 @@
+// Held reads on a connection: one read transaction and remembered rows, which must never hide a
+// change, nor keep a write of this connection from reaching the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sql_database.h"
+#include "support/test_folder.h"
+
+namespace orunel {
+namespace {
+
+struct TwoConnections {
+  explicit TwoConnections(const std::filesystem::path& file)
+      : reader(SqlDatabase::Open(file, SqlDatabase::OpenMode::CreateIfMissing)),
+        other(SqlDatabase::Open(file, SqlDatabase::OpenMode::ExistingFile)) {}
+  long long Count(SqlDatabase& db) {
+    return db.Scalar("SELECT count(*) FROM word WHERE eword = ?", {"go"}).AsInt();
+  }
+
+  std::unique_ptr<SqlDatabase> reader;
+  std::unique_ptr<SqlDatabase> other;
+};
+
+TEST(HeldReads, AChangeIsSeenOnceTheReadIsReleasedAndAWriteIsCommittedAtOnce) {
+  const struct {
+    const char* what;
+    // Writes one more "go" row while the reader holds its reads.
+    std::function<void(TwoConnections&)> write;
+    bool releaseBeforeReading;
+  } cases[] = {
+      {"another connection, then released",
+       [](TwoConnections& c) { ASSERT_TRUE(c.other->Execute("INSERT INTO word VALUES ('go')")); }, true},
+      {"this connection",
+       [](TwoConnections& c) { ASSERT_TRUE(c.reader->Execute("INSERT INTO word VALUES ('go')")); }, false},
+      {"this connection, in a transaction of its own",
+       [](TwoConnections& c) {
+         Transaction change(*c.reader);
+         ASSERT_TRUE(c.reader->Execute("INSERT INTO word VALUES ('go')"));
+         ASSERT_TRUE(change.Commit());
+       },
+       false},
+      {"a table recordset of this connection",
+       [](TwoConnections& c) {
+         Recordset table = c.reader->OpenTable("word");
+         ASSERT_TRUE(table.AddNew());
+         ASSERT_TRUE(table.SetField("eword", "go"));
+         ASSERT_TRUE(table.Update());
+       },
+       false},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    const auto folder = testing::TestTmpDir("case" + std::to_string(++k));
+    TwoConnections db(folder / "t.db");
+    ASSERT_TRUE(db.reader && db.other);
+    ASSERT_TRUE(db.reader->Execute("CREATE TABLE word (eword TEXT COLLATE NOCASE)"));
+    ASSERT_TRUE(db.reader->Execute("INSERT INTO word VALUES ('go')"));
+    db.reader->HoldReads(true);
+    EXPECT_EQ(db.Count(*db.reader), 1) << c.what;
+    c.write(db);
+    if (c.releaseBeforeReading) db.reader->ReleaseReads();
+    EXPECT_EQ(db.Count(*db.reader), 2) << c.what;
+    // The write is in the file for everyone, not left inside the reader's transaction.
+    EXPECT_EQ(db.Count(*db.other), 2) << c.what;
+    db.reader->HoldReads(false);
+    EXPECT_EQ(db.Count(*db.reader), 2) << c.what;
+  }
+}
+
+TEST(HeldReads, ReadsOutsideAReleaseSeeOneSnapshot) {
+  const auto folder = testing::TestTmpDir("snapshot");
+  TwoConnections db(folder / "t.db");
+  ASSERT_TRUE(db.reader && db.other);
+  ASSERT_TRUE(db.reader->Execute("CREATE TABLE word (eword TEXT COLLATE NOCASE)"));
+  db.reader->HoldReads(true);
+  EXPECT_EQ(db.Count(*db.reader), 0);
+  ASSERT_TRUE(db.other->Execute("INSERT INTO word VALUES ('go')"));
+  // Within one sentence the dictionary does not change under the translation.
+  EXPECT_EQ(db.reader->Scalar("SELECT count(*) FROM word").AsInt(), 0);
+  db.reader->ReleaseReads();
+  EXPECT_EQ(db.reader->Scalar("SELECT count(*) FROM word").AsInt(), 1);
+}
+
+}  // namespace
+}  // namespace orunel
