@@ -114,11 +114,11 @@ TEST_F(SentenceFrameTest, AWordAfterALineBreakGetsOneLineBreakItem) {
 // for ever.
 TEST_F(SentenceFrameTest, APassageKeepsTheLastPieceOfItsSentence) {
   host_.settings["Options/Ask for User Option"] = "0";
-  host_.englishPane = "he saw it (the bus) xyzzy";
+  host_.englishPane = "he saw it (the bus) x.q";
   EXPECT_TRUE(engine_->TranslateCommand());
   EXPECT_EQ(host_.questions.back(), "word type chooser");
   EXPECT_NE(
-      std::find(host_.questions.begin(), host_.questions.end(), "yes/no: Is the Word 'xyzzy' Abbreviation."),
+      std::find(host_.questions.begin(), host_.questions.end(), "yes/no: Is the Word 'x.q' Abbreviation."),
       host_.questions.end());
   // The word type was not chosen: the run ends, and says that the sentence was given up.
   EXPECT_EQ(host_.statusPanels[1], "Translation completed | 1 sentence not translated");
