@@ -1,0 +1,44 @@
+// Everyday sentences whose Tamil was once plainly wrong, through the Translate command with the
+// shipped dictionary: each with the Tamil a fluent reader writes.
+#include <string>
+#include <vector>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+struct Expected {
+  const char* english;
+  const char* tamil;
+};
+
+class PlainlyWrongOutputsTest : public ShippedSentenceTest {
+ protected:
+  void ExpectTamil(const std::vector<Expected>& cases) {
+    for (const Expected& c : cases) {
+      host_.questions.clear();
+      EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+      for (const std::string& question : host_.questions)
+        EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
+            << c.english << ": " << question;
+    }
+  }
+};
+
+// "will" is the future in every person; only "may" asks for the permissive.
+TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
+  ExpectTamil({
+      {"I will write a letter.", "நான் ஒரு கடிதத்தை எழுதுவேன்."},
+      {"I will go.", "நான் போவேன்."},
+      {"he will go", "அவன் போவான்."},
+      {"i will not go", "நான் போகமாட்டேன்."},
+      {"i may go", "நான் போகலாம்."},
+      {"he may go", "அவன் போகலாம்."},
+      {"he may be coming", "அவன் வந்துகொண்டு இருக்கலாம்."},
+      {"let us go", "நாம் போகலாம்."},
+  });
+}
+
+}  // namespace
+}  // namespace orunel::testing
