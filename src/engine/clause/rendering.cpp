@@ -3,6 +3,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "morphology/kutriyalukaram.h"
 #include "morphology/suffix_join.h"
 #include "morphology/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -225,6 +226,9 @@ class Renderer {
       return;
     }
     if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
+    // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
+    std::string own = a.tword;
+    if (IsMenKutri(own)) return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }

@@ -40,5 +40,26 @@ TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
   });
 }
 
+// An object pronoun keeps its object case when a time or place adverb stands before the verb.
+TEST_F(PlainlyWrongOutputsTest, AnObjectPronounBeforeAnAdverbKeepsItsCase) {
+  ExpectTamil({
+      {"We will meet you today.", "நாம் உன்னை இன்று சந்திப்போம்."},
+      {"they saw him yesterday", "அவை அவனை நேற்றுப் பார்த்தன."},
+      {"she called me today", "அவள் என்னை இன்று அழைத்தாள்."},
+      {"did you see him yesterday", "நீ அவனை நேற்றுப் பார்த்தாயா?"},
+      {"are you there", "நீ அங்கே இருக்கிறாயா?"},
+      {"were they there", "அவை அங்கே இருந்தனவா?"},
+  });
+}
+
+// No stop is doubled after a word ending in u after a nasal cluster.
+TEST_F(PlainlyWrongOutputsTest, NoDoubledStopAfterANasalClusterU) {
+  ExpectTamil({
+      {"he went today", "அவன் இன்று போனான்."},
+      {"he came today", "அவன் இன்று வந்தான்."},
+      {"she sings beautifully", "அவள் அழகாகப் பாடுகிறாள்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
