@@ -61,5 +61,15 @@ TEST_F(PlainlyWrongOutputsTest, NoDoubledStopAfterANasalClusterU) {
   });
 }
 
+// The continuous of a verb whose participle ends in a dead y doubles the k of கொண்டு.
+TEST_F(PlainlyWrongOutputsTest, TheContinuousAfterADeadYDoublesK) {
+  ExpectTamil({
+      {"i am going", "நான் போய்க்கொண்டு இருக்கிறேன்."},
+      {"he was going", "அவன் போய்க்கொண்டு இருந்தான்."},
+      {"he is eating", "அவன் சாப்பிட்டுக்கொண்டு இருக்கிறான்."},
+      {"they are coming", "அவை வந்துகொண்டு இருக்கின்றன."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
