@@ -71,5 +71,20 @@ TEST_F(PlainlyWrongOutputsTest, TheContinuousAfterADeadYDoublesK) {
   });
 }
 
+// "have to" is obligation, "used to" a past habit, "could not" the inability of the past; "have"
+// alone still possesses.
+TEST_F(PlainlyWrongOutputsTest, HaveToUsedToAndCouldNot) {
+  ExpectTamil({
+      {"I have to go.", "நான் போகவேண்டும்."},
+      {"she has to work", "அவள் வேலை செய்யவேண்டும்."},
+      {"i have two books", "நான் இரண்டு புத்தகங்களை வைத்திருக்கிறேன்."},
+      {"we used to play football", "நாம் கால்பந்தை விளையாடுவோம்."},
+      {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
+      {"he could not come", "அவனால் வரமுடியவில்லை."},
+      {"could not you come", "உன்னால் வரமுடியவில்லையா?"},
+      {"can you swim", "உன்னால் நீந்தமுடியுமா?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
