@@ -86,5 +86,16 @@ TEST_F(PlainlyWrongOutputsTest, HaveToUsedToAndCouldNot) {
   });
 }
 
+// Time expressions are bare adverbials: no implied "to", no object case.
+TEST_F(PlainlyWrongOutputsTest, TimeExpressionsStayBare) {
+  ExpectTamil({
+      {"He will come next week.", "அவன் அடுத்த வாரம் வருவான்."},
+      {"We met last week.", "நாம் கடந்த வாரம் சந்தித்தோம்."},
+      {"I walk every day.", "நான் ஒவ்வொரு நாளும் நடக்கிறேன்."},
+      {"she came last night", "அவள் நேற்று இரவு வந்தாள்."},
+      {"he goes to school every day", "அவன் பள்ளிக்கு ஒவ்வொரு நாளும் போகிறான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
