@@ -225,9 +225,11 @@ void WordTranslator::CommonTail(WordCall& call) {
     };
     // An object pronoun keeps its object case across an adverb that stands between it and the
     // verb ("meet you tomorrow": உன்னை நாளை, not the genitive உன்).
-    // "you" and "it" are objects only in a statement ("are you there?" keeps நீ).
+    // "you" and "it" are objects only in a statement whose subject is another person ("are you
+    // there?" keeps நீ, "it is late" அது).
     const bool objectForm = IsOneOf(call.s1, {"me", "us", "him", "her", "them"}) ||
-                            (IsOneOf(call.s1, {"you", "it"}) && clause.Mood == Mood::Statement);
+                            (IsOneOf(call.s1, {"you", "it"}) && clause.Mood == Mood::Statement &&
+                             clause.SubjectClass != call.WorkingRow.nid);
     const bool adverbBeforeVerb = call.part != 0 && objectForm && next.vid == Vid::None &&
                                   next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||

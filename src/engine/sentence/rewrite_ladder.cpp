@@ -53,7 +53,7 @@ constexpr std::array<Rewrite, 6> kInterjections = {{
 
 constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
 
-constexpr std::array<Rewrite, 37> kContractions = {{
+constexpr std::array<Rewrite, 48> kContractions = {{
     {"it's", "it is", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
@@ -62,7 +62,20 @@ constexpr std::array<Rewrite, 37> kContractions = {{
     {"\"m", " am", Edge::WordEnd, true},
     {"\"re", " are", Edge::WordEnd, true},
     {"\"ll", " will", Edge::WordEnd, true},
+    // After a pronoun or a question word "'s" is "is", not the possessive.
+    {"he's", "he is", Edge::WholeWord, true},
+    {"she's", "she is", Edge::WholeWord, true},
+    {"what's", "what is", Edge::WholeWord, true},
+    {"where's", "where is", Edge::WholeWord, true},
+    {"who's", "who is", Edge::WholeWord, true},
+    {"how's", "how is", Edge::WholeWord, true},
+    {"when's", "when is", Edge::WholeWord, true},
+    {"why's", "why is", Edge::WholeWord, true},
+    {"there's", "there is", Edge::WholeWord, true},
+    {"here's", "here is", Edge::WholeWord, true},
     {"'s", " s", Edge::WordEnd, true},
+    // "'d" before a verb is "would" (i'd like); it reaches the ladder as "d after a double quote.
+    {"\"d", " would", Edge::WordEnd, true},
     {"ain't", "am not", Edge::WholeWord, true},
     {"wasnt", "was  not", Edge::WholeWord, true},
     {"werent", "were not", Edge::WholeWord, true},

@@ -49,6 +49,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectPronounBeforeAnAdverbKeepsItsCase) {
       {"did you see him yesterday", "நீ அவனை நேற்றுப் பார்த்தாயா?"},
       {"are you there", "நீ அங்கே இருக்கிறாயா?"},
       {"were they there", "அவை அங்கே இருந்தனவா?"},
+      {"it is late", "அது தாமதமாக இருக்கிறது."},
   });
 }
 
@@ -94,6 +95,23 @@ TEST_F(PlainlyWrongOutputsTest, TimeExpressionsStayBare) {
       {"I walk every day.", "நான் ஒவ்வொரு நாளும் நடக்கிறேன்."},
       {"she came last night", "அவள் நேற்று இரவு வந்தாள்."},
       {"he goes to school every day", "அவன் பள்ளிக்கு ஒவ்வொரு நாளும் போகிறான்."},
+  });
+}
+
+// "'s" after a pronoun or question word is "is", "'d" is "would", a typographic apostrophe is an
+// apostrophe, and a quotation mark is punctuation, never part of a word.
+TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
+  ExpectTamil({
+      {"Where's the station?", "நிலையம் எங்கே இருக்கிறது?"},
+      {"It's late.", "அது தாமதமாக இருக்கிறது."},
+      {"He's a doctor.", "அவன் ஒரு மருத்துவர்."},
+      {"what's this", "என்ன இது?"},
+      {"I'd like tea.", "நான் தேநீரை விரும்புவேன்."},
+      {"she\x92s a doctor", "அவள் ஒரு மருத்துவர்."},
+      {"my father's car is new", "என் தந்தையின் கார் புதியதாக இருக்கிறது."},
+      {"he said \"yes\"", "அவன் \"ஆம்\" என்று சொன்னான்."},
+      {"\"i am happy\" she said", "\"நான் மகிழ்ச்சியானவனாக இருக்கிறேன்\" என்று அவள் சொன்னாள்."},
+      {"he came \"today", "அவன் இன்று வந்தான்."},
   });
 }
 

@@ -99,7 +99,8 @@ TEST_F(SentenceFrameTest, HoldsAQuotedPassageWithTheQuotativeParticle) {
   std::string sentence = "he saw \"the bus\" today";
   engine_->TranslateSentence(sentence, 0, "", 0);
   ASSERT_FALSE(context_.Buffers.HeldParts.empty());
-  EXPECT_EQ(context_.Buffers.HeldParts[0], "\"T[the bus] \"" + tam({32, 226, 161, 193}));
+  // The closing quote follows the translation without the blank the passage ended in.
+  EXPECT_EQ(context_.Buffers.HeldParts[0], "\"T[the bus]\"" + tam({32, 226, 161, 193}));
   EXPECT_EQ(sentence, "he saw  \x01SSB00000 today");
 }
 
