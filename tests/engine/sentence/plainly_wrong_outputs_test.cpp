@@ -115,5 +115,20 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
   });
 }
 
+// A preposition with no object is the adverb, without a dangling case ending; with its object it
+// still takes the ending. No stop doubles after a place adverb in ee.
+TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
+  ExpectTamil({
+      {"The children ran inside.", "குழந்தைகள் உள்ளே ஓடினார்கள்."},
+      {"Everyone went outside.", "அனைவரும் வெளியே போனார்."},
+      {"he stood outside", "அவன் வெளியே நின்றான்."},
+      {"come inside", "உள்ளே வா."},
+      {"he went outside the house", "அவன் வீட்டுக்கு வெளியே போனான்."},
+      {"the cat is inside the box", "பூனை பெட்டிக்குள்ளே இருக்கிறது."},
+      {"he went there", "அவன் அங்கே போனான்."},
+      {"sing slowly", "மெதுவாகப் பாடு."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
