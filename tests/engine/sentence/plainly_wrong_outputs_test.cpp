@@ -130,5 +130,14 @@ TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
   });
 }
 
+// Age takes வயது, not the "old" of things (பழைய).
+TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
+  ExpectTamil({
+      {"The girl is five years old.", "பெண் ஐந்து வயதானவளாக இருக்கிறாள்."},
+      {"he is ten years old", "அவன் பத்து வயதானவனாக இருக்கிறான்."},
+      {"how old are you", "நீ எத்தனை வயது?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
