@@ -153,6 +153,25 @@ bool HasByAfterBlank(const std::string& text) {
   return false;
 }
 
+// A statement that opens with "when" and a clause ("when the rain stopped, ...") is a time clause,
+// not a question: it becomes the token owhen, which sends the clause's verb to its போது form.
+// A question keeps its "when" ("when did you come").
+void MarkOpeningWhen(std::string& text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
+  const size_t next = text.find_first_not_of(' ', start + 5);
+  if (next == std::string::npos) return;
+  const size_t end = text.find(' ', next);
+  std::string word = text.substr(next, end == std::string::npos ? std::string::npos : end - next);
+  for (char& c : word) c = LowerAscii(c);
+  static const char* const kAuxiliaries[] = {"do",   "does",  "did",   "is",    "am",     "are", "was",
+                                             "were", "will",  "would", "shall", "should", "can", "could",
+                                             "may",  "might", "must",  "have",  "has",    "had"};
+  for (const char* auxiliary : kAuxiliaries)
+    if (word == auxiliary) return;
+  text.replace(start, 4, "owhen");
+}
+
 void ApplyContractions(std::string& text) {
   for (const Rewrite& rule : kContractions) text = Apply(text, rule);
 }
@@ -187,6 +206,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   if (HasByAfterBlank(sentence)) sentence = Apply(sentence, kBy);
   ApplyContractions(sentence);
   sentence = Apply(sentence, kComma);
+  MarkOpeningWhen(sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

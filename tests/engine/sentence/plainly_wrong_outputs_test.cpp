@@ -139,5 +139,16 @@ TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
   });
 }
 
+// A statement that opens with "when" and a clause is a time clause with போது; a question keeps
+// எப்போது.
+TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
+  ExpectTamil({
+      {"When she saw me, she smiled.", "அவள் என்னை பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"when he comes, we will eat", "அவன் வரும்போது நாம் சாப்பிடுவோம்."},
+      {"when i was a boy, i lived here", "நான் ஒரு பையனாக இருந்தபோது நான் இங்கே வாழ்ந்தேன்."},
+      {"when did you come", "நீ எப்போது வந்தாய்?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
