@@ -150,5 +150,15 @@ TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
   });
 }
 
+// The past of things for போ and சொல் is written போயின, சொல்லின; other verbs keep their form.
+TEST_F(PlainlyWrongOutputsTest, ThePastOfThingsForPooAndCol) {
+  ExpectTamil({
+      {"they went", "அவை போயின."},
+      {"the dogs went home", "நாய்கள் வீட்டுக்குப் போயின."},
+      {"they said", "அவை சொல்லின."},
+      {"they came", "அவை வந்தன."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
