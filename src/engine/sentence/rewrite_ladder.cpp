@@ -153,12 +153,15 @@ bool HasByAfterBlank(const std::string& text) {
   return false;
 }
 
-// A statement that opens with "when" and a clause ("when the rain stopped, ...") is a time clause,
+// A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
 // not a question: it becomes the token owhen, which sends the clause's verb to its போது form.
 // A question keeps its "when" ("when did you come").
 void MarkOpeningWhen(std::string& text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
+  // Only before a following clause (the comma has become "and"): a "when" clause standing alone
+  // is the indirect question of a sentence around it ("i know when he came").
+  if (FindNoCase(text, " and ", start) == std::string::npos) return;
   const size_t next = text.find_first_not_of(' ', start + 5);
   if (next == std::string::npos) return;
   const size_t end = text.find(' ', next);
