@@ -1,5 +1,5 @@
 #pragma once
-// The three flags that carry a conditional clause from the sentence translator to the verb
+// The flags that carry a conditional or "when" clause from the sentence translator to the verb
 // generator. The translation context owns one set; the generator reads and resets it.
 namespace orunel {
 
@@ -10,6 +10,9 @@ struct ClauseFlags {
   int NegatedCondition = 0;
   // -1 when the clause began with "evenif".
   int EvenIfClause = 0;
+  // -1 while a statement's opening "when" clause waits for its verb, which becomes the
+  // participle with போது (மழை நின்றபோது).
+  int WhenClause = 0;
 };
 
 }  // namespace orunel

@@ -68,6 +68,13 @@ std::string SpTamilVerb(std::string& RootWord, VerbArgs& args) {
     if (tense == VerbTense::Present && ending == 9)
       return Tamil_Concat(slot(ParadigmSlot::PresentStemPluralNeuter), PersonEnding(9));
     if (tense > VerbTense::Future) return "";
+    // The past of things built on a stem in n (poo n, co n n) would give the unwritten poo na na,
+    // co n na na: Tamil writes poo yi na, co l li na.
+    if (tense == VerbTense::Past && ending == 9) {
+      const std::string stem = slot(VerbTense::Past - 1);
+      if (stem == tam({171, 240, 163, 161})) return tam({171, 240, 163, 74, 249});
+      if (stem == tam({170, 234, 163, 161, 161})) return tam({170, 234, 163, 153, 76, 249});
+    }
     return Tamil_Concat(slot(tense - 1), PersonEnding(ending));
   }
   switch (tense) {

@@ -23,6 +23,7 @@ constexpr TamTableWord kKirru{65, 193};                   // ki rru
 constexpr TamTableWord kKinrru{65, 161, 193};             // ki n rru
 constexpr TamTableWord kKonttu{170, 232, 163, 135, 180};  // ko nn ttu
 constexpr TamTableWord kDeadK{130};                       // k
+constexpr int kConsonantY = 11;
 
 // Doubled-stop kutriyalukaram endings after which ko nn ttu takes a k.
 constexpr TamTableWord kDoubledStopEndings[] = {
@@ -117,6 +118,8 @@ std::string Tamil_Concat(std::string& FirstStr, std::string& SecStr) {
   const LetterParts s1 = s.empty() ? LetterParts{} : PartsOf(s[0]);
   const std::string sRest = JoinLetters(s, 1, static_cast<int>(s.size()) - 1);
 
+  // A participle ending in a dead y doubles the k of ko nn ttu: poo y k ko nn ttu.
+  if (kKonttu == SecStr && l1.cls == "M" && l1.cc == kConsonantY) return FirstStr + kDeadK.str() + SecStr;
   const bool firstConsonant = l1.cls == "M" || l1.cls == "K" || l1.cls == "k";
   if (firstConsonant && (s1.cls == "U" || s1.cls == "u"))
     return JoinConsonantVowel(FirstStr, f, l1, sRest, s1);

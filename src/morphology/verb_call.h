@@ -32,6 +32,7 @@ struct VerbCall {
   std::string prefix;  // the letters in front of a split auxiliary
 
   bool negativeCondition = false;
+  bool whenClause = false;
   bool negativeInfinitive = false;
   bool purposive = false;
 

@@ -92,6 +92,11 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
   } else if (call.negativeInfinitive) {
     form = Tamil_Concat(form, tam({221, 241, 76, 188, 130, 232}));
   }
+  if (flags.WhenClause != 0) {
+    if (call.whenClause && call.args.Tense == VerbTense::Past) form = WithoutLastLetters(form, 1);
+    if (call.whenClause) form += tam({171, 240, 163, 182});  // போது
+    flags.WhenClause = 0;
+  }
   return form;
 }
 
@@ -122,6 +127,17 @@ void ApplyClauseFlags(VerbCall& call) {
       flags.NegatedCondition = 0;
     }
     a.Cnt = 1;
+    return;
+  }
+  const bool affirmative =
+      a.Tense == VerbTense::Present || a.Tense == VerbTense::Past || a.Tense == VerbTense::Future;
+  if (flags.WhenClause != 0 && affirmative) {
+    // The past neuter without its tu (போனது -> போன) or the future (வரும்), to take போது.
+    if (a.Tense != VerbTense::Past) a.Tense = VerbTense::Future;
+    a.Person = 3;
+    a.Cnt = 1;
+    a.Gender = VerbGender::Neuter;
+    call.whenClause = true;
     return;
   }
   if (a.Tense == VerbTense::NegativeInfinitive) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/tam_codes.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -110,6 +111,17 @@ TEST(TamilConcat, SecondFormWithoutLetterIsAppendedDirectly) {
       {"pa ti + empty", tam({240, 70}), "", tam({240, 70})},
       {"pa ti + digit", tam({240, 70}), "5", tam({240, 70, 53})},
       {"i + a", tam({222}), tam({220}), tam({222, 220})},
+  };
+  ExpectJoins(std::begin(cases), std::end(cases));
+}
+
+// A participle ending in a dead y takes the doubled k before ko nn ttu, as the continuous is
+// written: poo y k ko nn ttu; other second forms after a dead y stay as they were.
+TEST(TamilConcat, DeadYBeforeKonnttuDoublesK) {
+  const JoinCase cases[] = {
+      {"poo y + ko nn ttu", *UnicodeToTam("போய்"), *UnicodeToTam("கொண்டு"), *UnicodeToTam("போய்க்கொண்டு")},
+      {"aa y + ko nn ttu", *UnicodeToTam("ஆய்"), *UnicodeToTam("கொண்டு"), *UnicodeToTam("ஆய்க்கொண்டு")},
+      {"naa y + ka ll", *UnicodeToTam("நாய்"), *UnicodeToTam("கள்"), *UnicodeToTam("நாய்கள்")},
   };
   ExpectJoins(std::begin(cases), std::end(cases));
 }

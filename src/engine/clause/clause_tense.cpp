@@ -94,16 +94,18 @@ std::optional<RuleEffect> ThreeWordRule(const VerbGroupView& v) {
   auto continuousModal = [&] { return FormByModalEvid(TenseCode::ContinuousModal1, v.evid(w)); };
   auto perfectModal = [&] { return FormByModalEvid(TenseCode::PerfectModal1, v.evid(w)); };
   auto passiveModal = [&] { return FormByModalEvid(TenseCode::Passive(TenseCode::Modal1), v.evid(w)); };
-  if (v.Modal4(w) && copulaLast && participleBefore) return RuleEffect{continuousModal(), {w, n}};
+  if (v.Modal4(w) && copulaLast && participleBefore)
+    return RuleEffect{continuousModal(), {w, n}, ModalEffect::MayCheck};
   if (v.Modal56(w) && copulaLast && participleBefore)
     return RuleEffect{continuousModal(), {w, n}, ModalEffect::ByTenseColumn};
   const bool perfectParticiple = v.PerfectAux(n - 1) && v.vid(n) > Vid::None && v.PastOrParticiple(n);
-  if (perfectParticiple && v.Modal4(w)) return RuleEffect{perfectModal(), {w, n - 1}};
+  if (perfectParticiple && v.Modal4(w)) return RuleEffect{perfectModal(), {w, n - 1}, ModalEffect::MayCheck};
   if (perfectParticiple && v.Modal56(w))
     return RuleEffect{perfectModal(), {w, n - 1}, ModalEffect::ByTenseColumn};
   if (v.PerfectAux(w) && copulaLast && participleBefore)
     return RuleEffect{TenseCode::PerfectContinuous + v.pid(w) - Pid::PresentPerfect, {w, n}};
-  if (v.Modal4(w) && copulaLast && v.PastOrParticiple(n - 1)) return RuleEffect{passiveModal(), {w, n}};
+  if (v.Modal4(w) && copulaLast && v.PastOrParticiple(n - 1))
+    return RuleEffect{passiveModal(), {w, n}, ModalEffect::MayCheck};
   if (v.Modal56(w) && copulaLast && v.PastOrParticiple(n - 1))
     return RuleEffect{passiveModal(), {w, n}, ModalEffect::ByTenseColumn};
   if (copulaLast && v.vid(n - 1) == Vid::PresentParticiple && v.vid(w) > Vid::None && v.PastOrParticiple(w))
@@ -122,10 +124,10 @@ std::optional<RuleEffect> FourWordRule(const VerbGroupView& v) {
   auto passiveModal = [&] {
     return FormByModalEvid(TenseCode::Passive(TenseCode::PerfectModal1), v.evid(w));
   };
-  if (v.Modal4(w) && continuous) return RuleEffect{continuousModal(), {w, n - 2, n}};
+  if (v.Modal4(w) && continuous) return RuleEffect{continuousModal(), {w, n - 2, n}, ModalEffect::MayCheck};
   if (v.Modal56(w) && continuous)
     return RuleEffect{continuousModal(), {w, n - 2, n}, ModalEffect::ByTenseColumn};
-  if (v.Modal4(w) && passive) return RuleEffect{passiveModal(), {w, n - 2, n}};
+  if (v.Modal4(w) && passive) return RuleEffect{passiveModal(), {w, n - 2, n}, ModalEffect::MayCheck};
   if (v.Modal56(w) && passive) return RuleEffect{passiveModal(), {w, n - 2, n}, ModalEffect::ByTenseColumn};
   return std::nullopt;
 }
@@ -182,7 +184,8 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
       clause.ModalKind = ModalKind::CopulaForm;
       break;
     case ModalEffect::MayCheck:
-      if (table.Word(n - 1) == "may") clause.MayModal = -1;
+      // The modal itself, in a group of any length ("may go", "may be going").
+      if (table.Word(w) == "may") clause.MayModal = -1;
       break;
   }
   for (int p : effect->removes) table.Set(p, kWordRow, "");

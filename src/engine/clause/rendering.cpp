@@ -1,8 +1,10 @@
 #include "engine/clause/rendering.h"
 
+#include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "morphology/kutriyalukaram.h"
 #include "morphology/suffix_join.h"
 #include "morphology/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -50,6 +52,8 @@ constexpr TamTableWord kUkkupirraku{224, 130, 176, 72, 248, 176};  // உக்�
 constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடைய
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
+
+constexpr int kVowelEe = 8;
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
@@ -133,6 +137,14 @@ class Renderer {
         if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
           RemoveWordRecord(records_, i - 1);
           --i;
+        }
+      }
+      if (at(i).pid == Pid::Preposition && (i == 0 || at(i - 1).vid > Vid::None)) {
+        // No word before it takes the ending: the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
+        if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
+          at(i).tword = *adverb;
+          at(i).pid = Pid::None;
+          at(i).oid = Oid::Adverb;
         }
       }
       if (at(i).pid == Pid::Preposition) {
@@ -225,6 +237,11 @@ class Renderer {
       return;
     }
     if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
+    // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
+    std::string own = a.tword;
+    if (IsMenKutri(own)) return;
+    // Nor does a place adverb ending in ee (வெளியே போனார், அங்கே போனான்).
+    if (a.oid == Oid::Adverb && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelEe) return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }

@@ -223,9 +223,18 @@ void WordTranslator::CommonTail(WordCall& call) {
         tamil = Concat(tamil, kAaka.str());
       }
     };
+    // An object pronoun keeps its object case across an adverb that stands between it and the
+    // verb ("meet you tomorrow": உன்னை நாளை, not the genitive உன்).
+    // "you" and "it" are objects only in a statement whose subject is another person ("are you
+    // there?" keeps நீ, "it is late" அது).
+    const bool objectForm = IsOneOf(call.s1, {"me", "us", "him", "her", "them"}) ||
+                            (IsOneOf(call.s1, {"you", "it"}) && clause.Mood == Mood::Statement &&
+                             clause.SubjectClass != call.WorkingRow.nid);
+    const bool adverbBeforeVerb = call.part != 0 && objectForm && next.vid == Vid::None &&
+                                  next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
         clause.CaseContext == CaseContext::Pending) {
-      if (call.part != 0 && next.vid > Vid::None && next.vid != Vid::Copula) {
+      if (call.part != 0 && ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase != 0) {
           word.AndCase = 0;
         } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",

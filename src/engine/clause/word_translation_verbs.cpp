@@ -128,6 +128,11 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
     else if (tense == VerbTense::Permissive)
       tense = VerbTense::Future;
   }
+  // In a statement only "may" asks for the first person's permissive: "I will write" is the
+  // future, எழுதுவேன் ("let us go" and "shall we go?" keep போகலாம்).
+  if (call.Person == 1 && clause.Mood == Mood::Statement && clause.ModalKind == ModalKind::None &&
+      clause.MayModal == 0 && tense == VerbTense::Permissive)
+    tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
   if (negated)
     tense = tense < VerbTense::Future || call.Voice == 1 ? VerbTense::Negative : VerbTense::NegativeFuture;

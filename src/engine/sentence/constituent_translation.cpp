@@ -213,6 +213,7 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   if (ifLike || first == "unless") flags.ConditionalClause = -1;
   if (first == "unless") flags.NegatedCondition = -1;
   if (first == "evenif") flags.EvenIfClause = -1;
+  if (first == "owhen") flags.WhenClause = -1;
   if (ifLike && words.size() > 1 && words.back() == "not") {
     // "if ... not": the negation goes into the conditional form and is not translated.
     flags.NegatedCondition = -1;

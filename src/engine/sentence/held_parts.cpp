@@ -72,7 +72,7 @@ std::string HeldTextStore::HoldPassage(const std::string& passage) {
   if (bracket)
     held[index] = "(" + translation + ")";
   else if (!IsAsciiLetter(head))
-    held[index] = "\"" + translation + "\"" + QuotativeParticle();
+    held[index] = "\"" + TrimmedBlanks(translation) + "\"" + QuotativeParticle();
   else
     held[index] = translation;
   return MakeToken(kPassagePrefix, index);

@@ -5,6 +5,7 @@
 
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/abbreviation_shape.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
@@ -65,9 +66,11 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
 
   const bool IsMid = i < last;
   // A clock time is held as a time even where it ends the sentence: taken for an abbreviation
-  // there, it made the sentence wait for a next piece and then asked about it.
-  if (IsApp(word, IsMid) && !IsClockTime(word)) {
-    const bool passage = StartsWith(word, kPassagePrefix);
+  // there, it made the sentence wait for a next piece and then asked about it. A last word that
+  // cannot be an abbreviation is a missing word like any other.
+  const bool passage = StartsWith(word, kPassagePrefix);
+  if (IsApp(word, IsMid) && !IsClockTime(word) &&
+      (IsMid || passage || IsAbbreviationShaped(dictionary_, word))) {
     if (i == last && run_.LastPiece == 0 && !passage) return SpecialEnd::Extension;
     if (EndsWith(word, ".") || passage) {
       HoldWord(call, i, r, word);

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* kAbilityId = "BY is";
 constexpr const char* kNegatedAbilityId = "BY is not";
+// "could not": the inability of the past (அவளால் நடக்க முடியவில்லை).
+constexpr const char* kPastNegatedAbilityId = "BY was not";
 
 bool IsReflexive(const std::string& word) {
   return IsOneOf(word,
@@ -68,7 +70,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
     if (id == kAbilityId) id = "may";
     if (id == kNegatedAbilityId) id = "may not";
   }
-  const bool ability = id == kAbilityId || id == kNegatedAbilityId;
+  const bool ability = id == kAbilityId || id == kNegatedAbilityId || id == kPastNegatedAbilityId;
   if (ability) {
     context_.Options.OSPCmd = 1;
     context_.Clause.ByIsModal = -1;
@@ -81,7 +83,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
       questionOrder = p + 1 < static_cast<int>(words.size()) && !IsV(dictionary_, word(p + 1));
     else
       questionOrder = p == 0;
-    if (questionOrder) id = id == kAbilityId ? "is BY" : "is not BY";
+    if (questionOrder) id = id.substr(3) + " BY";  // "BY is not" -> "is not BY"
   }
 
   std::vector<std::string> replacement;

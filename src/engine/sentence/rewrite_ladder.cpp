@@ -53,7 +53,7 @@ constexpr std::array<Rewrite, 6> kInterjections = {{
 
 constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
 
-constexpr std::array<Rewrite, 37> kContractions = {{
+constexpr std::array<Rewrite, 48> kContractions = {{
     {"it's", "it is", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
@@ -62,7 +62,20 @@ constexpr std::array<Rewrite, 37> kContractions = {{
     {"\"m", " am", Edge::WordEnd, true},
     {"\"re", " are", Edge::WordEnd, true},
     {"\"ll", " will", Edge::WordEnd, true},
+    // After a pronoun or a question word "'s" is "is", not the possessive.
+    {"he's", "he is", Edge::WholeWord, true},
+    {"she's", "she is", Edge::WholeWord, true},
+    {"what's", "what is", Edge::WholeWord, true},
+    {"where's", "where is", Edge::WholeWord, true},
+    {"who's", "who is", Edge::WholeWord, true},
+    {"how's", "how is", Edge::WholeWord, true},
+    {"when's", "when is", Edge::WholeWord, true},
+    {"why's", "why is", Edge::WholeWord, true},
+    {"there's", "there is", Edge::WholeWord, true},
+    {"here's", "here is", Edge::WholeWord, true},
     {"'s", " s", Edge::WordEnd, true},
+    // "'d" before a verb is "would" (i'd like); it reaches the ladder as "d after a double quote.
+    {"\"d", " would", Edge::WordEnd, true},
     {"ain't", "am not", Edge::WholeWord, true},
     {"wasnt", "was  not", Edge::WholeWord, true},
     {"werent", "were not", Edge::WholeWord, true},
@@ -140,6 +153,28 @@ bool HasByAfterBlank(const std::string& text) {
   return false;
 }
 
+// A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
+// not a question: it becomes the token owhen, which sends the clause's verb to its போது form.
+// A question keeps its "when" ("when did you come").
+void MarkOpeningWhen(std::string& text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
+  // Only before a following clause (the comma has become "and"): a "when" clause standing alone
+  // is the indirect question of a sentence around it ("i know when he came").
+  if (FindNoCase(text, " and ", start) == std::string::npos) return;
+  const size_t next = text.find_first_not_of(' ', start + 5);
+  if (next == std::string::npos) return;
+  const size_t end = text.find(' ', next);
+  std::string word = text.substr(next, end == std::string::npos ? std::string::npos : end - next);
+  for (char& c : word) c = LowerAscii(c);
+  static const char* const kAuxiliaries[] = {"do",   "does",  "did",   "is",    "am",     "are", "was",
+                                             "were", "will",  "would", "shall", "should", "can", "could",
+                                             "may",  "might", "must",  "have",  "has",    "had"};
+  for (const char* auxiliary : kAuxiliaries)
+    if (word == auxiliary) return;
+  text.replace(start, 4, "owhen");
+}
+
 void ApplyContractions(std::string& text) {
   for (const Rewrite& rule : kContractions) text = Apply(text, rule);
 }
@@ -174,6 +209,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   if (HasByAfterBlank(sentence)) sentence = Apply(sentence, kBy);
   ApplyContractions(sentence);
   sentence = Apply(sentence, kComma);
+  MarkOpeningWhen(sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

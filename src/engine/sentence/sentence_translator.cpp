@@ -106,6 +106,19 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     const std::string token = GetAppIdx(span, true);
     Sentence = PutToken(Sentence, span, token);
   }
+  DropStrayQuotes(Sentence);
+}
+
+// A double quote left without a partner at the edge of a word ("go, home") is punctuation, not
+// part of the word: left there it made the word unknown. Inside a word it stands for an
+// apostrophe (i"m) and stays for the contractions.
+void SentenceTranslator::DropStrayQuotes(std::string& Sentence) {
+  for (size_t at = 0; at < Sentence.size(); ++at) {
+    if (Sentence[at] != '"') continue;
+    const bool letterBefore = at > 0 && Sentence[at - 1] != ' ';
+    const bool letterAfter = at + 1 < Sentence.size() && Sentence[at + 1] != ' ';
+    if (!(letterBefore && letterAfter)) Sentence[at] = ' ';
+  }
 }
 
 // False for an empty sentence. A leading "no" before a noun is recast as "which and" with a

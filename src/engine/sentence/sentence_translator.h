@@ -118,6 +118,7 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // Pre-processing, in the order TranslateSentence runs it.
   void EntryResets();
   void HoldPassages(std::string& Sentence);
+  static void DropStrayQuotes(std::string& Sentence);
   bool SplitIntoWords(SentenceCall& call, std::string& Sentence);
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);

@@ -268,7 +268,9 @@ void ConstituentCut::TakeVerbGroup() {
     if (clause.Mood < Mood::LetUs && clause.LeadingWhCount > 0) clause.QuestionWordAsked = true;
     out_.AuxMoved = true;
     if (clause.Mood == Mood::LetUs || clause.Mood == Mood::LetOther) {
-      out_.VerbPhrase = clause.Mood == Mood::LetUs ? "will" : "shall";
+      // "let us go" is a suggestion, போகலாம்: "may" gives the first person that permissive,
+      // where "will" now reads as the future.
+      out_.VerbPhrase = clause.Mood == Mood::LetUs ? "may" : "shall";
       clause.Mood = Mood::Statement;
     } else {
       out_.VerbPhrase = W(clause.LeadingWhCount);

@@ -25,6 +25,10 @@ bool IsAtNoCase(const std::string& text, size_t start, std::string_view word) {
   return true;
 }
 
+bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool IsApostropheKept(const std::string& text, size_t at) {
   auto isAt = [&](size_t start, const char* word) { return IsAtNoCase(text, start, word); };
   if (isAt(at, "'s ")) return true;
@@ -38,8 +42,15 @@ std::string NormalisePunctuation(const std::string& rtxt) {
   std::string text = ReplaceAll(rtxt, ".,", ".");
   for (size_t at = 0; at < text.size(); ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
+    // A typographic apostrophe inside a word (she’s, don’t) is an apostrophe; other typographic
+    // quotes are double quotes.
+    const bool inWord =
+        at > 0 && at + 1 < text.size() && IsAsciiLetter(text[at - 1]) && IsAsciiLetter(text[at + 1]);
+    if ((byte == 145 || byte == 146) && inWord)
+      text[at] = '\'';
+    else if (byte >= 145 && byte <= 148)
+      text[at] = '"';
     if (text[at] == '\'' && !IsApostropheKept(text, at)) text[at] = '"';
-    if (byte >= 145 && byte <= 148) text[at] = '"';
   }
   for (char& c : text)
     if (c == '?' || c == '!') c = '.';

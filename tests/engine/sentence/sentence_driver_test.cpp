@@ -43,7 +43,9 @@ TEST_F(TextDriverTest, SplitsTheTextIntoSentences) {
       {"a.. b.", {"a", "b"}, "<a>. <b>. "},
       {"don't read john's book", {"don't read john's book"}, "<don't read john's book>. "},
       {"I've the hon'ble judge", {"i\"ve the hon'ble judge"}, "<i\"ve the hon'ble judge>. "},
-      {"it\x92s \x93ok\x94", {"it\"s \"ok\""}, "<it\"s \"ok\">. "},
+      // A typographic apostrophe inside a word is an apostrophe; the typographic quotes are quotes.
+      {"it\x92s \x93ok\x94", {"it's \"ok\""}, "<it's \"ok\">. "},
+      {"\x91it\x92 don\x92t", {"\"it\" don't"}, "<\"it\" don't>. "},
       {"go., come.", {"go", "come"}, "<go>. <come>. "},
   };
   for (const auto& c : cases) {

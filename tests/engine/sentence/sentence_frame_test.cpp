@@ -99,7 +99,8 @@ TEST_F(SentenceFrameTest, HoldsAQuotedPassageWithTheQuotativeParticle) {
   std::string sentence = "he saw \"the bus\" today";
   engine_->TranslateSentence(sentence, 0, "", 0);
   ASSERT_FALSE(context_.Buffers.HeldParts.empty());
-  EXPECT_EQ(context_.Buffers.HeldParts[0], "\"T[the bus] \"" + tam({32, 226, 161, 193}));
+  // The closing quote follows the translation without the blank the passage ended in.
+  EXPECT_EQ(context_.Buffers.HeldParts[0], "\"T[the bus]\"" + tam({32, 226, 161, 193}));
   EXPECT_EQ(sentence, "he saw  \x01SSB00000 today");
 }
 
@@ -114,11 +115,11 @@ TEST_F(SentenceFrameTest, AWordAfterALineBreakGetsOneLineBreakItem) {
 // for ever.
 TEST_F(SentenceFrameTest, APassageKeepsTheLastPieceOfItsSentence) {
   host_.settings["Options/Ask for User Option"] = "0";
-  host_.englishPane = "he saw it (the bus) xyzzy";
+  host_.englishPane = "he saw it (the bus) x.q";
   EXPECT_TRUE(engine_->TranslateCommand());
   EXPECT_EQ(host_.questions.back(), "word type chooser");
   EXPECT_NE(
-      std::find(host_.questions.begin(), host_.questions.end(), "yes/no: Is the Word 'xyzzy' Abbreviation."),
+      std::find(host_.questions.begin(), host_.questions.end(), "yes/no: Is the Word 'x.q' Abbreviation."),
       host_.questions.end());
   // The word type was not chosen: the run ends, and says that the sentence was given up.
   EXPECT_EQ(host_.statusPanels[1], "Translation completed | 1 sentence not translated");

@@ -44,21 +44,46 @@ TEST_F(MissingWordsTest, AMissingLastWordAsksForTheNextPieceFirst) {
   EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "\x01tmp00001"}));
 }
 
-TEST_F(MissingWordsTest, TheLastWordOfTheTextIsOfferedAsAnAbbreviation) {
+TEST_F(MissingWordsTest, TheLastWordOfTheTextIsOfferedAsAnAbbreviationWhenItCanBeOne) {
   host_.yesNoAnswers = {true};
-  Translate("he met xyzzy");
-  EXPECT_EQ(Questions(), (Words{"yes/no: Is the Word 'xyzzy' Abbreviation."}));
+  Translate("he met j.q");
+  EXPECT_EQ(Questions(), (Words{"yes/no: Is the Word 'j.q' Abbreviation."}));
   EXPECT_EQ(ReachedWords(), (Words{"he", "met", "\x01tmp00000"}));
-  EXPECT_EQ(context_.Buffers.HeldParts, (Words{"xyzzy"}));
+  EXPECT_EQ(context_.Buffers.HeldParts, (Words{"j.q"}));
   EXPECT_EQ(ReachedCall().WordAttributes.GetRow(2),
             (WordAttributeTable::Row{"\x01tmp00000", "0", "8", "0", "0", "0", "", "0", "0", ""}));
 
   // No: the word-type chooser, without the notice; cancelled, the sentence is given up.
   host_.questions.clear();
   engine_->reached.clear();
-  EXPECT_EQ(Translate("he met xyzzy"), "");
-  EXPECT_EQ(Questions(), (Words{"yes/no: Is the Word 'xyzzy' Abbreviation.", "word type chooser"}));
+  EXPECT_EQ(Translate("he met j.q"), "");
+  EXPECT_EQ(Questions(), (Words{"yes/no: Is the Word 'j.q' Abbreviation.", "word type chooser"}));
   EXPECT_TRUE(engine_->reached.empty());
+}
+
+// Only a word of table appint, a single letter or dotted letters can be an abbreviation; any other
+// unknown last word is reported missing, as it would be in mid-sentence.
+TEST_F(MissingWordsTest, AnUnknownLastWordThatCannotBeAnAbbreviationIsMissing) {
+  struct Case {
+    const char* english;
+    const char* word;
+    bool abbreviation;
+  };
+  const Case cases[] = {
+      {"he met xyzzy", "xyzzy", false}, {"he met the violin", "violin", false},
+      {"he met mr", "mr", true},        {"he met q", "q", true},
+      {"he met u.s", "u.s", true},
+  };
+  for (const Case& c : cases) {
+    host_.questions.clear();
+    const std::string asked = c.abbreviation
+                                  ? "yes/no: Is the Word '" + std::string(c.word) + "' Abbreviation."
+                                  : "message: '" + std::string(c.word) +
+                                        "' -word not found in dictionary can we transliterate this word";
+    EXPECT_EQ(Translate(c.english), "") << c.english;
+    ASSERT_FALSE(Questions().empty()) << c.english;
+    EXPECT_EQ(Questions().front(), asked) << c.english;
+  }
 }
 
 TEST_F(MissingWordsTest, DottedWordsAndTimesAreHeldWithoutAQuestion) {

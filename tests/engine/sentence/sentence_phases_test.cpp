@@ -349,7 +349,8 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
 
   Constituents let = Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, context, 3);
   EXPECT_EQ(let.SubjectPhrase, "us");
-  EXPECT_EQ(let.VerbPhrase, "will go");
+  // "may": the suggestion reads as the permissive, where "will" is the future.
+  EXPECT_EQ(let.VerbPhrase, "may go");
   EXPECT_EQ(context.Clause.Mood, 0);
 }
 
