@@ -17,6 +17,8 @@ namespace {
 
 // Each emphatic ee and each conjunctive number form costs one level; no real text comes near this.
 constexpr int kMaxDepth = 32;
+constexpr int kConsonantY = 11;
+constexpr int kVowelIndexU = 5;
 
 constexpr TamTableWord kVowelI{222};
 constexpr TamTableWord kVowelU{224};
@@ -269,6 +271,10 @@ class SuffixJoiner {
       return W + S;
     }
     if (cF != "U" && cF != "u") return R0;
+    // A final y takes the dative family (ukku, ukkaaka ...) without its u: taaykku, not taayukku.
+    if (L.cc == kConsonantY && sv == kVowelIndexU && suffix.letters.size() >= 2 &&
+        suffix.letters[1] == Dead(1))
+      return W + suffix.rest;
 
     const std::string V = Fuse(L.cc, sv);
     const std::string& rest = suffix.rest;

@@ -122,9 +122,13 @@ class Renderer {
   void AttachPrepositions() {
     int i = 0;
     while (i <= ub()) {
+      // The genitive "of" (in) joined here is not joined a second time as a postposition below
+      // (arisiyinin for arisiyin, "of rice").
+      bool genitiveJoined = false;
       if (at(i).tword == kIn.str()) {
         if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
+        genitiveJoined = i > 0;
       }
       if (i > 0) {
         if (at(i).eword == "and" && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
@@ -148,7 +152,7 @@ class Renderer {
         }
       }
       if (at(i).pid == Pid::Preposition) {
-        if (i > 0) {
+        if (i > 0 && !genitiveJoined) {
           int wordClass = BaseClass(i);
           const bool hasNext = i < ub();
           if (at(i).eword == "of" && i < ub() - 1 &&

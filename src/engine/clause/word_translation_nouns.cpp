@@ -36,6 +36,13 @@ bool IsNounLike(const RowCodes& row) {
          (row.nid == Nid::None && row.oid == Oid::Adjective);
 }
 
+// The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
+// calls for, or -1 when no plural noun has set it.
+int PluralPronounSenseByAgreement(int pluralGender) {
+  if (pluralGender == 2) return 0;
+  return pluralGender >= 1 ? 1 : -1;
+}
+
 }  // namespace
 
 void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
@@ -99,6 +106,11 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
         clause.AntecedentState = 0;
       }
       if (s1 == "them") sense = options.OThey;
+      // A plural noun met earlier in the sentence has already fixed the verb's agreement (boys:
+      // rational, trees: neuter); the pronoun takes the same class, so that "they" never reads
+      // avai before a rational ending.
+      if (const int agreed = PluralPronounSenseByAgreement(word.PluralGender); agreed >= 0 && sense <= 1)
+        sense = agreed;
       break;
     }
     case Nid::NonHuman:

@@ -2,6 +2,7 @@
 // have no root and class for the generator.
 #include "dictionary/verb_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/stored_stem_joins.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
@@ -151,13 +152,17 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
 
   if (tc == TenseCode::Modal1 || tc == TenseCode::Modal2) {
     if (negated) {
-      if (person == 3 && call.Gender == VerbGender::Neuter)
-        result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
-      else
+      if (person == 3 && call.Gender == VerbGender::Neuter) {
+        result = NeuterNegativeFromInfinitive(stems.inf);
+        if (result.empty()) result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
+      } else
         result += JoinSuffix(context_, kMaatt.str(), suffix, 1);
     } else if (!((tc == TenseCode::Modal2 && person == 1) ||
                  (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
-      result = JoinSuffix(context_, result, suffix, 1);
+      const std::string neuter =
+          person == 3 && call.Gender == VerbGender::Neuter ? NeuterFutureFromInfinitive(stems.inf) : "";
+      const std::string glided = neuter.empty() ? JoinAfterLongAa(result, suffix) : "";
+      result = !neuter.empty() ? neuter : !glided.empty() ? glided : JoinSuffix(context_, result, suffix, 1);
     }
   } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
     result = negated ? JoinSuffix(context_, result, kIllai.str(), 1) : Concat(result, suffix);

@@ -38,6 +38,7 @@ class ConstituentCut {
   void NominalRow(int i);
   void ToRow(int i);
   void OtherRow(int i);
+  bool OpensBeforeSubject(int i) const;
   void FixUps();
   void BuildPhrases();
   void TakeSubject();
@@ -142,6 +143,10 @@ void ConstituentCut::OtherRow(int i) {
   const ClauseContext& clause = context_.Clause;
   const int vid = N(i, kAttrVid);
   const int oid = N(i, kAttrOid);
+  if (OpensBeforeSubject(i)) {
+    ++scanPos_;
+    return;
+  }
   if (oid != Oid::Adverb && vid <= Vid::None) {
     if (initialTo_) {
       ++scanPos_;
@@ -178,6 +183,17 @@ void ConstituentCut::OtherRow(int i) {
   prevNominal_ = N(i, kAttrEvid) > 0 || N(i, kAttrPid) > Pid::None;
   prevVerbPos_ = scanPos_;
   ++scanPos_;
+}
+
+// An adverb that opens a statement before its subject ("finally the bus came", "of course i will
+// come") belongs with the subject: taken as the first verb it would push the subject into the
+// verb group, where it reads as an object.
+bool ConstituentCut::OpensBeforeSubject(int i) const {
+  const ClauseContext& clause = context_.Clause;
+  if (i != 0 || i >= Last() || clause.Mood != Mood::Statement || clause.LeadingWhCount > 0) return false;
+  if (N(i, kAttrOid) != Oid::Adverb || N(i, kAttrVid) > Vid::None) return false;
+  const int next = i + 1;
+  return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && W(next) != "not";
 }
 
 void ConstituentCut::FixUps() {

@@ -119,7 +119,15 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
         (!Flagged(p) && N(p, kAttrNid) > Nid::FirstSingular && tenseBefore != RowTense::PastParticiple &&
          tenseBefore != RowTense::PresentParticiple && tenseBefore != RowTense::NumberWord) ||
         before == "not";
-    if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore) {
+    // "this", "these" or "those" after a verb or a preposition points at a noun ("read this book"):
+    // it cannot be the clause's subject there.
+    const bool demonstrativeBefore =
+        r > 1 && IsOneOf(before, {"this", "these", "those"}) &&
+        ((N(r - 2, kAttrVid) > Vid::None && N(r - 2, kAttrVid) != Vid::NegationWord) ||
+         N(r - 2, kAttrPid) > Pid::None);
+    if (demonstrativeBefore) subjectBefore = false;
+    if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore ||
+        demonstrativeBefore) {
       noun = true;
       ask = false;
     }

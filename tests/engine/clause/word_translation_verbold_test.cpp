@@ -35,8 +35,10 @@ TEST_F(StoredStemTest, FormsByTenseCode) {
       {3, 5, 2, 0, 0, "உட்கார வேண்டும்"},
       {3, 5, 2, 111, 0, "உட்காரக்கூடாது"},
       {4, 5, 0, 111, 0, "உட்காரமாட்டான்"},
-      // The neuter negative drops the whole last letter of two (ru), not only its vowel.
-      {4, 8, 0, 111, 0, "உட்காவாது"},
+      // The neuter future and negative future come from the infinitive (uttkaara): -um and -aatu.
+      {4, 8, 0, 111, 0, "உட்காராது"},
+      {4, 8, 0, 0, 0, "உட்காரும்"},
+      {4, 5, 0, 0, 0, "உட்காருவான்"},
       {6, 5, 0, 0, 0, "உட்கார்ந்துகொண்டு இருந்தான்"},
       {10, 5, 0, 0, 0, "உட்கார்ந்திருந்தான்"},
       {14, 5, 0, 111, 0, "உட்கார்ந்துகொண்டிருந்து இருந்திருக்க மாட்டான்"},

@@ -1,0 +1,37 @@
+// A word that is both a verb and a noun ("book") after "this", "these" or "those" that follow a
+// verb or a preposition, through the Translate command with the shipped dictionary: the noun.
+#include <string>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using DemonstrativeHomographTest = ShippedSentenceTest;
+
+struct Expected {
+  const char* english;
+  const char* tamil;
+};
+
+TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
+  const Expected cases[] = {
+      {"Read this book.", "இந்த புத்தகத்தைப் படி."},
+      {"I like this book.", "நான் இந்த புத்தகத்தை விரும்புகிறேன்."},
+      {"How much is this book?", "இந்த புத்தகம் எவ்வளவு?"},
+      {"Look at these books.", "இந்த புத்தகங்களைப் பார்."},
+      {"I want those books.", "நான் அந்த புத்தகங்களை விரும்புகிறேன்."},
+      // Where the demonstrative opens the clause, or no demonstrative stands before it, the
+      // verb reading stays.
+      {"This book is good.", "இந்த புத்தகம் நல்லதாக இருக்கிறது."},
+      {"I will book a ticket.", "முன்பதிவு செய்"},
+  };
+  for (const Expected& c : cases) {
+    const std::string tamil = TranslateText(c.english);
+    EXPECT_NE(tamil.find(c.tamil), std::string::npos) << c.english << ": " << tamil;
+    EXPECT_EQ(tamil.find("இதனை"), std::string::npos) << c.english << ": " << tamil;
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing
