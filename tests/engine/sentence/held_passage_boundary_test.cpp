@@ -32,7 +32,7 @@ TEST_F(HeldPassageBoundaryTest, APassageRightBeforeAWordTranslatesAsWithABlank) 
     EXPECT_EQ(glued, TranslateTam(c.spaced)) << TamToUnicode(glued);
   }
   // The passage is there: "yes" in Tamil, then the number.
-  EXPECT_EQ(TranslateText("\"yes\"1"), "\"ஆம் \" என்று 1. ");
+  EXPECT_EQ(TranslateText("\"yes\"1"), "\"ஆம்\" என்று 1. ");
 }
 
 }  // namespace
