@@ -24,6 +24,12 @@ constexpr TamTableWord kVowelI{222};
 constexpr TamTableWord kVowelU{224};
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
+constexpr int kConsonantY = 11;
+
+// Consonant indexes 19-23: s, ss, j, h, ksh.
+constexpr bool IsGranthaConsonant(int cc) {
+  return cc >= 19 && cc <= 23;
+}
 
 template <std::size_t N>
 bool AnyOf(const std::array<TamTableWord, N>& words, const std::string& text) {
@@ -280,7 +286,12 @@ class SuffixJoiner {
     const std::string& rest = suffix.rest;
     const int n = word.n();
     const LetterParts& P = word.penult;
-    if (word.lastKind == "V") return W + V + rest;
+    if (word.lastKind == "V") {
+      // A final grantha consonant doubles only after one short syllable, as l does (pa s sil, ka l lai);
+      // a longer word takes the vowel directly: jee m sai, paa ri sil.
+      const bool oneShortSyllable = n == 2 && PartsOf(word.letters[0]).IsShort();
+      return IsGranthaConsonant(L.cc) && !oneShortSyllable ? word.WithoutLast() + V + rest : W + V + rest;
+    }
     if (word.lastKind == "M" && OneOf(L.cc, {2, 4, 8, 10})) {
       if (L.cc == 10 && P.vv == 1 && n > 2) {
         if (P.IsLong()) return word.WithoutLast() + V + rest;
@@ -294,6 +305,9 @@ class SuffixJoiner {
       if (P.IsShort()) return W + stop + rest;
       return R0;
     }
+    // A final y meets the k of u k ku directly, as the written word does: naay k ku, not naa yu k ku.
+    if (L.cc == kConsonantY && sv == 5 && suffix.letters.size() >= 2 && suffix.letters[1] == kDeadK.str())
+      return W + rest;
     // Medial consonants, nn and n.
     if (n == 2) {
       const LetterParts first = PartsOf(word.letters[0]);

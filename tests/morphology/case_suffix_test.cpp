@@ -4,6 +4,7 @@
 
 #include "morphology/case_suffix_tables.h"
 #include "support/tam_codes.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -155,6 +156,51 @@ TEST(SufAlter, AfterDeadConsonant) {
       {"ma ra m + m: dead consonant", kMaram, tam({139}), 1, kMaram + tam({139})},
   };
   ExpectSuffixes(std::begin(cases), std::end(cases));
+}
+
+// Names and places as Tamil readers write them with their case endings (Unicode Tamil both ways).
+TEST(SufAlter, NamesAndPlacesTakeTheirEndingsAsWritten) {
+  const struct {
+    const char* word;
+    const char* suffix;
+    std::int16_t objecttype;
+    const char* expected;
+  } cases[] = {
+      // A final grantha consonant with pulli joins a vowel ending without doubling.
+      {"ஜேம்ஸ்", "ஐ", 1, "ஜேம்ஸை"},
+      {"ஜேம்ஸ்", "உக்கு", 1, "ஜேம்ஸுக்கு"},
+      {"பாரிஸ்", "இல்", 2, "பாரிஸில்"},
+      {"ஹரீஷ்", "ஐ", 1, "ஹரீஷை"},
+      {"சுரேஷ்", "உடன்", 1, "சுரேஷுடன்"},
+      {"ராஜ்", "ஐ", 1, "ராஜை"},
+      {"டெக்சாஸ்", "உக்கு", 2, "டெக்சாஸுக்கு"},
+      // After one short syllable it doubles, as l does; after one long syllable it does not.
+      {"பஸ்", "இல்", 2, "பஸ்ஸில்"},
+      {"யஷ்", "ஐ", 1, "யஷ்ஷை"},
+      {"கேஸ்", "ஐ", 1, "கேஸை"},
+      // The other hard consonants still double; the plural of a grantha word is unchanged.
+      {"பாட்", "ஐ", 1, "பாட்டை"},
+      {"ஜேம்ஸ்", "கள்", 1, "ஜேம்ஸ்கள்"},
+      // A final y takes the dative's k directly, after a long or short syllable.
+      {"துபாய்", "உக்கு", 2, "துபாய்க்கு"},
+      {"நாய்", "உக்கு", 1, "நாய்க்கு"},
+      {"பொய்", "உக்கு", 1, "பொய்க்கு"},
+      {"துபாய்", "உக்காக", 2, "துபாய்க்காக"},
+      // Other endings after y keep the vowel; r and zh keep their u before ku.
+      {"துபாய்", "இல்", 2, "துபாயில்"},
+      {"துபாய்", "ஐ", 2, "துபாயை"},
+      {"நாய்", "உம்", 1, "நாயும்"},
+      {"துபாய்", "உடன்", 2, "துபாயுடன்"},
+      {"நாக்பூர்", "உக்கு", 2, "நாக்பூருக்கு"},
+      {"தமிழ்", "உக்கு", 1, "தமிழுக்கு"},
+  };
+  for (const auto& c : cases) {
+    std::string word = UnicodeToTam(c.word).value();
+    std::string suffix = UnicodeToTam(c.suffix).value();
+    int flag = 0;
+    EXPECT_EQ(TamToUnicode(SufAlter(word, suffix, c.objecttype, flag)), c.expected)
+        << c.word << " + " << c.suffix;
+  }
 }
 
 TEST(SufAlter, AfterConsonantVowel) {
