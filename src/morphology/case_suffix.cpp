@@ -24,7 +24,6 @@ constexpr TamTableWord kVowelI{222};
 constexpr TamTableWord kVowelU{224};
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
-constexpr int kConsonantY = 11;
 
 // Consonant indexes 19-23: s, ss, j, h, ksh.
 constexpr bool IsGranthaConsonant(int cc) {
@@ -305,9 +304,6 @@ class SuffixJoiner {
       if (P.IsShort()) return W + stop + rest;
       return R0;
     }
-    // A final y meets the k of u k ku directly, as the written word does: naay k ku, not naa yu k ku.
-    if (L.cc == kConsonantY && sv == 5 && suffix.letters.size() >= 2 && suffix.letters[1] == kDeadK.str())
-      return W + rest;
     // Medial consonants, nn and n.
     if (n == 2) {
       const LetterParts first = PartsOf(word.letters[0]);
