@@ -15,12 +15,15 @@ int IndexOf(std::vector<T>& table, const T& value) {
   return static_cast<int>(table.size() - 1);
 }
 
-// Font names end at ';' in the font table, and braces or backslashes would end the group.
+// Font names end at ';' in the font table, and braces or backslashes would end the group. Readers
+// drop the blanks around a name, so they are dropped here too: the name written is the name read.
 std::string FontTableName(const std::string& name) {
   std::string clean;
   for (char c : name)
     if (c != ';' && c != '{' && c != '}' && c != '\\') clean.push_back(c);
-  return clean;
+  const size_t first = clean.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  return clean.substr(first, clean.find_last_not_of(' ') - first + 1);
 }
 
 // The font table's name for a run's font: the default font stands in for a name that is empty or

@@ -115,8 +115,10 @@ TEST(RtfDocumentTest, ArbitraryBytesNeverCrashTheReader) {
 
 TEST(RtfDocumentTest, AFontNameWithNothingWritableIsWrittenAsTheDefaultFont) {
   // Font names as other programs' RTF can give them: nothing left once ';', braces and backslashes
-  // go, or nothing at all. A nameless table entry would read back as a different font each time.
-  for (const std::string& font : {std::string("{"), std::string(";}\\"), std::string("")}) {
+  // go, only blanks (which readers drop), or nothing at all. A nameless table entry would read back
+  // as a different font each time.
+  for (const std::string& font :
+       {std::string("{"), std::string(";}\\"), std::string(""), std::string("  ")}) {
     SCOPED_TRACE(font);
     RtfDocument document;
     document.Append("text", Format(font, 12));
@@ -128,6 +130,10 @@ TEST(RtfDocumentTest, AFontNameWithNothingWritableIsWrittenAsTheDefaultFont) {
     ASSERT_TRUE(twice.ok) << twice.error;
     EXPECT_EQ(twice.document.runs, once.document.runs);
   }
+  // Blanks around a name are not part of it.
+  RtfDocument padded;
+  padded.Append("text", Format(" Arial ", 12));
+  EXPECT_EQ(ReadRtf(WriteRtf(padded)).document.runs[0].format.font, "Arial");
   // Read from a file: the braces-only name is the one the reader keeps, and writing it settles.
   const RtfReadResult read = ReadRtf("{\\rtf{\\fonttbl{\\f0}\\{} x}");
   ASSERT_TRUE(read.ok) << read.error;
