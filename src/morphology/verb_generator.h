@@ -54,4 +54,23 @@ inline std::string Tamilverb(VerbGenerator& generator, std::string&& RootWord, V
   return Tamilverb(generator, RootWord, args);
 }
 
+// "I <root>-ed" (first person, singular, masculine past) in the conjugation class that Transitive
+// and SPTrans choose: the form the verb tools show so that a class can be judged by its past.
+// verbAdd is the generator's VerbAddBoo (the first form of a new verb).
+inline std::string FirstPersonPast(VerbGenerator& generator, const std::string& root, int Transitive,
+                                   int SPTrans, bool verbAdd = false) {
+  VerbArgs args{.Tense = VerbTense::Past,
+                .Person = 1,
+                .Cnt = 1,
+                .Gender = VerbGender::Masculine,
+                .Transitive = Transitive,
+                .SPTrans = SPTrans,
+                .Conti = 0,
+                .Perfect = 0,
+                .Voice = 0,
+                .Auto = false,
+                .VerbAddBoo = verbAdd};
+  return Tamilverb(generator, std::string(root), args);
+}
+
 }  // namespace orunel

@@ -119,18 +119,7 @@ bool FrmDebug::ShowVerbRecord(long long position) {
 
   VerbGenerator generator(session_.Dict(), flags_);
   auto past = [&](int Transitive, int SPTrans) {
-    VerbArgs args{.Tense = VerbTense::Past,
-                  .Person = 1,
-                  .Cnt = 1,
-                  .Gender = VerbGender::Masculine,
-                  .Transitive = Transitive,
-                  .SPTrans = SPTrans,
-                  .Conti = 0,
-                  .Perfect = 0,
-                  .Voice = 0,
-                  .Auto = false,
-                  .VerbAddBoo = false};
-    return TamToQString(Tamilverb(generator, std::string(verb->tword), args));
+    return TamToQString(FirstPersonPast(generator, verb->tword, Transitive, SPTrans));
   };
   if (RecheckMode) {
     SetSized(Label2, past(0, 0));

@@ -410,18 +410,7 @@ void FrmVerb::BuildCandidates() {
   const std::string M = TxtTMean->TamText();
   VerbGenerator generator(session_.Dict(), flags_);
   auto past = [&](int Transitive, int SPTrans, bool first) {
-    VerbArgs args{.Tense = VerbTense::Past,
-                  .Person = 1,
-                  .Cnt = 1,
-                  .Gender = VerbGender::Masculine,
-                  .Transitive = Transitive,
-                  .SPTrans = SPTrans,
-                  .Conti = 0,
-                  .Perfect = 0,
-                  .Voice = 0,
-                  .Auto = false,
-                  .VerbAddBoo = first};
-    return Tamilverb(generator, std::string(M), args);
+    return FirstPersonPast(generator, M, Transitive, SPTrans, first);
   };
   auto show = [&](size_t i, const std::string& form) {
     ChktWORD[i]->setText(BytesToQString(form));

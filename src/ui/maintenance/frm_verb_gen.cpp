@@ -202,18 +202,7 @@ void FrmVerbGen::Command2_Click() {
   const std::string meaning = TxtTMean->TamText();
   VerbGenerator generator(session_.Dict(), flags_);
   auto past = [&](int Transitive, int SPTrans, bool first) {
-    VerbArgs args{.Tense = VerbTense::Past,
-                  .Person = 1,
-                  .Cnt = 1,
-                  .Gender = VerbGender::Masculine,
-                  .Transitive = Transitive,
-                  .SPTrans = SPTrans,
-                  .Conti = 0,
-                  .Perfect = 0,
-                  .Voice = 0,
-                  .Auto = false,
-                  .VerbAddBoo = first};
-    return TamToQString(Tamilverb(generator, std::string(meaning), args));
+    return TamToQString(FirstPersonPast(generator, meaning, Transitive, SPTrans, first));
   };
   ChktWORD[0]->setText(past(0, 0, true));
   ChktWORD[1]->setText(past(1, 0, false));

@@ -16,11 +16,7 @@ TEST_F(EverydaySentencesTest, EachSentenceTranslatesToItsTamil) {
   const std::vector<GoldenSentence> sentences = ReadGoldenSentences();
   ASSERT_GE(sentences.size(), 60u);
   for (const GoldenSentence& s : sentences) {
-    host_.questions.clear();
-    EXPECT_EQ(TranslateText(s.english), s.tamil + " ") << s.english;
-    for (const std::string& question : host_.questions)
-      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
-          << s.english << ": " << question;
+    ExpectTranslatedWithoutAsking(s.english, s.tamil + " ");
   }
 }
 

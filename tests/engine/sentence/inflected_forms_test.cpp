@@ -26,11 +26,7 @@ TEST_F(InflectedFormsTest, FormsTranslateWithoutAMissingWord) {
       {"he has gotten a job.", "அவன் ஒரு வேலையைப் பெற்றிருக்கிறான். "},
   };
   for (const Case& c : cases) {
-    host_.questions.clear();
-    EXPECT_EQ(TranslateText(c.english), c.tamil) << c.english;
-    for (const std::string& question : host_.questions)
-      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
-          << c.english << ": " << question;
+    ExpectTranslatedWithoutAsking(c.english, c.tamil);
   }
 }
 

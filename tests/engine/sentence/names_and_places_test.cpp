@@ -26,11 +26,7 @@ TEST_F(NamesAndPlacesTest, NamesAgreeWithTheirGenderAndPlacesTakeTheirCase) {
       {"i like indian food.", "நான் இந்திய உணவை விரும்புகிறேன். "},
   };
   for (const Case& c : cases) {
-    host_.questions.clear();
-    EXPECT_EQ(TranslateText(c.english), c.tamil) << c.english;
-    for (const std::string& question : host_.questions)
-      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
-          << c.english << ": " << question;
+    ExpectTranslatedWithoutAsking(c.english, c.tamil);
   }
 }
 

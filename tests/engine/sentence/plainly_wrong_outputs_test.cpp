@@ -17,11 +17,7 @@ class PlainlyWrongOutputsTest : public ShippedSentenceTest {
  protected:
   void ExpectTamil(const std::vector<Expected>& cases) {
     for (const Expected& c : cases) {
-      host_.questions.clear();
-      EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
-      for (const std::string& question : host_.questions)
-        EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
-            << c.english << ": " << question;
+      ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
     }
   }
 };

@@ -36,6 +36,16 @@ class ShippedSentenceTest : public ::testing::Test {
     return host_.tamilPane;
   }
 
+  // english translates to tamil (Unicode Tamil) without a question beyond the run's own: no
+  // missing word, abbreviation or meaning choice.
+  void ExpectTranslatedWithoutAsking(const std::string& english, const std::string& tamil) {
+    host_.questions.clear();
+    EXPECT_EQ(TranslateText(english), tamil) << english;
+    for (const std::string& question : host_.questions)
+      EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
+          << english << ": " << question;
+  }
+
   Dictionary dictionary_{ORUNEL_TEST_PROGRAM_DIR};
   TranslationContext context_;
   ScriptedHost host_;
