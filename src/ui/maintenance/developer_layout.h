@@ -1,9 +1,12 @@
 #pragma once
 // Small layout helpers shared by the developer tool windows, which were laid out in twips.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <array>
+#include <functional>
 
 namespace orunel::developer_layout {
 
@@ -33,6 +36,32 @@ inline QPushButton* Button(const QString& caption, QWidget* parent, const QStrin
   button->setGeometry(Tw(x), Tw(y), Tw(w), Tw(375));
   button->setAutoDefault(false);
   return button;
+}
+
+// The "Record Navigation" frame of the record tools: "| <", "<<", ">>", "> |" with the record box
+// between "<<" and ">>". click gets the button's index.
+struct RecordNavigation {
+  QGroupBox* Frame7;
+  std::array<QPushButton*, 4> CommNavi;
+  QLineEdit* TxtRNo;
+};
+
+inline RecordNavigation BuildRecordNavigation(QWidget* parent, int x, int y, int w,
+                                              const std::function<void(int)>& click) {
+  RecordNavigation nav;
+  nav.Frame7 = new QGroupBox("Record Navigation", parent);
+  nav.Frame7->setObjectName("Frame7");
+  nav.Frame7->setGeometry(Tw(x), Tw(y), Tw(w), Tw(900));
+  const char* captions[] = {"| <", "<<", ">>", "> |"};
+  const int lefts[] = {120, 600, 2880, 3360};
+  for (size_t i = 0; i < nav.CommNavi.size(); ++i) {
+    nav.CommNavi[i] =
+        Button(captions[i], nav.Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
+    const int index = static_cast<int>(i);
+    QObject::connect(nav.CommNavi[i], &QPushButton::clicked, parent, [click, index] { click(index); });
+  }
+  nav.TxtRNo = Box(nav.Frame7, "TxtRNo", 1080, 390, 1740);
+  return nav;
 }
 
 }  // namespace orunel::developer_layout

@@ -58,17 +58,11 @@ void FrmDebug::BuildWindow() {
   Label4 = TamLabel(this, "Label4", 12, 480, 1320);
   Label5 = TamLabel(this, "Label5", 12, 480, 1800);
 
-  Frame7 = new QGroupBox("Record Navigation", this);
-  Frame7->setObjectName("Frame7");
-  Frame7->setGeometry(Tw(240), Tw(2400), Tw(4200), Tw(900));
-  const char* captions[] = {"| <", "<<", ">>", "> |"};
-  const int lefts[] = {120, 600, 2880, 3360};
-  for (size_t i = 0; i < CommNavi.size(); ++i) {
-    CommNavi[i] = Button(captions[i], Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
-    const int index = static_cast<int>(i);
-    connect(CommNavi[i], &QPushButton::clicked, this, [this, index] { CommNavi_Click(index); });
-  }
-  TxtRNo = Box(Frame7, "TxtRNo", 1080, 390, 1740);
+  const RecordNavigation nav =
+      BuildRecordNavigation(this, 240, 2400, 4200, [this](int index) { CommNavi_Click(index); });
+  Frame7 = nav.Frame7;
+  CommNavi = nav.CommNavi;
+  TxtRNo = nav.TxtRNo;
   TxtRNo->installEventFilter(this);
 
   CommOk = Button("&Right", this, "CommOk", 4680, 2520);

@@ -104,18 +104,11 @@ void FrmVerbGen::BuildButtons() {
   connect(CommOk, &QPushButton::clicked, this, &FrmVerbGen::CommOk_Click);
   connect(CommCancel, &QPushButton::clicked, this, &FrmVerbGen::CommCancel_Click);
 
-  Frame7 = new QGroupBox("Record Navigation", this);
-  Frame7->setObjectName("Frame7");
-  Frame7->setGeometry(Tw(120), Tw(4800), Tw(4560), Tw(900));
-  // The record box lies between "<<" and ">>".
-  const char* captions[] = {"| <", "<<", ">>", "> |"};
-  const int lefts[] = {120, 600, 2880, 3360};
-  for (size_t i = 0; i < CommNavi.size(); ++i) {
-    CommNavi[i] = Button(captions[i], Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
-    const int index = static_cast<int>(i);
-    connect(CommNavi[i], &QPushButton::clicked, this, [this, index] { CommNavi_Click(index); });
-  }
-  TxtRNo = Box(Frame7, "TxtRNo", 1080, 390, 1740);
+  const RecordNavigation nav =
+      BuildRecordNavigation(this, 120, 4800, 4560, [this](int index) { CommNavi_Click(index); });
+  Frame7 = nav.Frame7;
+  CommNavi = nav.CommNavi;
+  TxtRNo = nav.TxtRNo;
   TxtRNo->installEventFilter(this);
 
   Command1 = Button("Gen Id.", this, "Command1", 7560, 1800, 1815);
