@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "platform/byte_text.h"
 #include "platform/cp1252_codec.h"
 #include "platform/sql_database.h"
 #include "tamil/unicode_tamil.h"
@@ -23,17 +24,6 @@ const std::set<std::pair<std::string, std::string>>& TamilColumns() {
       {"verbold", "five"},  {"verbold", "inf"},    {"appint", "tword"},  {"prewithtam", "tphrase"},
       {"verbnew", "tword"}, {"compverb", "tword"}, {"verball", "tword"}};
   return columns;
-}
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> cells;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return cells;
-    start = tab + 1;
-  }
 }
 
 bool ParseInteger(const std::string& text, long long& value) {
@@ -154,7 +144,7 @@ size_t LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem:
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    const auto cells = SplitTabs(line);
+    const auto cells = SplitAt(line, '\t');
     if (!headerSeen) {
       headerSeen = true;
       std::vector<std::string> expected;

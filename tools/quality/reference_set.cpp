@@ -3,21 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/byte_text.h"
+
 namespace orunel {
-namespace {
-
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> cells;
-  size_t start = 0;
-  while (true) {
-    const size_t tab = line.find('\t', start);
-    cells.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return cells;
-    start = tab + 1;
-  }
-}
-
-}  // namespace
 
 std::optional<std::vector<ReferenceSentence>> ReadReferenceSet(const std::filesystem::path& file,
                                                                std::string& error) {
@@ -38,7 +26,7 @@ std::optional<std::vector<ReferenceSentence>> ReadReferenceSet(const std::filesy
     ++lineNo;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    const auto cells = SplitTabs(line);
+    const auto cells = SplitAt(line, '\t');
     if (!headerSeen) {
       headerSeen = true;
       if (cells != std::vector<std::string>{"kind", "part", "english", "tamil"})
