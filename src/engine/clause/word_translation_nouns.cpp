@@ -43,6 +43,13 @@ int PluralPronounSenseByAgreement(int pluralGender) {
   return pluralGender >= 1 ? 1 : -1;
 }
 
+// A plain noun that names people as a group (people, police, staff): a plural of the human
+// class, unlike "they", whose class the preference decides, and unlike a number word.
+bool IsHumanGroupNoun(const WordRecord& row) {
+  return row.oid == Oid::Other && row.nid == Nid::Plural && row.evid == Evid::HumanPlural &&
+         row.tense != RowTense::NumberWord;
+}
+
 }  // namespace
 
 void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
@@ -189,6 +196,7 @@ void WordTranslator::NounPath(WordCall& call) {
         clause.SubjectClass = Nid::NonHuman;
       else if (row.nid < Nid::NonHuman && !(call.s1 == "all" && clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
+      if (IsHumanGroupNoun(row)) word.PluralGender = 1;
     } else {
       if (clause.SubjectClass <= SubjectClass::Unknown || row.nid > clause.SubjectClass)
         clause.SubjectClass = row.nid;

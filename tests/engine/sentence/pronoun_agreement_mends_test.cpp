@@ -1,0 +1,47 @@
+// Agreement of the verb with its subject and the case of pronouns, through the Translate command
+// with the shipped dictionary.
+#include <string>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using PronounAgreementMendsTest = ShippedSentenceTest;
+
+struct Expected {
+  const char* english;
+  const char* tamil;
+};
+
+// A noun that names people as a group takes the rational plural, as "boys" does; "they" after it
+// follows it.
+TEST_F(PronounAgreementMendsTest, AGroupOfPeopleTakesTheRationalPlural) {
+  const Expected cases[] = {
+      {"Many people came to the wedding.", "பல மக்கள் திருமணத்துக்கு வந்தார்கள்."},
+      {"The people are happy.", "மக்கள் மகிழ்ச்சியானவர்களாக இருக்கிறார்கள்."},
+      {"People came and they ate.", "மக்கள் வந்தார்கள் அவர்கள் சாப்பிட்டார்கள்."},
+      {"The audience laughed.", "பார்வையாளர்கள் சிரித்தார்கள்."},
+      // A number word of the same class is not a group of people: the noun after it decides.
+      {"Two dogs barked.", "இரண்டு நாய்கள் குரைத்தன."},
+  };
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
+// A baby or a child is not addressed with the honorific: the neuter singular, as for an animal.
+// Children, like people, take the rational plural; babies the neuter plural.
+TEST_F(PronounAgreementMendsTest, ABabyOrAChildTakesTheNeuterSingular) {
+  const Expected cases[] = {
+      {"The baby cried.", "குழந்தை அழுதது."},
+      {"The baby is sleeping.", "குழந்தை தூங்கிக்கொண்டு இருக்கிறது."},
+      {"Her child is sick.", "அவள் குழந்தை நோயுற்றதாக இருக்கிறது."},
+      {"The babies are sleeping.", "குழந்தைகள் தூங்கிக்கொண்டு இருக்கின்றன."},
+      {"The children played.", "குழந்தைகள் விளையாடினார்கள்."},
+      {"The kids ran home.", "குழந்தைகள் வீட்டுக்கு ஓடினார்கள்."},
+      {"I love my children.", "நான் என் குழந்தைகளை நேசிக்கிறேன்."},
+  };
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
+}  // namespace
+}  // namespace orunel::testing
