@@ -22,7 +22,6 @@ constexpr TamTableWord kAiTaanntti{228, 32, 238, 163, 135, 174};            // �
 constexpr TamTableWord kAipParrrri{228, 138, 32, 240, 159, 80};             // ஐப் பற்றி
 constexpr TamTableWord kAivitta{228, 77, 236};                              // ஐவிட
 constexpr TamTableWord kAnaittu{220, 172, 249, 136, 182};                   // அனைத்து
-constexpr TamTableWord kAnaivar{220, 172, 249, 245, 152};                   // அனைவர்
 constexpr TamTableWord kAvai{220, 172, 245};                                // அவை
 constexpr TamTableWord kAvarkall{220, 245, 152, 232, 156};                  // அவர்கள்
 constexpr TamTableWord kBlankEtiraaka{32, 226, 70, 243, 163, 232};          // " எதிராக"
@@ -43,7 +42,6 @@ constexpr TamTableWord kNiingkall{99, 131, 232, 156};                       // �
 constexpr TamTableWord kOnrru{229, 161, 193};                               // ஒன்று
 constexpr TamTableWord kOru{229, 188};                                      // ஒரு
 constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};               // ஒவ்வொரு
-constexpr TamTableWord kOvvoruvar{229, 154, 170, 245, 163, 188, 245, 152};  // ஒவ்வொருவர்
 constexpr TamTableWord kUkkaaka{224, 130, 232, 163, 232};                   // உக்காக
 constexpr TamTableWord kUkku{224, 130, 176};                                // உக்கு
 constexpr TamTableWord kUkkull{224, 130, 176, 156};                         // உக்குள்

@@ -16,4 +16,8 @@ inline constexpr TamTableWord kKkuuttaatu{130, 195, 236, 163, 182};  // க்�
 inline constexpr TamTableWord kTu{182};                              // து
 inline constexpr TamTableWord kUm{224, 139};                         // உம்
 
+// "everybody" and "each one", which take the clitic um after any case ending.
+inline constexpr TamTableWord kAnaivar{220, 172, 249, 245, 152};                   // அனைவர்
+inline constexpr TamTableWord kOvvoruvar{229, 154, 170, 245, 163, 188, 245, 152};  // ஒவ்வொருவர்
+
 }  // namespace orunel::tam_words

@@ -45,9 +45,10 @@ int PluralPronounSenseByAgreement(int pluralGender) {
 
 // A plain noun that names people as a group (people, police, staff): a plural of the human
 // class, unlike "they", whose class the preference decides, and unlike a number word.
+// "everybody" is such a noun too, though it carries the adjective class for its sense choice.
 bool IsHumanGroupNoun(const WordRecord& row) {
-  return row.oid == Oid::Other && row.nid == Nid::Plural && row.evid == Evid::HumanPlural &&
-         row.tense != RowTense::NumberWord;
+  return (row.oid == Oid::Other || row.eword == "everybody") && row.nid == Nid::Plural &&
+         row.evid == Evid::HumanPlural && row.tense != RowTense::NumberWord;
 }
 
 }  // namespace
@@ -260,8 +261,12 @@ void WordTranslator::CommonTail(WordCall& call) {
         } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",
                                       "themself", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
-            if (call.WorkingRow.oid != Oid::Adjective)
+            // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
+            const bool everyone = tamil == kAnaivar.str() || tamil == kOvvoruvar.str();
+            if (call.WorkingRow.oid != Oid::Adjective || everyone) {
               tamil = JoinSuffix(context_, tamil, kAi.str(), tail.evid);
+              if (everyone) tamil = Concat(tamil, kUm.str());
+            }
           } else if (clause.CaseContext == CaseContext::Joined) {
             clause.CaseContext = CaseContext::Pending;
           } else if (clause.CaseContext == CaseContext::Pending) {

@@ -116,7 +116,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
 TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
   ExpectTamil({
       {"The children ran inside.", "குழந்தைகள் உள்ளே ஓடினார்கள்."},
-      {"Everyone went outside.", "அனைவரும் வெளியே போனார்."},
+      {"Everyone went outside.", "அனைவரும் வெளியே போனார்கள்."},
       {"he stood outside", "அவன் வெளியே நின்றான்."},
       {"come inside", "உள்ளே வா."},
       {"he went outside the house", "அவன் வீட்டுக்கு வெளியே போனான்."},
