@@ -25,6 +25,10 @@ TEST_F(VocabularyMendsTest, EverydayWordsNoLongerStopTheSentence) {
       {"the plane landed safely.", "விமானம் பாதுகாப்பாகத் தரையிறங்கியது. "},
       // "last" as a verb; the adjective stays the default before a noun.
       {"the last bus left.", "கடைசி பேருந்து விட்டுச் சென்றது. "},
+      {"she ironed the shirt.", "அவள் சட்டையை இஸ்திரி செய்தாள். "},
+      {"the farmer ploughed the field.", "விவசாயி வயலை உழுதார். "},
+      {"the wolves howled.", "ஓநாய்கள் ஊளையிட்டன. "},
+      {"the sheep are grazing.", "செம்மறி ஆடு மேய்ந்துகொண்டு இருக்கிறது. "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
@@ -50,8 +54,22 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
       {"the men are working.", "மனிதர்கள் வேலை செய்துகொண்டு இருக்கிறார்கள். "},
       {"the kings ruled the land.", "அரசர்கள் நிலத்தை ஆண்டார்கள். "},
       {"i brushed my teeth.", "நான் என் பற்களைத் துலக்கினேன். "},
+      {"the thieves ran away.", "திருடர்கள் தொலைவில் ஓடினார்கள். "},
+      {"the princes went to the forest.", "இளவரசர்கள் காட்டுக்குப் போனார்கள். "},
       // The singular keeps its own form.
       {"the man is here.", "மனிதன் இங்கே இருக்கிறான். "},
+  };
+  for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
+}
+
+// A person noun written with the respectful -ar ending takes the respectful verb and adjective
+// endings, not the masculine -an ones.
+TEST_F(VocabularyMendsTest, RespectfulPersonNounsAgreeWithTheirEnding) {
+  const Case cases[] = {
+      {"the actor won an award.", "நடிகர் ஒரு விருதை வென்றார். "},
+      {"the postman brought a letter.", "தபால்காரர் ஒரு கடிதத்தைக் கொண்டு வந்தார். "},
+      {"the policeman caught the thief.", "காவலர் திருடனைப் பிடித்தார். "},
+      {"my husband is tired.", "என் கணவர் களைப்பானவராக இருக்கிறார். "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
