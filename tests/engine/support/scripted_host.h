@@ -53,11 +53,14 @@ class ScriptedClauseHost : public ClauseHost {
     meaningAnswers.pop_front();
   }
 
+  // As the main window loads them: an option not stored takes its default, so that what the
+  // engine changed in memory for one sentence does not carry over to the next.
   void LoadUserOptions(UserOptions& options) override {
     questions.push_back("load options");
+    const UserOptions defaults;
     for (const auto& [name, member] : kUserOptionFields) {
       const auto stored = storedOptions.find(name);
-      if (stored != storedOptions.end()) options.*member = stored->second;
+      options.*member = stored != storedOptions.end() ? stored->second : defaults.*member;
     }
   }
 
