@@ -29,6 +29,10 @@ TEST_F(VocabularyMendsTest, EverydayWordsNoLongerStopTheSentence) {
       {"the farmer ploughed the field.", "விவசாயி வயலை உழுதார். "},
       {"the wolves howled.", "ஓநாய்கள் ஊளையிட்டன. "},
       {"the sheep are grazing.", "செம்மறி ஆடு மேய்ந்துகொண்டு இருக்கிறது. "},
+      {"he lied to me.", "அவன் எனக்கு பொய் சொன்னான். "},
+      {"she fainted.", "அவள் மயங்கினாள். "},
+      {"he vomited.", "அவன் வாந்தி எடுத்தான். "},
+      {"the lecture was boring.", "விரிவுரை சலிப்பானதாக இருந்தது. "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
@@ -60,6 +64,11 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
       {"the man is here.", "மனிதன் இங்கே இருக்கிறான். "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
+}
+
+// A party in everyday talk is a celebration; the political party stays a further sense.
+TEST_F(VocabularyMendsTest, APartyIsACelebrationByDefault) {
+  ExpectTranslatedWithoutAsking("i enjoyed the party.", "நான் விருந்தை அனுபவித்தேன். ");
 }
 
 // A person noun written with the respectful -ar ending takes the respectful verb and adjective
