@@ -29,6 +29,10 @@ TEST_F(VocabularyMendsTest, EverydayWordsNoLongerStopTheSentence) {
       {"the farmer ploughed the field.", "விவசாயி வயலை உழுதார். "},
       {"the wolves howled.", "ஓநாய்கள் ஊளையிட்டன. "},
       {"the sheep are grazing.", "செம்மறி ஆடு மேய்ந்துகொண்டு இருக்கிறது. "},
+      {"he lied to me.", "அவன் எனக்கு பொய் சொன்னான். "},
+      {"she fainted.", "அவள் மயங்கினாள். "},
+      {"he vomited.", "அவன் வாந்தி எடுத்தான். "},
+      {"the lecture was boring.", "விரிவுரை சலிப்பானதாக இருந்தது. "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
@@ -62,6 +66,23 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
 
+// A party in everyday talk is a celebration; the political party stays a further sense.
+TEST_F(VocabularyMendsTest, APartyIsACelebrationByDefault) {
+  ExpectTranslatedWithoutAsking("i enjoyed the party.", "நான் விருந்தை அனுபவித்தேன். ");
+}
+
+// An old person is not an old thing: "old man" and "old woman" name the person.
+TEST_F(VocabularyMendsTest, AnOldPersonIsNamedAsAPerson) {
+  const Case cases[] = {
+      {"the old man fell on the road.", "முதியவர் சாலையில் விழுந்தார். "},
+      {"an old woman lives here.", "ஒரு மூதாட்டி இங்கே வாழ்கிறாள். "},
+      {"the old men are sitting.", "முதியவர்கள் உட்கார்ந்துகொண்டு இருக்கிறார்கள். "},
+      // Only the whole word: "old manager" keeps the adjective.
+      {"the old manager left.", "பழைய மேலாளர் விட்டுச் சென்றார். "},
+  };
+  for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
+}
+
 // A person noun written with the respectful -ar ending takes the respectful verb and adjective
 // endings, not the masculine -an ones.
 TEST_F(VocabularyMendsTest, RespectfulPersonNounsAgreeWithTheirEnding) {
@@ -70,6 +91,9 @@ TEST_F(VocabularyMendsTest, RespectfulPersonNounsAgreeWithTheirEnding) {
       {"the postman brought a letter.", "தபால்காரர் ஒரு கடிதத்தைக் கொண்டு வந்தார். "},
       {"the policeman caught the thief.", "காவலர் திருடனைப் பிடித்தார். "},
       {"my husband is tired.", "என் கணவர் களைப்பானவராக இருக்கிறார். "},
+      // And one written with the masculine -an ending takes the masculine ones.
+      {"the thief ran away.", "திருடன் தொலைவில் ஓடினான். "},
+      {"the servant cleaned the room.", "வேலைக்காரன் அறையைச் சுத்தம் செய்தான். "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
