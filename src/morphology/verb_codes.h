@@ -20,6 +20,9 @@ inline constexpr int Obligative = 5;
 inline constexpr int Abilitative = 6;
 inline constexpr int PastAbilitative = 7;
 inline constexpr int NegativeAbilitative = -7;
+inline constexpr int PresentNegativeAbilitative = -8;  // can not: வர முடியாது
+inline constexpr int PastObligative = 9;     // had to: வர வேண்டியிருந்தது
+inline constexpr int WaivedObligative = -9;  // need not: வர வேண்டாம்
 inline constexpr int Purposive = 111;
 inline constexpr int NegativeInfinitive = -111;
 }  // namespace VerbTense

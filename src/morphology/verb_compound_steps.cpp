@@ -59,6 +59,12 @@ std::string ModalWord(int tense) {
       return tam({186, 174, 137, 238, 182});
     case VerbTense::NegativeAbilitative:
       return tam({186, 174, 242, 77, 153, 172, 244});
+    case VerbTense::PresentNegativeAbilitative:
+      return tam({186, 174, 242, 163, 182});
+    case VerbTense::PastObligative:
+      return tam({171, 245, 135, 174, 74, 188, 137, 238, 182});
+    case VerbTense::WaivedObligative:
+      return tam({171, 245, 135, 236, 163, 139});
     default:
       return "";
   }
@@ -191,7 +197,8 @@ bool IsModalTense(int tense) {
 std::string ModalForm(VerbCall& call) {
   const int tense = call.args.Tense;
   const bool withAspect = tense == VerbTense::Abilitative || tense == VerbTense::PastAbilitative ||
-                          tense == VerbTense::NegativeAbilitative;
+                          tense == VerbTense::NegativeAbilitative ||
+                          tense == VerbTense::PresentNegativeAbilitative;
   const VerbArgs nested =
       withAspect ? NestedInfinitiveArgs(call.conti, call.perfect, call.voice) : NestedInfinitiveArgs();
   std::string infinitive = NestedTamilverb(call, NestedRoot(call), nested, true);

@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
         CompoundCase{"past_abilitative", kCey, Args(7), tam({170, 234, 140, 242, 186, 174, 137, 238, 182})},
         CompoundCase{"negative_abilitative", kCey, Args(-7),
                      tam({170, 234, 140, 242, 186, 174, 242, 77, 153, 172, 244})},
+        CompoundCase{"present_negative_abilitative", kCey, Args(-8),
+                     tam({170, 234, 140, 242, 186, 174, 242, 163, 182})},
+        CompoundCase{"past_obligative", kCey, Args(9),
+                     tam({170, 234, 140, 242, 171, 245, 135, 174, 74, 188, 137, 238, 182})},
+        CompoundCase{"waived_obligative", kCey, Args(-9),
+                     tam({170, 234, 140, 242, 171, 245, 135, 236, 163, 139})},
         CompoundCase{"passive_past_3sm", kCey, With(Args(2, 3), 0, 0, 0, 1),
                      tam({170, 234, 140, 242, 138, 240, 134, 236, 163, 161})},
         CompoundCase{

@@ -52,6 +52,7 @@ inline constexpr int None = 0;
 inline constexpr int Kind1 = 1;       // a modal auxiliary of tense column 5
 inline constexpr int Kind2 = 2;       // a modal auxiliary of tense column 6
 inline constexpr int CopulaForm = 3;  // a verb form with a copula, two words
+inline constexpr int Waived = 4;      // "need not": tense column 6, the obligation waived
 }  // namespace ModalKind
 
 // ClauseContext::Mood, as the mood phase sets it; any value but Statement ends the sentence

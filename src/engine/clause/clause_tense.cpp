@@ -20,6 +20,9 @@
 namespace orunel {
 namespace {
 
+// The word the phrase "need not" stands as: a modal of the second kind whose obligation is waived.
+constexpr const char* kNeedNotToken = "oneednot";
+
 // The code of a group's present or past form, from a tense column 0 or 1.
 constexpr int FormByTense(int presentCode, int tenseColumn) {
   return presentCode + tenseColumn - RowTense::Present;
@@ -179,6 +182,7 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
       break;
     case ModalEffect::ByTenseColumn:
       clause.ModalKind = view.tense(w) == RowTense::ModalKind2 ? ModalKind::Kind2 : ModalKind::Kind1;
+      if (view.word(w) == kNeedNotToken) clause.ModalKind = ModalKind::Waived;
       break;
     case ModalEffect::CopulaForm:
       clause.ModalKind = ModalKind::CopulaForm;

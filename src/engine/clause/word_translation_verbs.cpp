@@ -134,12 +134,18 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
       clause.MayModal == 0 && tense == VerbTense::Permissive)
     tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
+  const bool presentCopula = tense == VerbTense::Present;
   if (negated)
     tense = tense < VerbTense::Future || call.Voice == 1 ? VerbTense::Negative : VerbTense::NegativeFuture;
-  if (clause.ModalKind == ModalKind::Kind2) tense = VerbTense::Obligative;
-  // A copula form moves present and past on to the abilitative codes.
+  // The second modal code of the second kind is the obligation of the past ("had to").
+  if (clause.ModalKind == ModalKind::Kind2)
+    tense = tense == VerbTense::Permissive ? VerbTense::PastObligative : VerbTense::Obligative;
+  if (clause.ModalKind == ModalKind::Waived) tense = VerbTense::WaivedObligative;
+  // A copula form moves present and past on to the abilitative codes; negated, the present is
+  // the inability of now (வர முடியாது), the past that of then (வர முடியவில்லை).
   if (clause.ModalKind == ModalKind::CopulaForm) tense += 5;
-  if (clause.ModalKind == ModalKind::CopulaForm && negated) tense = VerbTense::NegativeAbilitative;
+  if (clause.ModalKind == ModalKind::CopulaForm && negated)
+    tense = presentCopula ? VerbTense::PresentNegativeAbilitative : VerbTense::NegativeAbilitative;
   if (clause.ModalKind == ModalKind::Kind2 && negated) tense = VerbTense::Prohibitive;
 }
 

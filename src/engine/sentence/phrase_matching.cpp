@@ -16,6 +16,8 @@ constexpr const char* kAbilityId = "BY is";
 constexpr const char* kNegatedAbilityId = "BY is not";
 // "could not": the inability of the past (அவளால் நடக்க முடியவில்லை).
 constexpr const char* kPastNegatedAbilityId = "BY was not";
+// The ability phrase's "BY" as the word lookup leaves it.
+constexpr const char* kLookedUpAbilityWord = "oby";
 
 bool IsReflexive(const std::string& word) {
   return IsOneOf(word,
@@ -34,11 +36,23 @@ bool HasNonBlank(const std::string& text) {
 
 }  // namespace
 
+void SentenceTranslator::MarkAbilityPhrase() {
+  context_.Options.OSPCmd = 1;
+  context_.Clause.ByIsModal = -1;
+}
+
 // Returns how far the walk moves on: 1 when nothing matched here, else the number of words the
 // expression occupied.
 int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   auto& words = context_.Buffers.SentenceWords;
   auto word = [&](int k) -> const std::string& { return words[static_cast<size_t>(k)]; };
+
+  // A clause of a compound sentence comes back here with the ability phrase already replaced and
+  // looked up ("i oby is not come"): its modal reading holds for the clause as it did for the
+  // whole sentence, or "come" turned passive (வரப்படவில்லை).
+  if (word(p) == kLookedUpAbilityWord && p + 1 < static_cast<int>(words.size()) &&
+      IsOneOf(word(p + 1), {"is", "was"}))
+    MarkAbilityPhrase();
 
   // The longest run of words from p on that an expression begins with; no backtracking.
   int k = 0;
@@ -72,8 +86,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   }
   const bool ability = id == kAbilityId || id == kNegatedAbilityId || id == kPastNegatedAbilityId;
   if (ability) {
-    context_.Options.OSPCmd = 1;
-    context_.Clause.ByIsModal = -1;
+    MarkAbilityPhrase();
     // Question order ("can you swim"), unless a pronoun or question word opens the sentence and
     // a verb follows ("he can swim"). At the end of the sentence the id stays as it is.
     const bool opening =

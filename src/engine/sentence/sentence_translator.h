@@ -123,6 +123,7 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);
   int MatchPhraseAt(SentenceCall& call, int p);
+  void MarkAbilityPhrase();
   std::optional<std::string> SingleWordListing();
 
   // The per-word lookup and its special-word branches.

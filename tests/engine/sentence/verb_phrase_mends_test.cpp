@@ -1,0 +1,84 @@
+// Verb phrases through the Translate command with the shipped dictionary: modal phrases, phrasal
+// verbs and words that read as a verb or as something else by their place in the sentence.
+#include <string>
+
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using VerbPhraseMendsTest = ShippedSentenceTest;
+
+struct Expected {
+  const char* english;
+  const char* tamil;
+};
+
+// "May" after "in" is the month, not the modal that took the verb's tense; the modal keeps its
+// permissive.
+TEST_F(VerbPhraseMendsTest, MayAfterInIsTheMonth) {
+  const Expected cases[] = {
+      {"We visited Paris in May.", "நாம் மே மாதத்தில் பாரிஸைப் பார்வையிட்டோம்."},
+      {"She came in May and left in June.", "அவள் மே மாதத்தில் வந்து ஜூனில் விட்டுச் சென்றாள்."},
+      {"You may go.", "நீ போகலாம்."},
+      {"May I come in?", "நான் வரலாமா?"},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "turn off"/"switch off" put a light out (அணை), in every tense; "turn" alone still turns.
+TEST_F(VerbPhraseMendsTest, TurnOffPutsOut) {
+  const Expected cases[] = {
+      {"Turn off the light.", "விளக்கை அணை."},
+      {"He turned off the fan.", "அவன் மின்விசிறியை அணைத்தான்."},
+      {"Switch off the light.", "விளக்கை அணை."},
+      {"He turned the key.", "அவன் சாவியைத் திருப்பினான்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "had to" is the obligation of the past, as "have to" is that of now; "have" alone still
+// possesses.
+TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
+  const Expected cases[] = {
+      {"We had to wait for an hour.", "நாம் ஒரு மணி நேரத்துக்குக் காத்திருக்கவேண்டியிருந்தது."},
+      {"She had to work.", "அவள் வேலை செய்யவேண்டியிருந்தது."},
+      {"He has to go.", "அவன் போகவேண்டும்."},
+      {"We had two dogs.", "நாம் இரண்டு நாய்களை வைத்திருந்தோம்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "cannot"/"can not" is the inability of now (முடியாது), "could not" that of the past; in either
+// clause of a compound sentence the verb keeps the modal reading instead of turning passive.
+TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
+  const Expected cases[] = {
+      {"I cannot come because I am busy.", "என்னால் வரமுடியாது ஏனென்றால் நான் மும்முரமானவனாக இருக்கிறேன்."},
+      {"I can come because I am free.", "என்னால் வரமுடியும் ஏனென்றால் நான் இலவசமானவனாக இருக்கிறேன்."},
+      {"He can not find the house.", "அவனால் வீட்டைக் கண்டுபிடிக்கமுடியாது."},
+      {"Can't you come?", "உன்னால் வரமுடியாதா?"},
+      {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "need to" + verb is an obligation, "need not" waives it (வேண்டாம், not the prohibition
+// கூடாது of "must not").
+TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
+  const Expected cases[] = {
+      {"We need to buy rice.", "நாம் அரிசியை வாங்கவேண்டும்."},
+      {"She needs to sleep.", "அவள் தூங்கவேண்டும்."},
+      {"You need not come tomorrow.", "நீ நாளை வரவேண்டாம்."},
+      {"You needn't come tomorrow.", "நீ நாளை வரவேண்டாம்."},
+      {"You must not park here.", "நீ இங்கே நிறுத்தக்கூடாது."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+}  // namespace
+}  // namespace orunel::testing
