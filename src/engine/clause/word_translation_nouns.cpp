@@ -253,7 +253,8 @@ void WordTranslator::CommonTail(WordCall& call) {
                                       "themself", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
             if (call.WorkingRow.oid != Oid::Adjective)
-              tamil = JoinSuffix(context_, tamil, kAi.str(), tail.evid);
+              tamil = JoinSuffix(context_, tamil, kAi.str(),
+                                 call.WorkingRow.tense == RowTense::NumberWord ? kObjectNumeral : tail.evid);
           } else if (clause.CaseContext == CaseContext::Joined) {
             clause.CaseContext = CaseContext::Pending;
           } else if (clause.CaseContext == CaseContext::Pending) {
