@@ -73,5 +73,35 @@ TEST_F(NumberTimeMendsTest, ANumberWordTakesItsCaseEndingWithoutItsFinalU) {
   });
 }
 
+// "second" before a noun is the ordinal; alone it stays the unit of time. The other ordinals are
+// adjectives as well.
+TEST_F(NumberTimeMendsTest, SecondBeforeANounIsTheOrdinal) {
+  ExpectTamil({
+      {"She was the second girl in the line.", "அவள் வரியில் இரண்டாவது பெண்ணாக இருந்தாள்."},
+      {"the second day was good", "இரண்டாவது நாள் நல்லதாக இருந்தது."},
+      {"wait a second", "ஒரு வினாடிக்குக் காத்திரு."},
+      {"He was the ninth boy.", "அவன் ஒன்பதாவது பையனாக இருந்தான்."},
+  });
+}
+
+// "one more" before a noun is இன்னும் ஒரு; alone, இன்னும் ஒன்று.
+TEST_F(NumberTimeMendsTest, OneMoreIsAnotherOne) {
+  ExpectTamil({
+      {"he ate one more apple", "அவன் இன்னும் ஒரு ஆப்பிளைச் சாப்பிட்டான்."},
+      {"one more boy came", "இன்னும் ஒரு பையன் வந்தான்."},
+      {"I want one more", "நான் இன்னும் ஒன்று விரும்புகிறேன்."},
+  });
+}
+
+// Asking the time: மணி என்ன, with the words around it in their places.
+TEST_F(NumberTimeMendsTest, WhatTimeIsItAsksTheHour) {
+  ExpectTamil({
+      {"What time is it now?", "இப்போது மணி என்ன?"},
+      {"What time is it?", "மணி என்ன?"},
+      {"what time is it in london", "லண்டனில் மணி என்ன?"},
+      {"What time does the shop open?", "கடை எத்தனை மணிக்கு திறக்கிறது?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
