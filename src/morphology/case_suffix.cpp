@@ -355,6 +355,7 @@ class SuffixJoiner {
     if (OneOf(L.vv, {3, 4, 9})) return W + Fuse(11, sv) + rest;
     // L carries u.
     const std::string dropU = word.WithoutLast() + Fuse(L.cc, sv) + rest;
+    if (objecttype == kObjectNumeral) return dropU;
     if (OneOf(L.cc, {1, 3, 7, 9})) {
       if (word.penult.cls == "M") return objecttype > 0 ? dropU : glideV;
       return objecttype == kObjectPlace ? dropU : glideV;

@@ -12,6 +12,9 @@ inline constexpr std::int16_t kObjectUsual = 1;        // u dropped after a dead
 inline constexpr std::int16_t kObjectPlace = 2;        // u dropped after any letter
 inline constexpr std::int16_t kObjectNumber = 11;      // toAlter is a number, Sufstr the next number word
 inline constexpr std::int16_t kObjectNumberCont = 12;  // conjunctive number forms (internal)
+// A number word with its case ending: a final u gives way to a vowel (onpatil, eezhil, aarril),
+// where a noun of the same shape glides or doubles (aarrrril: in the river).
+inline constexpr std::int16_t kObjectNumeral = 13;
 
 // Returns toAlter inflected with Sufstr. toAlter and Sufstr are trimmed in the caller's variables;
 // toAlter is replaced by the emphatic and number steps, Sufstr by the emphatic, verbal-noun,

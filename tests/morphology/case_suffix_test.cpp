@@ -227,6 +227,32 @@ TEST(SufAlter, AfterConsonantVowel) {
   ExpectSuffixes(std::begin(cases), std::end(cases));
 }
 
+// A number word drops its final u before a vowel whatever letter carries it; the same shapes as
+// nouns glide (ndaa tu vai) or double (aa rr rri l, in the river).
+TEST(SufAlter, NumberWordsDropTheirFinalUBeforeAVowel) {
+  const struct {
+    const char* word;
+    const char* suffix;
+    std::int16_t objecttype;
+    const char* expected;
+  } cases[] = {
+      {"ஒன்பது", "இல்", kObjectNumeral, "ஒன்பதில்"}, {"ஏழு", "இல்", kObjectNumeral, "ஏழில்"},
+      {"ஆறு", "இல்", kObjectNumeral, "ஆறில்"},     {"இருபது", "இல்", kObjectNumeral, "இருபதில்"},
+      {"நூறு", "இல்", kObjectNumeral, "நூறில்"},   {"நான்கு", "இல்", kObjectNumeral, "நான்கில்"},
+      {"ஒன்று", "இல்", kObjectNumeral, "ஒன்றில்"},   {"ஒன்பது", "உக்கு", kObjectNumeral, "ஒன்பதுக்கு"},
+      {"ஆறு", "ஐ", kObjectNumeral, "ஆறை"},       {"ஏழு", "அரை", kObjectNumeral, "ஏழரை"},
+      {"பத்து", "அரை", kObjectNumeral, "பத்தரை"},  {"ஆயிரம்", "இல்", kObjectNumeral, "ஆயிரத்தில்"},
+      {"ஆறு", "இல்", kObjectUsual, "ஆற்றில்"},      {"ஏழு", "இல்", kObjectUsual, "ஏழுவில்"},
+  };
+  for (const auto& c : cases) {
+    std::string word = *UnicodeToTam(c.word);
+    std::string suffix = *UnicodeToTam(c.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToUnicode(SufAlter(word, suffix, c.objecttype, flag)), c.expected)
+        << c.word << " + " << c.suffix;
+  }
+}
+
 TEST(SufAlter, IFinalRuleRewritesTheSuffix) {
   std::string word = tam({232, 76});
   std::string suffix = " " + kDative;

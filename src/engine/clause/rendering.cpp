@@ -107,7 +107,8 @@ class Renderer {
     std::string toAlter = at(i - 1).tword;
     WordRecord preposition = at(i);
     std::string own = preposition.tword;
-    at(i - 1).tword = AttachPostposition(context_, toAlter, preposition, wordClass, own);
+    const bool numberWord = at(i - 1).tense == RowTense::NumberWord;
+    at(i - 1).tword = AttachPostposition(context_, toAlter, preposition, wordClass, own, numberWord);
     preposition.tword = own;
     at(i) = preposition;
     if (context_.Word.CaseSuffixFlag != 0) {
@@ -286,12 +287,13 @@ std::string RenderTamilRecords(TranslationContext& context) {
 }
 
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
-                               int wordClass, std::string& Sufstr) {
+                               int wordClass, std::string& Sufstr, bool numberWord) {
   const bool everyone = toAlter == kAnaivar.str() || toAlter == kOvvoruvar.str();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
   const std::string& e = record.eword;
-  auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, wordClass); };
+  const int joinClass = numberWord ? kObjectNumeral : wordClass;
+  auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, joinClass); };
   std::string result = toAlter;
 
   if (e == "as") {
@@ -348,7 +350,7 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // nothing
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
-    result = JoinSuffix(context, toAlter, Sufstr, wordClass);
+    result = JoinSuffix(context, toAlter, Sufstr, joinClass);
     Sufstr.clear();
   }
   if (everyone) result = Concat(result, kUm.str());

@@ -3,6 +3,7 @@
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/clock_times.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
@@ -23,9 +24,20 @@ bool NextIsNounLike(const RowCodes& next) {
          (next.oid <= Oid::Adjective && next.nid > Nid::None);
 }
 
+// A held clock time ("at nine") is an adverbial of time, as the sentence's lookup coded it.
+bool IsHeldClockTimeToken(const SentenceBuffers& buffers, const std::string& word) {
+  const std::optional<size_t> index = TokenNumber(word, kHeldTextPrefix);
+  return index && *index < buffers.HeldParts.size() && ReadHeldClockTime(buffers.HeldParts[*index]);
+}
+
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
+  if (IsHeldClockTimeToken(context_.Buffers, call.Sufstr)) {
+    call.LookAheadRow.reset();
+    call.NextRow = RowCodes{Vid::None, Nid::None, 0, Pid::None, Oid::Adverb, true};
+    return;
+  }
   if (IsHeldWordToken(call.Sufstr)) {
     call.Sufstr = GetTempApp(context_.Buffers, call.Sufstr);
     call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);

@@ -264,7 +264,8 @@ void WordTranslator::CommonTail(WordCall& call) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.str() || tamil == kOvvoruvar.str();
             if (call.WorkingRow.oid != Oid::Adjective || everyone) {
-              tamil = JoinSuffix(context_, tamil, kAi.str(), tail.evid);
+              tamil = JoinSuffix(context_, tamil, kAi.str(),
+                                 call.WorkingRow.tense == RowTense::NumberWord ? kObjectNumeral : tail.evid);
               if (everyone) tamil = Concat(tamil, kUm.str());
             }
           } else if (clause.CaseContext == CaseContext::Joined) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dictionary/abbreviation_lookups.h"
+#include "engine/clause/clock_times.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/word_attributes.h"
@@ -105,6 +106,8 @@ std::string HeldTextStore::Read(std::string& eword123) {
     const auto& held = context_.Buffers.HeldParts;
     return index && *index < held.size() ? held[*index] : "";
   }
+  if (const std::optional<ClockTime> time = ReadHeldClockTime(eword123))
+    return ClockTimeTamil(*time, context_.Word.CaseSuffixFlag);
   const bool finalStop = EndsWith(eword123, ".");
   if (finalStop) eword123.pop_back();
 

@@ -3,6 +3,8 @@
 // dictionary, which the user may add on the spot.
 #include <string>
 
+#include "dictionary/word_codes.h"
+#include "engine/clause/clock_times.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/abbreviation_shape.h"
@@ -61,6 +63,13 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
   // A token held by the sentence around this clause stays held as it is.
   if (IsToken(word, kHeldTextPrefix) && *TokenIndex(word) < context_.Buffers.HeldParts.size()) {
     HoldWord(call, i, r, "");
+    // A clock time is an adverbial of time: no object case, no implied "to" before it, and no
+    // second object after it.
+    if (ReadHeldClockTime(context_.Buffers.HeldParts[*TokenIndex(word)])) {
+      table.Set(r, kAttrNid, std::to_string(Nid::None));
+      table.Set(r, kAttrEvid, std::to_string(Evid::Unclassified));
+      table.Set(r, kAttrOid, std::to_string(Oid::Adverb));
+    }
     return SpecialEnd::Next;
   }
 

@@ -33,10 +33,11 @@ bool IsApostropheKept(const std::string& text, size_t at) {
   auto isAt = [&](size_t start, const char* word) { return IsAtNoCase(text, start, word); };
   if (isAt(at, "'s ")) return true;
   if (at >= 1 && isAt(at - 1, "n't")) return true;
+  if (at >= 1 && isAt(at - 1, "o'clock")) return true;
   return at >= 3 && isAt(at - 3, "hon'ble");
 }
 
-// ".," to "."; apostrophes (but for "'s ", "n't" and "hon'ble") and the typographic quotes to
+// ".," to "."; apostrophes (but for "'s ", "n't", "o'clock" and "hon'ble") and the typographic quotes to
 // double quotes; "?" and "!" to ".".
 std::string NormalisePunctuation(const std::string& rtxt) {
   std::string text = ReplaceAll(rtxt, ".,", ".");

@@ -125,8 +125,8 @@ TEST_F(SentenceOutputTest, HeldTokensOfTheWholeSentenceStayHeldInItsHalves) {
 TEST_F(SentenceOutputTest, AClockTimeIsReadWithItsDayHalfOnce) {
   // The time keeps its digits, its "pm" is read once, and a time ending the sentence is no
   // abbreviation waiting for the next piece.
-  EXPECT_EQ(TranslateText("he came at 5:30 pm"), "அவன் 5:30 மாலையில் வந்தான். ");
-  EXPECT_EQ(TranslateText("he came at 5:30"), "அவன் 5:30 இல் வந்தான். ");
+  EXPECT_EQ(TranslateText("he came at 5:30 pm"), "அவன் மாலை 5:30 மணிக்கு வந்தான். ");
+  EXPECT_EQ(TranslateText("he came at 5:30"), "அவன் 5:30 மணிக்கு வந்தான். ");
 }
 
 TEST_F(SentenceOutputTest, TheUserDecidesBetweenVerbAndNounWhenAsked) {

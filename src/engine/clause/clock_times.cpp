@@ -1,0 +1,154 @@
+#include "engine/clause/clock_times.h"
+
+#include <array>
+#include <string_view>
+
+#include "morphology/case_suffix.h"
+#include "morphology/tam_table_word.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+// The Tamil this file writes.
+constexpr TamTableWord kMaNi{241, 69};                          // மணி
+constexpr TamTableWord kUkku{224, 130, 176};                    // உக்கு
+constexpr TamTableWord kArai{220, 172, 243};                    // அரை
+constexpr TamTableWord kOru{229, 188};                          // ஒரு
+constexpr TamTableWord kPatinoru{240, 70, 170, 249, 163, 188};  // பதினொரு
+constexpr TamTableWord kKaalai{232, 163, 172, 244};             // காலை
+constexpr TamTableWord kMatiyam{241, 70, 242, 139};             // மதியம்
+constexpr TamTableWord kMaalai{241, 163, 172, 244};             // மாலை
+constexpr TamTableWord kIravu{222, 243, 190};                   // இரவு
+
+struct HourWord {
+  std::string_view english;
+  TamTableWord tamil;
+};
+constexpr std::array<HourWord, 12> kHourWords{{
+    {"one", {229, 161, 193}},                        // ஒன்று
+    {"two", {222, 243, 135, 180}},                   // இரண்டு
+    {"three", {205, 161, 193}},                      // மூன்று
+    {"four", {239, 163, 161, 176}},                  // நான்கு
+    {"five", {228, 137, 182}},                       // ஐந்து
+    {"six", {221, 193}},                             // ஆறு
+    {"seven", {227, 191}},                           // ஏழு
+    {"eight", {226, 134, 180}},                      // எட்டு
+    {"nine", {229, 161, 240, 182}},                  // ஒன்பது
+    {"ten", {240, 136, 182}},                        // பத்து
+    {"eleven", {240, 70, 170, 249, 163, 161, 193}},  // பதினொன்று
+    {"twelve", {240, 161, 81, 243, 135, 180}},       // பன்னிரண்டு
+}};
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The hour of a number word, of digits or of digits with a colon and two digits; 0 for none.
+int HourOf(const std::string& word) {
+  for (std::size_t k = 0; k < kHourWords.size(); ++k)
+    if (word == kHourWords[k].english) return static_cast<int>(k) + 1;
+  const std::size_t colon = word.find(':');
+  const std::string hour = word.substr(0, colon);
+  if (hour.empty() || hour.size() > 2) return 0;
+  for (char c : hour)
+    if (!IsDigit(c)) return 0;
+  if (colon != std::string::npos) {
+    const std::string minutes = word.substr(colon + 1);
+    if (minutes.size() != 2 || !IsDigit(minutes[0]) || !IsDigit(minutes[1]) || minutes[0] > '5') return 0;
+  }
+  const int value = std::stoi(hour);
+  return value <= 24 ? value : 0;
+}
+
+bool IsNumberWordHour(const std::string& word) {
+  return !word.empty() && !IsDigit(word[0]);
+}
+
+// o'clock as the text driver leaves it: the apostrophe kept, or turned into a double quote.
+bool IsOClock(const std::string& word) {
+  return word == "o'clock" || word == "o\"clock" || word == "oclock";
+}
+
+const std::string* WordAt(const std::vector<std::string>& words, std::size_t k) {
+  return k < words.size() ? &words[k] : nullptr;
+}
+
+// The part of the day Tamil names before the hour.
+const TamTableWord* DayPart(DayHalf half, int hour) {
+  if (half == DayHalf::Am) return hour >= 4 && hour <= 11 ? &kKaalai : &kIravu;
+  if (half == DayHalf::Pm) {
+    if (hour == 12 || hour <= 3) return &kMatiyam;
+    return hour <= 6 ? &kMaalai : &kIravu;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<ClockTime> ReadClockTime(const std::vector<std::string>& words, std::size_t at,
+                                       const std::function<bool(const std::string&)>& nounAfter) {
+  if (at >= words.size() || words[at] != "at") return std::nullopt;
+  ClockTime time;
+  std::size_t k = at + 1;
+  if (const std::string* half = WordAt(words, k); half && *half == "half") {
+    const std::string* past = WordAt(words, k + 1);
+    if (!past || *past != "past") return std::nullopt;
+    time.halfPast = true;
+    k += 2;
+  }
+  const std::string* hour = WordAt(words, k);
+  if (!hour || HourOf(*hour) == 0) return std::nullopt;
+  // Half past a time that has its minutes already says nothing clear.
+  if (time.halfPast && hour->find(':') != std::string::npos) return std::nullopt;
+  time.hour = *hour;
+  ++k;
+  bool marked = time.halfPast || hour->find(':') != std::string::npos;
+  if (const std::string* after = WordAt(words, k)) {
+    if (IsOClock(*after)) {
+      marked = true;
+      ++k;
+    } else if (*after == "am" || *after == "pm") {
+      time.dayHalf = *after == "am" ? DayHalf::Am : DayHalf::Pm;
+      marked = true;
+      ++k;
+    }
+  }
+  if (!marked) {
+    const std::string* next = WordAt(words, k);
+    if (next && (*next == "of" || (nounAfter && nounAfter(*next)))) return std::nullopt;
+  }
+  time.length = k - at;
+  return time;
+}
+
+std::optional<ClockTime> ReadHeldClockTime(const std::string& held) {
+  const std::vector<std::string> words = SplitAtBlanks(held);
+  std::optional<ClockTime> time = ReadClockTime(words, 0);
+  if (!time || time->length != words.size()) return std::nullopt;
+  return time;
+}
+
+std::string ClockTimeTamil(const ClockTime& time, int& caseSuffixFlag) {
+  const int hour = HourOf(time.hour);
+  std::string said;
+  if (!IsNumberWordHour(time.hour)) {
+    said = time.halfPast ? time.hour + ":30" : time.hour;
+  } else if (time.halfPast) {
+    // The half joins the number as a case ending does: ஏழரை, ஒன்பதரை, ஒன்றரை.
+    std::string number = kHourWords[static_cast<std::size_t>(hour - 1)].tamil.str();
+    std::string half = kArai.str();
+    said = SufAlter(number, half, kObjectNumeral, caseSuffixFlag);
+  } else {
+    // One and eleven name the hour in their adjective forms: ஒரு மணி, பதினொரு மணி.
+    said = hour == 1    ? kOru.str()
+           : hour == 11 ? kPatinoru.str()
+                        : kHourWords[static_cast<std::size_t>(hour - 1)].tamil.str();
+  }
+  std::string tamil;
+  if (const TamTableWord* part = DayPart(time.dayHalf, hour)) tamil = part->str() + " ";
+  std::string maNi = kMaNi.str();
+  std::string dative = kUkku.str();
+  return tamil + said + " " + SufAlter(maNi, dative, kObjectUsual, caseSuffixFlag);
+}
+
+}  // namespace orunel

@@ -1,0 +1,35 @@
+// The sentence translator holds each clock time of a sentence as one "tmp" token before the phrase
+// matching, so that no phrase or word lookup takes its words apart.
+#include "dictionary/word_codes.h"
+#include "dictionary/word_lookups.h"
+#include "engine/clause/clock_times.h"
+#include "engine/sentence/sentence_translator.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+
+void SentenceTranslator::HoldClockTimes() {
+  auto& words = context_.Buffers.SentenceWords;
+  auto nounAfter = [this](const std::string& word) {
+    // A plural ("places") may be the -s form of a verb as well, and a verb row may stand for a
+    // homograph whose noun sense is elsewhere (tword N): any noun reading counts.
+    for (LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+      const std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, column, word);
+      if (row && (row->nid.value_or(0) > Nid::None || row->tense.value_or(0) == RowTense::NumberWord ||
+                  row->tword.value_or("") == "N"))
+        return true;
+    }
+    return false;
+  };
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    const std::optional<ClockTime> time = ReadClockTime(words, at, nounAfter);
+    if (!time) continue;
+    const auto first = words.begin() + static_cast<std::ptrdiff_t>(at);
+    const std::string token = GetAppIdx(
+        JoinWithBlanks(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(time->length))));
+    words.erase(first + 1, first + static_cast<std::ptrdiff_t>(time->length));
+    words[at] = token;
+  }
+}
+
+}  // namespace orunel
