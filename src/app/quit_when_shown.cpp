@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 
 #include "ui/workbench/frmtrans_pre.h"
 #include "ui/workbench/workbench.h"
@@ -12,8 +13,9 @@
 namespace orunel {
 namespace {
 
-// Watches the application's windows for the main window's first exposure; the quit is queued so
-// that the exposure's paint finishes first.
+// Watches the application's windows for the main window's first exposure. The exposure paints the
+// window before the queued end runs; the end skips the orderly shutdown (closing windows and the
+// dictionary), which is no part of start-up.
 class MainWindowExposure final : public QObject {
  public:
   MainWindowExposure(Workbench& workbench, QObject* parent) : QObject(parent), workbench_(workbench) {}
@@ -25,7 +27,7 @@ class MainWindowExposure final : public QObject {
     const auto* window = qobject_cast<QWindow*>(watched);
     if (main && window && window == main->windowHandle() && window->isExposed()) {
       quitting_ = true;
-      QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+      QTimer::singleShot(0, QCoreApplication::instance(), [] { std::_Exit(0); });
     }
     return false;
   }

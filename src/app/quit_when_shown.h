@@ -1,7 +1,7 @@
 #pragma once
 // A measuring aid for the start-up benchmark, harmless to users: only when the environment variable
 // ORUNEL_QUIT_WHEN_MAIN_WINDOW_SHOWN is set does the splash hand over at once (as on a click) and the
-// program quit as soon as the main window is on the screen.
+// program end as soon as the main window is on the screen.
 class QDialog;
 
 namespace orunel {
