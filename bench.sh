@@ -9,10 +9,18 @@ cmake --build build/bench
 results=build/bench/results
 rm -rf "$results"
 mkdir -p "$results"
+# The start-up benchmark starts the program under an X server: the display in use, or else a
+# virtual one for the run (without either it falls back to the offscreen platform and says so).
+x_server=()
+if [[ -z ${DISPLAY:-} ]] && command -v xvfb-run >/dev/null; then
+  x_server=(xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
 for program in build/bench/bench/*_bench; do
   name=$(basename "$program")
   echo "== $name"
-  "$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  runner=()
+  [[ $name == startup_process_bench ]] && runner=("${x_server[@]}")
+  "${runner[@]}" "$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
     --benchmark_out="$results/$name.json" --benchmark_out_format=json
 done
 echo

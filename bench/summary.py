@@ -47,7 +47,10 @@ def main():
                      "%.2fx (%.2f ms / %.2f ms, %d lookups)" % (ms(engine) / ms(bare), ms(engine), ms(bare),
                                                                 bare["distinct lookups"]), "<= 2x"))
     add("window, 300 sentences", "TranslateInMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "<= 0.1 s")
-    add("start-up to main window shown", "ShowMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "<= 0.3 s")
+    add("start-up to main window shown", "StartProgramToMainWindowShown/real_time",
+        lambda r: "%.3f s (whole process, %s; %.2f s CPU, peak RSS %.1f MB)" % (
+            ms(r) / 1000, r.get("label") or "?", r["cpu s"], r["peak RSS MB"]), "<= 0.3 s")
+    add("main window shown, in process (offscreen)", "ShowMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "")
     add("peak RSS after 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
         lambda r: "%.1f MB" % r["peak RSS MB"], "<= 60 MB")
     add("peak RSS, window after 300 sentences", "TranslateInMainWindow",

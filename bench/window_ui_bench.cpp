@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
 
@@ -42,7 +43,11 @@ void TranslateInMainWindow(benchmark::State& state) {
     state.SkipWithError("the Tamil pane differs from the golden list");
     return;
   }
-  for (auto _ : state) translate->trigger();
+  // A run is over for the user when the window has shown its result: the paint is part of it.
+  for (auto _ : state) {
+    translate->trigger();
+    QCoreApplication::processEvents();
+  }
   state.counters["sentences/s"] =
       benchmark::Counter(static_cast<double>(text.sentences), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["peak RSS MB"] = orunel::bench::PeakRssMb();

@@ -4,10 +4,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/quit_when_shown.h"
 #include "platform/program_folder.h"
 #include "ui/common/qt_settings_store.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
+#include "ui/workbench/frm_splash.h"
 #include "ui/workbench/workbench.h"
 
 int main(int argc, char** argv) {
@@ -24,6 +26,6 @@ int main(int argc, char** argv) {
 
   orunel::Session session(std::make_unique<orunel::QtSettingsStore>(), folder, orunel::ProgramName());
   orunel::Workbench workbench(session);
-  workbench.StartUp();
+  orunel::QuitWhenMainWindowShown(workbench, *workbench.StartUp());
   return QApplication::exec();
 }

@@ -21,9 +21,9 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_verb.h"
-#include "ui/workbench/find_spell_commands.h"
 #include "ui/workbench/developer_commands.h"
 #include "ui/workbench/edit_tamil_command.h"
+#include "ui/workbench/find_spell_commands.h"
 #include "ui/workbench/main_commands.h"
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
@@ -241,6 +241,7 @@ void FrmtransPre::MnuTrans_Click() {
     return;
   }
   Translation->Engine().TranslateCommand();
+  Translation->FlushPaneUpdates();
   if (closeAfterRun_ && !Translation->Engine().Running()) close();
 }
 

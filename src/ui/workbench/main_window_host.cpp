@@ -44,27 +44,34 @@ std::string LoadUserOptionsFromStore(Session& session, UserOptions& options) {
 }
 
 MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
-    : window_(window), session_(session), engine_(Context, session.Dict(), {*this, *this, *this}) {}
+    : window_(window),
+      session_(session),
+      panes_(window),
+      engine_(Context, session.Dict(), {*this, *this, *this}) {}
 
+// A window that opens during a run shows over panes that are up to date.
 void MainWindowHost::ShowMessage(const std::string& text) {
+  panes_.Flush();
   MessageBox::Show(&window_, text, MessageBox::Buttons::Ok);
 }
 
 bool MainWindowHost::AskYesNo(const std::string& text) {
+  panes_.Flush();
   return MessageBox::Show(&window_, text, MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
 }
 
 bool MainWindowHost::AskYesNoQuestion(const std::string& text) {
+  panes_.Flush();
   return MessageBox::Show(&window_, text, MessageBox::Buttons::YesNo, MessageBox::kTitle,
                           MessageBox::Icon::Question) == MessageBox::Answer::Yes;
 }
 
 void MainWindowHost::ClearClausePane() {
-  window_.rtf2->SetText("");
+  panes_.ClearClauses();
 }
 
 void MainWindowHost::InsertClausePaneText(const std::string& text) {
-  window_.rtf2->SetSelText(text);
+  panes_.AppendClauses(text);
 }
 
 // Painted with the next pending events rather than at once: a forced repaint after every clause
@@ -76,6 +83,7 @@ void MainWindowHost::RefreshEnglishPane() {
 // The chooser leaves its answer in the session's NewWordType, which is handed over and cleared:
 // NewWordType holds a type only while the form that reads it is open.
 WordType MainWindowHost::ChooseWordType() {
+  panes_.Flush();
   session_.NewWordType = ChooseNewWordType(&window_);
   const auto type = static_cast<WordType>(session_.NewWordType);
   session_.NewWordType = 0;
@@ -83,6 +91,7 @@ WordType MainWindowHost::ChooseWordType() {
 }
 
 bool MainWindowHost::ShowForm(DictionaryForm form, const std::string& englishWord, WordType type) {
+  panes_.Flush();
   session_.WordAdded = 0;
   session_.NewWordType = static_cast<int>(type);
   ShowDictionaryForm(session_, form, englishWord, &window_);
@@ -105,15 +114,17 @@ bool MainWindowHost::AddNoun(const std::string& englishWord) {
 }
 
 void MainWindowHost::ShowMeaningChooser(MeaningExchange& exchange) {
+  panes_.Flush();
   ChooseMeaning(exchange, session_.Dict().DictionaryFile(), &window_);
 }
 void MainWindowHost::ShowPreferences() {
+  panes_.Flush();
   ShowFrmOpt(session_, &window_);
 }
 
 void MainWindowHost::LoadUserOptions(UserOptions& options) {
   const std::string note = LoadUserOptionsFromStore(session_, options);
-  if (!note.empty()) window_.SetStatusPanelText(1, note);
+  if (!note.empty()) panes_.SetStatus(1, note);
 }
 
 std::string MainWindowHost::ReadSetting(const std::string& section, const std::string& key,
@@ -122,29 +133,31 @@ std::string MainWindowHost::ReadSetting(const std::string& section, const std::s
 }
 
 void MainWindowHost::SetTamilSelectionFont(const std::string& fontName) {
-  window_.Text1->SetSelFontName(fontName);
+  panes_.SetTamilFont(fontName);
 }
 
 std::string MainWindowHost::EnglishPaneText() {
   return window_.rtf->Text();
 }
 void MainWindowHost::ClearTamilPane() {
-  window_.Text1->SetText("");
+  panes_.ClearTamil();
   // A run begins here: after its first sentence the window answers at once.
   sinceEvents_.invalidate();
 }
+// The run enables and disables the pane as it begins and ends: the panes are brought up to date.
 void MainWindowHost::SetTamilPaneEnabled(bool enabled) {
+  panes_.Flush();
   window_.Text1->SetEnabled(enabled);
 }
 void MainWindowHost::InsertTamilText(const std::string& text) {
-  window_.Text1->SetSelText(text);
+  panes_.AppendTamil(text);
 }
 
 std::string MainWindowHost::StatusText(int panel) {
-  return window_.StatusPanelText(panel);
+  return panes_.Status(panel);
 }
 void MainWindowHost::SetStatusText(int panel, const std::string& text) {
-  window_.SetStatusPanelText(panel, text);
+  panes_.SetStatus(panel, text);
 }
 void MainWindowHost::SetProgressRange(int min, int max) {
   window_.ProgressBar1.Min = min;
@@ -158,10 +171,12 @@ int MainWindowHost::ProgressValue() {
 }
 
 // Often enough that Esc is answered at once, rarely enough that a run of short sentences is not
-// spent redrawing the window after each.
+// spent redrawing the window after each. What the run produced meanwhile reaches the panes just
+// before the window handles its events, so the user never acts on a pane that is behind.
 void MainWindowHost::ProcessPendingEvents() {
   constexpr qint64 kEventIntervalMs = 50;
   if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventIntervalMs) return;
+  panes_.Flush();
   QCoreApplication::processEvents();
   sinceEvents_.start();
 }

@@ -11,6 +11,7 @@
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/translation_run_host.h"
 #include "ui/workbench/dictionary_forms.h"
+#include "ui/workbench/run_pane_updates.h"
 
 namespace orunel {
 
@@ -29,6 +30,8 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
 
   TranslationContext Context;
   SentenceTranslator& Engine() { return engine_; }
+  // Writes what the run has produced but not yet shown into the panes and the status bar.
+  void FlushPaneUpdates() { panes_.Flush(); }
 
   // ClauseHost
   void ShowMessage(const std::string& text) override;
@@ -72,6 +75,8 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
 
   FrmtransPre& window_;
   Session& session_;
+  // Declared before the engine, which holds the hosts that write through it.
+  RunPaneUpdates panes_;
   SentenceTranslator engine_;
   // Since the run last let the window handle its pending events.
   QElapsedTimer sinceEvents_;

@@ -1,0 +1,72 @@
+#include "ui/workbench/run_pane_updates.h"
+
+#include "ui/common/rich_text_box.h"
+#include "ui/workbench/frmtrans_pre.h"
+
+namespace orunel {
+namespace {
+
+bool IsPanel(int panel) {
+  return panel >= 1 && panel <= 4;
+}
+
+}  // namespace
+
+void RunPaneUpdates::ClearTamil() {
+  tamil_.clear();
+  tamilFont_.clear();
+  window_.Text1->SetText("");
+}
+
+void RunPaneUpdates::AppendTamil(const std::string& text) {
+  tamil_ += text;
+}
+
+void RunPaneUpdates::SetTamilFont(const std::string& fontName) {
+  if (fontName == tamilFont_) return;
+  // Text held so far was made before the face changed and keeps the face in force.
+  FlushTamil();
+  window_.Text1->SetSelFontName(fontName);
+  tamilFont_ = fontName;
+}
+
+void RunPaneUpdates::ClearClauses() {
+  clearClauses_ = true;
+  clauses_.clear();
+}
+
+void RunPaneUpdates::AppendClauses(const std::string& text) {
+  clauses_ += text;
+}
+
+void RunPaneUpdates::SetStatus(int panel, const std::string& text) {
+  if (IsPanel(panel)) status_[static_cast<size_t>(panel - 1)] = text;
+}
+
+std::string RunPaneUpdates::Status(int panel) const {
+  if (IsPanel(panel) && status_[static_cast<size_t>(panel - 1)])
+    return *status_[static_cast<size_t>(panel - 1)];
+  return window_.StatusPanelText(panel);
+}
+
+void RunPaneUpdates::FlushTamil() {
+  if (tamil_.empty()) return;
+  window_.Text1->SetSelText(tamil_);
+  tamil_.clear();
+}
+
+void RunPaneUpdates::Flush() {
+  FlushTamil();
+  // Whatever happens to the pane while the window has control, the face is applied afresh after it.
+  tamilFont_.clear();
+  if (clearClauses_) window_.rtf2->SetText("");
+  if (!clauses_.empty()) window_.rtf2->SetSelText(clauses_);
+  clearClauses_ = false;
+  clauses_.clear();
+  for (size_t i = 0; i < status_.size(); ++i) {
+    if (status_[i]) window_.SetStatusPanelText(static_cast<int>(i) + 1, *status_[i]);
+    status_[i].reset();
+  }
+}
+
+}  // namespace orunel
