@@ -66,6 +66,18 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
 
+// Names of people with their gender, and place names of two words read as one place.
+TEST_F(VocabularyMendsTest, NamesAndTwoWordPlacesAreKnown) {
+  const Case cases[] = {
+      {"krishna gave nisha a pen.", "கிருஷ்ணா நிஷாவுக்கு ஒரு பேனாவைக் கொடுத்தான். "},
+      {"swati is reading.", "ஸ்வாதி படித்துக்கொண்டு இருக்கிறாள். "},
+      {"she lives in tamil nadu.", "அவள் தமிழ்நாட்டில் வாழ்கிறாள். "},
+      {"he went to new delhi.", "அவன் புது தில்லிக்குப் போனான். "},
+      {"my uncle lives in new york.", "என் மாமா நியூயார்க்கில் வாழ்கிறான். "},
+  };
+  for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
+}
+
 // A party in everyday talk is a celebration; the political party stays a further sense.
 TEST_F(VocabularyMendsTest, APartyIsACelebrationByDefault) {
   ExpectTranslatedWithoutAsking("i enjoyed the party.", "நான் விருந்தை அனுபவித்தேன். ");
