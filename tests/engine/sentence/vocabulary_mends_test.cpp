@@ -66,6 +66,18 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
 
+// Names of people with their gender, and place names of two words read as one place.
+TEST_F(VocabularyMendsTest, NamesAndTwoWordPlacesAreKnown) {
+  const Case cases[] = {
+      {"krishna gave nisha a pen.", "கிருஷ்ணா நிஷாவுக்கு ஒரு பேனாவைக் கொடுத்தான். "},
+      {"swati is reading.", "ஸ்வாதி படித்துக்கொண்டு இருக்கிறாள். "},
+      {"she lives in tamil nadu.", "அவள் தமிழ்நாட்டில் வாழ்கிறாள். "},
+      {"he went to new delhi.", "அவன் புது தில்லிக்குப் போனான். "},
+      {"my uncle lives in new york.", "என் மாமா நியூயார்க்கில் வாழ்கிறான். "},
+  };
+  for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
+}
+
 // A party in everyday talk is a celebration; the political party stays a further sense.
 TEST_F(VocabularyMendsTest, APartyIsACelebrationByDefault) {
   ExpectTranslatedWithoutAsking("i enjoyed the party.", "நான் விருந்தை அனுபவித்தேன். ");
@@ -85,7 +97,7 @@ TEST_F(VocabularyMendsTest, AnOldPersonIsNamedAsAPerson) {
 
 // A person noun written with the respectful -ar ending takes the respectful verb and adjective
 // endings, not the masculine -an ones.
-TEST_F(VocabularyMendsTest, RespectfulPersonNounsAgreeWithTheirEnding) {
+TEST_F(VocabularyMendsTest, PersonNounsAgreeWithTheirEnding) {
   const Case cases[] = {
       {"the actor won an award.", "நடிகர் ஒரு விருதை வென்றார். "},
       {"the postman brought a letter.", "தபால்காரர் ஒரு கடிதத்தைக் கொண்டு வந்தார். "},
@@ -94,6 +106,9 @@ TEST_F(VocabularyMendsTest, RespectfulPersonNounsAgreeWithTheirEnding) {
       // And one written with the masculine -an ending takes the masculine ones.
       {"the thief ran away.", "திருடன் தொலைவில் ஓடினான். "},
       {"the servant cleaned the room.", "வேலைக்காரன் அறையைச் சுத்தம் செய்தான். "},
+      // A baby takes the neuter endings, as Tamil speaks of one, in the singular and the plural.
+      {"the baby crawled.", "குழந்தை தவழ்ந்தது. "},
+      {"the babies are sleeping.", "குழந்தைகள் தூங்கிக்கொண்டு இருக்கின்றன. "},
   };
   for (const Case& c : cases) ExpectTranslatedWithoutAsking(c.english, c.tamil);
 }
