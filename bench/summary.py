@@ -46,7 +46,9 @@ def main():
         rows.append(("engine / bare distinct lookups",
                      "%.2fx (%.2f ms / %.2f ms, %d lookups)" % (ms(engine) / ms(bare), ms(engine), ms(bare),
                                                                 bare["distinct lookups"]), "<= 2x"))
-    add("window, 300 sentences", "TranslateInMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "<= 0.1 s")
+    # The CPU time beside the wall time: on a busy machine the wall time also counts the waiting.
+    add("window, 300 sentences", "TranslateInMainWindow",
+        lambda r: "%.3f s (%.3f s CPU)" % (ms(r) / 1000, ms(dict(r, real_time=r["cpu_time"])) / 1000), "<= 0.1 s")
     add("start-up to main window shown", "StartProgramToMainWindowShown/real_time",
         lambda r: "%.3f s (whole process, %s; %.2f s CPU, peak RSS %.1f MB)" % (
             ms(r) / 1000, r.get("label") or "?", r["cpu s"], r["peak RSS MB"]), "<= 0.3 s")

@@ -1,6 +1,12 @@
 #include "ui/workbench/run_pane_updates.h"
 
+#include <QStringList>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVariant>
+
 #include "ui/common/rich_text_box.h"
+#include "ui/common/tam_qstring.h"
 #include "ui/workbench/frmtrans_pre.h"
 
 namespace orunel {
@@ -14,7 +20,6 @@ bool IsPanel(int panel) {
 
 void RunPaneUpdates::ClearTamil() {
   tamil_.clear();
-  tamilFont_.clear();
   window_.Text1->SetText("");
 }
 
@@ -22,12 +27,14 @@ void RunPaneUpdates::AppendTamil(const std::string& text) {
   tamil_ += text;
 }
 
+// The run applies the face before every word, nearly always the face already in force at the caret:
+// then nothing changes and the held text stays held. Otherwise the held text, made before the face
+// changed, goes in first with the face it was made under.
 void RunPaneUpdates::SetTamilFont(const std::string& fontName) {
-  if (fontName == tamilFont_) return;
-  // Text held so far was made before the face changed and keeps the face in force.
+  const QVariant families = window_.Text1->Editor()->textCursor().charFormat().fontFamilies();
+  if (families == QVariant(QStringList{BytesToQString(fontName)})) return;
   FlushTamil();
   window_.Text1->SetSelFontName(fontName);
-  tamilFont_ = fontName;
 }
 
 void RunPaneUpdates::ClearClauses() {
@@ -57,8 +64,6 @@ void RunPaneUpdates::FlushTamil() {
 
 void RunPaneUpdates::Flush() {
   FlushTamil();
-  // Whatever happens to the pane while the window has control, the face is applied afresh after it.
-  tamilFont_.clear();
   if (clearClauses_) window_.rtf2->SetText("");
   if (!clauses_.empty()) window_.rtf2->SetSelText(clauses_);
   clearClauses_ = false;

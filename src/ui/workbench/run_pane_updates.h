@@ -39,9 +39,6 @@ class RunPaneUpdates {
 
   FrmtransPre& window_;
   std::string tamil_;
-  // The face last applied at the Tamil pane's caret since the pane was emptied or handed over; text
-  // inserted there keeps it, so applying it again changes nothing.
-  std::string tamilFont_;
   bool clearClauses_ = false;
   std::string clauses_;
   std::array<std::optional<std::string>, 4> status_;
