@@ -25,11 +25,20 @@ namespace {
 
 using orunel::bench::GoldenText;
 
+// The scripted host records every call for tests (the options loaded for each sentence, the
+// selection font of each word); a window keeps no such list, so neither its time nor its memory
+// belongs to the figures. No options are stored here, so loading them changes nothing.
+class QuietHost final : public orunel::testing::ScriptedHost {
+ public:
+  void LoadUserOptions(orunel::UserOptions&) override {}
+  void SetTamilSelectionFont(const std::string&) override {}
+};
+
 // The engine on the shipped dictionary with a host that answers nothing.
 struct Translator {
   orunel::Dictionary dictionary{std::filesystem::path(ORUNEL_BENCH_PROGRAM_DIR)};
   orunel::TranslationContext context;
-  orunel::testing::ScriptedHost host;
+  QuietHost host;
   orunel::SentenceTranslator engine{context, dictionary, {host, host, host}};
 
   Translator() {

@@ -14,4 +14,8 @@ void ReleaseDictionaryReads(Dictionary& dictionary) {
   if (dictionary.DictDb) dictionary.DictDb->ReleaseReads();
 }
 
+void ReleaseDictionaryReadsIfWritten(Dictionary& dictionary) {
+  if (dictionary.DictDb) dictionary.DictDb->ReleaseReadsIfWritten();
+}
+
 }  // namespace orunel

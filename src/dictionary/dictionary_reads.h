@@ -21,5 +21,8 @@ class HeldDictionaryReads {
 
 // Ends the held read transaction, if one is open; the next lookup begins a fresh one.
 void ReleaseDictionaryReads(Dictionary& dictionary);
+// Ends it before the next lookup only if the dictionary (or any file) was written meanwhile by this
+// process: another window, a form's own connection.
+void ReleaseDictionaryReadsIfWritten(Dictionary& dictionary);
 
 }  // namespace orunel

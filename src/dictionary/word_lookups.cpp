@@ -8,9 +8,11 @@ namespace {
 using lookup_support::Connection;
 using lookup_support::Count;
 
-// The columns read into a WordRow: word and user end in wordid, ambigue in tsno.
+// The columns read into a WordRow: word and user end in wordid, ambigue in tsno. Rows are read by
+// these positions.
 constexpr const char* kWordColumns = "eword, tword, vid, nid, evid, pid, oid, tense, altword, wordid";
 constexpr const char* kAmbigueColumns = "eword, tword, vid, nid, evid, pid, oid, tense, altword, tsno";
+enum Column { kEword, kTword, kVid, kNid, kEvid, kPid, kOid, kTense, kAltword, kLast, kColumnCount };
 
 std::optional<std::string> OptionalText(const SqlValue& value) {
   if (value.IsNull()) return std::nullopt;
@@ -22,35 +24,40 @@ std::optional<int> OptionalInt(const SqlValue& value) {
   return static_cast<int>(value.AsInt());
 }
 
-WordRow ReadWordRow(const Recordset& rows) {
+WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
   WordRow row;
-  row.eword = OptionalText(rows.Field("eword"));
-  row.tword = OptionalText(rows.Field("tword"));
-  row.vid = OptionalInt(rows.Field("vid"));
-  row.nid = OptionalInt(rows.Field("nid"));
-  row.evid = OptionalInt(rows.Field("evid"));
-  row.pid = OptionalInt(rows.Field("pid"));
-  row.oid = OptionalInt(rows.Field("oid"));
-  row.tense = OptionalInt(rows.Field("tense"));
-  row.altword = OptionalText(rows.Field("altword"));
-  row.wordid = rows.Field("wordid");  // Null where the query has no such column
-  row.tsno = OptionalInt(rows.Field("tsno"));
+  row.eword = OptionalText(rows.Field(kEword));
+  row.tword = OptionalText(rows.Field(kTword));
+  row.vid = OptionalInt(rows.Field(kVid));
+  row.nid = OptionalInt(rows.Field(kNid));
+  row.evid = OptionalInt(rows.Field(kEvid));
+  row.pid = OptionalInt(rows.Field(kPid));
+  row.oid = OptionalInt(rows.Field(kOid));
+  row.tense = OptionalInt(rows.Field(kTense));
+  row.altword = OptionalText(rows.Field(kAltword));
+  if (table == LookupTable::Ambigue) {
+    row.tsno = OptionalInt(rows.Field(kLast));
+  } else {
+    row.wordid = rows.Field(kLast);
+  }
   return row;
 }
 
-std::vector<WordRow> ReadWordRows(Dictionary& dictionary, const std::string& sql, const SqlParams& params) {
+std::vector<WordRow> ReadWordRows(Dictionary& dictionary, LookupTable table, const std::string& sql,
+                                  const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return {};
   std::vector<WordRow> found;
-  for (Recordset rows = db->OpenRecordset(sql, params); !rows.Eof(); rows.MoveNext())
-    found.push_back(ReadWordRow(rows));
+  Recordset rows = db->OpenRecordset(sql, params);
+  if (rows.FieldCount() != kColumnCount) return found;
+  found.reserve(rows.RecordCount());
+  for (; !rows.Eof(); rows.MoveNext()) found.push_back(ReadWordRow(rows, table));
   return found;
 }
 
-// The query of "the first row" reads that row only.
-std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, const std::string& sql,
+std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, LookupTable table, const std::string& sql,
                                         const SqlParams& params) {
-  std::vector<WordRow> rows = ReadWordRows(dictionary, sql + " LIMIT 1", params);
+  std::vector<WordRow> rows = ReadWordRows(dictionary, table, sql, params);
   if (rows.empty()) return std::nullopt;
   return std::move(rows.front());
 }
@@ -67,28 +74,37 @@ const char* TableName(LookupTable table) {
   return "word";
 }
 
-// The rows of a table that meet the condition, in stored order. Each text is the same for every
-// word, so the connection's statement cache serves every lookup.
-std::string RowsSql(LookupTable table, const std::string& condition) {
+// The rows of a table that meet the condition, in stored order; "the first row" reads that row
+// only. Each text is the same for every word, so the connection's statement cache serves every
+// lookup.
+std::string RowsSql(LookupTable table, const std::string& condition, bool firstOnly = false) {
   const char* columns = table == LookupTable::Ambigue ? kAmbigueColumns : kWordColumns;
   return std::string("SELECT ") + columns + " FROM " + TableName(table) + " WHERE " + condition +
-         " ORDER BY rowid";
+         " ORDER BY rowid" + (firstOnly ? " LIMIT 1" : "");
 }
 
-std::string ByColumnSql(LookupTable table, LookupColumn column) {
-  return RowsSql(table, column == LookupColumn::Eword ? "eword = ?" : "altword = ?");
+// The texts of the lookups by eword or altword, made once: they are asked for every word.
+const std::string& ByColumnSql(LookupTable table, LookupColumn column, bool firstOnly) {
+  static const auto texts = [] {
+    std::vector<std::string> made;
+    for (const LookupTable t : {LookupTable::Word, LookupTable::Ambigue, LookupTable::User})
+      for (const char* condition : {"eword = ?", "altword = ?"})
+        for (const bool first : {false, true}) made.push_back(RowsSql(t, condition, first));
+    return made;
+  }();
+  return texts[static_cast<size_t>(table) * 4 + static_cast<size_t>(column) * 2 + (firstOnly ? 1 : 0)];
 }
 
 }  // namespace
 
 std::vector<WordRow> WordRows(Dictionary& dictionary, LookupTable table, LookupColumn column,
                               const std::string& word) {
-  return ReadWordRows(dictionary, ByColumnSql(table, column), {word});
+  return ReadWordRows(dictionary, table, ByColumnSql(table, column, false), {word});
 }
 
 std::optional<WordRow> FirstWordRow(Dictionary& dictionary, LookupTable table, LookupColumn column,
                                     const std::string& word) {
-  return ReadFirstWordRow(dictionary, ByColumnSql(table, column), {word});
+  return ReadFirstWordRow(dictionary, table, ByColumnSql(table, column, true), {word});
 }
 
 WordSearch FindWordRow(Dictionary& dictionary, const std::string& word) {
@@ -98,8 +114,8 @@ WordSearch FindWordRow(Dictionary& dictionary, const std::string& word) {
 }
 
 std::optional<WordRow> FirstPresentParticipleRow(Dictionary& dictionary, const SqlValue& wordid) {
-  return ReadFirstWordRow(dictionary, RowsSql(LookupTable::Word, "wordid = ? AND vid = 2 AND tense = 3"),
-                          {wordid});
+  static const std::string sql = RowsSql(LookupTable::Word, "wordid = ? AND vid = 2 AND tense = 3", true);
+  return ReadFirstWordRow(dictionary, LookupTable::Word, sql, {wordid});
 }
 
 int CountWordRows(Dictionary& dictionary, const std::string& eword) {
@@ -107,17 +123,17 @@ int CountWordRows(Dictionary& dictionary, const std::string& eword) {
 }
 
 std::vector<WordRow> AmbigueRows(Dictionary& dictionary, const std::string& word) {
-  return ReadWordRows(dictionary, RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?"), {word, word});
+  static const std::string sql = RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?");
+  return ReadWordRows(dictionary, LookupTable::Ambigue, sql, {word, word});
 }
 
 std::optional<WordRow> FirstAmbigueRow(Dictionary& dictionary, const std::string& word,
                                        std::optional<int> tsno) {
-  if (!tsno)
-    return ReadFirstWordRow(dictionary, RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?"),
-                            {word, word});
-  return ReadFirstWordRow(dictionary,
-                          RowsSql(LookupTable::Ambigue, "(eword = ? OR altword = ?) AND tsno = ?"),
-                          {word, word, *tsno});
+  static const std::string anySense = RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?", true);
+  static const std::string sense =
+      RowsSql(LookupTable::Ambigue, "(eword = ? OR altword = ?) AND tsno = ?", true);
+  if (!tsno) return ReadFirstWordRow(dictionary, LookupTable::Ambigue, anySense, {word, word});
+  return ReadFirstWordRow(dictionary, LookupTable::Ambigue, sense, {word, word, *tsno});
 }
 
 int CountAmbigueRows(Dictionary& dictionary, const std::string& word) {

@@ -3,9 +3,25 @@
 #include <strings.h>
 
 namespace orunel {
+namespace {
+
+const SqlValue kNull;
+
+}  // namespace
+
+const Recordset::Data Recordset::kNoData;
+
+Recordset::Data& Recordset::OwnData() {
+  if (!data_) {
+    data_ = std::make_shared<Data>();
+  } else if (data_.use_count() > 1) {
+    data_ = std::make_shared<Data>(*data_);
+  }
+  return *data_;
+}
 
 void Recordset::MoveNext() {
-  if (position_ < static_cast<long>(rows_.size())) ++position_;
+  if (position_ < static_cast<long>(Rows().size())) ++position_;
 }
 
 void Recordset::MovePrevious() {
@@ -13,32 +29,33 @@ void Recordset::MovePrevious() {
 }
 
 std::optional<int> Recordset::FieldIndex(const std::string& name) const {
-  for (size_t c = 0; c < columns_.size(); ++c)
-    if (strcasecmp(columns_[c].c_str(), name.c_str()) == 0) return static_cast<int>(c);
+  const auto& columns = Columns();
+  for (size_t c = 0; c < columns.size(); ++c)
+    if (strcasecmp(columns[c].c_str(), name.c_str()) == 0) return static_cast<int>(c);
   return std::nullopt;
 }
 
-SqlValue Recordset::Field(int index) const {
-  if (Bof() || Eof() || index < 0 || index >= FieldCount()) return SqlValue();
-  return rows_[static_cast<size_t>(position_)][static_cast<size_t>(index)];
+const SqlValue& Recordset::Field(int index) const {
+  if (Bof() || Eof() || index < 0 || index >= FieldCount()) return kNull;
+  return Rows()[static_cast<size_t>(position_)][static_cast<size_t>(index)];
 }
 
-SqlValue Recordset::Field(const std::string& name) const {
+const SqlValue& Recordset::Field(const std::string& name) const {
   const auto index = FieldIndex(name);
-  return index ? Field(*index) : SqlValue();
+  return index ? Field(*index) : kNull;
 }
 
 bool Recordset::AddNew() {
   if (!database_) return false;
   editMode_ = EditMode::Adding;
-  buffer_.assign(columns_.size(), std::nullopt);
+  buffer_.assign(Columns().size(), std::nullopt);
   return true;
 }
 
 bool Recordset::Edit() {
   if (!database_ || Bof() || Eof()) return false;
   editMode_ = EditMode::Editing;
-  buffer_.assign(columns_.size(), std::nullopt);
+  buffer_.assign(Columns().size(), std::nullopt);
   return true;
 }
 

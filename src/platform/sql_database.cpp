@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "platform/cp1252_codec.h"
 
 namespace orunel {
@@ -11,19 +13,31 @@ constexpr int kBusyTimeoutMs = 5000;
 // Rows remembered for held reads before the memory is emptied: far more than a long text asks.
 constexpr size_t kMaxRemembered = 50000;
 
-// The statement and its parameters as one key; each value is tagged with its type.
-std::string QueryKey(const std::string& sql, const SqlParams& params) {
-  std::string key = sql;
+// Statements run by any connection of this process that may have written to a file.
+std::atomic<unsigned long long> processWrites{0};
+
+// The parameters as one key: each value tagged with its type, text preceded by its length. Mostly
+// a word or two, short enough to be kept inside the string itself.
+std::string ParamsKey(const SqlParams& params) {
+  std::string key;
+  auto append = [&key](const auto& number) {
+    key.append(reinterpret_cast<const char*>(&number), sizeof number);
+  };
   for (const SqlValue& value : params) {
-    key += '\0';
-    if (value.IsNull()) {
-      key += 'n';
-    } else if (value.IsInteger()) {
-      key += 'i' + std::to_string(value.AsInt());
-    } else if (value.IsReal()) {
-      key += 'r' + std::to_string(value.AsDouble());
-    } else {
-      key += 't' + value.AsText();
+    const auto& raw = value.Raw();
+    key.push_back(static_cast<char>(raw.index()));
+    if (const auto* integer = std::get_if<long long>(&raw)) {
+      append(*integer);
+    } else if (const auto* real = std::get_if<double>(&raw)) {
+      append(*real);
+    } else if (const auto* text = std::get_if<std::string>(&raw)) {
+      if (text->size() < 255) {
+        key.push_back(static_cast<char>(text->size()));
+      } else {
+        key.push_back(static_cast<char>(255));
+        append(text->size());
+      }
+      key += *text;
     }
   }
   return key;
@@ -77,6 +91,12 @@ void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
 }
 
+void SqlDatabase::ForgetRows() {
+  if (rememberedCount_ == 0) return;
+  for (auto& [sql, statement] : statements_) statement.remembered.clear();
+  rememberedCount_ = 0;
+}
+
 std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file, OpenMode mode,
                                                std::string* error) {
   if (mode != OpenMode::ReadOnly) return OpenWith(file, file.string(), mode, error);
@@ -115,7 +135,7 @@ SqlDatabase::~SqlDatabase() {
 }
 
 bool SqlDatabase::Close() {
-  remembered_.clear();
+  ForgetRows();
   holdReads_ = false;
   readOpen_ = false;
   statements_.clear();
@@ -137,12 +157,12 @@ void SqlDatabase::Fail(const std::string& what) {
   lastError_ = what + ": " + sqlite3_errmsg(db_);
 }
 
-sqlite3_stmt* SqlDatabase::Prepare(const std::string& sql) {
+SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
   auto it = statements_.find(sql);
   if (it != statements_.end()) {
-    sqlite3_reset(it->second.get());
-    sqlite3_clear_bindings(it->second.get());
-    return it->second.get();
+    sqlite3_reset(it->second.handle.get());
+    sqlite3_clear_bindings(it->second.handle.get());
+    return &it->second;
   }
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
@@ -154,8 +174,9 @@ sqlite3_stmt* SqlDatabase::Prepare(const std::string& sql) {
     lastError_ = "empty statement";
     return nullptr;
   }
-  statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, StatementDeleter>(statement));
-  return statement;
+  Statement& entry = statements_[sql];
+  entry.handle.reset(statement);
+  return &entry;
 }
 
 bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
@@ -187,11 +208,13 @@ bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
 
 bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
   // Whatever Execute runs may change the file or begin a transaction of the caller's.
+  ++processWrites;
   ReleaseReads();
-  remembered_.clear();
+  ForgetRows();
   lastError_.clear();
-  sqlite3_stmt* statement = Prepare(sql);
-  if (!statement || !Bind(statement, params)) return false;
+  Statement* prepared = Prepare(sql);
+  if (!prepared || !Bind(prepared->handle.get(), params)) return false;
+  sqlite3_stmt* statement = prepared->handle.get();
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
   }
@@ -206,36 +229,44 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
 Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
   lastError_.clear();
   if (queryObserver_) queryObserver_(sql, params);
-  std::string key;
   const bool remember = holdReads_ && EnsureReadOpen();
+  std::string key;
   if (remember) {
-    key = QueryKey(sql, params);
-    const auto found = remembered_.find(key);
-    if (found != remembered_.end()) return found->second;
+    // A statement asked before is prepared already; its remembered rows are found by parameters.
+    key = ParamsKey(params);
+    const auto known = statements_.find(sql);
+    if (known != statements_.end()) {
+      const auto found = known->second.remembered.find(key);
+      if (found != known->second.remembered.end()) return found->second;
+    }
   }
   Recordset result;
-  sqlite3_stmt* statement = Prepare(sql);
-  if (!statement || !Bind(statement, params)) {
+  Statement* prepared = Prepare(sql);
+  if (!prepared || !Bind(prepared->handle.get(), params)) {
     result.error_ = lastError_;
     return result;
   }
+  sqlite3_stmt* statement = prepared->handle.get();
+  Recordset::Data& data = result.OwnData();
   const int columns = sqlite3_column_count(statement);
-  for (int c = 0; c < columns; ++c) result.columns_.emplace_back(sqlite3_column_name(statement, c));
+  for (int c = 0; c < columns; ++c) data.columns.emplace_back(sqlite3_column_name(statement, c));
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     std::vector<SqlValue> row;
     row.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) row.push_back(ReadColumn(statement, c));
-    result.rows_.push_back(std::move(row));
+    data.rows.push_back(std::move(row));
   }
   sqlite3_reset(statement);
+  if (!sqlite3_stmt_readonly(statement)) ++processWrites;
   if (rc != SQLITE_DONE) {
     Fail(sql);
     result.error_ = lastError_;
-    result.rows_.clear();
+    data.rows.clear();
   } else if (remember && sqlite3_stmt_readonly(statement)) {
-    if (remembered_.size() >= kMaxRemembered) remembered_.clear();
-    remembered_.emplace(std::move(key), result);
+    if (rememberedCount_ >= kMaxRemembered) ForgetRows();
+    prepared->remembered.emplace(std::move(key), result);
+    ++rememberedCount_;
   }
   return result;
 }
@@ -243,33 +274,52 @@ Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& pa
 void SqlDatabase::HoldReads(bool hold) {
   if (!hold) {
     ReleaseReads();
-    remembered_.clear();
+    ForgetRows();
   }
   holdReads_ = hold;
 }
 
 void SqlDatabase::ReleaseReads() {
+  releaseIfWritten_ = false;
   if (!readOpen_) return;
   readOpen_ = false;
-  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) remembered_.clear();
+  if (!Run("COMMIT")) ForgetRows();
+}
+
+void SqlDatabase::ReleaseReadsIfWritten() {
+  if (readOpen_) releaseIfWritten_ = true;
 }
 
 bool SqlDatabase::EnsureReadOpen() {
+  if (readOpen_ && releaseIfWritten_) {
+    releaseIfWritten_ = false;
+    if (processWrites != writesAtRead_) ReleaseReads();
+  }
   if (readOpen_) return true;
   if (!db_ || !sqlite3_get_autocommit(db_)) return false;
-  if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  writesAtRead_ = processWrites;
+  if (!Run("BEGIN")) return false;
   readOpen_ = true;
   const auto stamp = ChangeStamp();
   if (stamp != rememberedStamp_) {
-    remembered_.clear();
+    ForgetRows();
     rememberedStamp_ = stamp;
   }
   return true;
 }
 
+bool SqlDatabase::Run(const char* sql) {
+  Statement* prepared = Prepare(sql);
+  if (!prepared) return false;
+  const int rc = sqlite3_step(prepared->handle.get());
+  sqlite3_reset(prepared->handle.get());
+  return rc == SQLITE_DONE;
+}
+
 std::pair<long long, long long> SqlDatabase::ChangeStamp() {
   long long version = -1;
-  sqlite3_stmt* statement = Prepare("PRAGMA data_version");
+  Statement* prepared = Prepare("PRAGMA data_version");
+  sqlite3_stmt* statement = prepared ? prepared->handle.get() : nullptr;
   if (statement && sqlite3_step(statement) == SQLITE_ROW) version = sqlite3_column_int64(statement, 0);
   if (statement) sqlite3_reset(statement);
   return {version, sqlite3_total_changes64(db_)};
@@ -279,8 +329,9 @@ Recordset SqlDatabase::OpenTable(const std::string& table) {
   Recordset result = OpenRecordset("SELECT rowid, * FROM " + QuoteIdentifier(table) + " ORDER BY rowid");
   if (!result.Ok()) return result;
   // The rowid travels beside the rows, not as a field.
-  result.columns_.erase(result.columns_.begin());
-  for (auto& row : result.rows_) {
+  Recordset::Data& data = result.OwnData();
+  data.columns.erase(data.columns.begin());
+  for (auto& row : data.rows) {
     result.rowids_.push_back(row.front().AsInt());
     row.erase(row.begin());
   }
@@ -317,16 +368,17 @@ int SqlDatabase::Changes() const {
 // Table editing lives here because it needs the connection's statements.
 bool Recordset::Update() {
   if (!database_ || editMode_ == EditMode::None) return false;
+  const std::vector<std::string>& columns = Columns();
   std::string names;
   std::string marks;
   SqlParams params;
-  for (size_t c = 0; c < columns_.size(); ++c) {
+  for (size_t c = 0; c < columns.size(); ++c) {
     if (!buffer_[c]) continue;
     if (editMode_ == EditMode::Adding) {
-      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns_[c]);
+      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns[c]);
       marks += marks.empty() ? "?" : ", ?";
     } else {
-      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns_[c]) + " = ?";
+      names += (names.empty() ? "" : ", ") + QuoteIdentifier(columns[c]) + " = ?";
     }
     params.push_back(*buffer_[c]);
   }
@@ -337,19 +389,21 @@ bool Recordset::Update() {
              ? database_->Execute("INSERT INTO " + table + " DEFAULT VALUES")
              : database_->Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", params);
     if (ok) {
-      std::vector<SqlValue> row(columns_.size());
-      for (size_t c = 0; c < columns_.size(); ++c)
+      std::vector<SqlValue> row(columns.size());
+      for (size_t c = 0; c < columns.size(); ++c)
         if (buffer_[c]) row[c] = *buffer_[c];
-      rows_.push_back(std::move(row));
+      std::vector<std::vector<SqlValue>>& rows = OwnData().rows;
+      rows.push_back(std::move(row));
       rowids_.push_back(database_->LastInsertRowId());
-      position_ = static_cast<long>(rows_.size()) - 1;
+      position_ = static_cast<long>(rows.size()) - 1;
     }
   } else if (!names.empty()) {
     params.push_back(rowids_[static_cast<size_t>(position_)]);
     ok = database_->Execute("UPDATE " + table + " SET " + names + " WHERE rowid = ?", params);
     if (ok) {
-      for (size_t c = 0; c < columns_.size(); ++c)
-        if (buffer_[c]) rows_[static_cast<size_t>(position_)][c] = *buffer_[c];
+      std::vector<SqlValue>& row = OwnData().rows[static_cast<size_t>(position_)];
+      for (size_t c = 0; c < row.size(); ++c)
+        if (buffer_[c]) row[c] = *buffer_[c];
     }
   }
   if (!ok) error_ = database_->LastError();

@@ -4,7 +4,6 @@
 // UTF-8 of the Windows-1252 characters of those bytes.
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -54,6 +53,11 @@ class SqlDatabase {
   // remembered rows when the file has changed since.
   void HoldReads(bool hold);
   void ReleaseReads();
+  // Ends the read transaction before the next query only if a connection of this process has
+  // written since it began: for moments (pending events) that usually write nothing, where ending
+  // it each time would lock the file again for each sentence. A write by another process is seen
+  // once the reads are released or let go.
+  void ReleaseReadsIfWritten();
   bool ReadsHeld() const { return holdReads_; }
 
   bool BeginTransaction();
@@ -73,10 +77,17 @@ class SqlDatabase {
   SqlDatabase() = default;
   static std::unique_ptr<SqlDatabase> OpenWith(const std::filesystem::path& file, const std::string& name,
                                                OpenMode mode, std::string* error);
-  sqlite3_stmt* Prepare(const std::string& sql);
+  struct Statement;
+  // The connection's statement of that text, prepared at its first use and reset; nullptr when it
+  // does not prepare.
+  Statement* Prepare(const std::string& sql);
+  // Drops the rows remembered for held reads.
+  void ForgetRows();
   // Begins the held read transaction unless one is open; false when the caller's own transaction
   // is open, in which rows are not remembered.
   bool EnsureReadOpen();
+  // Runs a statement of the connection's own that takes no parameters and returns no rows.
+  bool Run(const char* sql);
   // The file's change counter as this connection sees it: other connections' commits and its own.
   std::pair<long long, long long> ChangeStamp();
   bool Bind(sqlite3_stmt* statement, const SqlParams& params);
@@ -85,16 +96,24 @@ class SqlDatabase {
   struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const;
   };
+  struct Statement {
+    std::unique_ptr<sqlite3_stmt, StatementDeleter> handle;
+    // Rows this statement gave while reads were held, by parameters (as one short key), valid for
+    // the file as it was at rememberedStamp_. Recordsets share their rows, so handing them out
+    // copies none.
+    std::unordered_map<std::string, Recordset> remembered;
+  };
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
-  std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>> statements_;
+  std::unordered_map<std::string, Statement> statements_;
   std::string lastError_;
   QueryObserver queryObserver_;
   bool holdReads_ = false;
   bool readOpen_ = false;
-  // Rows of the queries run while reads are held, by statement and parameters, valid for the file
-  // as it was at rememberedStamp_.
-  std::unordered_map<std::string, Recordset> remembered_;
+  // Set by ReleaseReadsIfWritten: the next query compares the process's writes with writesAtRead_.
+  bool releaseIfWritten_ = false;
+  unsigned long long writesAtRead_ = 0;
+  size_t rememberedCount_ = 0;
   std::pair<long long, long long> rememberedStamp_{-1, -1};
 };
 

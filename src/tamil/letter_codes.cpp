@@ -1,5 +1,7 @@
 #include "tamil/letter_codes.h"
 
+#include <optional>
+
 #include "tamil/letter_tables.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
@@ -16,39 +18,61 @@ std::string Code(int cons, int vowel) {
   return "T" + TwoDigits(cons) + TwoDigits(vowel);
 }
 
-// The code of a single glyph, or "" when it is no letter of the code table.
-std::string SingleGlyphCode(int c) {
-  if (c >= 220 && c <= 230) return Code(0, c - 219);
-  if (c == kAytham) return Code(0, 0);
-  if (IsConsonantCode(c)) return Code(c - 231, 1);
+// A letter's consonant and vowel indexes, worked out without building its code text: the verb
+// and joining rules ask for them of every letter they look at.
+struct Indexes {
+  int cons;
+  int vowel;
+};
+using MaybeIndexes = std::optional<Indexes>;
+
+// The indexes of a single glyph, or none when it is no letter of the code table.
+MaybeIndexes SingleGlyphIndexes(int c) {
+  if (c >= 220 && c <= 230) return Indexes{0, c - 219};
+  if (c == kAytham) return Indexes{0, 0};
+  if (IsConsonantCode(c)) return Indexes{c - 231, 1};
   for (int cons = 1; cons <= 23; ++cons) {
     const ConsonantGlyphs& g = kConsonantGlyphs[static_cast<size_t>(cons)];
-    if (c == g.dead) return Code(cons, 0);
-    if (c == g.withI) return Code(cons, 3);
-    if (c == g.withII) return Code(cons, 4);
-    if (g.withU != 0 && c == g.withU) return Code(cons, 5);
-    if (g.withUU != 0 && c == g.withUU) return Code(cons, 6);
+    if (c == g.dead) return Indexes{cons, 0};
+    if (c == g.withI) return Indexes{cons, 3};
+    if (c == g.withII) return Indexes{cons, 4};
+    if (g.withU != 0 && c == g.withU) return Indexes{cons, 5};
+    if (g.withUU != 0 && c == g.withUU) return Indexes{cons, 6};
   }
-  return "";
+  return std::nullopt;
 }
 
-std::string TwoGlyphCode(int a, int b) {
-  if (a == kVowelO && b == kLlOrAuMark) return Code(0, 12);
-  if (IsConsonantCode(a) && b == kAaSign) return Code(a - 231, 2);
-  if (IsGranthaCode(a) && b == kGranthaUSign) return Code(a - 231, 5);
-  if (IsGranthaCode(a) && b == kGranthaUUSign) return Code(a - 231, 6);
-  if (IsConsonantCode(b) && a == kESign) return Code(b - 231, 7);
-  if (IsConsonantCode(b) && a == kEESign) return Code(b - 231, 8);
-  if (IsConsonantCode(b) && a == kAiSign) return Code(b - 231, 9);
-  return "";
+MaybeIndexes TwoGlyphIndexes(int a, int b) {
+  if (a == kVowelO && b == kLlOrAuMark) return Indexes{0, 12};
+  if (IsConsonantCode(a) && b == kAaSign) return Indexes{a - 231, 2};
+  if (IsGranthaCode(a) && b == kGranthaUSign) return Indexes{a - 231, 5};
+  if (IsGranthaCode(a) && b == kGranthaUUSign) return Indexes{a - 231, 6};
+  if (IsConsonantCode(b) && a == kESign) return Indexes{b - 231, 7};
+  if (IsConsonantCode(b) && a == kEESign) return Indexes{b - 231, 8};
+  if (IsConsonantCode(b) && a == kAiSign) return Indexes{b - 231, 9};
+  return std::nullopt;
 }
 
-std::string ThreeGlyphCode(int a, int b, int c) {
-  if (!IsConsonantCode(b)) return "";
-  if (a == kESign && c == kAaSign) return Code(b - 231, 10);
-  if (a == kEESign && c == kAaSign) return Code(b - 231, 11);
-  if (a == kESign && c == kLlOrAuMark) return Code(b - 231, 12);
-  return "";
+MaybeIndexes ThreeGlyphIndexes(int a, int b, int c) {
+  if (!IsConsonantCode(b)) return std::nullopt;
+  if (a == kESign && c == kAaSign) return Indexes{b - 231, 10};
+  if (a == kEESign && c == kAaSign) return Indexes{b - 231, 11};
+  if (a == kESign && c == kLlOrAuMark) return Indexes{b - 231, 12};
+  return std::nullopt;
+}
+
+MaybeIndexes LetterIndexes(const std::string& letter) {
+  auto at = [&](size_t i) { return TamCode(letter[i]); };
+  switch (letter.size()) {
+    case 1:
+      return SingleGlyphIndexes(at(0));
+    case 2:
+      return TwoGlyphIndexes(at(0), at(1));
+    case 3:
+      return ThreeGlyphIndexes(at(0), at(1), at(2));
+    default:
+      return std::nullopt;
+  }
 }
 
 bool ReadTwoDigits(const std::string& code, size_t at, int& value) {
@@ -117,39 +141,27 @@ std::string CodeToLetter(const std::string& code) {
 }
 
 std::string LetterToCode(const std::string& letter) {
-  auto at = [&](size_t i) { return TamCode(letter[i]); };
-  switch (letter.size()) {
-    case 1:
-      return SingleGlyphCode(at(0));
-    case 2:
-      return TwoGlyphCode(at(0), at(1));
-    case 3:
-      return ThreeGlyphCode(at(0), at(1), at(2));
-    default:
-      return "";
-  }
+  const MaybeIndexes indexes = LetterIndexes(letter);
+  return indexes ? Code(indexes->cons, indexes->vowel) : "";
 }
 
 int GetVowelIdx(const std::string& letter) {
   if (TrimmedBlanks(letter).empty()) return 0;
-  const std::string code = LetterToCode(letter);
-  if (code.empty()) return 0;
-  return (code[3] - '0') * 10 + (code[4] - '0');
+  const MaybeIndexes indexes = LetterIndexes(letter);
+  return indexes ? indexes->vowel : 0;
 }
 
 int GetConsIdx(const std::string& letter) {
   if (TrimmedBlanks(letter).empty()) return 0;
-  const std::string code = LetterToCode(letter);
-  if (code.empty()) return 0;
-  return (code[1] - '0') * 10 + (code[2] - '0');
+  const MaybeIndexes indexes = LetterIndexes(letter);
+  return indexes ? indexes->cons : 0;
 }
 
 std::string LetterClass(const std::string& letter) {
-  const std::string code = LetterToCode(letter);
-  if (code.empty()) return "";
-  if (code == "T0000") return "Q";
-  const int cc = GetConsIdx(letter);
-  const int vv = GetVowelIdx(letter);
+  const MaybeIndexes indexes = LetterIndexes(letter);
+  if (!indexes) return "";
+  const auto [cc, vv] = *indexes;
+  if (cc == 0 && vv == 0) return "Q";
   if (vv == 0) return "M";
   const bool isShort = IsShortVowelIdx(vv);
   if (cc == 0) return isShort ? "u" : "U";

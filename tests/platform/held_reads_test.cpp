@@ -85,5 +85,26 @@ TEST(HeldReads, ReadsOutsideAReleaseSeeOneSnapshot) {
   EXPECT_EQ(db.reader->Scalar("SELECT count(*) FROM word").AsInt(), 1);
 }
 
+// Pending events between two sentences mark the read transaction instead of ending it: a write of
+// this process meanwhile (a window's own connection) ends it before the next query, so the word
+// written there is found.
+TEST(HeldReads, AWriteWhilePendingEventsRunIsSeenAtTheNextQuery) {
+  const auto folder = testing::TestTmpDir("if-written");
+  TwoConnections db(folder / "t.db");
+  ASSERT_TRUE(db.reader && db.other);
+  ASSERT_TRUE(db.reader->Execute("CREATE TABLE word (eword TEXT COLLATE NOCASE)"));
+  ASSERT_TRUE(db.reader->Execute("INSERT INTO word VALUES ('go')"));
+  db.reader->HoldReads(true);
+  EXPECT_EQ(db.Count(*db.reader), 1);
+  db.reader->ReleaseReadsIfWritten();
+  ASSERT_TRUE(db.other->Execute("INSERT INTO word VALUES ('go')"));
+  EXPECT_EQ(db.Count(*db.reader), 2);
+  // Once seen, the next sentence reads on in its own snapshot again.
+  ASSERT_TRUE(db.other->Execute("INSERT INTO word VALUES ('go')"));
+  EXPECT_EQ(db.Count(*db.reader), 2);
+  db.reader->ReleaseReadsIfWritten();
+  EXPECT_EQ(db.Count(*db.reader), 3);
+}
+
 }  // namespace
 }  // namespace orunel

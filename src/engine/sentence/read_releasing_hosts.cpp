@@ -21,8 +21,9 @@ void ReadReleasingHosts::ShowMeaningChooser(MeaningExchange& exchange) {
   clause_.ShowMeaningChooser(exchange);
 }
 
+// Pending events seldom write the dictionary: the run's read transaction ends only if they did.
 void ReadReleasingHosts::ProcessPendingEvents() {
-  Release();
+  ReleaseDictionaryReadsIfWritten(dictionary_);
   run_.ProcessPendingEvents();
 }
 void ReadReleasingHosts::ShowPreferences() {

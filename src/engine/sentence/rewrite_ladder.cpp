@@ -1,6 +1,7 @@
 #include "engine/sentence/rewrite_ladder.h"
 
 #include <array>
+#include <string_view>
 
 #include "platform/byte_text.h"
 
@@ -11,7 +12,7 @@ bool SameChar(char a, char b, bool ignoreCase) {
   return ignoreCase ? LowerAscii(a) == LowerAscii(b) : a == b;
 }
 
-bool MatchesAt(const std::string& text, size_t at, const std::string& find, bool ignoreCase) {
+bool MatchesAt(const std::string& text, size_t at, std::string_view find, bool ignoreCase) {
   if (find.empty() || at + find.size() > text.size()) return false;
   for (size_t k = 0; k < find.size(); ++k)
     if (!SameChar(text[at + k], find[k], ignoreCase)) return false;
@@ -130,20 +131,28 @@ bool EdgeHolds(const std::string& text, size_t at, size_t length, Edge edge) {
   return true;
 }
 
-std::string Apply(const std::string& text, const Rewrite& rule) {
-  const std::string find = rule.find;
-  std::string result;
-  result.reserve(text.size());
+bool RuleMatchesAt(const std::string& text, size_t at, const Rewrite& rule) {
+  const std::string_view find = rule.find;
+  return MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge);
+}
+
+// Matches are found in the text as it was, left to right, without overlapping. Most rules find
+// nothing in a sentence, which is then left as it is.
+void Apply(std::string& text, const Rewrite& rule) {
   size_t at = 0;
+  while (at < text.size() && !RuleMatchesAt(text, at, rule)) ++at;
+  if (at >= text.size()) return;
+  const size_t findSize = std::string_view(rule.find).size();
+  std::string result(text, 0, at);
   while (at < text.size()) {
-    if (MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge)) {
+    if (RuleMatchesAt(text, at, rule)) {
       result += rule.replacement;
-      at += find.size();
+      at += findSize;
     } else {
       result.push_back(text[at++]);
     }
   }
-  return result;
+  text = std::move(result);
 }
 
 // "by" becomes the preposition token only when it stands as a word after a blank somewhere.
@@ -176,7 +185,7 @@ void MarkOpeningWhen(std::string& text) {
 }
 
 void ApplyContractions(std::string& text) {
-  for (const Rewrite& rule : kContractions) text = Apply(text, rule);
+  for (const Rewrite& rule : kContractions) Apply(text, rule);
 }
 
 }  // namespace
@@ -205,10 +214,10 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
 }
 
 void ApplyRewriteLadder(std::string& sentence) {
-  for (const Rewrite& rule : kInterjections) sentence = Apply(sentence, rule);
-  if (HasByAfterBlank(sentence)) sentence = Apply(sentence, kBy);
+  for (const Rewrite& rule : kInterjections) Apply(sentence, rule);
+  if (HasByAfterBlank(sentence)) Apply(sentence, kBy);
   ApplyContractions(sentence);
-  sentence = Apply(sentence, kComma);
+  Apply(sentence, kComma);
   MarkOpeningWhen(sentence);
 }
 
