@@ -103,5 +103,20 @@ TEST_F(NumberTimeMendsTest, WhatTimeIsItAsksTheHour) {
   });
 }
 
+// A length of time after "for" or a form of "last" stands bare: no dative for the "for", no
+// object case, மணி நேரம் for hours whatever their number.
+TEST_F(NumberTimeMendsTest, ALengthOfTimeStandsBare) {
+  ExpectTamil({
+      {"The film lasted three hours.", "திரைப்படம் மூன்று மணி நேரம் நீடித்தது."},
+      {"the rain lasted for an hour", "மழை ஒரு மணி நேரம் நீடித்தது."},
+      {"I slept for eight hours.", "நான் எட்டு மணி நேரம் தூங்கினேன்."},
+      {"We waited for twenty minutes.", "நாம் இருபது நிமிடங்கள் காத்திருந்தோம்."},
+      {"he stayed for a week", "அவன் ஒரு வாரம் தங்கினான்."},
+      {"she lived there for 10 years", "அவள் அங்கே 10 ஆண்டுகள் வாழ்ந்தாள்."},
+      // "for" before anything else keeps its ending.
+      {"I waited for two buses", "நான் இரண்டு பேருந்துகளுக்குக் காத்திருந்தேன்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
