@@ -14,6 +14,8 @@ constexpr TamTableWord kMaNi{241, 69};                          // மணி
 constexpr TamTableWord kUkku{224, 130, 176};                    // உக்கு
 constexpr TamTableWord kArai{220, 172, 243};                    // அரை
 constexpr TamTableWord kOru{229, 188};                          // ஒரு
+constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};   // ஒவ்வொரு
+constexpr TamTableWord kUm{224, 139};                           // உம்
 constexpr TamTableWord kPatinoru{240, 70, 170, 249, 163, 188};  // பதினொரு
 constexpr TamTableWord kKaalai{232, 163, 172, 244};             // காலை
 constexpr TamTableWord kMatiyam{241, 70, 242, 139};             // மதியம்
@@ -186,7 +188,8 @@ std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std:
                                      const std::function<bool(const std::string&)>& isCount) {
   Duration duration;
   std::size_t k = at;
-  if (at < words.size() && words[at] == "for") {
+  if (at < words.size() && (words[at] == "for" || words[at] == "every")) {
+    duration.every = words[at] == "every";
     ++k;
   } else if (at == 0 || !IsLastForm(words[at - 1])) {
     return std::nullopt;
@@ -196,6 +199,8 @@ std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std:
   if (!count || !unit) return std::nullopt;
   const bool article = *count == "a" || *count == "an";
   if (!article && !IsDigits(*count) && !(isCount && isCount(*count))) return std::nullopt;
+  // "every day" and "every one" are the phrase's and the pronoun's.
+  if (duration.every && article) return std::nullopt;
   for (std::size_t u = 0; u < kTimeUnits.size(); ++u) {
     const bool one = *unit == kTimeUnits[u].singular;
     if (!one && *unit != kTimeUnits[u].plural) continue;
@@ -214,7 +219,7 @@ std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std:
 std::optional<Duration> ReadHeldDuration(const std::string& held) {
   std::vector<std::string> words = SplitAtBlanks(held);
   // A held duration without "for" followed a form of "last": read it as if one stood before it.
-  const bool withFor = !words.empty() && words[0] == "for";
+  const bool withFor = !words.empty() && (words[0] == "for" || words[0] == "every");
   if (!withFor) words.insert(words.begin(), "lasted");
   std::optional<Duration> duration =
       ReadDuration(words, withFor ? 0 : 1, [](const std::string& word) { return !word.empty(); });
@@ -228,6 +233,15 @@ std::string DurationTamil(const Duration& duration, const std::string& countTami
   if (duration.count == "a" || duration.count == "an" || duration.count == "one") count = kOru.str();
   if (duration.count == "eleven") count = kPatinoru.str();
   if (IsDigits(duration.count)) count = duration.count;
+  if (duration.every) {
+    // Each unit of the count: the singular with the dative and um.
+    std::string one = unit.one.str();
+    std::string dative = kUkku.str();
+    int flag = 0;
+    std::string each = SufAlter(one, dative, kObjectUsual, flag);
+    std::string um = kUm.str();
+    return kOvvoru.str() + " " + count + " " + SufAlter(each, um, kObjectUsual, flag);
+  }
   return count + " " + (duration.plural ? unit.many : unit.one).str();
 }
 

@@ -38,11 +38,13 @@ struct Duration {
   std::string count;     // as written: a, an, a number word or digits
   std::size_t unit = 0;  // index of the unit of time
   bool plural = false;
-  std::size_t length = 0;  // the words it takes, "for" included
+  bool every = false;      // "every ten minutes": each of them in turn
+  std::size_t length = 0;  // the words it takes, "for" or "every" included
 };
 
 // The duration that begins at words[at]: "for" and a count and a unit of time, or, right after a
-// form of "last", the count and the unit. isCount answers whether a word is a number word. "years
+// form of "last", the count and the unit; or "every" and a number and a unit (ஒவ்வொரு பத்து
+// நிமிடத்துக்கும்). isCount answers whether a word is a number word. "years
 // old" is an age, not a duration.
 std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std::size_t at,
                                      const std::function<bool(const std::string&)>& isCount);

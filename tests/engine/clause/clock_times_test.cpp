@@ -87,6 +87,9 @@ TEST(Durations, TheWordsOfALengthOfTimeAndItsTamil) {
       {"for one year", 0, "3 ஒரு ஆண்டு"},
       {"for 20 minutes", 0, "3 20 நிமிடங்கள்"},
       {"lasted three weeks", 1, "2 மூன்று வாரங்கள்"},
+      {"every three days", 0, "3 ஒவ்வொரு மூன்று நாளுக்கும்"},
+      {"every 5 minutes", 0, "3 ஒவ்வொரு 5 நிமிடத்துக்கும்"},
+      {"every a day", 0, ""},
       // No length of time.
       {"for three buses", 0, ""},
       {"for three", 0, ""},
@@ -103,6 +106,7 @@ TEST(Durations, TheWordsOfALengthOfTimeAndItsTamil) {
 TEST(Durations, AHeldTextIsATimeAdverbialOnlyAsAWhole) {
   EXPECT_TRUE(IsHeldTimeAdverbial("for two days"));
   EXPECT_TRUE(IsHeldTimeAdverbial("two days"));
+  EXPECT_TRUE(IsHeldTimeAdverbial("every two days"));
   EXPECT_TRUE(IsHeldTimeAdverbial("at nine"));
   EXPECT_FALSE(IsHeldTimeAdverbial("for two days more"));
   EXPECT_FALSE(IsHeldTimeAdverbial("5:30 pm"));

@@ -118,5 +118,14 @@ TEST_F(NumberTimeMendsTest, ALengthOfTimeStandsBare) {
   });
 }
 
+// "every" with a number of units: each of them in turn, the unit in the dative with um.
+TEST_F(NumberTimeMendsTest, EveryNumberOfUnitsIsEachInTurn) {
+  ExpectTamil({
+      {"The bus comes every ten minutes.", "பேருந்து ஒவ்வொரு பத்து நிமிடத்துக்கும் வருகிறது."},
+      {"he calls every three hours", "அவன் ஒவ்வொரு மூன்று மணி நேரத்துக்கும் அழைக்கிறான்."},
+      {"he comes every day", "அவன் ஒவ்வொரு நாளும் வருகிறான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
