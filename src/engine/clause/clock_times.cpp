@@ -14,6 +14,8 @@ constexpr TamTableWord kMaNi{241, 69};                          // மணி
 constexpr TamTableWord kUkku{224, 130, 176};                    // உக்கு
 constexpr TamTableWord kArai{220, 172, 243};                    // அரை
 constexpr TamTableWord kOru{229, 188};                          // ஒரு
+constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};   // ஒவ்வொரு
+constexpr TamTableWord kUm{224, 139};                           // உம்
 constexpr TamTableWord kPatinoru{240, 70, 170, 249, 163, 188};  // பதினொரு
 constexpr TamTableWord kKaalai{232, 163, 172, 244};             // காலை
 constexpr TamTableWord kMatiyam{241, 70, 242, 139};             // மதியம்
@@ -37,6 +39,22 @@ constexpr std::array<HourWord, 12> kHourWords{{
     {"ten", {240, 136, 182}},                        // பத்து
     {"eleven", {240, 70, 170, 249, 163, 161, 193}},  // பதினொன்று
     {"twelve", {240, 161, 81, 243, 135, 180}},       // பன்னிரண்டு
+}};
+
+struct TimeUnit {
+  std::string_view singular;
+  std::string_view plural;
+  TamTableWord one;
+  TamTableWord many;
+};
+constexpr std::array<TimeUnit, 7> kTimeUnits{{
+    {"second", "seconds", {77, 249, 163, 174}, {77, 249, 163, 174, 232, 156}},  // வினாடி, வினாடிகள்
+    {"minute", "minutes", {71, 73, 236, 139}, {71, 73, 236, 131, 232, 156}},  // நிமிடம், நிமிடங்கள்
+    {"hour", "hours", {241, 69, 32, 171, 239, 243, 139}, {241, 69, 32, 171, 239, 243, 139}},  // மணி நேரம்
+    {"day", "days", {239, 163, 156}, {239, 163, 134, 232, 156}},  // நாள், நாட்கள்
+    {"week", "weeks", {245, 163, 243, 139}, {245, 163, 243, 131, 232, 156}},  // வாரம், வாரங்கள்
+    {"month", "months", {241, 163, 238, 139}, {241, 163, 238, 131, 232, 156}},  // மாதம், மாதங்கள்
+    {"year", "years", {221, 135, 180}, {221, 135, 180, 232, 156}},  // ஆண்டு, ஆண்டுகள்
 }};
 
 bool IsDigit(char c) {
@@ -149,6 +167,86 @@ std::string ClockTimeTamil(const ClockTime& time, int& caseSuffixFlag) {
   std::string maNi = kMaNi.str();
   std::string dative = kUkku.str();
   return tamil + said + " " + SufAlter(maNi, dative, kObjectUsual, caseSuffixFlag);
+}
+
+namespace {
+
+bool IsDigits(const std::string& word) {
+  if (word.empty() || word.size() > 9) return false;
+  for (char c : word)
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
+bool IsLastForm(const std::string& word) {
+  return word == "lasted" || word == "lasts" || word == "lasting";
+}
+
+}  // namespace
+
+std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std::size_t at,
+                                     const std::function<bool(const std::string&)>& isCount) {
+  Duration duration;
+  std::size_t k = at;
+  if (at < words.size() && (words[at] == "for" || words[at] == "every")) {
+    duration.every = words[at] == "every";
+    ++k;
+  } else if (at == 0 || !IsLastForm(words[at - 1])) {
+    return std::nullopt;
+  }
+  const std::string* count = WordAt(words, k);
+  const std::string* unit = WordAt(words, k + 1);
+  if (!count || !unit) return std::nullopt;
+  const bool article = *count == "a" || *count == "an";
+  if (!article && !IsDigits(*count) && !(isCount && isCount(*count))) return std::nullopt;
+  // "every day" and "every one" are the phrase's and the pronoun's.
+  if (duration.every && article) return std::nullopt;
+  for (std::size_t u = 0; u < kTimeUnits.size(); ++u) {
+    const bool one = *unit == kTimeUnits[u].singular;
+    if (!one && *unit != kTimeUnits[u].plural) continue;
+    // "a" and "one" go with the singular, a number above one with the plural.
+    if ((article && !one) || (!article && one && *count != "one" && *count != "1")) return std::nullopt;
+    if (const std::string* after = WordAt(words, k + 2); after && *after == "old") return std::nullopt;
+    duration.count = *count;
+    duration.unit = u;
+    duration.plural = !one;
+    duration.length = k + 2 - at;
+    return duration;
+  }
+  return std::nullopt;
+}
+
+std::optional<Duration> ReadHeldDuration(const std::string& held) {
+  std::vector<std::string> words = SplitAtBlanks(held);
+  // A held duration without "for" followed a form of "last": read it as if one stood before it.
+  const bool withFor = !words.empty() && (words[0] == "for" || words[0] == "every");
+  if (!withFor) words.insert(words.begin(), "lasted");
+  std::optional<Duration> duration =
+      ReadDuration(words, withFor ? 0 : 1, [](const std::string& word) { return !word.empty(); });
+  if (!duration || duration->length + (withFor ? 0 : 1) != words.size()) return std::nullopt;
+  return duration;
+}
+
+std::string DurationTamil(const Duration& duration, const std::string& countTamil) {
+  const TimeUnit& unit = kTimeUnits[duration.unit];
+  std::string count = countTamil;
+  if (duration.count == "a" || duration.count == "an" || duration.count == "one") count = kOru.str();
+  if (duration.count == "eleven") count = kPatinoru.str();
+  if (IsDigits(duration.count)) count = duration.count;
+  if (duration.every) {
+    // Each unit of the count: the singular with the dative and um.
+    std::string one = unit.one.str();
+    std::string dative = kUkku.str();
+    int flag = 0;
+    std::string each = SufAlter(one, dative, kObjectUsual, flag);
+    std::string um = kUm.str();
+    return kOvvoru.str() + " " + count + " " + SufAlter(each, um, kObjectUsual, flag);
+  }
+  return count + " " + (duration.plural ? unit.many : unit.one).str();
+}
+
+bool IsHeldTimeAdverbial(const std::string& held) {
+  return ReadHeldClockTime(held).has_value() || ReadHeldDuration(held).has_value();
 }
 
 }  // namespace orunel

@@ -32,4 +32,28 @@ std::optional<ClockTime> ReadHeldClockTime(const std::string& held);
 // The Tamil of the time; caseSuffixFlag is set as the joining of the dative sets it.
 std::string ClockTimeTamil(const ClockTime& time, int& caseSuffixFlag);
 
+// A length of time ("for three hours", "lasted two days"): Tamil says it bare, with no ending
+// for the "for" and no object case (மூன்று மணி நேரம், இரண்டு நாட்கள்).
+struct Duration {
+  std::string count;     // as written: a, an, a number word or digits
+  std::size_t unit = 0;  // index of the unit of time
+  bool plural = false;
+  bool every = false;      // "every ten minutes": each of them in turn
+  std::size_t length = 0;  // the words it takes, "for" or "every" included
+};
+
+// The duration that begins at words[at]: "for" and a count and a unit of time, or, right after a
+// form of "last", the count and the unit; or "every" and a number and a unit (ஒவ்வொரு பத்து
+// நிமிடத்துக்கும்). isCount answers whether a word is a number word. "years
+// old" is an age, not a duration.
+std::optional<Duration> ReadDuration(const std::vector<std::string>& words, std::size_t at,
+                                     const std::function<bool(const std::string&)>& isCount);
+// The duration that a held text is, all of it.
+std::optional<Duration> ReadHeldDuration(const std::string& held);
+// The Tamil of the duration; countTamil is the Tamil of a number word (a, an and one are ஒரு).
+std::string DurationTamil(const Duration& duration, const std::string& countTamil);
+
+// A held text that is a clock time or a duration: an adverbial of time.
+bool IsHeldTimeAdverbial(const std::string& held);
+
 }  // namespace orunel

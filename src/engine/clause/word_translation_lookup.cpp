@@ -24,16 +24,17 @@ bool NextIsNounLike(const RowCodes& next) {
          (next.oid <= Oid::Adjective && next.nid > Nid::None);
 }
 
-// A held clock time ("at nine") is an adverbial of time, as the sentence's lookup coded it.
-bool IsHeldClockTimeToken(const SentenceBuffers& buffers, const std::string& word) {
+// A held clock time ("at nine") or length of time ("for two days") is an adverbial of time, as the
+// sentence's lookup coded it.
+bool IsHeldTimeAdverbialToken(const SentenceBuffers& buffers, const std::string& word) {
   const std::optional<size_t> index = TokenNumber(word, kHeldTextPrefix);
-  return index && *index < buffers.HeldParts.size() && ReadHeldClockTime(buffers.HeldParts[*index]);
+  return index && *index < buffers.HeldParts.size() && IsHeldTimeAdverbial(buffers.HeldParts[*index]);
 }
 
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
-  if (IsHeldClockTimeToken(context_.Buffers, call.Sufstr)) {
+  if (IsHeldTimeAdverbialToken(context_.Buffers, call.Sufstr)) {
     call.LookAheadRow.reset();
     call.NextRow = RowCodes{Vid::None, Nid::None, 0, Pid::None, Oid::Adverb, true};
     return;

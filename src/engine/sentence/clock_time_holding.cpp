@@ -1,5 +1,5 @@
-// The sentence translator holds each clock time of a sentence as one "tmp" token before the phrase
-// matching, so that no phrase or word lookup takes its words apart.
+// The sentence translator holds each clock time and each length of time of a sentence as one "tmp"
+// token before the phrase matching, so that no phrase or word lookup takes its words apart.
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clock_times.h"
@@ -8,7 +8,7 @@
 
 namespace orunel {
 
-void SentenceTranslator::HoldClockTimes() {
+void SentenceTranslator::HoldTimeAdverbials() {
   auto& words = context_.Buffers.SentenceWords;
   auto nounAfter = [this](const std::string& word) {
     // A plural ("places") may be the -s form of a verb as well, and a verb row may stand for a
@@ -21,13 +21,22 @@ void SentenceTranslator::HoldClockTimes() {
     }
     return false;
   };
+  auto isCount = [this](const std::string& word) {
+    const std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, word);
+    return row && row->tense.value_or(0) == RowTense::NumberWord;
+  };
   for (std::size_t at = 0; at < words.size(); ++at) {
-    const std::optional<ClockTime> time = ReadClockTime(words, at, nounAfter);
-    if (!time) continue;
+    std::size_t length = 0;
+    if (const std::optional<ClockTime> time = ReadClockTime(words, at, nounAfter))
+      length = time->length;
+    else if (const std::optional<Duration> duration = ReadDuration(words, at, isCount))
+      length = duration->length;
+    if (length == 0) continue;
     const auto first = words.begin() + static_cast<std::ptrdiff_t>(at);
-    const std::string token = GetAppIdx(
-        JoinWithBlanks(std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(time->length))));
-    words.erase(first + 1, first + static_cast<std::ptrdiff_t>(time->length));
+    const auto end = first + static_cast<std::ptrdiff_t>(length);
+    const std::string token = GetAppIdx(JoinWithBlanks(std::vector<std::string>(first, end)));
+    words.erase(first + 1, end);
     words[at] = token;
   }
 }

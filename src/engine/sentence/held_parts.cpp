@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dictionary/abbreviation_lookups.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/clock_times.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
@@ -108,6 +109,11 @@ std::string HeldTextStore::Read(std::string& eword123) {
   }
   if (const std::optional<ClockTime> time = ReadHeldClockTime(eword123))
     return ClockTimeTamil(*time, context_.Word.CaseSuffixFlag);
+  if (const std::optional<Duration> duration = ReadHeldDuration(eword123)) {
+    const std::optional<WordRow> count =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, duration->count);
+    return DurationTamil(*duration, count ? count->tword.value_or("") : "");
+  }
   const bool finalStop = EndsWith(eword123, ".");
   if (finalStop) eword123.pop_back();
 

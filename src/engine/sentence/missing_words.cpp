@@ -63,9 +63,9 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
   // A token held by the sentence around this clause stays held as it is.
   if (IsToken(word, kHeldTextPrefix) && *TokenIndex(word) < context_.Buffers.HeldParts.size()) {
     HoldWord(call, i, r, "");
-    // A clock time is an adverbial of time: no object case, no implied "to" before it, and no
-    // second object after it.
-    if (ReadHeldClockTime(context_.Buffers.HeldParts[*TokenIndex(word)])) {
+    // A clock time or a length of time is an adverbial of time: no object case, no implied "to"
+    // before it, and no second object after it.
+    if (IsHeldTimeAdverbial(context_.Buffers.HeldParts[*TokenIndex(word)])) {
       table.Set(r, kAttrNid, std::to_string(Nid::None));
       table.Set(r, kAttrEvid, std::to_string(Evid::Unclassified));
       table.Set(r, kAttrOid, std::to_string(Oid::Adverb));

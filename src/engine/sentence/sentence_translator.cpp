@@ -1,6 +1,6 @@
 // TranslateSentence: the frame of one sentence's translation and its pre-processing. The phases
 // run in this order: entry resets, held passages, the rewrite ladder, the clause-context resets,
-// the split into words, held clock times, line-break items and phrase matching, the single-word listing, the
+// the split into words, held times, line-break items and phrase matching, the single-word listing, the
 // per-word lookup, and then the clause phases.
 #include "engine/sentence/sentence_translator.h"
 
@@ -65,7 +65,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
     return "";
   }
-  HoldClockTimes();
+  HoldTimeAdverbials();
   WalkWordPositions(call);
   CompactWords(context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;

@@ -120,7 +120,7 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   void HoldPassages(std::string& Sentence);
   static void DropStrayQuotes(std::string& Sentence);
   bool SplitIntoWords(SentenceCall& call, std::string& Sentence);
-  void HoldClockTimes();
+  void HoldTimeAdverbials();
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);
   int MatchPhraseAt(SentenceCall& call, int p);

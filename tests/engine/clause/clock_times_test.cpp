@@ -66,5 +66,52 @@ TEST(ClockTimes, TheDativeIsFlagged) {
   EXPECT_EQ(flag, -1);
 }
 
+// What ReadDuration takes from the words at `at` and the Tamil of it; "" for no duration.
+std::string DurationReading(const std::string& words, std::size_t at = 0) {
+  const auto isCount = [](const std::string& word) { return word == "three" || word == "one"; };
+  const auto duration = ReadDuration(SplitAtBlanks(words), at, isCount);
+  if (!duration) return "";
+  return std::to_string(duration->length) + " " +
+         TamToUnicode(DurationTamil(*duration, *UnicodeToTam("மூன்று")));
+}
+
+TEST(Durations, TheWordsOfALengthOfTimeAndItsTamil) {
+  const struct {
+    const char* words;
+    std::size_t at;
+    const char* reading;
+  } cases[] = {
+      {"for three hours", 0, "3 மூன்று மணி நேரம்"},
+      {"for an hour", 0, "3 ஒரு மணி நேரம்"},
+      {"for a day", 0, "3 ஒரு நாள்"},
+      {"for one year", 0, "3 ஒரு ஆண்டு"},
+      {"for 20 minutes", 0, "3 20 நிமிடங்கள்"},
+      {"lasted three weeks", 1, "2 மூன்று வாரங்கள்"},
+      {"every three days", 0, "3 ஒவ்வொரு மூன்று நாளுக்கும்"},
+      {"every 5 minutes", 0, "3 ஒவ்வொரு 5 நிமிடத்துக்கும்"},
+      {"every a day", 0, ""},
+      // No length of time.
+      {"for three buses", 0, ""},
+      {"for three", 0, ""},
+      {"for a hours", 0, ""},
+      {"for three day", 0, ""},
+      {"for many days", 0, ""},
+      {"for three years old", 0, ""},
+      {"saw three days", 1, ""},
+      {"three days", 0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DurationReading(c.words, c.at), c.reading) << c.words;
+}
+
+TEST(Durations, AHeldTextIsATimeAdverbialOnlyAsAWhole) {
+  EXPECT_TRUE(IsHeldTimeAdverbial("for two days"));
+  EXPECT_TRUE(IsHeldTimeAdverbial("two days"));
+  EXPECT_TRUE(IsHeldTimeAdverbial("every two days"));
+  EXPECT_TRUE(IsHeldTimeAdverbial("at nine"));
+  EXPECT_FALSE(IsHeldTimeAdverbial("for two days more"));
+  EXPECT_FALSE(IsHeldTimeAdverbial("5:30 pm"));
+  EXPECT_FALSE(IsHeldTimeAdverbial("u.s"));
+}
+
 }  // namespace
 }  // namespace orunel

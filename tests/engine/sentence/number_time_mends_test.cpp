@@ -103,5 +103,29 @@ TEST_F(NumberTimeMendsTest, WhatTimeIsItAsksTheHour) {
   });
 }
 
+// A length of time after "for" or a form of "last" stands bare: no dative for the "for", no
+// object case, மணி நேரம் for hours whatever their number.
+TEST_F(NumberTimeMendsTest, ALengthOfTimeStandsBare) {
+  ExpectTamil({
+      {"The film lasted three hours.", "திரைப்படம் மூன்று மணி நேரம் நீடித்தது."},
+      {"the rain lasted for an hour", "மழை ஒரு மணி நேரம் நீடித்தது."},
+      {"I slept for eight hours.", "நான் எட்டு மணி நேரம் தூங்கினேன்."},
+      {"We waited for twenty minutes.", "நாம் இருபது நிமிடங்கள் காத்திருந்தோம்."},
+      {"he stayed for a week", "அவன் ஒரு வாரம் தங்கினான்."},
+      {"she lived there for 10 years", "அவள் அங்கே 10 ஆண்டுகள் வாழ்ந்தாள்."},
+      // "for" before anything else keeps its ending.
+      {"I waited for two buses", "நான் இரண்டு பேருந்துகளுக்குக் காத்திருந்தேன்."},
+  });
+}
+
+// "every" with a number of units: each of them in turn, the unit in the dative with um.
+TEST_F(NumberTimeMendsTest, EveryNumberOfUnitsIsEachInTurn) {
+  ExpectTamil({
+      {"The bus comes every ten minutes.", "பேருந்து ஒவ்வொரு பத்து நிமிடத்துக்கும் வருகிறது."},
+      {"he calls every three hours", "அவன் ஒவ்வொரு மூன்று மணி நேரத்துக்கும் அழைக்கிறான்."},
+      {"he comes every day", "அவன் ஒவ்வொரு நாளும் வருகிறான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
