@@ -80,5 +80,22 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
+// An -s form right after an opening "the"/possessive and its noun, with no verb after it, is the
+// verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article, the
+// word stays the noun, and a plural held as a noun reads its own noun sense.
+TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
+  const Expected cases[] = {
+      {"The train leaves.", "ரயில் விட்டுச் செல்கிறது."},
+      {"My train leaves at noon.", "என் ரயில் நண்பகலில் விட்டுச் செல்கிறது."},
+      {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
+      {"Her bus leaves today.", "அவள் பேருந்து இன்று விட்டுச் செல்கிறது."},
+      {"The train tickets are expensive.", "ரயில் பயணச்சீட்டுகள் விலையுயர்ந்தவைகளாக இருக்கின்றன."},
+      {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
+      {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
 }  // namespace
 }  // namespace orunel::testing
