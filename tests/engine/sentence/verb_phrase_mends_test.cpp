@@ -97,5 +97,20 @@ TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
+// "become" + an adjective in ஆன takes ஆக on the adjective's noun (கோபமாக ஆனான்), not on the
+// adjective itself (கோபமானவாக); a noun keeps its ஆக, and "as ... as" is left alone.
+TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
+  const Expected cases[] = {
+      {"He became angry.", "அவன் கோபமாக ஆனான்."},
+      {"He became famous.", "அவன் பிரபலமாக ஆனான்."},
+      {"I became tired.", "நான் களைப்பாக ஆனேன்."},
+      {"He became very angry.", "அவன் மிகவும் கோபமாக ஆனான்."},
+      {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
+      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
 }  // namespace
 }  // namespace orunel::testing
