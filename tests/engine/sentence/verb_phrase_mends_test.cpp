@@ -112,5 +112,17 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
+// "keep"/"kept" + -ing goes on doing (தொடர்ந்து + the verb in the tense of "keep"); "keep" with
+// an object still keeps it.
+TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
+  const Expected cases[] = {
+      {"They kept working.", "அவை தொடர்ந்து வேலை செய்தன."}, {"She kept talking.", "அவள் தொடர்ந்து பேசினாள்."},
+      {"It kept raining.", "தொடர்ந்து மழை பெய்தது."},       {"Keep walking.", "தொடர்ந்து நட."},
+      {"He kept the money.", "அவன் பணத்தை வைத்தான்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
 }  // namespace
 }  // namespace orunel::testing
