@@ -86,6 +86,15 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
     s1 = GetTempApp(buffers, s1);
     call.FromHeldWord = true;
     row = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
+    // A plural held as a noun ("the leaves") is its noun sense's altword: the word table's first
+    // row of that altword may be the verb it is also a form of (leave), whose meaning is blank.
+    if (!row) {
+      row = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, s1);
+      if (row) {
+        call.FoundByAltword = true;
+        s1 = row->eword.value_or("");
+      }
+    }
   } else {
     row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, s1);
   }

@@ -8,6 +8,7 @@
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "morphology/letter_parts.h"
 #include "morphology/tam_table_word.h"
 #include "morphology/verb_codes.h"
 #include "platform/one_of.h"
@@ -25,6 +26,23 @@ constexpr TamTableWord kVall{245, 156};                  // வள்
 constexpr TamTableWord kVan{245, 161};                   // வன்
 constexpr TamTableWord kVar{245, 152};                   // வர்
 constexpr TamTableWord kVarkall{245, 152, 232, 156};     // வர்கள்
+
+constexpr TamTableWord kNa{249};  // ன
+
+// An adjective in ஆன before the "as" of "become" (கோபமான, வசதியான) without its ஆன, ending in the
+// consonant that ஆக then joins (கோபம், வசதிய், களைப்பு: கோபமாக, வசதியாக, களைப்பாக); left whole, the joining wrote
+// கோபமானவாக. Any other adjective comes back as it is.
+std::string BeforeAaka(std::string adjective) {
+  std::vector<std::string> letters = SplitLetters(adjective);
+  const int n = static_cast<int>(letters.size());
+  if (n < 3 || letters.back() != kNa.str()) return adjective;
+  const LetterParts aa = PartsOf(letters[static_cast<size_t>(n - 2)]);
+  if (!aa.HasCode() || aa.vv != 2) return adjective;
+  // After a doubled consonant the stem ends in its u (களைப்பு), which ஆக replaces.
+  const LetterParts before = PartsOf(letters[static_cast<size_t>(n - 3)]);
+  const int stemVowel = before.HasCode() && before.vv == 0 && before.cc == aa.cc ? 5 : 0;
+  return JoinLetters(letters, 0, n - 3) + Fuse(aa.cc, stemVowel);
+}
 
 // The ending of a predicate adjective before the copula, by subject class.
 std::string PronounSubjectEnding(int subjectClass, const UserOptions& options, const WordContext& word) {
@@ -87,6 +105,10 @@ void WordTranslator::KeepSubjectClass(WordCall& call) {
 
 void WordTranslator::ShapePredicateAdjective(WordCall& call) {
   if (call.WorkingRow.oid != Oid::Adjective || call.WorkingRow.nid != Nid::None || !call.HasNext()) return;
+  if (call.Sufstr == "as") {
+    call.WorkingRow.tword = BeforeAaka(call.WorkingRow.tword);
+    return;
+  }
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
   if (call.part == 0 || clause.SubjectClass <= SubjectClass::Unknown)

@@ -7,6 +7,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
 
 namespace orunel {
 namespace {
@@ -72,6 +73,8 @@ class VerbNounPass {
   }
 
   void DecideRow(int r, int auxiliaries);
+  bool VerbAfter(int r) const;
+  bool SFormAfterOpeningSubject(int r) const;
   void HoldAsNoun(int r);
 
   SentenceCall& call_;
@@ -142,6 +145,11 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     }
   }
 
+  if (SFormAfterOpeningSubject(r)) {
+    noun = false;
+    ask = false;
+  }
+
   if (ask && !AskVerb(r)) noun = true;
   if (r > 2 && W(r - 1) == "is" && W(r - 2) == "by") noun = false;
 
@@ -164,6 +172,26 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   }
 
   if (Flagged(r)) HoldAsNoun(r);
+}
+
+// The -s form of a verb right after an opening article or possessive and its noun, with no verb
+// after it, is the clause's verb: "the train leaves at 5:30", "the meeting starts". Read as a
+// plural noun it left the sentence without a verb.
+bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
+  if (r != 2 || !EndsWith(W(r), "s") || !BaseForm(r)) return false;
+  if (!IsOneOf(W(0), {"the", "a", "an", "my", "your", "his", "her", "our", "their"})) return false;
+  if (IsAuxiliary(W(1)) || N(1, kAttrPid) > Pid::None) return false;
+  return !VerbAfter(r);
+}
+
+// A verb or copula after row r; "am" after a number is the time of day ("at 10 am").
+bool VerbNounPass::VerbAfter(int r) const {
+  for (int k = r + 1; k < call_.WordRowCount; ++k) {
+    if (N(k, kAttrVid) <= Vid::None) continue;
+    if (W(k) == "am" && IsNumericText(W(k - 1))) continue;
+    return true;
+  }
+  return false;
 }
 
 // The word is held as a "Temp" token with the attributes of a non-human noun; its flag stays set.

@@ -80,5 +80,49 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
+// An -s form right after an opening "the"/possessive and its noun, with no verb after it, is the
+// verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article, the
+// word stays the noun, and a plural held as a noun reads its own noun sense.
+TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
+  const Expected cases[] = {
+      {"The train leaves.", "ரயில் விட்டுச் செல்கிறது."},
+      {"My train leaves at noon.", "என் ரயில் நண்பகலில் விட்டுச் செல்கிறது."},
+      {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
+      {"Her bus leaves today.", "அவள் பேருந்து இன்று விட்டுச் செல்கிறது."},
+      {"The train tickets are expensive.", "ரயில் பயணச்சீட்டுகள் விலையுயர்ந்தவைகளாக இருக்கின்றன."},
+      {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
+      {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "become" + an adjective in ஆன takes ஆக on the adjective's noun (கோபமாக ஆனான்), not on the
+// adjective itself (கோபமானவாக); a noun keeps its ஆக, and "as ... as" is left alone.
+TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
+  const Expected cases[] = {
+      {"He became angry.", "அவன் கோபமாக ஆனான்."},
+      {"He became famous.", "அவன் பிரபலமாக ஆனான்."},
+      {"I became tired.", "நான் களைப்பாக ஆனேன்."},
+      {"He became very angry.", "அவன் மிகவும் கோபமாக ஆனான்."},
+      {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
+      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
+// "keep"/"kept" + -ing goes on doing (தொடர்ந்து + the verb in the tense of "keep"); "keep" with
+// an object still keeps it.
+TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
+  const Expected cases[] = {
+      {"They kept working.", "அவை தொடர்ந்து வேலை செய்தன."}, {"She kept talking.", "அவள் தொடர்ந்து பேசினாள்."},
+      {"It kept raining.", "தொடர்ந்து மழை பெய்தது."},       {"Keep walking.", "தொடர்ந்து நட."},
+      {"He kept the money.", "அவன் பணத்தை வைத்தான்."},
+  };
+  for (const Expected& c : cases)
+    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+}
+
 }  // namespace
 }  // namespace orunel::testing
