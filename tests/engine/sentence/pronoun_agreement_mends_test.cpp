@@ -49,5 +49,22 @@ TEST_F(PronounAgreementMendsTest, ABabyOrAChildTakesTheNeuterSingular) {
   for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
 }
 
+// An object pronoun followed by a noun without an article is the recipient of a verb with two
+// objects, as before an article: the dative, and the noun after it the object.
+TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
+  const Expected cases[] = {
+      {"I gave him food.", "நான் அவனுக்கு உணவைக் கொடுத்தேன்."},
+      {"I gave them food.", "நான் அவற்றிடம் உணவைக் கொடுத்தேன்."},
+      {"Show me your ticket.", "எனக்கு உன் பயணச்சீட்டைக் காட்டு."},
+      {"I told you my name.", "நான் உனக்கு என் பெயரைச் சொன்னேன்."},
+      // Before an article, as it was.
+      {"She gave me a gift.", "அவள் எனக்கு ஒரு பரிசைக் கொடுத்தாள்."},
+      // A pronoun with no second object stays the object.
+      {"I saw him yesterday.", "நான் அவனை நேற்றுப் பார்த்தேன்."},
+  };
+  for (const Expected& c : cases)
+    ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
 }  // namespace
 }  // namespace orunel::testing
