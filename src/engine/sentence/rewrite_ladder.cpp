@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -209,6 +210,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   if (HasByAfterBlank(sentence)) sentence = Apply(sentence, kBy);
   ApplyContractions(sentence);
   sentence = Apply(sentence, kComma);
+  FrontTimeClause(sentence);
   MarkOpeningWhen(sentence);
 }
 

@@ -62,8 +62,21 @@ TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
       // A pronoun with no second object stays the object.
       {"I saw him yesterday.", "நான் அவனை நேற்றுப் பார்த்தேன்."},
   };
-  for (const Expected& c : cases)
-    ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
+// A time clause with "when" or "while" after the main clause goes first, its verb in the போது
+// form, as an opening "when" clause does.
+TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
+  const Expected cases[] = {
+      {"She smiled when she saw her mother.", "அவள் அவள் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"The lights went out when the storm came.", "புயல் வந்தபோது விளக்குகள் வெளியே போயின."},
+      {"He was sleeping while we were talking.", "நாம் பேசிக்கொண்டு இருந்தபோது அவன் தூங்கிக்கொண்டு இருந்தான்."},
+      {"While I was cooking, the phone rang.", "நான் சமைத்துக்கொண்டு இருந்தபோது தொலைபேசி ஒலித்தது."},
+      // A question keeps its question word.
+      {"When did you come?", "நீ எப்போது வந்தாய்?"},
+  };
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
 }
 
 }  // namespace
