@@ -8,6 +8,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_run.h"
+#include "engine/clause/recipient_pronoun.h"
 
 namespace orunel {
 namespace {
@@ -103,9 +104,13 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
 
     const int x = w + 1;
     const std::string& next = table.Word(x);
-    const bool belongs = (kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
-                                             table.Number(x, kOidRow) == Oid::Adjective)) ||
-                         kinds.Noun(x) || kinds.MarkedParticiple(x);
+    // The recipient of a verb with two objects is the whole phrase of the implied "to": the noun
+    // after it is the other object (gave them food: அவர்களுக்கு உணவு).
+    const bool recipientPassed = table.Word(w) == "oto" && w > 0 && IsRecipientPronoun(table.Word(w - 1));
+    const bool belongs =
+        !recipientPassed && ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
+                                                 table.Number(x, kOidRow) == Oid::Adjective)) ||
+                             kinds.Noun(x) || kinds.MarkedParticiple(x));
     if (!belongs) {
       spans.End(spanCount) = w;
       inSpan = false;

@@ -6,6 +6,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/recipient_pronoun.h"
 
 namespace orunel {
 namespace {
@@ -25,6 +26,11 @@ constexpr std::array<ImpliedPreposition, 4> kImpliedPrepositions = {{
 
 bool IsArticle(const std::string& word) {
   return word == "a" || word == "an" || word == "the";
+}
+
+bool IsPossessiveWord(const std::string& word) {
+  return word == "my" || word == "our" || word == "your" || word == "his" || word == "her" || word == "its" ||
+         word == "their";
 }
 
 class SlotScan {
@@ -56,6 +62,13 @@ class SlotScan {
   bool MainVerbRow(int r) const {
     const int vid = N(r, kAttrVid);
     return Filled(r) && !Flagged(r) && vid > Vid::None && vid != Vid::Copula && N(r, kAttrEvid) == 0;
+  }
+  // A noun phrase that starts without an article: a noun (not "home", the goal of a motion
+  // verb: take him home) or a possessive (show me your ticket).
+  bool BareNounPhraseStart(int r) const {
+    if (!Filled(r) || N(r, kAttrVid) != Vid::None || N(r, kAttrPid) != Pid::None) return false;
+    if (IsPossessiveWord(W(r))) return true;
+    return N(r, kAttrNid) > Nid::None && N(r, kAttrOid) == Oid::Other && W(r) != "home";
   }
   bool PlainRow(int r) const {
     if (!Filled(r)) return false;
@@ -129,6 +142,14 @@ void SlotScan::Objects(int r) {
     } else {
       slot.objectSeen = true;
       runAfterVerb_ = 0;
+      // "gave them food", "show me your ticket": the pronoun is the recipient, and the second
+      // object begins right after it, as after an article.
+      if (IsRecipientPronoun(W(r - 1)) && BareNounPhraseStart(r)) {
+        slot.doubleObject = true;
+        slot.objectSeen = false;
+        slots_.emplace_back();
+        verbAtStart_ = false;
+      }
     }
   }
 }

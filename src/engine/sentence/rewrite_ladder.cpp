@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -218,6 +219,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   if (HasByAfterBlank(sentence)) Apply(sentence, kBy);
   ApplyContractions(sentence);
   Apply(sentence, kComma);
+  FrontTimeClause(sentence);
   MarkOpeningWhen(sentence);
 }
 

@@ -49,5 +49,35 @@ TEST_F(PronounAgreementMendsTest, ABabyOrAChildTakesTheNeuterSingular) {
   for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
 }
 
+// An object pronoun followed by a noun without an article is the recipient of a verb with two
+// objects, as before an article: the dative, and the noun after it the object.
+TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
+  const Expected cases[] = {
+      {"I gave him food.", "நான் அவனுக்கு உணவைக் கொடுத்தேன்."},
+      {"I gave them food.", "நான் அவற்றிடம் உணவைக் கொடுத்தேன்."},
+      {"Show me your ticket.", "எனக்கு உன் பயணச்சீட்டைக் காட்டு."},
+      {"I told you my name.", "நான் உனக்கு என் பெயரைச் சொன்னேன்."},
+      // Before an article, as it was.
+      {"She gave me a gift.", "அவள் எனக்கு ஒரு பரிசைக் கொடுத்தாள்."},
+      // A pronoun with no second object stays the object.
+      {"I saw him yesterday.", "நான் அவனை நேற்றுப் பார்த்தேன்."},
+  };
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
+// A time clause with "when" or "while" after the main clause goes first, its verb in the போது
+// form, as an opening "when" clause does.
+TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
+  const Expected cases[] = {
+      {"She smiled when she saw her mother.", "அவள் அவள் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"The lights went out when the storm came.", "புயல் வந்தபோது விளக்குகள் வெளியே போயின."},
+      {"He was sleeping while we were talking.", "நாம் பேசிக்கொண்டு இருந்தபோது அவன் தூங்கிக்கொண்டு இருந்தான்."},
+      {"While I was cooking, the phone rang.", "நான் சமைத்துக்கொண்டு இருந்தபோது தொலைபேசி ஒலித்தது."},
+      // A question keeps its question word.
+      {"When did you come?", "நீ எப்போது வந்தாய்?"},
+  };
+  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+}
+
 }  // namespace
 }  // namespace orunel::testing

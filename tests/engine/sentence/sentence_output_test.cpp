@@ -76,7 +76,8 @@ struct CompoundCase {
 
 TEST_F(SentenceOutputTest, CompoundSentencesJoinTheirHalvesWithTheLinkWord) {
   const CompoundCase cases[] = {
-      {"he came while i was sleeping", link_words::Appozhuthu(), "நான் தூங்கிக்கொண்டு இருந்தேன்", "அவன் வந்தான்"},
+      // A time clause goes first with its verb in the போது form; no link word.
+      {"he came while i was sleeping", " ", "நான் தூங்கிக்கொண்டு இருந்தபோது", "அவன் வந்தான்"},
       {"he said that she will come", link_words::Enru(), "அவள் வருவாள்", "அவன் சொன்னான்"},
       {"he was ill therefore he did not come", link_words::Eenenraal(), "அவன் வரவில்லை",
        "அவன் நோயுற்றவனாக இருந்தான்"},
