@@ -43,7 +43,7 @@ TEST_F(VerbPhraseMendsTest, TurnOffPutsOut) {
 // possesses.
 TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
   const Expected cases[] = {
-      {"We had to wait for an hour.", "நாம் ஒரு மணி நேரத்துக்குக் காத்திருக்கவேண்டியிருந்தது."},
+      {"We had to wait for an hour.", "நாம் ஒரு மணி நேரம் காத்திருக்கவேண்டியிருந்தது."},
       {"She had to work.", "அவள் வேலை செய்யவேண்டியிருந்தது."},
       {"He has to go.", "அவன் போகவேண்டும்."},
       {"We had two dogs.", "நாம் இரண்டு நாய்களை வைத்திருந்தோம்."},
