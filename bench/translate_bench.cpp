@@ -27,10 +27,11 @@ using orunel::bench::GoldenText;
 
 // The scripted host records every call for tests (the options loaded for each sentence, the
 // selection font of each word); a window keeps no such list, so neither its time nor its memory
-// belongs to the figures. No options are stored here, so loading them changes nothing.
+// belongs to the figures. No options are stored here, so each sentence starts from the defaults,
+// as in the window (a question or a polite command changes them for its own sentence only).
 class QuietHost final : public orunel::testing::ScriptedHost {
  public:
-  void LoadUserOptions(orunel::UserOptions&) override {}
+  void LoadUserOptions(orunel::UserOptions& options) override { options = orunel::UserOptions{}; }
   void SetTamilSelectionFont(const std::string&) override {}
 };
 
