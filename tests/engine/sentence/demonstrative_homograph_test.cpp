@@ -9,13 +9,8 @@ namespace {
 
 using DemonstrativeHomographTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"Read this book.", "இந்த புத்தகத்தைப் படி."},
       {"I like this book.", "நான் இந்த புத்தகத்தை விரும்புகிறேன்."},
       {"How much is this book?", "இந்த புத்தகம் எவ்வளவு?"},
@@ -26,7 +21,7 @@ TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
       {"This book is good.", "இந்த புத்தகம் நல்லதாக இருக்கிறது."},
       {"I will book a ticket.", "முன்பதிவு செய்"},
   };
-  for (const Expected& c : cases) {
+  for (const ExpectedTamil& c : cases) {
     const std::string tamil = TranslateText(c.english);
     EXPECT_NE(tamil.find(c.tamil), std::string::npos) << c.english << ": " << tamil;
     EXPECT_EQ(tamil.find("இதனை"), std::string::npos) << c.english << ": " << tamil;

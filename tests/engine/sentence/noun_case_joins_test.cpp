@@ -9,13 +9,8 @@ namespace {
 
 using NounCaseJoinsTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(NounCaseJoinsTest, TheGenitiveJoinsOnce) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"The price of rice has gone up.", "அரிசியின் விலை"},
       {"The price of this bag is high.", "இந்த பையின் விலை"},
       {"The door of the house is open.", "வீட்டின் கதவு"},
@@ -23,7 +18,7 @@ TEST_F(NounCaseJoinsTest, TheGenitiveJoinsOnce) {
       {"The colour of the car is red.", "காரின் நிறம்"},
       {"The roof of the school fell.", "பள்ளியின் கூரை விழுந்தது."},
   };
-  for (const Expected& c : cases) {
+  for (const ExpectedTamil& c : cases) {
     const std::string tamil = TranslateText(c.english);
     EXPECT_EQ(tamil.rfind(c.tamil, 0), 0u) << c.english << ": " << tamil;
     EXPECT_EQ(tamil.find("இனின்"), std::string::npos) << c.english << ": " << tamil;
@@ -32,13 +27,13 @@ TEST_F(NounCaseJoinsTest, TheGenitiveJoinsOnce) {
 }
 
 TEST_F(NounCaseJoinsTest, FinalYTakesTheDativeWithoutU) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"I gave food to my mother.", "நான் என் தாய்க்கு உணவைக் கொடுத்தேன்."},
       {"I bought this for my mother.", "நான் என் தாய்க்காக இதனை வாங்கினேன்."},
       {"He wrote a letter to his mother.", "அவன் அவனுடைய தாய்க்கு ஒரு கடிதத்தை எழுதினான்."},
       {"I saw the dog.", "நான் நாயைப் பார்த்தேன்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 

@@ -8,22 +8,12 @@
 namespace orunel::testing {
 namespace {
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
-class NumberTimeMendsTest : public ShippedSentenceTest {
- protected:
-  void ExpectTamil(const std::vector<Expected>& cases) {
-    for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
-  }
-};
+using NumberTimeMendsTest = ShippedSentenceTest;
 
 // "at" before an hour is a clock time: the hour with மணி, the ending on மணி, the part of the day
 // before it; o'clock, am and pm are read with it, not as words of their own.
 TEST_F(NumberTimeMendsTest, AnHourAfterAtIsAClockTime) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"The shop opens at nine.", "கடை ஒன்பது மணிக்குத் திறக்கிறது."},
       {"I wake up at six o'clock.", "நான் ஆறு மணிக்கு எழுகிறேன்."},
       {"The class ends at four.", "வகுப்பு நான்கு மணிக்கு முடிக்கிறது."},
@@ -47,7 +37,7 @@ TEST_F(NumberTimeMendsTest, AnHourAfterAtIsAClockTime) {
 // The time is an adverbial: an object pronoun before it keeps its object case, and a word after it
 // is no second object.
 TEST_F(NumberTimeMendsTest, AClockTimeLeavesTheObjectsAsTheyAre) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"I will meet you at nine", "நான் உன்னை ஒன்பது மணிக்குச் சந்திப்பேன்."},
       {"I will meet you at nine tomorrow", "நான் உன்னை ஒன்பது மணிக்கு நாளைச் சந்திப்பேன்."},
       {"I met her at 5:30 yesterday", "நான் அவளை 5:30 மணிக்கு நேற்றுச் சந்தித்தேன்."},
@@ -56,7 +46,7 @@ TEST_F(NumberTimeMendsTest, AClockTimeLeavesTheObjectsAsTheyAre) {
 
 // A number that counts a noun after "at" is no time ("at two places"), nor is "at one of them".
 TEST_F(NumberTimeMendsTest, ANumberBeforeANounAfterAtIsNoTime) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"they stood at two places", "அவை இரண்டு இடங்களில் நின்றன."},
       {"we stopped at two shops", "நாம் இரண்டு கடைகளில் நிறுத்தினோம்."},
       {"he looked at one of them", "அவன் அவற்றின் ஒன்றை பார்த்தான்."},
@@ -66,7 +56,7 @@ TEST_F(NumberTimeMendsTest, ANumberBeforeANounAfterAtIsNoTime) {
 // A number word gives up its final u before a case ending (ஏழில், not ஏழுவில்; ஆறில், not the
 // river's ஆற்றில்).
 TEST_F(NumberTimeMendsTest, ANumberWordTakesItsCaseEndingWithoutItsFinalU) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"he sat in six", "அவன் ஆறில் உட்கார்ந்தான்."},
       {"I saw nine", "நான் ஒன்பதை பார்த்தேன்."},
       {"I want twenty", "நான் இருபதை விரும்புகிறேன்."},
@@ -76,7 +66,7 @@ TEST_F(NumberTimeMendsTest, ANumberWordTakesItsCaseEndingWithoutItsFinalU) {
 // "second" before a noun is the ordinal; alone it stays the unit of time. The other ordinals are
 // adjectives as well.
 TEST_F(NumberTimeMendsTest, SecondBeforeANounIsTheOrdinal) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"She was the second girl in the line.", "அவள் வரியில் இரண்டாவது பெண்ணாக இருந்தாள்."},
       {"the second day was good", "இரண்டாவது நாள் நல்லதாக இருந்தது."},
       {"wait a second", "ஒரு வினாடிக்குக் காத்திரு."},
@@ -86,7 +76,7 @@ TEST_F(NumberTimeMendsTest, SecondBeforeANounIsTheOrdinal) {
 
 // "one more" before a noun is இன்னும் ஒரு; alone, இன்னும் ஒன்று.
 TEST_F(NumberTimeMendsTest, OneMoreIsAnotherOne) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"he ate one more apple", "அவன் இன்னும் ஒரு ஆப்பிளைச் சாப்பிட்டான்."},
       {"one more boy came", "இன்னும் ஒரு பையன் வந்தான்."},
       {"I want one more", "நான் இன்னும் ஒன்று விரும்புகிறேன்."},
@@ -95,7 +85,7 @@ TEST_F(NumberTimeMendsTest, OneMoreIsAnotherOne) {
 
 // Asking the time: மணி என்ன, with the words around it in their places.
 TEST_F(NumberTimeMendsTest, WhatTimeIsItAsksTheHour) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"What time is it now?", "இப்போது மணி என்ன?"},
       {"What time is it?", "மணி என்ன?"},
       {"what time is it in london", "லண்டனில் மணி என்ன?"},
@@ -106,7 +96,7 @@ TEST_F(NumberTimeMendsTest, WhatTimeIsItAsksTheHour) {
 // A length of time after "for" or a form of "last" stands bare: no dative for the "for", no
 // object case, மணி நேரம் for hours whatever their number.
 TEST_F(NumberTimeMendsTest, ALengthOfTimeStandsBare) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"The film lasted three hours.", "திரைப்படம் மூன்று மணி நேரம் நீடித்தது."},
       {"the rain lasted for an hour", "மழை ஒரு மணி நேரம் நீடித்தது."},
       {"I slept for eight hours.", "நான் எட்டு மணி நேரம் தூங்கினேன்."},
@@ -120,7 +110,7 @@ TEST_F(NumberTimeMendsTest, ALengthOfTimeStandsBare) {
 
 // "every" with a number of units: each of them in turn, the unit in the dative with um.
 TEST_F(NumberTimeMendsTest, EveryNumberOfUnitsIsEachInTurn) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"The bus comes every ten minutes.", "பேருந்து ஒவ்வொரு பத்து நிமிடத்துக்கும் வருகிறது."},
       {"he calls every three hours", "அவன் ஒவ்வொரு மூன்று மணி நேரத்துக்கும் அழைக்கிறான்."},
       {"he comes every day", "அவன் ஒவ்வொரு நாளும் வருகிறான்."},

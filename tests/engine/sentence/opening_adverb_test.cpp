@@ -9,13 +9,8 @@ namespace {
 
 using OpeningAdverbTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(OpeningAdverbTest, TheSubjectAfterAnOpeningAdverbKeepsItsCaseAndVerbEnding) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"Finally the bus came.", "இறுதியாக பேருந்து வந்தது."},
       {"Suddenly the dog barked.", "திடீரென்று நாய் குரைத்தது."},
       {"Sometimes she sings.", "சில நேரங்களில் அவள் பாடுகிறாள்."},
@@ -26,7 +21,7 @@ TEST_F(OpeningAdverbTest, TheSubjectAfterAnOpeningAdverbKeepsItsCaseAndVerbEndin
       // An opening adverb before the verb itself is left where the imperative puts it.
       {"Slowly walk home.", "வீட்டுக்கு மெதுவாக நட."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 
   // The phrase "of course": the pronoun after it is the subject, not an object (naanai).

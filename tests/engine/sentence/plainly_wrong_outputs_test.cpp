@@ -8,23 +8,11 @@
 namespace orunel::testing {
 namespace {
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
-class PlainlyWrongOutputsTest : public ShippedSentenceTest {
- protected:
-  void ExpectTamil(const std::vector<Expected>& cases) {
-    for (const Expected& c : cases) {
-      ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
-    }
-  }
-};
+using PlainlyWrongOutputsTest = ShippedSentenceTest;
 
 // "will" is the future in every person; only "may" asks for the permissive.
 TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"I will write a letter.", "நான் ஒரு கடிதத்தை எழுதுவேன்."},
       {"I will go.", "நான் போவேன்."},
       {"he will go", "அவன் போவான்."},
@@ -38,7 +26,7 @@ TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
 
 // An object pronoun keeps its object case when a time or place adverb stands before the verb.
 TEST_F(PlainlyWrongOutputsTest, AnObjectPronounBeforeAnAdverbKeepsItsCase) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"We will meet you today.", "நாம் உன்னை இன்று சந்திப்போம்."},
       {"they saw him yesterday", "அவை அவனை நேற்றுப் பார்த்தன."},
       {"she called me today", "அவள் என்னை இன்று அழைத்தாள்."},
@@ -51,7 +39,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectPronounBeforeAnAdverbKeepsItsCase) {
 
 // No stop is doubled after a word ending in u after a nasal cluster.
 TEST_F(PlainlyWrongOutputsTest, NoDoubledStopAfterANasalClusterU) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"he went today", "அவன் இன்று போனான்."},
       {"he came today", "அவன் இன்று வந்தான்."},
       {"she sings beautifully", "அவள் அழகாகப் பாடுகிறாள்."},
@@ -60,7 +48,7 @@ TEST_F(PlainlyWrongOutputsTest, NoDoubledStopAfterANasalClusterU) {
 
 // The continuous of a verb whose participle ends in a dead y doubles the k of கொண்டு.
 TEST_F(PlainlyWrongOutputsTest, TheContinuousAfterADeadYDoublesK) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"i am going", "நான் போய்க்கொண்டு இருக்கிறேன்."},
       {"he was going", "அவன் போய்க்கொண்டு இருந்தான்."},
       {"he is eating", "அவன் சாப்பிட்டுக்கொண்டு இருக்கிறான்."},
@@ -71,7 +59,7 @@ TEST_F(PlainlyWrongOutputsTest, TheContinuousAfterADeadYDoublesK) {
 // "have to" is obligation, "used to" a past habit, "could not" the inability of the past; "have"
 // alone still possesses.
 TEST_F(PlainlyWrongOutputsTest, HaveToUsedToAndCouldNot) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"I have to go.", "நான் போகவேண்டும்."},
       {"she has to work", "அவள் வேலை செய்யவேண்டும்."},
       {"i have two books", "நான் இரண்டு புத்தகங்களை வைத்திருக்கிறேன்."},
@@ -85,7 +73,7 @@ TEST_F(PlainlyWrongOutputsTest, HaveToUsedToAndCouldNot) {
 
 // Time expressions are bare adverbials: no implied "to", no object case.
 TEST_F(PlainlyWrongOutputsTest, TimeExpressionsStayBare) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"He will come next week.", "அவன் அடுத்த வாரம் வருவான்."},
       {"We met last week.", "நாம் கடந்த வாரம் சந்தித்தோம்."},
       {"I walk every day.", "நான் ஒவ்வொரு நாளும் நடக்கிறேன்."},
@@ -97,7 +85,7 @@ TEST_F(PlainlyWrongOutputsTest, TimeExpressionsStayBare) {
 // "'s" after a pronoun or question word is "is", "'d" is "would", a typographic apostrophe is an
 // apostrophe, and a quotation mark is punctuation, never part of a word.
 TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"Where's the station?", "நிலையம் எங்கே இருக்கிறது?"},
       {"It's late.", "அது தாமதமாக இருக்கிறது."},
       {"He's a doctor.", "அவன் ஒரு மருத்துவர்."},
@@ -114,7 +102,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
 // A preposition with no object is the adverb, without a dangling case ending; with its object it
 // still takes the ending. No stop doubles after a place adverb in ee.
 TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"The children ran inside.", "குழந்தைகள் உள்ளே ஓடினார்கள்."},
       {"Everyone went outside.", "அனைவரும் வெளியே போனார்கள்."},
       {"he stood outside", "அவன் வெளியே நின்றான்."},
@@ -128,7 +116,7 @@ TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
 
 // Age takes வயது, not the "old" of things (பழைய).
 TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"The girl is five years old.", "பெண் ஐந்து வயதானவளாக இருக்கிறாள்."},
       {"he is ten years old", "அவன் பத்து வயதானவனாக இருக்கிறான்."},
       {"how old are you", "நீ எத்தனை வயது?"},
@@ -138,7 +126,7 @@ TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
 // A statement that opens with "when" and a clause is a time clause with போது; a question keeps
 // எப்போது.
 TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"When she saw me, she smiled.", "அவள் என்னை பார்த்தபோது அவள் புன்னகை செய்தாள்."},
       {"when he comes, we will eat", "அவன் வரும்போது நாம் சாப்பிடுவோம்."},
       {"when i was a boy, i lived here", "நான் ஒரு பையனாக இருந்தபோது நான் இங்கே வாழ்ந்தேன்."},
@@ -148,7 +136,7 @@ TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
 
 // The past of things for போ and சொல் is written போயின, சொல்லின; other verbs keep their form.
 TEST_F(PlainlyWrongOutputsTest, ThePastOfThingsForPooAndCol) {
-  ExpectTamil({
+  ExpectEachTranslated({
       {"they went", "அவை போயின."},
       {"the dogs went home", "நாய்கள் வீட்டுக்குப் போயின."},
       {"they said", "அவை சொல்லின."},

@@ -9,13 +9,8 @@ namespace {
 
 using PluralPronounAgreementTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(PluralPronounAgreementTest, ThePronounFollowsThePluralNounsClass) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"The boys played and they ate.", "பையன்கள் விளையாடினார்கள் அவர்கள் சாப்பிட்டார்கள்."},
       {"My friends came and they ate.", "என் நண்பர்கள் வந்தார்கள் அவர்கள் சாப்பிட்டார்கள்."},
       {"The boys came and I saw them.", "பையன்கள் வந்தார்கள் நான் அவர்களைப் பார்த்தேன்."},
@@ -25,7 +20,7 @@ TEST_F(PluralPronounAgreementTest, ThePronounFollowsThePluralNounsClass) {
       // With no plural noun before it, "they" follows the preference (non-rational by default).
       {"They came home.", "அவை வீட்டுக்கு வந்தன."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 
   // The preference for people does not turn a neuter plural's pronoun into avarkal.

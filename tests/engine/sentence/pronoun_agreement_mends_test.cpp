@@ -9,15 +9,10 @@ namespace {
 
 using PronounAgreementMendsTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 // A noun that names people as a group takes the rational plural, as "boys" does; "they" after it
 // follows it.
 TEST_F(PronounAgreementMendsTest, AGroupOfPeopleTakesTheRationalPlural) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"Many people came to the wedding.", "பல மக்கள் திருமணத்துக்கு வந்தார்கள்."},
       {"The people are happy.", "மக்கள் மகிழ்ச்சியானவர்களாக இருக்கிறார்கள்."},
       {"People came and they ate.", "மக்கள் வந்தார்கள் அவர்கள் சாப்பிட்டார்கள்."},
@@ -31,13 +26,13 @@ TEST_F(PronounAgreementMendsTest, AGroupOfPeopleTakesTheRationalPlural) {
       // A number word of the same class is not a group of people: the noun after it decides.
       {"Two dogs barked.", "இரண்டு நாய்கள் குரைத்தன."},
   };
-  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  ExpectEachTranslated(cases);
 }
 
 // A baby or a child is not addressed with the honorific: the neuter singular, as for an animal.
 // Children, like people, take the rational plural; babies the neuter plural.
 TEST_F(PronounAgreementMendsTest, ABabyOrAChildTakesTheNeuterSingular) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"The baby cried.", "குழந்தை அழுதது."},
       {"The baby is sleeping.", "குழந்தை தூங்கிக்கொண்டு இருக்கிறது."},
       {"Her child is sick.", "அவள் குழந்தை நோயுற்றதாக இருக்கிறது."},
@@ -46,13 +41,13 @@ TEST_F(PronounAgreementMendsTest, ABabyOrAChildTakesTheNeuterSingular) {
       {"The kids ran home.", "குழந்தைகள் வீட்டுக்கு ஓடினார்கள்."},
       {"I love my children.", "நான் என் குழந்தைகளை நேசிக்கிறேன்."},
   };
-  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  ExpectEachTranslated(cases);
 }
 
 // An object pronoun followed by a noun without an article is the recipient of a verb with two
 // objects, as before an article: the dative, and the noun after it the object.
 TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"I gave him food.", "நான் அவனுக்கு உணவைக் கொடுத்தேன்."},
       {"I gave them food.", "நான் அவற்றிடம் உணவைக் கொடுத்தேன்."},
       {"Show me your ticket.", "எனக்கு உன் பயணச்சீட்டைக் காட்டு."},
@@ -62,13 +57,13 @@ TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
       // A pronoun with no second object stays the object.
       {"I saw him yesterday.", "நான் அவனை நேற்றுப் பார்த்தேன்."},
   };
-  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  ExpectEachTranslated(cases);
 }
 
 // A time clause with "when" or "while" after the main clause goes first, its verb in the போது
 // form, as an opening "when" clause does.
 TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"She smiled when she saw her mother.", "அவள் அவள் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
       {"The lights went out when the storm came.", "புயல் வந்தபோது விளக்குகள் வெளியே போயின."},
       {"He was sleeping while we were talking.", "நாம் பேசிக்கொண்டு இருந்தபோது அவன் தூங்கிக்கொண்டு இருந்தான்."},
@@ -76,7 +71,7 @@ TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
       // A question keeps its question word.
       {"When did you come?", "நீ எப்போது வந்தாய்?"},
   };
-  for (const Expected& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  ExpectEachTranslated(cases);
 }
 
 }  // namespace

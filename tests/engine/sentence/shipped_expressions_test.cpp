@@ -9,13 +9,8 @@ namespace {
 
 using ShippedExpressionsTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"He drinks a lot of water.", "அவன் நிறைய தண்ணீரைக் குடிக்கிறான்."},
       {"We saw lots of birds.", "நாம் நிறைய பறவைகளைப் பார்த்தோம்."},
       {"I ate a lot.", "நான் நிறையச் சாப்பிட்டேன்."},
@@ -40,28 +35,28 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
       {"She sang as well.", "அவள் கூடப் பாடினாள்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
   // become (aaku), fall (vizhu): the past the generator cannot make.
-  const Expected sentences[] = {
+  const ExpectedTamil sentences[] = {
       {"I became a teacher.", "நான் ஒரு ஆசிரியராக ஆனேன்."},
       {"She became a doctor.", "அவள் ஒரு மருத்துவராக ஆனாள்."},
       {"I fell.", "நான் விழுந்தேன்."},
       {"The tree fell.", "மரம் விழுந்தது."},
       {"He fell from the tree.", "அவன் மரத்தில் இருந்து விழுந்தான்."},
   };
-  for (const Expected& c : sentences)
+  for (const ExpectedTamil& c : sentences)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 
   // cost (vilaiyaaku) and need (theevaippadu) in the present: the verb form itself.
-  const Expected forms[] = {
+  const ExpectedTamil forms[] = {
       {"The book costs fifty rupees.", "விலையாகிறது."},
       {"She needs a pen.", "தேவைப்படுகிறாள்."},
   };
-  for (const Expected& c : forms) {
+  for (const ExpectedTamil& c : forms) {
     const std::string tamil = TranslateText(c.english);
     EXPECT_NE(tamil.find(c.tamil), std::string::npos) << c.english << ": " << tamil;
   }

@@ -3,6 +3,8 @@
 // scripted host: English in, Tamil out, as the Translate command gives it.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
@@ -12,6 +14,12 @@
 #include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
+
+// An English sentence and the Tamil (Unicode) it must translate to.
+struct ExpectedTamil {
+  const char* english;
+  const char* tamil;
+};
 
 class ShippedSentenceTest : public ::testing::Test {
  protected:
@@ -44,6 +52,14 @@ class ShippedSentenceTest : public ::testing::Test {
     for (const std::string& question : host_.questions)
       EXPECT_TRUE(question == "load options" || question.rfind("selection font", 0) == 0)
           << english << ": " << question;
+  }
+
+  // Each sentence, translated alone, gives its Tamil followed by the pane's blank and asks nothing.
+  void ExpectEachTranslated(std::span<const ExpectedTamil> cases) {
+    for (const ExpectedTamil& c : cases) ExpectTranslatedWithoutAsking(c.english, std::string(c.tamil) + " ");
+  }
+  void ExpectEachTranslated(std::initializer_list<ExpectedTamil> cases) {
+    ExpectEachTranslated(std::span<const ExpectedTamil>(cases.begin(), cases.size()));
   }
 
   Dictionary dictionary_{ORUNEL_TEST_PROGRAM_DIR};

@@ -9,13 +9,8 @@ namespace {
 
 using StoredStemFutureTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 TEST_F(StoredStemFutureTest, FutureTakesTheFiniteFormInEveryPerson) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       // The neuter future ends in -um, not in the verbal noun -vatu.
       {"The tree will fall.", "மரம் விழும்."},
       {"The trees will fall.", "மரங்கள் விழும்."},
@@ -36,7 +31,7 @@ TEST_F(StoredStemFutureTest, FutureTakesTheFiniteFormInEveryPerson) {
       {"The book costs fifty rupees.", "விலையாகிறது."},
       {"She became a doctor.", "அவள் ஒரு மருத்துவராக ஆனாள்."},
   };
-  for (const Expected& c : cases) {
+  for (const ExpectedTamil& c : cases) {
     const std::string tamil = TranslateText(c.english);
     EXPECT_NE(tamil.find(c.tamil), std::string::npos) << c.english << ": " << tamil;
     for (const char* wrong : {"விழுவது", "வியாது", "விலையாவது", "ஆகுவ", "ஆகுகி", "ஆஆ"})

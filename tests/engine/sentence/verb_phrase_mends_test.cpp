@@ -9,74 +9,69 @@ namespace {
 
 using VerbPhraseMendsTest = ShippedSentenceTest;
 
-struct Expected {
-  const char* english;
-  const char* tamil;
-};
-
 // "May" after "in" is the month, not the modal that took the verb's tense; the modal keeps its
 // permissive.
 TEST_F(VerbPhraseMendsTest, MayAfterInIsTheMonth) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"We visited Paris in May.", "நாம் மே மாதத்தில் பாரிஸைப் பார்வையிட்டோம்."},
       {"She came in May and left in June.", "அவள் மே மாதத்தில் வந்து ஜூனில் விட்டுச் சென்றாள்."},
       {"You may go.", "நீ போகலாம்."},
       {"May I come in?", "நான் வரலாமா?"},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "turn off"/"switch off" put a light out (அணை), in every tense; "turn" alone still turns.
 TEST_F(VerbPhraseMendsTest, TurnOffPutsOut) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"Turn off the light.", "விளக்கை அணை."},
       {"He turned off the fan.", "அவன் மின்விசிறியை அணைத்தான்."},
       {"Switch off the light.", "விளக்கை அணை."},
       {"He turned the key.", "அவன் சாவியைத் திருப்பினான்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "had to" is the obligation of the past, as "have to" is that of now; "have" alone still
 // possesses.
 TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"We had to wait for an hour.", "நாம் ஒரு மணி நேரம் காத்திருக்கவேண்டியிருந்தது."},
       {"She had to work.", "அவள் வேலை செய்யவேண்டியிருந்தது."},
       {"He has to go.", "அவன் போகவேண்டும்."},
       {"We had two dogs.", "நாம் இரண்டு நாய்களை வைத்திருந்தோம்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "cannot"/"can not" is the inability of now (முடியாது), "could not" that of the past; in either
 // clause of a compound sentence the verb keeps the modal reading instead of turning passive.
 TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"I cannot come because I am busy.", "என்னால் வரமுடியாது ஏனென்றால் நான் மும்முரமானவனாக இருக்கிறேன்."},
       {"I can come because I am free.", "என்னால் வரமுடியும் ஏனென்றால் நான் இலவசமானவனாக இருக்கிறேன்."},
       {"He can not find the house.", "அவனால் வீட்டைக் கண்டுபிடிக்கமுடியாது."},
       {"Can't you come?", "உன்னால் வரமுடியாதா?"},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "need to" + verb is an obligation, "need not" waives it (வேண்டாம், not the prohibition
 // கூடாது of "must not").
 TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"We need to buy rice.", "நாம் அரிசியை வாங்கவேண்டும்."},
       {"She needs to sleep.", "அவள் தூங்கவேண்டும்."},
       {"You need not come tomorrow.", "நீ நாளை வரவேண்டாம்."},
       {"You needn't come tomorrow.", "நீ நாளை வரவேண்டாம்."},
       {"You must not park here.", "நீ இங்கே நிறுத்தக்கூடாது."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
@@ -84,7 +79,7 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
 // verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article, the
 // word stays the noun, and a plural held as a noun reads its own noun sense.
 TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"The train leaves.", "ரயில் விட்டுச் செல்கிறது."},
       {"My train leaves at noon.", "என் ரயில் நண்பகலில் விட்டுச் செல்கிறது."},
       {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
@@ -93,14 +88,14 @@ TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
       {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
       {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "become" + an adjective in ஆன takes ஆக on the adjective's noun (கோபமாக ஆனான்), not on the
 // adjective itself (கோபமானவாக); a noun keeps its ஆக, and "as ... as" is left alone.
 TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"He became angry.", "அவன் கோபமாக ஆனான்."},
       {"He became famous.", "அவன் பிரபலமாக ஆனான்."},
       {"I became tired.", "நான் களைப்பாக ஆனேன்."},
@@ -108,19 +103,19 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
       {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
       {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
 // "keep"/"kept" + -ing goes on doing (தொடர்ந்து + the verb in the tense of "keep"); "keep" with
 // an object still keeps it.
 TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
-  const Expected cases[] = {
+  const ExpectedTamil cases[] = {
       {"They kept working.", "அவை தொடர்ந்து வேலை செய்தன."}, {"She kept talking.", "அவள் தொடர்ந்து பேசினாள்."},
       {"It kept raining.", "தொடர்ந்து மழை பெய்தது."},       {"Keep walking.", "தொடர்ந்து நட."},
       {"He kept the money.", "அவன் பணத்தை வைத்தான்."},
   };
-  for (const Expected& c : cases)
+  for (const ExpectedTamil& c : cases)
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
