@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+
 #include "morphology/case_suffix_tables.h"
 #include "support/tam_codes.h"
 #include "tamil/unicode_tamil.h"
@@ -158,14 +161,27 @@ TEST(SufAlter, AfterDeadConsonant) {
   ExpectSuffixes(std::begin(cases), std::end(cases));
 }
 
+// A word and an ending in Unicode Tamil, and the joined form a Tamil reader writes.
+struct UnicodeSuffixCase {
+  const char* word;
+  const char* suffix;
+  std::int16_t objecttype;
+  const char* expected;
+};
+
+void ExpectUnicodeSuffixes(std::span<const UnicodeSuffixCase> cases) {
+  for (const UnicodeSuffixCase& c : cases) {
+    std::string word = UnicodeToTam(c.word).value();
+    std::string suffix = UnicodeToTam(c.suffix).value();
+    int flag = 0;
+    EXPECT_EQ(TamToUnicode(SufAlter(word, suffix, c.objecttype, flag)), c.expected)
+        << c.word << " + " << c.suffix;
+  }
+}
+
 // Names and places as Tamil readers write them with their case endings (Unicode Tamil both ways).
 TEST(SufAlter, NamesAndPlacesTakeTheirEndingsAsWritten) {
-  const struct {
-    const char* word;
-    const char* suffix;
-    std::int16_t objecttype;
-    const char* expected;
-  } cases[] = {
+  const UnicodeSuffixCase cases[] = {
       // A final grantha consonant with pulli joins a vowel ending without doubling.
       {"ஜேம்ஸ்", "ஐ", 1, "ஜேம்ஸை"},
       {"ஜேம்ஸ்", "உக்கு", 1, "ஜேம்ஸுக்கு"},
@@ -194,13 +210,7 @@ TEST(SufAlter, NamesAndPlacesTakeTheirEndingsAsWritten) {
       {"நாக்பூர்", "உக்கு", 2, "நாக்பூருக்கு"},
       {"தமிழ்", "உக்கு", 1, "தமிழுக்கு"},
   };
-  for (const auto& c : cases) {
-    std::string word = UnicodeToTam(c.word).value();
-    std::string suffix = UnicodeToTam(c.suffix).value();
-    int flag = 0;
-    EXPECT_EQ(TamToUnicode(SufAlter(word, suffix, c.objecttype, flag)), c.expected)
-        << c.word << " + " << c.suffix;
-  }
+  ExpectUnicodeSuffixes(cases);
 }
 
 TEST(SufAlter, AfterConsonantVowel) {
@@ -230,12 +240,7 @@ TEST(SufAlter, AfterConsonantVowel) {
 // A number word drops its final u before a vowel whatever letter carries it; the same shapes as
 // nouns glide (ndaa tu vai) or double (aa rr rri l, in the river).
 TEST(SufAlter, NumberWordsDropTheirFinalUBeforeAVowel) {
-  const struct {
-    const char* word;
-    const char* suffix;
-    std::int16_t objecttype;
-    const char* expected;
-  } cases[] = {
+  const UnicodeSuffixCase cases[] = {
       {"ஒன்பது", "இல்", kObjectNumeral, "ஒன்பதில்"}, {"ஏழு", "இல்", kObjectNumeral, "ஏழில்"},
       {"ஆறு", "இல்", kObjectNumeral, "ஆறில்"},     {"இருபது", "இல்", kObjectNumeral, "இருபதில்"},
       {"நூறு", "இல்", kObjectNumeral, "நூறில்"},   {"நான்கு", "இல்", kObjectNumeral, "நான்கில்"},
@@ -244,13 +249,7 @@ TEST(SufAlter, NumberWordsDropTheirFinalUBeforeAVowel) {
       {"பத்து", "அரை", kObjectNumeral, "பத்தரை"},  {"ஆயிரம்", "இல்", kObjectNumeral, "ஆயிரத்தில்"},
       {"ஆறு", "இல்", kObjectUsual, "ஆற்றில்"},      {"ஏழு", "இல்", kObjectUsual, "ஏழுவில்"},
   };
-  for (const auto& c : cases) {
-    std::string word = *UnicodeToTam(c.word);
-    std::string suffix = *UnicodeToTam(c.suffix);
-    int flag = 0;
-    EXPECT_EQ(TamToUnicode(SufAlter(word, suffix, c.objecttype, flag)), c.expected)
-        << c.word << " + " << c.suffix;
-  }
+  ExpectUnicodeSuffixes(cases);
 }
 
 TEST(SufAlter, IFinalRuleRewritesTheSuffix) {
