@@ -119,5 +119,14 @@ TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
     EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
 }
 
+// "run away" is to flee (ஓடிப் போ), in every tense, not running in the distance.
+TEST_F(VerbPhraseMendsTest, RunAwayFlees) {
+  ExpectEachTranslated({
+      {"The dog ran away.", "நாய் ஓடிப் போனது."},
+      {"Do not run away.", "ஓடிப் போகக்கூடாது."},
+      {"He runs away.", "அவன் ஓடிப் போகிறான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing

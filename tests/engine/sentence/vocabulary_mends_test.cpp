@@ -53,7 +53,7 @@ TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
       {"the men are working.", "மனிதர்கள் வேலை செய்துகொண்டு இருக்கிறார்கள்."},
       {"the kings ruled the land.", "அரசர்கள் நிலத்தை ஆண்டார்கள்."},
       {"i brushed my teeth.", "நான் என் பற்களைத் துலக்கினேன்."},
-      {"the thieves ran away.", "திருடர்கள் தொலைவில் ஓடினார்கள்."},
+      {"the thieves ran away.", "திருடர்கள் ஓடிப் போனார்கள்."},
       {"the princes went to the forest.", "இளவரசர்கள் காட்டுக்குப் போனார்கள்."},
       // The singular keeps its own form.
       {"the man is here.", "மனிதன் இங்கே இருக்கிறான்."},
@@ -99,7 +99,7 @@ TEST_F(VocabularyMendsTest, PersonNounsAgreeWithTheirEnding) {
       {"the policeman caught the thief.", "காவலர் திருடனைப் பிடித்தார்."},
       {"my husband is tired.", "என் கணவர் களைப்பானவராக இருக்கிறார்."},
       // And one written with the masculine -an ending takes the masculine ones.
-      {"the thief ran away.", "திருடன் தொலைவில் ஓடினான்."},
+      {"the thief ran away.", "திருடன் ஓடிப் போனான்."},
       {"the servant cleaned the room.", "வேலைக்காரன் அறையைச் சுத்தம் செய்தான்."},
       // A baby takes the neuter endings, as Tamil speaks of one, in the singular and the plural.
       {"the baby crawled.", "குழந்தை தவழ்ந்தது."},
