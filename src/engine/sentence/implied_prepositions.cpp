@@ -13,15 +13,15 @@ namespace {
 
 struct ImpliedPreposition {
   std::string_view preposition;
-  std::array<std::string_view, 6> wordIds;  // unused entries are empty
+  std::array<std::string_view, 7> wordIds;  // unused entries are empty
 };
 
 // Word ids of verbs in the shipped dictionary, by the preposition they imply.
 constexpr std::array<ImpliedPreposition, 4> kImpliedPrepositions = {{
-    {"to", {"6", "3", "55673", "603", "4626", "3013"}},
-    {"in", {"1060", "4814", "2118", "", "", ""}},
-    {"ofor", {"3296", "2549", "3218", "2369", "2328", "3267"}},
-    {"as", {"497", "", "", "", "", ""}},
+    {"to", {"6", "3", "55673", "603", "4626", "3013", ""}},
+    {"in", {"1060", "4814", "2118", "", "", "", ""}},
+    {"ofor", {"3296", "2549", "3218", "2369", "2328", "3267", "241"}},
+    {"as", {"497", "", "", "", "", "", ""}},
 }};
 
 bool IsArticle(const std::string& word) {

@@ -128,5 +128,15 @@ TEST_F(VerbPhraseMendsTest, RunAwayFlees) {
   });
 }
 
+// Whoever is helped takes the dative in Tamil (அம்மாவுக்கு உதவு), as whoever is thanked does.
+TEST_F(VerbPhraseMendsTest, HelpTakesTheDative) {
+  ExpectEachTranslated({
+      {"Help your mother.", "உன் தாய்க்கு உதவு."},
+      {"He helped us.", "அவன் நமக்கு உதவினான்."},
+      {"Help me.", "எனக்கு உதவு."},
+      {"They helped the old man.", "அவை முதியவருக்கு உதவின."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
