@@ -263,7 +263,9 @@ void WordTranslator::CommonTail(WordCall& call) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.str() || tamil == kOvvoruvar.str();
-            if (call.WorkingRow.oid != Oid::Adjective || everyone) {
+            // The question word stays bare as an object (என்ன சொன்னாய்?); என்னவை is no Tamil word.
+            const bool questionWhat = call.s1 == "what";
+            if ((call.WorkingRow.oid != Oid::Adjective || everyone) && !questionWhat) {
               tamil = JoinSuffix(context_, tamil, kAi.str(),
                                  call.WorkingRow.tense == RowTense::NumberWord ? kObjectNumeral : tail.evid);
               if (everyone) tamil = Concat(tamil, kUm.str());
