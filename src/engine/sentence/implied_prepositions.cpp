@@ -28,6 +28,13 @@ bool IsArticle(const std::string& word) {
   return word == "a" || word == "an" || word == "the";
 }
 
+// A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
+// second object of the verb before it.
+bool OpensAClause(const std::string& word) {
+  return IsOneOf(word, {"but", "because", "since", "so", "or", "if", "unless", "until", "till", "while",
+                        "then", "else", "otherwise", "hence", "therefore"});
+}
+
 bool IsPossessiveWord(const std::string& word) {
   return word == "my" || word == "our" || word == "your" || word == "his" || word == "her" || word == "its" ||
          word == "their";
@@ -127,7 +134,7 @@ void SlotScan::RecordVerb(int r) {
 }
 
 void SlotScan::Objects(int r) {
-  if (W(r - 1) != "and" && PlainRow(r - 1) && Current().objectSeen) {
+  if (W(r - 1) != "and" && !OpensAClause(W(r - 1)) && PlainRow(r - 1) && Current().objectSeen) {
     // A second object begins: the verb takes two, and a new slot starts.
     Current().doubleObject = true;
     Current().objectSeen = false;
