@@ -33,8 +33,7 @@ TEST_F(NounCaseJoinsTest, FinalYTakesTheDativeWithoutU) {
       {"He wrote a letter to his mother.", "அவன் அவனுடைய தாய்க்கு ஒரு கடிதத்தை எழுதினான்."},
       {"I saw the dog.", "நான் நாயைப் பார்த்தேன்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 }  // namespace

@@ -21,8 +21,7 @@ TEST_F(OpeningAdverbTest, TheSubjectAfterAnOpeningAdverbKeepsItsCaseAndVerbEndin
       // An opening adverb before the verb itself is left where the imperative puts it.
       {"Slowly walk home.", "வீட்டுக்கு மெதுவாக நட."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 
   // The phrase "of course": the pronoun after it is the subject, not an object (naanai).
   const std::string tamil = TranslateText("Of course I will come.");

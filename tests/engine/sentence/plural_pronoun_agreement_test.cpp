@@ -20,8 +20,7 @@ TEST_F(PluralPronounAgreementTest, ThePronounFollowsThePluralNounsClass) {
       // With no plural noun before it, "they" follows the preference (non-rational by default).
       {"They came home.", "அவை வீட்டுக்கு வந்தன."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 
   // The preference for people does not turn a neuter plural's pronoun into avarkal.
   host_.storedOptions["OThey"] = 1;

@@ -35,8 +35,7 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
       {"She sang as well.", "அவள் கூடப் பாடினாள்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
@@ -48,8 +47,7 @@ TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
       {"The tree fell.", "மரம் விழுந்தது."},
       {"He fell from the tree.", "அவன் மரத்தில் இருந்து விழுந்தான்."},
   };
-  for (const ExpectedTamil& c : sentences)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(sentences);
 
   // cost (vilaiyaaku) and need (theevaippadu) in the present: the verb form itself.
   const ExpectedTamil forms[] = {

@@ -18,8 +18,7 @@ TEST_F(VerbPhraseMendsTest, MayAfterInIsTheMonth) {
       {"You may go.", "நீ போகலாம்."},
       {"May I come in?", "நான் வரலாமா?"},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "turn off"/"switch off" put a light out (அணை), in every tense; "turn" alone still turns.
@@ -30,8 +29,7 @@ TEST_F(VerbPhraseMendsTest, TurnOffPutsOut) {
       {"Switch off the light.", "விளக்கை அணை."},
       {"He turned the key.", "அவன் சாவியைத் திருப்பினான்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "had to" is the obligation of the past, as "have to" is that of now; "have" alone still
@@ -43,8 +41,7 @@ TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
       {"He has to go.", "அவன் போகவேண்டும்."},
       {"We had two dogs.", "நாம் இரண்டு நாய்களை வைத்திருந்தோம்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "cannot"/"can not" is the inability of now (முடியாது), "could not" that of the past; in either
@@ -57,8 +54,7 @@ TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
       {"Can't you come?", "உன்னால் வரமுடியாதா?"},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "need to" + verb is an obligation, "need not" waives it (வேண்டாம், not the prohibition
@@ -71,8 +67,7 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
       {"You needn't come tomorrow.", "நீ நாளை வரவேண்டாம்."},
       {"You must not park here.", "நீ இங்கே நிறுத்தக்கூடாது."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // An -s form right after an opening "the"/possessive and its noun, with no verb after it, is the
@@ -88,8 +83,7 @@ TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
       {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
       {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "become" + an adjective in ஆன takes ஆக on the adjective's noun (கோபமாக ஆனான்), not on the
@@ -103,8 +97,7 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
       {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
       {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "keep"/"kept" + -ing goes on doing (தொடர்ந்து + the verb in the tense of "keep"); "keep" with
@@ -115,8 +108,7 @@ TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
       {"It kept raining.", "தொடர்ந்து மழை பெய்தது."},       {"Keep walking.", "தொடர்ந்து நட."},
       {"He kept the money.", "அவன் பணத்தை வைத்தான்."},
   };
-  for (const ExpectedTamil& c : cases)
-    EXPECT_EQ(TranslateText(c.english), std::string(c.tamil) + " ") << c.english;
+  ExpectEachTranslated(cases);
 }
 
 // "run away" is to flee (ஓடிப் போ), in every tense, not running in the distance.
