@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/clause/tam_words.h"
 #include "morphology/case_suffix.h"
 #include "morphology/tam_table_word.h"
 #include "platform/byte_text.h"
@@ -15,7 +16,6 @@ constexpr TamTableWord kUkku{224, 130, 176};                    // உக்க�
 constexpr TamTableWord kArai{220, 172, 243};                    // அரை
 constexpr TamTableWord kOru{229, 188};                          // ஒரு
 constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};   // ஒவ்வொரு
-constexpr TamTableWord kUm{224, 139};                           // உம்
 constexpr TamTableWord kPatinoru{240, 70, 170, 249, 163, 188};  // பதினொரு
 constexpr TamTableWord kKaalai{232, 163, 172, 244};             // காலை
 constexpr TamTableWord kMatiyam{241, 70, 242, 139};             // மதியம்
@@ -239,7 +239,7 @@ std::string DurationTamil(const Duration& duration, const std::string& countTami
     std::string dative = kUkku.str();
     int flag = 0;
     std::string each = SufAlter(one, dative, kObjectUsual, flag);
-    std::string um = kUm.str();
+    std::string um = tam_words::kUm.str();
     return kOvvoru.str() + " " + count + " " + SufAlter(each, um, kObjectUsual, flag);
   }
   return count + " " + (duration.plural ? unit.many : unit.one).str();
