@@ -63,9 +63,9 @@ bool IsRemovedPreposition(const std::string& word) {
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
 // as agents they take aa l like a singular person: a va rr rraa l, nda m maa l, a va r ka llaa l.
 bool IsPluralAgentPronoun(const std::string& word) {
-  return word == kAvai.str() || word == kIvai.str() || word == kEvai.str() || word == kNaam.str() ||
-         word == kNaangkall.str() || word == kNiingkall.str() || word == kAvarkall.str() ||
-         word == kIvarkall.str();
+  return word == kAvai.view() || word == kIvai.view() || word == kEvai.view() || word == kNaam.view() ||
+         word == kNaangkall.view() || word == kNiingkall.view() || word == kAvarkall.view() ||
+         word == kIvarkall.view();
 }
 
 bool IsPossessive(const std::string& word) {
@@ -124,7 +124,7 @@ class Renderer {
       // The genitive "of" (in) joined here is not joined a second time as a postposition below
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
-      if (at(i).tword == kIn.str()) {
+      if (at(i).tword == kIn.view()) {
         if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
@@ -135,7 +135,7 @@ class Renderer {
           continue;
         }
         if (at(i - 1).tense == RowTense::NumberWord && at(i).nid > Nid::None &&
-            at(i - 1).tword == kOnrru.str())
+            at(i - 1).tword == kOnrru.view())
           at(i - 1).tword = kOru.str();
         if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
           RemoveWordRecord(records_, i - 1);
@@ -189,14 +189,14 @@ class Renderer {
     int& umPending = context_.Word.UmPending;
     const bool beforeLast = i < ub() - 1;
     if (output.empty()) {
-      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.str() || umPending != 0)) {
+      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.view() || umPending != 0)) {
         AttachUm(at(i));
         umPending = 0;
       }
       return;
     }
     if (beforeLast && i > lastPreposition_) {
-      if (at(i + 1).tword == kMarrrrum.str() || umPending != 0) {
+      if (at(i + 1).tword == kMarrrrum.view() || umPending != 0) {
         AttachUm(at(NextNoun(i)));
         umPending = 0;
       }
@@ -207,11 +207,11 @@ class Renderer {
     // "all" (anaittu) gives the clitic to the one noun after it, unless a conjunction follows it.
     if (allRequest_) {
       const int noun = NextNoun(searchPosition_);
-      if (noun < ub() && !(noun + 1 <= ub() && at(noun + 1).tword == kMarrrrum.str())) AttachUm(at(noun));
+      if (noun < ub() && !(noun + 1 <= ub() && at(noun + 1).tword == kMarrrrum.view())) AttachUm(at(noun));
       searchPosition_ = noun;
       allRequest_ = false;
     }
-    if (at(i).tword == kMarrrrum.str() && IsAfterPrepositions(i)) {
+    if (at(i).tword == kMarrrrum.view() && IsAfterPrepositions(i)) {
       at(i).tword.clear();
       umPending = -1;
       allRequest_ = false;
@@ -221,7 +221,7 @@ class Renderer {
   bool NeedsJoin(int i) {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
-    if (a.tword == kEndta.str() && b.nid > Nid::None) return true;
+    if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -253,9 +253,9 @@ class Renderer {
     std::string output;
     for (int i = 0; i <= ub() - 1; ++i) {
       if (at(i).tword.empty()) continue;
-      if (at(i).tword == kAnaivar.str() || at(i).tword == kOvvoruvar.str()) AttachUm(at(i));
-      if (i > 0 && (at(i - 1).tword == kOvvoru.str() || at(i - 1).tword == kEllaa.str()) &&
-          !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.str()))
+      if (at(i).tword == kAnaivar.view() || at(i).tword == kOvvoruvar.view()) AttachUm(at(i));
+      if (i > 0 && (at(i - 1).tword == kOvvoru.view() || at(i - 1).tword == kEllaa.view()) &&
+          !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
         AttachUm(at(i));
       Coordinate(i, output);
       if (NeedsJoin(i)) Join(i);
@@ -265,7 +265,7 @@ class Renderer {
         if (!output.empty()) output += ' ';
         output += at(i).tword;
       }
-      if (at(i).tword == kAnaittu.str() && i >= searchPosition_) {
+      if (at(i).tword == kAnaittu.view() && i >= searchPosition_) {
         allRequest_ = true;
         searchPosition_ = i + 1;
       }
@@ -288,7 +288,7 @@ std::string RenderTamilRecords(TranslationContext& context) {
 
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
                                int wordClass, std::string& Sufstr, bool numberWord) {
-  const bool everyone = toAlter == kAnaivar.str() || toAlter == kOvvoruvar.str();
+  const bool everyone = toAlter == kAnaivar.view() || toAlter == kOvvoruvar.view();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
   const std::string& e = record.eword;
@@ -309,7 +309,7 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   } else if (IsOneOf(e, {"in", "on", "at"})) {
     result = attach(kIl.str());
   } else if (e == "by") {
-    const bool demonstrative = toAlter == kAtu.str() || toAlter == kItu.str() || toAlter == kEtu.str();
+    const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
     result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(kAal.str())
                                                                               : attach(kIl.str());
   } else if (e == "oby") {

@@ -262,7 +262,7 @@ void WordTranslator::CommonTail(WordCall& call) {
                                       "themself", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
-            const bool everyone = tamil == kAnaivar.str() || tamil == kOvvoruvar.str();
+            const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();
             // The question word stays bare as an object (என்ன சொன்னாய்?); என்னவை is no Tamil word.
             const bool questionWhat = call.s1 == "what";
             if ((call.WorkingRow.oid != Oid::Adjective || everyone) && !questionWhat) {
@@ -273,7 +273,7 @@ void WordTranslator::CommonTail(WordCall& call) {
           } else if (clause.CaseContext == CaseContext::Joined) {
             clause.CaseContext = CaseContext::Pending;
           } else if (clause.CaseContext == CaseContext::Pending) {
-            if (LastLetters(tamil, 3) != kKonnttee.str() && tail.pid < Pid::Preposition)
+            if (LastLetters(tamil, 3) != kKonnttee.view() && tail.pid < Pid::Preposition)
               tamil = JoinSuffix(context_, tamil, kAi.str(), 2);
             clause.CaseContext = CaseContext::None;
           }
@@ -282,10 +282,10 @@ void WordTranslator::CommonTail(WordCall& call) {
       copula();
     } else if (tail.vid > Vid::None && next.vid > Vid::None) {
       copula();
-      if (next.vid != Vid::Copula && LastLetters(tamil, 3) != kKonnttee.str() && tamil != kPoola.str()) {
+      if (next.vid != Vid::Copula && LastLetters(tamil, 3) != kKonnttee.view() && tamil != kPoola.view()) {
         const std::string last = LastLetters(tamil, 1);
         const std::string secondLast = LastLetters(WithoutLastLetters(tamil, 1), 1);
-        if (GetVowelIdx(secondLast) == 1 && last == kTu.str())
+        if (GetVowelIdx(secondLast) == 1 && last == kTu.view())
           tamil = JoinSuffix(context_, tamil, kAi.str(), 2);
       }
     } else if (tail.vid <= Vid::None && next.vid == Vid::Copula && tail.oid == Oid::Adjective) {

@@ -35,7 +35,7 @@ constexpr TamTableWord kNa{249};  // ன
 std::string BeforeAaka(std::string adjective) {
   std::vector<std::string> letters = SplitLetters(adjective);
   const int n = static_cast<int>(letters.size());
-  if (n < 3 || letters.back() != kNa.str()) return adjective;
+  if (n < 3 || letters.back() != kNa.view()) return adjective;
   const LetterParts aa = PartsOf(letters[static_cast<size_t>(n - 2)]);
   if (!aa.HasCode() || aa.vv != 2) return adjective;
   // After a doubled consonant the stem ends in its u (களைப்பு), which ஆக replaces.

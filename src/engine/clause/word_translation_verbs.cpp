@@ -289,7 +289,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     const std::optional<WordRow> sense =
         FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.s1);
     result = sense ? sense->tword.value_or("") : "";
-    if (LastLetters(result, 2) == kTal.str()) result = y1;
+    if (LastLetters(result, 2) == kTal.view()) result = y1;
     return;
   }
 

@@ -285,7 +285,7 @@ void ConstituentTranslator::Render(Work& work, Part part) {
   std::string& result = work.resultText;
   if (!result.empty()) result += " ";
   // A verb that takes no subject pronoun drops the "atu" of a dummy subject.
-  if (result == kAtuBlank.str() && context_.Word.NatVerbFlag == -1) result.clear();
+  if (result == kAtuBlank.view() && context_.Word.NatVerbFlag == -1) result.clear();
   result += rendered;
 }
 
