@@ -12,7 +12,7 @@ std::optional<WordRecordRow> FirstRecord(SqlDatabase& db, const std::string& whe
   if (!rows.Ok() || rows.Eof()) return std::nullopt;
   WordRecordRow record;
   record.row = ReadMeaningRow(rows);
-  record.wordid = rows.Field("wordid").AsDouble();
+  record.wordid = rows.Field("wordid").AsInt();
   return record;
 }
 
@@ -21,14 +21,14 @@ std::optional<WordRecordRow> FirstRecord(SqlDatabase& db, const std::string& whe
 std::optional<WordIdRange> WordIds(SqlDatabase& db) {
   const Recordset rows = db.OpenRecordset("SELECT count(*), min(wordid), max(wordid) FROM word");
   if (!rows.Ok() || rows.Eof()) return std::nullopt;
-  return WordIdRange{rows.Field(0).AsInt(), rows.Field(1).AsDouble(), rows.Field(2).AsDouble()};
+  return WordIdRange{rows.Field(0).AsInt(), rows.Field(1).AsInt(), rows.Field(2).AsInt()};
 }
 
 std::optional<long long> CountAllWords(SqlDatabase& db) {
   return CountOf(db, "SELECT count(*) FROM word");
 }
 
-std::optional<WordRecordRow> WordRecordById(SqlDatabase& db, double wordid) {
+std::optional<WordRecordRow> WordRecordById(SqlDatabase& db, long long wordid) {
   return FirstRecord(db, "wordid = ?", {wordid});
 }
 
@@ -36,7 +36,7 @@ std::optional<WordRecordRow> WordRecordByEword(SqlDatabase& db, const std::strin
   return FirstRecord(db, "eword = ?", {eword});
 }
 
-WriteResult UpdateNounRecord(SqlDatabase& db, double wordid, const NounEntry& entry) {
+WriteResult UpdateNounRecord(SqlDatabase& db, long long wordid, const NounEntry& entry) {
   const NounCodes& c = entry.codes;
   const std::string altword = entry.plural.empty() ? " " : entry.plural;
   const SqlParams values{entry.english, entry.tword, c.nid, c.evid, c.oid, altword, wordid};
@@ -61,7 +61,7 @@ WriteResult UpdateNounRecord(SqlDatabase& db, double wordid, const NounEntry& en
   return MaintenanceSave::Run(db, write, readBack);
 }
 
-WriteResult DeleteWordRecord(SqlDatabase& db, double wordid) {
+WriteResult DeleteWordRecord(SqlDatabase& db, long long wordid) {
   const auto write = [&](SqlDatabase& conn) -> WriteResult {
     if (!conn.Execute("DELETE FROM word WHERE wordid = ?", {wordid})) return WriteResult::Failed("");
     return WriteResult::Written(0);

@@ -14,25 +14,25 @@ class SqlDatabase;
 
 struct WordRecordRow {
   MeaningRow row;
-  double wordid = 0;
+  long long wordid = 0;
 };
 
 struct WordIdRange {
   long long count = 0;
-  double lowest = 0;
-  double highest = 0;
+  long long lowest = 0;
+  long long highest = 0;
 };
 
 // nullopt when the table cannot be read.
 std::optional<WordIdRange> WordIds(SqlDatabase& db);
 std::optional<long long> CountAllWords(SqlDatabase& db);
 // The first row with the wordid or the English word; nullopt when there is none.
-std::optional<WordRecordRow> WordRecordById(SqlDatabase& db, double wordid);
+std::optional<WordRecordRow> WordRecordById(SqlDatabase& db, long long wordid);
 std::optional<WordRecordRow> WordRecordByEword(SqlDatabase& db, const std::string& eword);
 
 // Rewrites the row with the wordid: English, Tamil, codes and altword (a blank when no plural).
-WriteResult UpdateNounRecord(SqlDatabase& db, double wordid, const NounEntry& entry);
+WriteResult UpdateNounRecord(SqlDatabase& db, long long wordid, const NounEntry& entry);
 // Deletes the word rows with the wordid (rows of ambigue and phrase stay).
-WriteResult DeleteWordRecord(SqlDatabase& db, double wordid);
+WriteResult DeleteWordRecord(SqlDatabase& db, long long wordid);
 
 }  // namespace orunel

@@ -12,10 +12,20 @@ class SqlDatabase;
 
 enum class PhraseKind { Preposition, IdiomPhrase };
 
+// What the phrase form saves: the English text as typed and its Tamil meaning (TAM text).
+struct PhraseEntry {
+  PhraseKind kind = PhraseKind::IdiomPhrase;
+  std::string english;
+  std::string tword;
+};
+
 // Refuses an empty English or Tamil text, and an English text the dictionary already holds as a
 // preposition or phrase (the reason says which).
 WriteResult SavePhrase(SqlDatabase& db, PhraseKind kind, const std::string& english,
                        const std::string& tword);
+inline WriteResult SavePhrase(SqlDatabase& db, const PhraseEntry& entry) {
+  return SavePhrase(db, entry.kind, entry.english, entry.tword);
+}
 
 // Copies every generated-id phrase that has a meaning into table prewithtam (English, Tamil, id),
 // leaving out the rows prewithtam already holds. rowsWritten counts the rows added.

@@ -23,7 +23,7 @@ constexpr int Tw(int twips) {
 }  // namespace
 
 FrmCMean::FrmCMean(Session& session, std::string ambWord, QWidget* parent)
-    : QDialog(parent), AmbWord(ambWord), session_(session), word_(std::move(ambWord)) {
+    : QDialog(parent), session_(session), word_(std::move(ambWord)) {
   setObjectName("FrmCMean");
   setWindowTitle("Change Meaning");
   setFixedSize(Tw(4680), Tw(1860));
@@ -67,7 +67,7 @@ FrmCMean::~FrmCMean() = default;
 
 void FrmCMean::Command1_Click(int index) {
   if (index == 2) {
-    AmbWord = "Cancel";
+    answer_ = ChangeAnswer::Cancel;
     accept();
     return;
   }
@@ -78,7 +78,7 @@ void FrmCMean::Command1_Click(int index) {
     TxtTM->setFocus();
     return;
   }
-  AmbWord = "Ok";
+  answer_ = ChangeAnswer::Ok;
   accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// FrmCMean: the change-meaning dialog. It shows the word's current meaning in a Tamil box; Ok writes
-// the new one to the word's meaning rows (never to its marker rows) and answers "Ok", Cancel answers
-// "Cancel". An empty meaning, or a change that cannot be written, is refused with the reason.
+// FrmCMean: the change-meaning dialog. It shows the word's current meaning in a Tamil box (TxtTM);
+// Ok (Command1_0) writes the new one to the word's meaning rows (never to its marker rows), Cancel
+// (Command1_2) writes nothing; both close the dialog. An empty meaning, or a change that cannot be
+// written, is refused with the reason and the dialog stays.
 #include <QDialog>
 #include <memory>
 #include <string>
@@ -19,9 +20,17 @@ class FrmCMean : public QDialog {
   Q_OBJECT
 
  public:
+  // How the dialog ended: Closed while it is open or when its close box ended it.
+  enum class ChangeAnswer { Closed, Ok, Cancel };
+
   // ambWord: the English word, as the opener set it.
   FrmCMean(Session& session, std::string ambWord, QWidget* parent = nullptr);
   ~FrmCMean() override;
+
+  ChangeAnswer Answer() const { return answer_; }
+
+ private:
+  void Command1_Click(int index);
 
   QLabel* LblMsg;
   TamilLineEdit* TxtTM;
@@ -29,15 +38,10 @@ class FrmCMean : public QDialog {
   QPushButton* Command1_0;  // "&Ok"
   QPushButton* Command1_2;  // "&Cancel"
 
-  // The answer: "Ok", "Cancel", or the word when the window was closed otherwise.
-  std::string AmbWord;
-
-  void Command1_Click(int index);
-
- private:
   Session& session_;
   std::string word_;
   std::unique_ptr<SqlDatabase> db_;
+  ChangeAnswer answer_ = ChangeAnswer::Closed;
 };
 
 }  // namespace orunel

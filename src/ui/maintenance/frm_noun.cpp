@@ -66,15 +66,16 @@ FrmNoun::FrmNoun(Session& session, NewMeaningQuestion askNewMeaning, QWidget* pa
 
   // Loading step.
   LoadFormKeyboardMode(session_);
-  NounNumber = 0;
-  NounClass = 0;
   NounDb = SqlDatabase::Open(session_.Dict().DictionaryFile(), SqlDatabase::OpenMode::ExistingFile);
   ApplyLayout(session_.NewWordType);
-  EditMode = 1;
   Timer1->start();
 }
 
 FrmNoun::~FrmNoun() = default;
+
+void FrmNoun::SetEnglishWord(const std::string& english) {
+  Text1->setText(BytesToQString(english));
+}
 
 void FrmNoun::BuildControls() {
   resize(Tw(7740), Tw(8175));
@@ -168,7 +169,7 @@ void FrmNoun::BuildControls() {
   for (const auto& [caption, data] : types) WordType->addItem(caption, data);
   WordType->setCurrentIndex(-1);
 
-  connect(Text1, &QLineEdit::textChanged, this, [this] { RecordLoaded = false; });
+  connect(Text1, &QLineEdit::textChanged, this, [this] { recordLoaded_ = false; });
   connect(Combo1, &QComboBox::currentIndexChanged, this, &FrmNoun::Combo1_Click);
   connect(Combo2, &QComboBox::currentIndexChanged, this, &FrmNoun::Combo2_Click);
   connect(Command1, &QPushButton::clicked, this, &FrmNoun::Command1_Click);
@@ -224,14 +225,14 @@ void FrmNoun::DisMsg(const QString& MsgStr, int Star, bool FlickerBoo) {
   Timer1->stop();
   LblMsg->show();
   LblStar->show();
-  HintShown = true;
+  hintShown_ = true;
 }
 
 void FrmNoun::Timer1_Timer() {
-  HintShown = !HintShown;
-  LblMsg->setVisible(HintShown);
-  LblStar->setVisible(HintShown);
-  LblHlit0->setVisible(!HintShown);
+  hintShown_ = !hintShown_;
+  LblMsg->setVisible(hintShown_);
+  LblStar->setVisible(hintShown_);
+  LblHlit0->setVisible(!hintShown_);
 }
 
 void FrmNoun::ClearTxt(bool ExcBoo) {
@@ -254,10 +255,7 @@ void FrmNoun::Combo1_Click() {
   Option5->setChecked(false);
   Option4->setAutoExclusive(true);
   Option5->setAutoExclusive(true);
-  if (combo1Index_ == 0) {
-    Option4->setChecked(true);
-    NounNumber = 1;
-  }
+  if (combo1Index_ == 0) Option4->setChecked(true);
   if (combo1Index_ == 1) {
     Option5->setChecked(true);
     PluralCheck(previous);
@@ -269,10 +267,7 @@ void FrmNoun::Combo1_Click() {
 void FrmNoun::PluralCheck(int previousIndex) {
   std::string plural = QStringToBytes(Text3->text());
   TrimBlanks(plural);
-  if (plural.empty()) {
-    NounNumber = 2;
-    return;
-  }
+  if (plural.empty()) return;
   MessageBox::Show(this, "You have entered Plural form so recheck the Root word!", MessageBox::Buttons::Ok,
                    "Singular/plural Conflict", MessageBox::Icon::Critical);
   Combo1->setCurrentIndex(previousIndex);
@@ -290,11 +285,9 @@ void FrmNoun::Combo2_Click() {
   switch (Combo2->currentIndex()) {
     case 0:
       Option6->setChecked(true);
-      NounClass = 1;
       break;
     case 1:
       Option7->setChecked(true);
-      NounClass = 2;
       break;
     case 2:
       Option3->setChecked(true);
@@ -304,7 +297,6 @@ void FrmNoun::Combo2_Click() {
       break;
     case 4:
       Option1->setChecked(true);
-      NounClass = 3;
       break;
     default:
       break;
@@ -313,12 +305,12 @@ void FrmNoun::Combo2_Click() {
 
 bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    if (watched == Text1 && EditMode == 1) DisMsg("Enter the Word in English");
-    if (watched == Text1 && EditMode == 2 && ModifyPending) {
+    if (watched == Text1 && editMode_ == EditMode::Add) DisMsg("Enter the Word in English");
+    if (watched == Text1 && editMode_ == EditMode::Modify && modifyPending_) {
       ClearLists();
       DisMsg("Enter the English Word of the record to be modified", 1, true);
     }
-    if (watched == Text1 && EditMode == 3) {
+    if (watched == Text1 && editMode_ == EditMode::Delete) {
       ClearLists();
       DisMsg("Enter the English Word of the record to be Deleted", 3, true);
     }
@@ -382,18 +374,17 @@ void FrmNoun::Text1_Enter() {
   std::string english = QStringToBytes(Text1->text());
   TrimBlanks(english);
   if (english.empty()) return;
-  if (EditMode != 1) {
-    if (!RecordLoaded) {
+  if (editMode_ != EditMode::Add) {
+    if (!recordLoaded_) {
       GetRecord(english, false);
       DisMsg("The Corresponding data", 1, true);
-    } else if (EditMode == 3) {
+    } else if (editMode_ == EditMode::Delete) {
       DeleteCurrentRecord();
     }
     return;
   }
   // A noun, or no type chosen (opened by clause analysis), takes the noun layout.
-  const int wordClass = WordType->currentIndex() < 0 ? 1 : WordType->currentData().toInt();
-  if (wordClass > 1) {
+  if (ChosenWordClass() != NounWordClass::Noun) {
     ShowNounFields(false);
     Text2->setFocus();
     return;
@@ -406,8 +397,7 @@ void FrmNoun::Text2_Enter() {
   std::string tamil = Text2->TamText();
   TrimBlanks(tamil);
   if (tamil.empty()) return;
-  const int wordClass = WordType->currentIndex() < 0 ? 1 : WordType->currentData().toInt();
-  if (wordClass == 1) {
+  if (ChosenWordClass() == NounWordClass::Noun) {
     Combo1->setFocus();
     return;
   }
@@ -420,80 +410,92 @@ std::optional<long long> FrmNoun::CountWords() {
   return CountAllWords(*NounDb);
 }
 
+NounWordClass FrmNoun::ChosenWordClass() const {
+  // No type chosen (opened by clause analysis): a noun.
+  if (WordType->currentIndex() < 0) return NounWordClass::Noun;
+  return static_cast<NounWordClass>(WordType->currentData().toInt());
+}
+
 void FrmNoun::Command1_Click() {
-  const std::string english = TrimmedEnglish(Text1);
-  const std::string plural = TrimmedEnglish(Text3);
-  std::string tword = Text2->TamText();
-  TrimBlanks(tword);
-  Text2->SetTamText(tword);
-  if (tword.empty()) {
+  const Fields fields = ReadFields();
+  if (fields.tword.empty()) {
     MessageBox::Show(this, "Tamil word not provided");
     Text2->setFocus();
     return;
   }
-  if (EditMode == 3) return;
-  NounNumber = Option5->isChecked() ? 2 : (Option4->isChecked() ? 1 : 0);
-  NounClass = Option1->isChecked() || Option2->isChecked() ? 3
-                                                           : (Option6->isChecked()   ? 1
-                                                              : Option7->isChecked() ? 2
-                                                                                     : 0);
-  const NounClassChoice nounClass = Option6->isChecked()   ? NounClassChoice::Male
-                                    : Option7->isChecked() ? NounClassChoice::Female
-                                    : Option3->isChecked() ? NounClassChoice::CommonGender
-                                    : Option2->isChecked() ? NounClassChoice::NonHuman
-                                    : Option1->isChecked() ? NounClassChoice::PlaceOrThing
-                                                           : NounClassChoice::None;
-  const auto wordClass =
-      static_cast<NounWordClass>(WordType->currentIndex() < 0 ? 1 : WordType->currentData().toInt());
-  NounEntry entry{
-      english, plural, tword,
-      EntryCodes(wordClass, !plural.empty(),
-                 NounNumber == 2 ? NounNumberChoice::Plural : NounNumberChoice::Singular, nounClass)};
-  if (EditMode == 2) {
-    // The row keeps the codes of the options; the word type's list position gives the oid.
-    const NounCodes nounCodes =
-        NounCodesFor(NounNumber == 2 ? NounNumberChoice::Plural : NounNumberChoice::Singular, nounClass);
-    const int position = WordType->currentIndex();
-    const int oid = !plural.empty() ? 0 : (position == 1 ? 2 : position == 3 ? 3 : 0);
-    entry.codes = {nounCodes.nid, nounCodes.evid, oid};
-    SaveModified(entry);
+  if (editMode_ == EditMode::Delete) return;
+  if (editMode_ == EditMode::Modify) {
+    SaveModified(ModifiedEntry(fields));
     return;
   }
+  SaveNew(NewEntry(fields));
+}
+
+FrmNoun::Fields FrmNoun::ReadFields() {
+  Fields fields;
+  fields.english = TrimmedEnglish(Text1);
+  fields.plural = TrimmedEnglish(Text3);
+  fields.tword = Text2->TamText();
+  TrimBlanks(fields.tword);
+  Text2->SetTamText(fields.tword);
+  fields.wordClass = ChosenWordClass();
+  fields.wordTypePosition = WordType->currentIndex();
+  fields.number = Option5->isChecked() ? NounNumberChoice::Plural : NounNumberChoice::Singular;
+  fields.nounClass = Option6->isChecked()   ? NounClassChoice::Male
+                     : Option7->isChecked() ? NounClassChoice::Female
+                     : Option3->isChecked() ? NounClassChoice::CommonGender
+                     : Option2->isChecked() ? NounClassChoice::NonHuman
+                     : Option1->isChecked() ? NounClassChoice::PlaceOrThing
+                                            : NounClassChoice::None;
+  return fields;
+}
+
+NounEntry FrmNoun::NewEntry(const Fields& fields) const {
+  return {fields.english, fields.plural, fields.tword,
+          EntryCodes(fields.wordClass, !fields.plural.empty(), fields.number, fields.nounClass)};
+}
+
+// A modified row keeps the codes of the options; the word type's list position gives the oid.
+NounEntry FrmNoun::ModifiedEntry(const Fields& fields) const {
+  const NounCodes nounCodes = NounCodesFor(fields.number, fields.nounClass);
+  const int position = fields.wordTypePosition;
+  const int oid = !fields.plural.empty() ? 0 : (position == 1 ? 2 : position == 3 ? 3 : 0);
+  return {fields.english, fields.plural, fields.tword, {nounCodes.nid, nounCodes.evid, oid}};
+}
+
+void FrmNoun::SaveNew(const NounEntry& entry) {
   if (!NounDb) {
     MessageBox::Show(this, "The word could not be saved: the dictionary could not be opened.");
     return;
   }
-
-  const NounKey key = NounKeyFor(*NounDb, english);
+  const NounKey key = NounKeyFor(*NounDb, entry.english);
   const std::optional<bool> exists =
       key.eword ? WordKeyExists(*NounDb, *key.eword) : std::optional<bool>(false);
   if (!exists) {
     MessageBox::Show(this, "The word could not be saved: " + NounDb->LastError());
     return;
   }
-  WriteResult result;
-  if (*exists) {
-    const NewMeaningAnswer answer = askNewMeaning_
-                                        ? askNewMeaning_(*key.eword, FirstTword(*NounDb, *key.eword), tword)
-                                        : NewMeaningAnswer::Cancel;
-    if (answer == NewMeaningAnswer::No) {
-      Text1->setFocus();
-      return;
-    }
-    if (answer == NewMeaningAnswer::Cancel) {
-      ClearTxt(false);
-      Text1->setFocus();
-      return;
-    }
-    result = SaveNounSense(*NounDb, *key.eword, entry);
-  } else {
-    result = SaveNewNoun(*NounDb, entry);
-  }
+  if (*exists && !AskForFurtherMeaning(*key.eword, entry.tword)) return;
+  const WriteResult result =
+      *exists ? SaveNounSense(*NounDb, *key.eword, entry) : SaveNewNoun(*NounDb, entry);
   if (!result.ok) {
     MessageBox::Show(this, "The word could not be saved: " + result.error);
     return;
   }
-  session_.WordAdded = -1;
+  ReportSaved();
+}
+
+bool FrmNoun::AskForFurtherMeaning(const std::string& eword, const std::string& tword) {
+  const NewMeaningAnswer answer =
+      askNewMeaning_ ? askNewMeaning_(eword, FirstTword(*NounDb, eword), tword) : NewMeaningAnswer::Cancel;
+  if (answer == NewMeaningAnswer::Ok) return true;
+  if (answer == NewMeaningAnswer::Cancel) ClearTxt(false);
+  Text1->setFocus();
+  return false;
+}
+
+void FrmNoun::ReportSaved() {
+  emit wordSaved();
   if (session_.NewWordType > 0) {
     accept();
     return;

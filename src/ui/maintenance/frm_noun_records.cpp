@@ -21,8 +21,16 @@ constexpr int Tw(int twips) {
   return (twips + 7) / 15;
 }
 
-QString Decimal(double value) {
-  return QString::number(value, 'g', 15);
+QString Decimal(long long value) {
+  return QString::number(value);
+}
+
+// A wordid typed as a number; a number that is no whole wordid matches no row.
+std::optional<long long> TypedWordId(const std::string& text) {
+  bool number = false;
+  const double id = QString::fromStdString(text).toDouble(&number);
+  if (!number || id != std::floor(id) || std::abs(id) > 1e15) return std::nullopt;
+  return static_cast<long long>(id);
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ void FrmNoun::BuildRecordControls() {
   TxtRNo = new QLineEdit(Frame7);
   TxtRNo->setObjectName("TxtRNo");
   TxtRNo->setGeometry(Tw(1560), Tw(360), Tw(855), Tw(375));
-  connect(TxtRNo, &QLineEdit::textChanged, this, [this] { RecordLoaded = false; });
+  connect(TxtRNo, &QLineEdit::textChanged, this, [this] { recordLoaded_ = false; });
   connect(TxtRNo, &QLineEdit::returnPressed, this, &FrmNoun::TxtRNo_Enter);
   for (QGroupBox* frame : {Frame10, Frame7}) {
     frame->hide();
@@ -78,33 +86,30 @@ void FrmNoun::ClearLists() {
 void FrmNoun::CommAdd_Click() {
   ClearTxt(false);
   Text1->setFocus();
-  EditMode = 1;
+  editMode_ = EditMode::Add;
 }
 
 void FrmNoun::CommMod_Click() {
   ClearTxt(false);
-  ModifyPending = true;
-  EditMode = 2;
+  modifyPending_ = true;
+  editMode_ = EditMode::Modify;
   Text1->setFocus();
 }
 
 void FrmNoun::CommDel_Click() {
   ClearTxt(false);
   Text1->setFocus();
-  EditMode = 3;
+  editMode_ = EditMode::Delete;
 }
 
 bool FrmNoun::GetRecord(const std::string& RecordKey, bool ById) {
-  NounClass = NounNumber = NounNid = 0;
   ClearTxt(true);
   ClearLists();
   std::optional<WordRecordRow> record;
   if (NounDb) {
     if (ById) {
       Text1->clear();
-      bool number = false;
-      const double id = QString::fromStdString(RecordKey).toDouble(&number);
-      if (number) record = WordRecordById(*NounDb, id);
+      if (const auto id = TypedWordId(RecordKey)) record = WordRecordById(*NounDb, *id);
     } else {
       record = WordRecordByEword(*NounDb, RecordKey);
     }
@@ -113,12 +118,18 @@ bool FrmNoun::GetRecord(const std::string& RecordKey, bool ById) {
     DisMsg("No Corresponding Record", 1, true);
     return false;
   }
-  const MeaningRow& row = record->row;
-  if (ById) Text1->setText(BytesToQString(row.eword));
-  CurrentWordId = record->wordid;
+  if (ById) Text1->setText(BytesToQString(record->row.eword));
+  currentWordId_ = record->wordid;
+  ShowRecord(record->row);
+  DisMsg("", 0, false);
+  recordLoaded_ = true;
+  return true;
+}
+
+// Shows a row: its texts, its word type, and for a noun its number and class.
+void FrmNoun::ShowRecord(const MeaningRow& row) {
   Text2->SetTamText(row.tword);
   Text3->setText(BytesToQString(row.altword));
-  NounNid = row.nid;
 
   int position = 0;
   if (row.vid == 0 && row.nid == 0 && row.evid == 0 && row.pid == 0)
@@ -130,8 +141,6 @@ bool FrmNoun::GetRecord(const std::string& RecordKey, bool ById) {
   if (row.nid == 6) number = 1, nounClass = 2;
   if (row.nid == 7) number = row.evid > 0 ? 2 : 1, nounClass = 3;
   if (row.nid == 8) number = 1, nounClass = 3;
-  NounNumber = number;
-  NounClass = nounClass;
   if (number > 0) {
     int classIndex = row.evid == 2 ? 4 : row.evid == 1 ? 3 : 2;
     if (number == 1 && nounClass == 1) classIndex = 0;
@@ -139,13 +148,10 @@ bool FrmNoun::GetRecord(const std::string& RecordKey, bool ById) {
     Combo1->setCurrentIndex(number - 1);
     Combo2->setCurrentIndex(classIndex);
   }
-  DisMsg("", 0, false);
-  RecordLoaded = true;
-  return true;
 }
 
 void FrmNoun::CommNavi_Click(int Index) {
-  ModifyPending = false;
+  modifyPending_ = false;
   WordIdRange range;
   if (NounDb)
     if (const auto ids = WordIds(*NounDb)) range = *ids;
@@ -153,55 +159,55 @@ void FrmNoun::CommNavi_Click(int Index) {
   switch (Index) {
     case 0:
       GetRecord(Decimal(range.lowest).toStdString(), true);
-      TxtRNo->setText(Decimal(CurrentWordId));
+      TxtRNo->setText(Decimal(currentWordId_));
       break;
     case 1:
-      if (CurrentWordId > range.lowest) {
-        if (!GetRecord(Decimal(CurrentWordId - 1).toStdString(), true)) {
+      if (currentWordId_ > range.lowest) {
+        if (!GetRecord(Decimal(currentWordId_ - 1).toStdString(), true)) {
           TxtRNo->setText("Deleted");
-          CurrentWordId -= 1;
+          currentWordId_ -= 1;
         } else {
-          TxtRNo->setText(Decimal(CurrentWordId));
-          if (CurrentWordId <= range.lowest) {
-            CurrentWordId = range.lowest;
+          TxtRNo->setText(Decimal(currentWordId_));
+          if (currentWordId_ <= range.lowest) {
+            currentWordId_ = range.lowest;
             TxtRNo->setText("First Record");
           }
         }
       } else {
-        CurrentWordId = range.lowest + 1;
+        currentWordId_ = range.lowest + 1;
       }
       break;
     case 2:
-      if (CurrentWordId < range.highest) {
-        if (!GetRecord(Decimal(CurrentWordId + 1).toStdString(), true)) {
+      if (currentWordId_ < range.highest) {
+        if (!GetRecord(Decimal(currentWordId_ + 1).toStdString(), true)) {
           TxtRNo->setText("Deleted");
-          CurrentWordId += 1;
+          currentWordId_ += 1;
         } else {
-          TxtRNo->setText(Decimal(CurrentWordId));
-          if (CurrentWordId >= range.highest) {
-            CurrentWordId = range.highest;
+          TxtRNo->setText(Decimal(currentWordId_));
+          if (currentWordId_ >= range.highest) {
+            currentWordId_ = range.highest;
             TxtRNo->setText("Last Record");
           }
         }
       } else {
-        CurrentWordId = range.highest - 1;
+        currentWordId_ = range.highest - 1;
       }
       break;
     case 3:
       GetRecord(Decimal(range.highest).toStdString(), true);
-      TxtRNo->setText(Decimal(CurrentWordId));
+      TxtRNo->setText(Decimal(currentWordId_));
       break;
     default:
       break;
   }
-  EditMode = 2;
+  editMode_ = EditMode::Modify;
   Text1->setFocus();
 }
 
 void FrmNoun::TxtRNo_Enter() {
-  if (RecordLoaded) {
-    ModifyPending = false;
-    EditMode = 2;
+  if (recordLoaded_) {
+    modifyPending_ = false;
+    editMode_ = EditMode::Modify;
     Text1->setFocus();
     return;
   }
@@ -213,7 +219,7 @@ void FrmNoun::DeleteCurrentRecord() {
       MessageBox::Show(this, "Are You Sure to Delete the Current Record", MessageBox::Buttons::OkCancel,
                        MessageBox::kTitle, MessageBox::Icon::Critical);
   if (answer == MessageBox::Answer::Ok) {
-    const WriteResult result = NounDb ? DeleteWordRecord(*NounDb, CurrentWordId)
+    const WriteResult result = NounDb ? DeleteWordRecord(*NounDb, currentWordId_)
                                       : WriteResult::Failed("the dictionary could not be opened");
     if (!result.ok) MessageBox::Show(this, "The record could not be deleted: " + result.error);
   }
@@ -222,13 +228,13 @@ void FrmNoun::DeleteCurrentRecord() {
 }
 
 void FrmNoun::SaveModified(const NounEntry& entry) {
-  const WriteResult result = NounDb ? UpdateNounRecord(*NounDb, CurrentWordId, entry)
+  const WriteResult result = NounDb ? UpdateNounRecord(*NounDb, currentWordId_, entry)
                                     : WriteResult::Failed("the dictionary could not be opened");
   if (!result.ok) {
     MessageBox::Show(this, "The record could not be saved: " + result.error);
     return;
   }
-  session_.WordAdded = -1;
+  emit wordSaved();
   ClearTxt(false);
   CommNavi_Click(1);
 }

@@ -96,6 +96,10 @@ FrmPhrase::FrmPhrase(Session& session, QWidget* parent)
 
 FrmPhrase::~FrmPhrase() = default;
 
+void FrmPhrase::SetEnglishText(const std::string& english) {
+  Text1->setText(BytesToQString(english));
+}
+
 void FrmPhrase::DisMsg(const QString& MsgStr, int Star, bool /*FlickerBoo*/) {
   LblMsg->setText(MsgStr);
   LblStar->setText(QString(Star, '*'));
@@ -124,18 +128,22 @@ bool FrmPhrase::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+PhraseEntry FrmPhrase::ReadEntry() const {
+  return {newWordType_ == kPreposition ? PhraseKind::Preposition : PhraseKind::IdiomPhrase,
+          QStringToBytes(Text1->text()), Text2->TamText()};
+}
+
 void FrmPhrase::CommSave_Click() {
-  const std::string english = QStringToBytes(Text1->text());
-  const std::string tword = Text2->TamText();
-  const PhraseKind kind = newWordType_ == kPreposition ? PhraseKind::Preposition : PhraseKind::IdiomPhrase;
-  const WriteResult result = db_ ? SavePhrase(*db_, kind, english, tword)
-                                 : WriteResult::Failed("the dictionary could not be opened");
+  const PhraseEntry entry = ReadEntry();
+  const WriteResult result =
+      db_ ? SavePhrase(*db_, entry) : WriteResult::Failed("the dictionary could not be opened");
   if (!result.ok) {
     MessageBox::Show(this, "The phrase could not be saved: " + result.error);
-    (english.find_first_not_of(' ') == std::string::npos ? static_cast<QWidget*>(Text1) : Text2)->setFocus();
+    const bool englishBlank = entry.english.find_first_not_of(' ') == std::string::npos;
+    (englishBlank ? static_cast<QWidget*>(Text1) : Text2)->setFocus();
     return;
   }
-  session_.WordAdded = -1;
+  emit wordSaved();
   Text1->clear();
   Text2->clear();
   accept();

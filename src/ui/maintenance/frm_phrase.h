@@ -1,10 +1,14 @@
 #pragma once
 // FrmPhrase: the preposition, idiom and phrase form, in the captions of the session's NewWordType
 // (5 preposition, 7 idiom and phrase). Save refuses empty texts and a phrase already stored, writes
-// through the dictionary's phrase save, sets the session's WordAdded and closes. The developer's
-// phrase-meaning copy (Command1) shows only with the setting "Developer Tools" at 1.
+// through the dictionary's phrase save, emits wordSaved and closes. The developer's phrase-meaning
+// copy (Command1) shows only with the setting "Developer Tools" at 1. Widgets carry the control names
+// of the form (Text1, Text2, CommSave, Command1...).
 #include <QDialog>
 #include <memory>
+#include <string>
+
+#include "dictionary/phrase_save.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,6 +28,23 @@ class FrmPhrase : public QDialog {
   FrmPhrase(Session& session, QWidget* parent = nullptr);
   ~FrmPhrase() override;
 
+  // The opener's text, put into the English box after the form has loaded.
+  void SetEnglishText(const std::string& english);
+
+ signals:
+  // The phrase was written.
+  void wordSaved();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  // The boxes as typed, and the kind the form was opened for.
+  PhraseEntry ReadEntry() const;
+  void CommSave_Click();
+  void Command1_Click();
+
   QGroupBox* Frame1_0;
   QLineEdit* Text1;
   QGroupBox* Frame1_1;
@@ -35,14 +56,6 @@ class FrmPhrase : public QDialog {
   QLabel* LblStar;
   QLabel* LblMsg;
 
-  void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
-  void CommSave_Click();
-  void Command1_Click();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
   Session& session_;
   int newWordType_;
   std::unique_ptr<SqlDatabase> db_;

@@ -1,6 +1,7 @@
 #pragma once
 // Frmtransfer: the developers' move of words from table `user` into table `word`. It steps through the
-// `user` rows whose nid is above 0, in English-word order, and Transfer moves the row shown.
+// `user` rows whose nid is above 0, in English-word order (Command3 back, Command2 on), and Transfer
+// (Command4) moves the row shown.
 #include <QDialog>
 #include <array>
 #include <memory>
@@ -26,16 +27,6 @@ class Frmtransfer : public QDialog {
   explicit Frmtransfer(Session& session, QWidget* parent = nullptr);
   ~Frmtransfer() override;
 
-  std::array<QLineEdit*, 3> Text1;  // eword, tword, nid
-  QPushButton* Command3;            // previous
-  QPushButton* Command2;            // next
-  QPushButton* Command4;            // Transfer
-  QPushButton* Command1;            // "connect": no action
-
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-
   // The rows stepped through, and the index of the one shown (-1 for none).
   const std::vector<UserRow>& Rows() const { return rows_; }
   int Shown() const { return shown_; }
@@ -43,6 +34,15 @@ class Frmtransfer : public QDialog {
  private:
   void ReadRows();
   void ShowRow(int index);
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+
+  std::array<QLineEdit*, 3> Text1;  // Text1_0 eword, Text1_1 tword, Text1_2 nid
+  QPushButton* Command3;            // previous
+  QPushButton* Command2;            // next
+  QPushButton* Command4;            // Transfer
+  QPushButton* Command1;            // "connect": no action
 
   Session& session_;
   std::unique_ptr<SqlDatabase> db_;

@@ -1,11 +1,9 @@
 #include "ui/workbench/dictionary_forms.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 #include "ui/common/modal_script.h"
 #include "ui/common/session.h"
-#include "ui/common/tam_qstring.h"
 #include "ui/maintenance/frm_noun.h"
 #include "ui/maintenance/frm_phrase.h"
 #include "ui/maintenance/frm_verb.h"
@@ -13,9 +11,11 @@
 
 namespace orunel {
 
-void ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
-                        QWidget* parent) {
+namespace {
+
+bool ShowForm(Session& session, DictionaryForm form, const std::string& englishWord, QWidget* parent) {
   const auto dictionaryFile = session.Dict().DictionaryFile();
+  bool saved = false;
   switch (form) {
     case DictionaryForm::Noun: {
       const NewMeaningQuestion ask = [dictionaryFile](const std::string& ambWord, const std::string& ambTword,
@@ -24,20 +24,33 @@ void ShowDictionaryForm(Session& session, DictionaryForm form, const std::string
                              QApplication::activeModalWidget());
       };
       FrmNoun noun(session, ask, parent);
-      noun.Text1->setText(BytesToQString(englishWord));
+      noun.SetEnglishWord(englishWord);
+      QObject::connect(&noun, &FrmNoun::wordSaved, [&saved] { saved = true; });
       ExecModal(noun);
-      return;
+      return saved;
     }
     case DictionaryForm::Phrase: {
       FrmPhrase phrase(session, parent);
-      phrase.Text1->setText(BytesToQString(englishWord));
+      phrase.SetEnglishText(englishWord);
+      QObject::connect(&phrase, &FrmPhrase::wordSaved, [&saved] { saved = true; });
       ExecModal(phrase);
-      return;
+      return saved;
     }
     case DictionaryForm::Verb:
-      ShowFrmVerb(session, parent, englishWord);
-      return;
+      return ShowFrmVerb(session, parent, englishWord);
   }
+  return false;
+}
+
+}  // namespace
+
+bool ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
+                        QWidget* parent) {
+  // The verb form still answers through the flag: it starts cleared, as every opener cleared it.
+  session.WordAdded = 0;
+  const bool saved = ShowForm(session, form, englishWord, parent);
+  session.WordAdded = saved ? -1 : 0;
+  return saved;
 }
 
 }  // namespace orunel

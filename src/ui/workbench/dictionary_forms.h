@@ -1,7 +1,8 @@
 #pragma once
 // Opens the dictionary forms modally for a word: the noun form (with FrmAmb as its new-meaning
 // question), the phrase form, and the verb form. The session's NewWordType is read by the form as it
-// loads; a save sets the session's WordAdded.
+// loads. The answer is whether the form saved a word; the session's WordAdded (cleared as the form
+// opens) is left at -1 when it did, for the openers that still read it there.
 #include <string>
 
 class QWidget;
@@ -13,7 +14,7 @@ class Session;
 enum class DictionaryForm { Verb, Noun, Phrase };
 
 // The word goes into the form's English box after the form has loaded.
-void ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
+bool ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
                         QWidget* parent);
 
 }  // namespace orunel

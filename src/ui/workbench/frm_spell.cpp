@@ -153,15 +153,15 @@ void FrmSpell::CommAdd_Click() {
 }
 
 void FrmSpell::AddWord(const std::string& word) {
-  session_.WordAdded = 0;
   session_.NewWordType = ChooseNewWordType(this);
   const int type = session_.NewWordType;
-  if (type == 1) ShowDictionaryForm(session_, DictionaryForm::Verb, word, this);
-  if (type >= 2 && type <= 4) ShowDictionaryForm(session_, DictionaryForm::Noun, word, this);
-  if (type == 5 || type == 7) ShowDictionaryForm(session_, DictionaryForm::Phrase, word, this);
+  bool saved = false;
+  if (type == 1) saved = ShowDictionaryForm(session_, DictionaryForm::Verb, word, this);
+  if (type >= 2 && type <= 4) saved = ShowDictionaryForm(session_, DictionaryForm::Noun, word, this);
+  if (type == 5 || type == 7) saved = ShowDictionaryForm(session_, DictionaryForm::Phrase, word, this);
   session_.NewWordType = 0;
   // A word saved from an empty field never blanks out the word in the text.
-  if (session_.WordAdded != 0 && !word.empty()) RetWrd = word;
+  if (saved && !word.empty()) RetWrd = word;
   accept();
 }
 

@@ -1,5 +1,5 @@
-// The noun form: its layouts, the save paths (new word, further sense, refusals) and what the opener
-// reads back in WordAdded.
+// The noun form: its layouts, the save paths (new word, further sense, refusals) and the wordSaved
+// signal the opener reads.
 #include "ui/maintenance/frm_noun.h"
 
 #include <QComboBox>
@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "maintenance_fixture.h"
+#include "support/find_widget.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/tamil_text_field.h"
 
@@ -21,70 +23,80 @@ class FrmNounTest : public MaintenanceTest {
  protected:
   std::unique_ptr<FrmNoun> Open(int newWordType, NewMeaningAnswer answer = NewMeaningAnswer::Cancel) {
     session_->NewWordType = newWordType;
-    session_->WordAdded = 0;
     auto form = std::make_unique<FrmNoun>(
         *session_, [this, answer](const std::string& word, const std::string&, const std::string& meaning) {
           asked_.push_back(word + "=" + meaning);
           return answer;
         });
+    saves_ = std::make_unique<QSignalSpy>(form.get(), &FrmNoun::wordSaved);
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return form;
   }
+  // How many saves the last opened form reported.
+  qsizetype Saves() const { return saves_->count(); }
+
+  static QLineEdit* English(FrmNoun& form) { return Find<QLineEdit>(form, "Text1"); }
+  static QLineEdit* Plural(FrmNoun& form) { return Find<QLineEdit>(form, "Text3"); }
+  static TamilLineEdit* Tamil(FrmNoun& form) { return Find<TamilLineEdit>(form, "Text2"); }
+  static QPushButton* Save(FrmNoun& form) { return Find<QPushButton>(form, "Command1"); }
+  static QLabel* Hint(FrmNoun& form) { return Find<QLabel>(form, "LblMsg"); }
+
   std::vector<std::string> asked_;
+  std::unique_ptr<QSignalSpy> saves_;
 };
 
 TEST_F(FrmNounTest, OpenedByClauseAnalysisItSavesANounAndStaysOpen) {
   auto form = Open(0);
   EXPECT_EQ(form->windowTitle(), "Orunel - Noun Addition");
-  form->Text1->setText("boy");
-  QTest::keyClick(form->Text1, Qt::Key_Return);
-  EXPECT_TRUE(form->Text3->isVisible()) << "no word type chosen: the noun layout";
-  form->Text2->SetTamText(tam({170, 163}));
-  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  English(*form)->setText("boy");
+  QTest::keyClick(English(*form), Qt::Key_Return);
+  EXPECT_TRUE(Plural(*form)->isVisible()) << "no word type chosen: the noun layout";
+  Tamil(*form)->SetTamText(tam({170, 163}));
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
   EXPECT_EQ(Query("SELECT nid||','||evid||','||oid||','||altword FROM word WHERE eword='boy'"), "5,0,0, ");
-  EXPECT_EQ(session_->WordAdded, -1);
+  EXPECT_EQ(Saves(), 1);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(form->Text1->text().isEmpty());
+  EXPECT_TRUE(English(*form)->text().isEmpty());
 }
 
 TEST_F(FrmNounTest, AnAdjectiveIsSavedFromTheTamilBoxAndTheFormCloses) {
   auto form = Open(3);
   EXPECT_EQ(form->windowTitle(), "Orunel - Adjective Addition");
-  EXPECT_FALSE(form->Text3->isVisible());
-  form->Text1->setText("  red ");
-  form->Text2->setFocus();
-  form->Text2->SetTamText(tam({170}));
-  QTest::keyClick(form->Text2, Qt::Key_Return);
+  EXPECT_FALSE(Plural(*form)->isVisible());
+  English(*form)->setText("  red ");
+  Tamil(*form)->setFocus();
+  Tamil(*form)->SetTamText(tam({170}));
+  QTest::keyClick(Tamil(*form), Qt::Key_Return);
   EXPECT_EQ(Query("SELECT oid||','||wordid FROM word WHERE eword='red'"), "2,1235");
-  EXPECT_EQ(session_->WordAdded, -1);
+  EXPECT_EQ(Saves(), 1);
   EXPECT_EQ(form->result(), QDialog::Accepted);
 }
 
 TEST_F(FrmNounTest, ANounWithClassAndPlural) {
   auto form = Open(2);
-  form->Text1->setText("table");
-  form->Text3->setText("tables");
-  form->Text2->SetTamText(tam({222}));
-  form->Combo2->setCurrentIndex(4);
-  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  English(*form)->setText("table");
+  Plural(*form)->setText("tables");
+  Tamil(*form)->SetTamText(tam({222}));
+  Find<QComboBox>(*form, "Combo2")->setCurrentIndex(4);
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
   EXPECT_EQ(Query("SELECT nid||','||evid||','||altword FROM word WHERE eword='table'"), "8,2,tables");
 }
 
 TEST_F(FrmNounTest, PluralConflictLeavesTheNumberTheSaveReads) {
   auto form = Open(2);
-  form->Text1->setText("boy");
-  form->Text3->setText("boys");
+  English(*form)->setText("boy");
+  Plural(*form)->setText("boys");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  form->Combo1->setCurrentIndex(1);
+  Find<QComboBox>(*form, "Combo1")->setCurrentIndex(1);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "You have entered Plural form so recheck the Root word!");
   EXPECT_EQ(asked[0].title, "Singular/plural Conflict");
-  EXPECT_FALSE(form->Option5->isChecked());
-  form->Text2->SetTamText(tam({170}));
-  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  EXPECT_FALSE(Find<QRadioButton>(*form, "Option5")->isChecked());
+  Tamil(*form)->SetTamText(tam({170}));
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
   EXPECT_EQ(Query("SELECT nid||','||evid FROM word WHERE eword='boy'"), "5,0");
 }
 
@@ -92,22 +104,22 @@ TEST_F(FrmNounTest, AnExistingWordAsksForANewMeaning) {
   struct Case {
     NewMeaningAnswer answer;
     int ambigueRows;
-    int wordAdded;
+    int saves;
     bool boxesKept;
   };
-  for (const Case& c : {Case{NewMeaningAnswer::Ok, 1, -1, true}, Case{NewMeaningAnswer::No, 0, 0, true},
+  for (const Case& c : {Case{NewMeaningAnswer::Ok, 1, 1, true}, Case{NewMeaningAnswer::No, 0, 0, true},
                         Case{NewMeaningAnswer::Cancel, 0, 0, false}}) {
     Db()->Execute("DELETE FROM ambigue");
     asked_.clear();
     auto form = Open(3, c.answer);
-    form->Text1->setText("light");
-    form->Text2->SetTamText(tam({171}));
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    English(*form)->setText("light");
+    Tamil(*form)->SetTamText(tam({171}));
+    QTest::mouseClick(Save(*form), Qt::LeftButton);
     ASSERT_EQ(asked_.size(), 1u);
     EXPECT_EQ(asked_[0], "light=" + tam({171}));
     EXPECT_EQ(Query("SELECT count(*) FROM ambigue"), std::to_string(c.ambigueRows));
-    EXPECT_EQ(session_->WordAdded, c.wordAdded);
-    EXPECT_EQ(form->Text1->text() == "light", c.boxesKept);
+    EXPECT_EQ(Saves(), c.saves);
+    EXPECT_EQ(English(*form)->text() == "light", c.boxesKept);
     EXPECT_EQ(Query("SELECT count(*) FROM word WHERE eword='light'"), "1");
   }
   EXPECT_TRUE(asked_.size() == 1u);
@@ -116,48 +128,50 @@ TEST_F(FrmNounTest, AnExistingWordAsksForANewMeaning) {
 TEST_F(FrmNounTest, RefusedSavesSayWhyAndWriteNothing) {
   {
     auto form = Open(2);
-    form->Text1->setText("boy");
-    form->Text2->SetTamText("   ");
+    English(*form)->setText("boy");
+    Tamil(*form)->SetTamText("   ");
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-    QTest::mouseClick(form->Command1, Qt::LeftButton);
+    QTest::mouseClick(Save(*form), Qt::LeftButton);
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, "Tamil word not provided");
-    EXPECT_EQ(session_->WordAdded, 0);
+    EXPECT_EQ(Saves(), 0);
   }
   BreakDictionary();
   auto form = Open(2);
-  form->Text1->setText("boy");
-  form->Text2->SetTamText(tam({170}));
+  English(*form)->setText("boy");
+  Tamil(*form)->SetTamText(tam({170}));
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("could not be saved"), std::string::npos) << asked[0].text;
-  EXPECT_EQ(session_->WordAdded, 0);
+  EXPECT_EQ(Saves(), 0);
   EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(FrmNounTest, TypingModeHintsAndBlinking) {
   auto form = Open(2);
   EXPECT_EQ(session_->Keyboard().OTMode, kTypewriterMode) << "no stored mode: the Typewriter the hint names";
-  form->Text2->setFocus();
-  EXPECT_TRUE(form->LblMsg->text().contains("Current Mode: Typewriter"));
-  QTest::keyClick(form->Text2, Qt::Key_F2);
+  Tamil(*form)->setFocus();
+  EXPECT_TRUE(Hint(*form)->text().contains("Current Mode: Typewriter"));
+  QTest::keyClick(Tamil(*form), Qt::Key_F2);
   EXPECT_EQ(session_->Keyboard().OTMode, kTamil99Mode);
-  EXPECT_TRUE(form->LblMsg->text().contains("Current Mode: Tamil99"));
+  EXPECT_TRUE(Hint(*form)->text().contains("Current Mode: Tamil99"));
   EXPECT_EQ(session_->Settings().GetSetting("orunel", "Options", "User Option OTMode", ""), "3");
 
-  form->DisMsg("Enter Plural Form if available", 1, true);
-  const bool shown = form->LblMsg->isVisible();
-  form->Timer1_Timer();
-  EXPECT_NE(form->LblMsg->isVisible(), shown);
-  EXPECT_EQ(form->LblHlit0->isVisible(), shown);
-  EXPECT_EQ(form->LblStar->text(), "*");
+  // The plural box's hint blinks: one tick of the timer turns it over.
+  Plural(*form)->setFocus();
+  EXPECT_EQ(Hint(*form)->text(), "Enter Plural Form if available");
+  const bool shown = Hint(*form)->isVisible();
+  QMetaObject::invokeMethod(Find<QTimer>(*form, "Timer1"), "timeout");
+  EXPECT_NE(Hint(*form)->isVisible(), shown);
+  EXPECT_EQ(Find<QLabel>(*form, "LblHlit0")->isVisible(), shown);
+  EXPECT_EQ(Find<QLabel>(*form, "LblStar")->text(), "*");
 
-  form->Text1->setFocus();
-  QTest::keyClick(form->Text1, Qt::Key_F4);
-  EXPECT_EQ(form->LblMsg->text(), "Total No. of Words : 3");
+  English(*form)->setFocus();
+  QTest::keyClick(English(*form), Qt::Key_F4);
+  EXPECT_EQ(Hint(*form)->text(), "Total No. of Words : 3");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "developer_fixture.h"
+#include "support/find_widget.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/maintenance/addverb.h"
@@ -25,8 +26,10 @@ class TransferAndNounFormsTest : public DeveloperToolsTest {
                         .Add(Entry("apple", "ஆப்பிள்மரம்"))
                         .Tsv()}});
   }
-  std::string Shown(const Frmtransfer& w) const {
-    return w.Text1[0]->text().toStdString() + "/" + w.Text1[2]->text().toStdString();
+  // The English word and nid boxes of the row shown.
+  static std::string Shown(Frmtransfer& w) {
+    return Find<QLineEdit>(w, "Text1_0")->text().toStdString() + "/" +
+           Find<QLineEdit>(w, "Text1_2")->text().toStdString();
   }
 };
 
@@ -34,32 +37,32 @@ TEST_F(TransferAndNounFormsTest, TransferStepsWithinTheListAndMovesTheWordShown)
   Frmtransfer w(*session_);
   EXPECT_EQ(w.windowTitle(), "to transver word for  word table to user");
   EXPECT_EQ(Shown(w), "apple/8");
-  EXPECT_EQ(QStringToTam(w.Text1[1]->text()), TamOf("ஆப்பிள்"));
+  EXPECT_EQ(QStringToTam(Find<QLineEdit>(w, "Text1_1")->text()), TamOf("ஆப்பிள்"));
+  auto* previous = Find<QPushButton>(w, "Command3");
+  auto* next = Find<QPushButton>(w, "Command2");
+  auto* transfer = Find<QPushButton>(w, "Command4");
   struct Step {
     QPushButton* button;
     const char* shown;
   };
-  const Step steps[] = {{w.Command3, "apple/8"},
-                        {w.Command2, "mango/8"},
-                        {w.Command2, "zebra/8"},
-                        {w.Command2, "zebra/8"},
-                        {w.Command3, "mango/8"}};
+  const Step steps[] = {
+      {previous, "apple/8"}, {next, "mango/8"}, {next, "zebra/8"}, {next, "zebra/8"}, {previous, "mango/8"}};
   for (const Step& step : steps) {
     QTest::mouseClick(step.button, Qt::LeftButton);
     EXPECT_EQ(Shown(w), step.shown);
   }
 
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(transfer, Qt::LeftButton);
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word WHERE eword = 'mango' AND nid = 8"), 1);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM user WHERE eword = 'mango'"), 0);
   // The row now in its place is shown, and is what the next Transfer moves.
   EXPECT_EQ(Shown(w), "zebra/8");
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(transfer, Qt::LeftButton);
   EXPECT_EQ(Shown(w), "apple/8");
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(transfer, Qt::LeftButton);
   EXPECT_EQ(Shown(w), "/");
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(transfer, Qt::LeftButton);
   // The apple row of nid 0 was never shown and stays.
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM user"), 1);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word"), 4);
@@ -71,7 +74,7 @@ TEST_F(TransferAndNounFormsTest, AFailedTransferSaysSoAndKeepsTheUserWord) {
                             "BEGIN SELECT RAISE(ABORT, 'no apples'); END"));
   Frmtransfer w(*session_);
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(w.Command4, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Command4"), Qt::LeftButton);
   const std::vector<std::string> asked = AskedTexts();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].find("no apples"), std::string::npos) << asked[0];

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "dictionary/spelling_lookups.h"
+#include "support/find_widget.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 #include "tamil/tam_literal.h"
@@ -154,8 +155,8 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   });
   ModalScript::Queue([](QDialog& dialog) {
     auto& noun = dynamic_cast<FrmNoun&>(dialog);
-    noun.Text2->SetTamText(tam({224, 242}));
-    QTest::mouseClick(noun.Command1, Qt::LeftButton);
+    Find<TamilLineEdit>(noun, "Text2")->SetTamText(tam({224, 242}));
+    QTest::mouseClick(Find<QPushButton>(noun, "Command1"), Qt::LeftButton);
   });
   // blorf: Replace by a word no table holds opens the chooser; cancelled, the word stays.
   ModalScript::Queue([](QDialog& dialog) {

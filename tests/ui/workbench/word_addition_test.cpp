@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "platform/sql_database.h"
+#include "support/find_widget.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
@@ -45,9 +46,9 @@ ModalScript::Script PickType(int type) {
 ModalScript::Script FillNoun(std::string tword, int classIndex) {
   return [tword, classIndex](QDialog& dialog) {
     auto& noun = dynamic_cast<FrmNoun&>(dialog);
-    noun.Text2->SetTamText(tword);
-    if (classIndex >= 0) noun.Combo2->setCurrentIndex(classIndex);
-    QTest::mouseClick(noun.Command1, Qt::LeftButton);
+    Find<TamilLineEdit>(noun, "Text2")->SetTamText(tword);
+    if (classIndex >= 0) Find<QComboBox>(noun, "Combo2")->setCurrentIndex(classIndex);
+    QTest::mouseClick(Find<QPushButton>(noun, "Command1"), Qt::LeftButton);
   };
 }
 
@@ -149,9 +150,9 @@ TEST_F(WordAdditionTest, AddWordOpensTheChosenFormWithTheSelection) {
   ModalScript::Queue(PickType(4));
   ModalScript::Queue([&seen](QDialog& dialog) {
     auto& noun = dynamic_cast<FrmNoun&>(dialog);
-    seen = noun.Text1->text().toStdString() + "|" + noun.windowTitle().toStdString();
-    noun.Text2->SetTamText(tam({170}));
-    QTest::mouseClick(noun.Command1, Qt::LeftButton);
+    seen = Find<QLineEdit>(noun, "Text1")->text().toStdString() + "|" + noun.windowTitle().toStdString();
+    Find<TamilLineEdit>(noun, "Text2")->SetTamText(tam({170}));
+    QTest::mouseClick(Find<QPushButton>(noun, "Command1"), Qt::LeftButton);
   });
   FindCommand(main, "mnueditadd")->trigger();
   EXPECT_EQ(seen, "zogwort|Orunel - Adverb Addition");
@@ -169,9 +170,9 @@ TEST_F(WordAdditionTest, TheNounFormsNewMeaningQuestionIsFrmAmb) {
   for (const Case& c : {Case{true, 0}, Case{false, 1}}) {
     ModalScript::Queue([](QDialog& dialog) {
       auto& noun = dynamic_cast<FrmNoun&>(dialog);
-      noun.Text1->setText("tree");
-      noun.Text2->SetTamText(tam({171}));
-      QTest::mouseClick(noun.Command1, Qt::LeftButton);
+      Find<QLineEdit>(noun, "Text1")->setText("tree");
+      Find<TamilLineEdit>(noun, "Text2")->SetTamText(tam({171}));
+      QTest::mouseClick(Find<QPushButton>(noun, "Command1"), Qt::LeftButton);
     });
     ModalScript::Queue([c](QDialog& dialog) {
       auto& question = dynamic_cast<FrmAmb&>(dialog);
@@ -197,8 +198,8 @@ TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
     ModalScript::Queue([&opened](QDialog& dialog) {
       ++opened;
       auto& change = dynamic_cast<FrmCMean&>(dialog);
-      change.TxtTM->SetTamText(tam({222, 223}));
-      QTest::mouseClick(change.Command1_0, Qt::LeftButton);
+      Find<TamilLineEdit>(change, "TxtTM")->SetTamText(tam({222, 223}));
+      QTest::mouseClick(Find<QPushButton>(change, "Command1_0"), Qt::LeftButton);
     });
     FindCommand(main, "MnuCMean")->trigger();
   }
