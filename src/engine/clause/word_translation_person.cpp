@@ -9,9 +9,9 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/letter_parts.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_codes.h"
 #include "platform/one_of.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 

@@ -7,8 +7,8 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 

@@ -11,8 +11,8 @@
 #include "engine/clause/word_translation.h"
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/clause/english_text.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
