@@ -107,7 +107,7 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
 
   ClauseContext& clause = context_.Clause;
   int& tc = clause.TenseCode;
-  const int modal = clause.ModalKind;
+  const ModalKind modal = clause.ModalKind;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
   const std::string laam = kLaam.str();

@@ -139,10 +139,10 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     std::string antecedent;
     if (memory.SubjectAntecedent) {
       if (IsOneOf(memory.SubjectText, {"this", "that", "these", "those"}))
-        memory.SubjectText += " " + reordered[kWordRow];
+        memory.SubjectText += " " + reordered[kAttrWord];
       antecedent = memory.SubjectText;
     } else {
-      antecedent = reordered[kWordRow];
+      antecedent = reordered[kAttrWord];
     }
     const std::string y = translate(antecedent + " " + halves.Right, 0);
     return x + " " + y;
