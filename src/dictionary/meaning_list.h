@@ -8,8 +8,11 @@ namespace orunel {
 class Recordset;
 class SqlDatabase;
 
+// One meaning of a word: the word or ambigue row's columns. The engine's word record
+// (engine/clause/word_records.h) is the same type: the English word, the Tamil produced for it
+// and the codes of the meaning chosen.
 struct MeaningRow {
-  std::string eword;
+  std::string eword;  // the English word as looked up; empty in an empty record
   std::string tword;  // TAM text
   int vid = 0;
   int nid = 0;
@@ -18,6 +21,8 @@ struct MeaningRow {
   int oid = 0;
   int tense = 0;
   std::string altword;
+
+  bool operator==(const MeaningRow&) const = default;
 };
 
 // The ambigue rows whose eword is the word, whatever their tsno, in stored order; with alsoAltword

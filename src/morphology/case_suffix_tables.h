@@ -3,7 +3,7 @@
 // number words and the hundreds stems.
 #include <array>
 
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 

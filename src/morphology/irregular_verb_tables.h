@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 

@@ -1,6 +1,6 @@
 #include "morphology/pronoun_suffix_table.h"
 
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "morphology/letter_parts.h"
 #include "morphology/prosodic_units.h"
-#include "morphology/tam_table_word.h"
 #include "platform/one_of.h"
 #include "tamil/letter_codes.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {

@@ -5,8 +5,8 @@
 #include "morphology/kutriyalukaram.h"
 #include "morphology/letter_parts.h"
 #include "morphology/sandhi.h"
-#include "morphology/tam_table_word.h"
 #include "tamil/letter_codes.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

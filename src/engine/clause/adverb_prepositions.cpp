@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

@@ -51,14 +51,14 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
 }
 
 void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
-  bool bare = ss == "is" && context_.Clause.ByIsModal == -1;
+  bool bare = ss == "is" && context_.Clause.ByIsModal;
   for (const char* modal : kBareModals) bare = bare || ss == modal;
   if (bare) ss += " do";
 }
 
 void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {
   ClauseContext& clause = context_.Clause;
-  clause.MayModal = 0;
+  clause.MayModal = false;
   if (!run.NullBoo) {
     clause.TenseCode = 0;
     clause.ModalKind = ModalKind::None;

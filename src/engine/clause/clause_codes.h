@@ -40,30 +40,31 @@ inline constexpr int Consumed = 50;
 }  // namespace TenseCode
 
 // ClauseContext::Negation.
-namespace Negation {
-inline constexpr int None = 0;
-inline constexpr int PlacedLast = 1;       // the reordering placed a negation word last
-inline constexpr int NegatedClause = 111;  // word translation negates the verb
-}  // namespace Negation
+enum class Negation {
+  None = 0,
+  PlacedLast = 1,       // the reordering placed a negation word last
+  NegatedClause = 111,  // word translation negates the verb
+};
 
 // ClauseContext::ModalKind.
-namespace ModalKind {
-inline constexpr int None = 0;
-inline constexpr int Kind1 = 1;       // a modal auxiliary of tense column 5
-inline constexpr int Kind2 = 2;       // a modal auxiliary of tense column 6
-inline constexpr int CopulaForm = 3;  // a verb form with a copula, two words
-inline constexpr int Waived = 4;      // "need not": tense column 6, the obligation waived
-}  // namespace ModalKind
+enum class ModalKind {
+  None = 0,
+  Kind1 = 1,       // a modal auxiliary of tense column 5
+  Kind2 = 2,       // a modal auxiliary of tense column 6
+  CopulaForm = 3,  // a verb form with a copula, two words
+  Waived = 4,      // "need not": tense column 6, the obligation waived
+};
 
 // ClauseContext::Mood, as the mood phase sets it; any value but Statement ends the sentence
 // with "?".
-namespace Mood {
-inline constexpr int Statement = 0;
-inline constexpr int DoQuestion = 1;   // a question opened by "do" or "did"
-inline constexpr int AuxQuestion = 2;  // a question opened by another auxiliary
-inline constexpr int LetUs = 3;        // "let" followed by i, me, we or us
-inline constexpr int LetOther = 4;     // "let" followed by another word
-}  // namespace Mood
+// The order is the rules' order: the rules test Mood > Statement and Mood < LetUs.
+enum class Mood {
+  Statement = 0,
+  DoQuestion = 1,   // a question opened by "do" or "did"
+  AuxQuestion = 2,  // a question opened by another auxiliary
+  LetUs = 3,        // "let" followed by i, me, we or us
+  LetOther = 4,     // "let" followed by another word
+};
 
 // ClauseContext::SubjectClass and FirstNounClass take nid codes 1-8 (Nid) and these.
 namespace SubjectClass {
@@ -80,12 +81,13 @@ inline constexpr int Auxiliary = 1;      // an auxiliary (vid and evid above 0) 
 inline constexpr int CopulaDropped = 2;  // word translation dropped a copula
 }  // namespace VerbPresent
 
-// ClauseContext::ConstituentNo: the constituent being analysed.
-namespace ConstituentNo {
-inline constexpr int Subject = 1;
-inline constexpr int VerbGroup = 2;
-inline constexpr int Rest = 3;
-}  // namespace ConstituentNo
+// The three constituents a simple sentence is cut into, in the order they are translated
+// (ClauseContext::ConstituentNo names the one being analysed).
+enum class Constituent {
+  Subject = 0,
+  Rest = 1,
+  VerbGroup = 2,
+};
 
 // ClauseContext::CaseContext: a clause part joined to the one before with a blank.
 namespace CaseContext {

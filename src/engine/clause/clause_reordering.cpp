@@ -24,7 +24,7 @@ void SwapMarks(PositionMarks& marks, int a, int b) {
 
 // vid, nid, evid, pid and oid all 0 (an article, for one).
 bool HasNoClasses(const AttributeTable& table, int p) {
-  for (int row = kVidRow; row <= kOidRow; ++row)
+  for (int row = kAttrVid; row <= kAttrOid; ++row)
     if (table.Number(p, row) != 0) return false;
   return true;
 }
@@ -42,15 +42,15 @@ void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
   AttributeTable& table = context_.ClauseAttributes;
   ClauseContext& clause = context_.Clause;
   for (int w = 0; w < run.m; ++w) {
-    const int tense = table.Number(w, kTenseRow);
-    const bool nounReading = table.Number(w, kNidRow) == Nid::NonHuman;
+    const int tense = table.Number(w, kAttrTense);
+    const bool nounReading = table.Number(w, kAttrNid) == Nid::NonHuman;
     const bool applies =
-        nounReading && (tense == RowTense::Past || (tense == RowTense::PastParticiple &&
-                                                    clause.ConstituentNo != ConstituentNo::Subject));
+        nounReading && (tense == RowTense::Past ||
+                        (tense == RowTense::PastParticiple && clause.ConstituentNo != Constituent::Subject));
     if (!applies || clause.VerbGroupCount <= 1) continue;
     // After an article the noun reading stays.
     if (w == 0 || (!IsArticleWord(table.Word(w - 1)) && !IsDemonstrative(table.Word(w)))) {
-      table.Set(w, kNidRow, "0");
+      table.Set(w, kAttrNid, "0");
       SetMark(run.MoveMark, w, false);
       SetMark(run.ReclassedMark, w, false);
     }
@@ -65,10 +65,10 @@ void ClauseAnalyzer::MoveMarkedParticiples(ClauseRun& run) {
   for (int w = 0; w < run.m; ++w) {
     if (!Mark(run.MoveMark, w)) continue;
     // A participle directly before a preposition ends the phase.
-    if (w < run.m - 1 && table.Number(w + 1, kPidRow) > Pid::None) return;
+    if (w < run.m - 1 && table.Number(w + 1, kAttrPid) > Pid::None) return;
     if (w < run.m - 1) {
       for (int k = w + 1; k < run.m; ++k)
-        if (table.Number(k, kNidRow) > Nid::None && !Mark(run.ReclassedMark, k)) {
+        if (table.Number(k, kAttrNid) > Nid::None && !Mark(run.ReclassedMark, k)) {
           target = k;
           break;
         }
@@ -94,7 +94,7 @@ void ClauseAnalyzer::SaveAndCutAtParticiplePhrase(ClauseRun& run) {
       }
       run.CutStart = -1;
     }
-    if (table.Number(w, kNidRow) > Nid::None && table.Number(w, kVidRow) == Vid::None && run.CutStart == -1)
+    if (table.Number(w, kAttrNid) > Nid::None && table.Number(w, kAttrVid) == Vid::None && run.CutStart == -1)
       run.CutStart = w;
   }
   if (cut < 0) return;
@@ -102,7 +102,7 @@ void ClauseAnalyzer::SaveAndCutAtParticiplePhrase(ClauseRun& run) {
   // Walk back over the words the move shifted, "by" and prepositions: they belong to the phrase.
   int w = cut;
   while (w > 0 && (Mark(run.ReorderMap, w - 1) || LowerAscii(table.Word(w - 1)) == "by" ||
-                   table.Number(w - 1, kPidRow) == Pid::Preposition)) {
+                   table.Number(w - 1, kAttrPid) == Pid::Preposition)) {
     --w;
     --run.CutStart;
   }
@@ -161,10 +161,10 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   // Pass 1: non-verb words and re-classed verb forms, in their order; an infinitive "to" is left
   // out.
   for (int q = 0; q <= run.n; ++q) {
-    const int vid = table.Number(q, kVidRow);
-    const int nid = table.Number(q, kNidRow);
+    const int vid = table.Number(q, kAttrVid);
+    const int nid = table.Number(q, kAttrNid);
     if (table.Word(q) == "to" && vid == Vid::None) {
-      const int nextVid = table.Number(q + 1, kVidRow);
+      const int nextVid = table.Number(q + 1, kAttrVid);
       if (nextVid == Vid::VerbForm || nextVid == Vid::Copula)
         run.InfinitivePos = assembled.Count();
       else
@@ -178,8 +178,8 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   // Passes 2 to 7: the verb words by class, a negation word last.
   auto verbPass = [&](int wantedVid, bool plainFormOnly) {
     for (int q = 0; q <= run.n; ++q) {
-      if (table.Number(q, kVidRow) != wantedVid) continue;
-      if (plainFormOnly && table.Number(q, kNidRow) != Nid::None) continue;
+      if (table.Number(q, kAttrVid) != wantedVid) continue;
+      if (plainFormOnly && table.Number(q, kAttrNid) != Nid::None) continue;
       emit(q);
       if (wantedVid == Vid::NegationWord) {
         clause.Negation = Negation::PlacedLast;

@@ -39,10 +39,10 @@ struct VerbGroupView {
   int w;
   int n;
 
-  int vid(int p) const { return table.Number(p, kVidRow); }
-  int evid(int p) const { return table.Number(p, kEvidRow); }
-  int pid(int p) const { return table.Number(p, kPidRow); }
-  int tense(int p) const { return table.Number(p, kTenseRow); }
+  int vid(int p) const { return table.Number(p, kAttrVid); }
+  int evid(int p) const { return table.Number(p, kAttrEvid); }
+  int pid(int p) const { return table.Number(p, kAttrPid); }
+  int tense(int p) const { return table.Number(p, kAttrTense); }
   std::string word(int p) const { return LowerAscii(table.Word(p)); }
 
   bool PerfectAux(int p) const { return OneOf(pid(p), {Pid::PresentPerfect, Pid::PastPerfect}); }
@@ -144,7 +144,7 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
     clause.TenseCode = clause.DroppedNot != 0 ? TenseCode::DroppedNot : TenseCode::None;
     return;
   }
-  clause.TenseCode = FormByTense(TenseCode::Present, table.Number(n, kTenseRow));
+  clause.TenseCode = FormByTense(TenseCode::Present, table.Number(n, kAttrTense));
   if (clause.TenseCode != FormByTense(TenseCode::Present, RowTense::SettledByContext)) return;
   // Tense column 9: the context settles the tense.
   const std::string word = TrimmedBlanks(table.Word(n));
@@ -172,7 +172,7 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
     return;
   }
   std::optional<RuleEffect> effect;
-  if (clause.VerbGroupCount == 2) effect = TwoWordRule(view, clause.ByIsModal == -1);
+  if (clause.VerbGroupCount == 2) effect = TwoWordRule(view, clause.ByIsModal);
   if (clause.VerbGroupCount == 3) effect = ThreeWordRule(view);
   if (clause.VerbGroupCount == 4) effect = FourWordRule(view);
   if (!effect) return;
@@ -189,10 +189,10 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
       break;
     case ModalEffect::MayCheck:
       // The modal itself, in a group of any length ("may go", "may be going").
-      if (table.Word(w) == "may") clause.MayModal = -1;
+      if (table.Word(w) == "may") clause.MayModal = true;
       break;
   }
-  for (int p : effect->removes) table.Set(p, kWordRow, "");
+  for (int p : effect->removes) table.Set(p, kAttrWord, "");
 }
 
 void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
@@ -208,7 +208,7 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
       --n;
       andAdjusted = true;
     }
-    if (table.Number(n, kVidRow) == Vid::NegationWord) {
+    if (table.Number(n, kAttrVid) == Vid::NegationWord) {
       --n;
       clause.Negation = Negation::NegatedClause;
     }
@@ -224,7 +224,7 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
   ss.clear();
   int kept = 0;
   for (int k = 0; k <= n; ++k) {
-    if (table.Number(k, kPidRow) < Pid::Preposition && table.Number(k, kVidRow) <= Vid::None)
+    if (table.Number(k, kAttrPid) < Pid::Preposition && table.Number(k, kAttrVid) <= Vid::None)
       context_.ReorderedWords = table.Column(k);
     const std::string& word = table.Word(k);
     if (word.empty()) continue;
@@ -235,8 +235,8 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
 
   // Step 4: a clause part that kept one verb asks whether the verb is in resverb; the word cell
   // receives the verb's word id.
-  if (kept == 1 && table.Number(0, kVidRow) > Vid::None) {
-    std::string* cell = table.CellPointer(0, kWordRow);
+  if (kept == 1 && table.Number(0, kAttrVid) > Vid::None) {
+    std::string* cell = table.CellPointer(0, kAttrWord);
     run.resverb = cell != nullptr && ResVerb(dictionary_, *cell);
   }
 
@@ -248,7 +248,7 @@ void ClauseAnalyzer::JoinClauseParts(ClauseRun& run, const std::string& ss, int 
   if (run.result.empty()) {
     // A first part that kept no word leaves nothing to end in a preposition.
     clause.PrepositionEnded =
-        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kPidRow) == Pid::Preposition;
+        keptWords > 0 && context_.ClauseAttributes.Number(keptWords - 1, kAttrPid) == Pid::Preposition;
     run.result = ss;
     return;
   }

@@ -9,24 +9,24 @@
 namespace orunel {
 namespace {
 
-constexpr int kRotatedRows[] = {kWordRow, kVidRow, kNidRow, kEvidRow, kPidRow, kOidRow, kTenseRow};
+constexpr int kRotatedRows[] = {kAttrWord, kAttrVid, kAttrNid, kAttrEvid, kAttrPid, kAttrOid, kAttrTense};
 
 bool IsPersonOrPluralNoun(const AttributeTable& table, int p) {
-  const int nid = table.Number(p, kNidRow);
+  const int nid = table.Number(p, kAttrNid);
   return nid > Nid::None && nid < Nid::NonHuman;
 }
 
 // vid, nid, evid and pid all 0.
 bool HasNoClass(const AttributeTable& table, int p) {
-  return table.Number(p, kVidRow) == Vid::None && table.Number(p, kNidRow) == Nid::None &&
-         table.Number(p, kEvidRow) == 0 && table.Number(p, kPidRow) == Pid::None;
+  return table.Number(p, kAttrVid) == Vid::None && table.Number(p, kAttrNid) == Nid::None &&
+         table.Number(p, kAttrEvid) == 0 && table.Number(p, kAttrPid) == Pid::None;
 }
 
 // A present participle, a past participle after an article, or a past form after an article
 // where the clause part has another verb word (or is the subject).
 bool IsReclassCandidate(const AttributeTable& table, int w, int sentcnt, int verbGroupCount) {
-  const int vid = table.Number(w, kVidRow);
-  const int tense = table.Number(w, kTenseRow);
+  const int vid = table.Number(w, kAttrVid);
+  const int tense = table.Number(w, kAttrTense);
   if (vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple) return true;
   const bool afterArticle = w > 0 && IsArt(table.Word(w - 1));
   if (vid == Vid::VerbForm && tense == RowTense::PastParticiple && afterArticle) return true;
@@ -49,7 +49,7 @@ void ClauseAnalyzer::RotateThreeWordPattern() {
     for (int k = 0; k < 3; ++k)
       for (int row : kRotatedRows) {
         const std::string& cell = (*sources[k])[static_cast<size_t>(row)];
-        if (row == kWordRow)
+        if (row == kAttrWord)
           table.Set(w + k, row, cell);
         else
           table.SetNumber(w + k, row, CellNumber(cell));
@@ -63,7 +63,7 @@ void ClauseAnalyzer::CountVerbWords() {
   const AttributeTable& table = context_.ClauseAttributes;
   int count = 0;
   for (int p = 0; p < table.Count(); ++p)
-    if (table.Number(p, kVidRow) > Vid::None) ++count;
+    if (table.Number(p, kAttrVid) > Vid::None) ++count;
   context_.Clause.VerbGroupCount = count;
 }
 
@@ -74,33 +74,33 @@ void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
   for (int w = 0; w < run.m; ++w) {
     const int p = w - 1;
     // R1: a present participle after a plain word or adjective in a "does" clause.
-    if (table.Number(w, kVidRow) == Vid::PresentParticiple &&
-        table.Number(w, kTenseRow) == RowTense::PresentParticiple &&
+    if (table.Number(w, kAttrVid) == Vid::PresentParticiple &&
+        table.Number(w, kAttrTense) == RowTense::PresentParticiple &&
         context_.Clause.Mood == Mood::AuxQuestion && w > 0 && HasNoClass(table, p) &&
-        (table.Number(p, kOidRow) == Oid::Other || table.Number(p, kOidRow) == Oid::Adjective))
-      table.SetNumber(w, kNidRow, Nid::NonHuman);
+        (table.Number(p, kAttrOid) == Oid::Other || table.Number(p, kAttrOid) == Oid::Adjective))
+      table.SetNumber(w, kAttrNid, Nid::NonHuman);
 
     // R2: a participle or past form used as a noun.
     if (!IsReclassCandidate(table, w, run.sentcnt, context_.Clause.VerbGroupCount)) continue;
     auto& move = run.MoveMark[static_cast<size_t>(w)];
     auto& reclassed = run.ReclassedMark[static_cast<size_t>(w)];
     if (w == 0) {
-      table.SetNumber(w, kNidRow, Nid::NonHuman);
+      table.SetNumber(w, kAttrNid, Nid::NonHuman);
       move = reclassed = 1;
       continue;
     }
-    const int vidP = table.Number(p, kVidRow);
-    const int pidP = table.Number(p, kPidRow);
+    const int vidP = table.Number(p, kAttrVid);
+    const int pidP = table.Number(p, kAttrPid);
     // After a copula, a negation, a perfect auxiliary or an adverb the form stays a verb.
     if (vidP == Vid::Copula || vidP == Vid::NegationWord ||
         (vidP == Vid::VerbForm && (pidP == Pid::PresentPerfect || pidP == Pid::PastPerfect)) ||
-        (HasNoClass(table, p) && table.Number(p, kOidRow) == Oid::Adverb))
+        (HasNoClass(table, p) && table.Number(p, kAttrOid) == Oid::Adverb))
       continue;
-    table.SetNumber(w, kNidRow, Nid::NonHuman);
+    table.SetNumber(w, kAttrNid, Nid::NonHuman);
     reclassed = 1;
     const bool plainBefore =
         (vidP <= Vid::None || vidP >= Vid::Copula) &&
-        (table.Number(p, kNidRow) <= Nid::None || table.Number(p, kTenseRow) == RowTense::PastParticiple);
+        (table.Number(p, kAttrNid) <= Nid::None || table.Number(p, kAttrTense) == RowTense::PastParticiple);
     const bool prepositionBefore = pidP == Pid::Preposition && vidP == Vid::None;
     // After an article or other plain word the form is a noun in place; otherwise it moves.
     if (!plainBefore || prepositionBefore) move = 1;

@@ -35,15 +35,15 @@ std::string CellText(const std::optional<int>& code) {
 // cell empty, and the tense cell reads "0" then.
 void FillFromRow(AttributeTable& table, int position, const WordRow& row) {
   const std::optional<int> codes[] = {row.vid, row.nid, row.evid, row.pid, row.oid};
-  for (int r = kVidRow; r <= kOidRow; ++r) table.Set(position, r, CellText(codes[r - kVidRow]));
-  table.Set(position, kTenseRow, row.tense ? std::to_string(*row.tense) : "0");
+  for (int r = kAttrVid; r <= kAttrOid; ++r) table.Set(position, r, CellText(codes[r - kAttrVid]));
+  table.Set(position, kAttrTense, row.tense ? std::to_string(*row.tense) : "0");
 }
 
 // Words that no table holds but that carry fixed classes: vid nid evid pid oid tense.
 void FillFixed(AttributeTable& table, int position, int evid) {
   const int values[] = {0, 8, evid, 0, 0};
-  for (int r = kVidRow; r <= kOidRow; ++r) table.SetNumber(position, r, values[r - kVidRow]);
-  table.SetNumber(position, kTenseRow, 0);
+  for (int r = kAttrVid; r <= kAttrOid; ++r) table.SetNumber(position, r, values[r - kAttrVid]);
+  table.SetNumber(position, kAttrTense, 0);
 }
 
 }  // namespace
@@ -100,9 +100,9 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
     const int position = run.m;
     if (found) {
       table.Resize(position + 1);
-      table.Set(position, kWordRow, held && !fromUser ? token : buffers.CurrentWord);
+      table.Set(position, kAttrWord, held && !fromUser ? token : buffers.CurrentWord);
       FillFromRow(table, position, row);
-      if (!fromUser && table.Number(position, kVidRow) > Vid::None && table.Number(position, kEvidRow) > 0)
+      if (!fromUser && table.Number(position, kAttrVid) > Vid::None && table.Number(position, kAttrEvid) > 0)
         context_.Clause.VerbPresent = VerbPresent::Auxiliary;  // an auxiliary
       ++run.m;
       return true;
@@ -110,7 +110,7 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
     const bool numeric = IsNumericText(buffers.CurrentWord);
     if (numeric || IsHeldTextToken(buffers.CurrentWord)) {
       table.Resize(position + 1);
-      table.Set(position, kWordRow, buffers.CurrentWord);
+      table.Set(position, kAttrWord, buffers.CurrentWord);
       FillFixed(table, position, numeric ? 3 : 0);
       ++run.m;
       return true;

@@ -5,8 +5,8 @@
 
 #include "engine/clause/tam_words.h"
 #include "morphology/case_suffix.h"
-#include "morphology/tam_table_word.h"
 #include "platform/byte_text.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

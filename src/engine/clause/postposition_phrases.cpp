@@ -39,20 +39,20 @@ struct WordKinds {
 
   int Get(int p, int row) const { return table.Number(p, row); }
   bool Preposition(int p) const {
-    return Get(p, kVidRow) == Vid::None && Get(p, kNidRow) == Nid::None && Get(p, kEvidRow) == 0 &&
-           Get(p, kPidRow) > Pid::None;
+    return Get(p, kAttrVid) == Vid::None && Get(p, kAttrNid) == Nid::None && Get(p, kAttrEvid) == 0 &&
+           Get(p, kAttrPid) > Pid::None;
   }
   // Articles, adjectives, adverbs, the possessive "s", "and".
   bool Plain(int p) const {
-    return Get(p, kVidRow) == Vid::None && Get(p, kNidRow) == Nid::None && Get(p, kEvidRow) == 0 &&
-           Get(p, kPidRow) == Pid::None;
+    return Get(p, kAttrVid) == Vid::None && Get(p, kAttrNid) == Nid::None && Get(p, kAttrEvid) == 0 &&
+           Get(p, kAttrPid) == Pid::None;
   }
   bool Noun(int p) const {
-    return Get(p, kNidRow) > Nid::None && Get(p, kVidRow) == Vid::None && Get(p, kPidRow) == Pid::None;
+    return Get(p, kAttrNid) > Nid::None && Get(p, kAttrVid) == Vid::None && Get(p, kAttrPid) == Pid::None;
   }
   bool MarkedParticiple(int p) const {
-    const int vid = Get(p, kVidRow);
-    return Get(p, kNidRow) == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple) &&
+    const int vid = Get(p, kAttrVid);
+    return Get(p, kAttrNid) == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple) &&
            Mark(reclassed, p);
   }
 };
@@ -92,7 +92,7 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
         continue;
       }
       // A moved or re-classed preposition just before a final verb word stays where it is.
-      otherWord = w == o - 2 && table.Number(w + 1, kVidRow) > Vid::None &&
+      otherWord = w == o - 2 && table.Number(w + 1, kAttrVid) > Vid::None &&
                   (Mark(run.ReorderMap, w) || Mark(run.ReclassedMark, w));
     }
     if (otherWord) {
@@ -109,7 +109,7 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     const bool recipientPassed = table.Word(w) == "oto" && w > 0 && IsRecipientPronoun(table.Word(w - 1));
     const bool belongs =
         !recipientPassed && ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
-                                                 table.Number(x, kOidRow) == Oid::Adjective)) ||
+                                                 table.Number(x, kAttrOid) == Oid::Adjective)) ||
                              kinds.Noun(x) || kinds.MarkedParticiple(x));
     if (!belongs) {
       spans.End(spanCount) = w;

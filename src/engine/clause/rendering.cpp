@@ -6,7 +6,7 @@
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -186,23 +186,23 @@ class Renderer {
   bool IsAfterPrepositions(int i) const { return i > lastPreposition_ || (lastPreposition_ == 0 && i == 0); }
 
   void Coordinate(int i, const std::string& output) {
-    int& umPending = context_.Word.UmPending;
+    bool& umPending = context_.Word.UmPending;
     const bool beforeLast = i < ub() - 1;
     if (output.empty()) {
-      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.view() || umPending != 0)) {
+      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.view() || umPending)) {
         AttachUm(at(i));
-        umPending = 0;
+        umPending = false;
       }
       return;
     }
     if (beforeLast && i > lastPreposition_) {
-      if (at(i + 1).tword == kMarrrrum.view() || umPending != 0) {
+      if (at(i + 1).tword == kMarrrrum.view() || umPending) {
         AttachUm(at(NextNoun(i)));
-        umPending = 0;
+        umPending = false;
       }
-    } else if (i > lastPreposition_ && umPending != 0) {
+    } else if (i > lastPreposition_ && umPending) {
       AttachUm(at(NextNoun(i)));
-      umPending = 0;
+      umPending = false;
     }
     // "all" (anaittu) gives the clitic to the one noun after it, unless a conjunction follows it.
     if (allRequest_) {
@@ -213,7 +213,7 @@ class Renderer {
     }
     if (at(i).tword == kMarrrrum.view() && IsAfterPrepositions(i)) {
       at(i).tword.clear();
-      umPending = -1;
+      umPending = true;
       allRequest_ = false;
     }
   }

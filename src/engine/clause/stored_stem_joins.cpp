@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "morphology/tam_table_word.h"
 #include "tamil/letter_codes.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {

@@ -1,7 +1,7 @@
 #pragma once
 // Tamil words and endings that more than one part of the engine writes, as glyph codes with
 // their reading.
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel::tam_words {
 

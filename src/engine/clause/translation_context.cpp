@@ -8,31 +8,31 @@ void TranslationContext::OnWindowLoad() {
 
 void TranslationContext::OnTranslateCommand() {
   Clause.VerbGroupCount = 0;
-  Word.TheySeen = 0;
+  Word.TheySeen = false;
   Word.PluralGender = 0;
   Word.PluralMarked = 0;
 }
 
 void TranslationContext::OnSentenceEntry() {
-  Clause.ByIsModal = 0;
+  Clause.ByIsModal = false;
   Clause.ConnectorWord.clear();
-  Clause.RightConjunct = 0;
+  Clause.RightConjunct = false;
   Word.PronounSeen = false;
   Clause.ThreeWordPattern = false;
 }
 
 void TranslationContext::OnSentenceWordsStart(int subClause) {
   Clause.InOrderTo = false;
-  Word.LookupMode = 0;
+  Word.LookupMode = false;
   if (subClause == 0) {
-    Word.NatVerbFlag = 0;
+    Word.NatVerbFlag = false;
     Word.PluralMarked = 0;
-    Word.SubjectAnd = 0;
+    Word.SubjectAnd = false;
     Word.PluralGender = 0;
-    Word.TheySeen = 0;
+    Word.TheySeen = false;
     Clause.SubjectClass = 0;
     Clause.FirstNounClass = 0;
-    Word.LookupMode2 = 0;
+    Word.LookupMode2 = false;
   } else if (subClause == -1 && Clause.LeadingWhCount > 0) {
     Clause.SubjectClass = 0;
     Clause.FirstNounClass = 0;
@@ -41,7 +41,7 @@ void TranslationContext::OnSentenceWordsStart(int subClause) {
 
 void TranslationContext::OnConstituentStart() {
   WordRecords.Reset();
-  Word.AndCase = 0;
+  Word.AndCase = false;
 }
 
 }  // namespace orunel

@@ -3,13 +3,14 @@
 // to the next, the sentence buffers and the output records. One object, owned by the main window
 // and passed to every engine routine; a test builds a fresh one.
 //
-// Integers are small codes (clause_codes.h); a flag kept as int holds -1 for true and 0 for
-// false, as the rules test it; a flag only ever tested for truth is a bool.
+// Integers are small codes (clause_codes.h); flags are bools.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/clause/attribute_table.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/meaning_exchange.h"
 #include "engine/clause/user_options.h"
 #include "engine/clause/word_records.h"
@@ -26,21 +27,21 @@ struct ClauseContext {
   int TenseCode = 0;
   // ModalKind codes: set by clause analysis, read by word translation; reset per clause part as
   // TenseCode.
-  int ModalKind = 0;
+  orunel::ModalKind ModalKind = orunel::ModalKind::None;
   // Negation codes: set by clause analysis and its reordering; reset per clause part as
   // TenseCode (to NegatedClause for a "nobody" subject of a second part).
-  int Negation = 0;
-  // -1 the modal auxiliary was "may": set by clause analysis; 0 per clause part.
-  int MayModal = 0;
+  orunel::Negation Negation = orunel::Negation::None;
+  // The modal auxiliary was "may": set by clause analysis; false per clause part.
+  bool MayModal = false;
   // TenseCode of the last clause part analysed, the fallback of a one-word verb group: set by
   // clause analysis; never reset.
   int PrevPartTense = 0;
   // The first clause part of a clause analysis call ended in a preposition entry: set afresh by
   // every first part.
   bool PrepositionEnded = false;
-  // -1 a final "not" of the verb group was dropped when the sentence was cut into
+  // A final "not" of the verb group was dropped when the sentence was cut into
   // constituents: set by the simple-clause phase for every simple sentence.
-  int DroppedNot = 0;
+  bool DroppedNot = false;
   // CaseContext codes: set by clause analysis (Joined), moved on by word translation; 0 at the
   // start of every clause analysis call.
   int CaseContext = 0;
@@ -54,7 +55,7 @@ struct ClauseContext {
   int FirstNounClass = 0;
   // Mood codes: 0 before the mood phase of each sentence, then set by it; cleared by word
   // translation and the simple-clause phase.
-  int Mood = 0;
+  orunel::Mood Mood = orunel::Mood::Statement;
   // Number of question words at the head of the sentence: set by the mood phase, cleared by the
   // simple-clause phase.
   int LeadingWhCount = 0;
@@ -68,15 +69,16 @@ struct ClauseContext {
   // VerbPresent codes: set by the sentence translator, clause analysis and word translation
   // (CopulaDropped), read by rendering; 0 per clause part.
   int VerbPresent = 0;
-  // ConstituentNo codes: set by constituent translation before each clause analysis call.
-  int ConstituentNo = 0;
+  // The constituent being analysed: set by constituent translation before each clause analysis
+  // call; none before the first.
+  std::optional<Constituent> ConstituentNo;
   // Clause analysis rewrote a noun "the" noun pattern; false per sentence.
   bool ThreeWordPattern = false;
   // 1 the sentence is a three-word imperative or exclamation: set by the sentence translator.
   int ImperativeCheck = 0;
-  // -1 the phrase "BY is" was met and "is" counts as a modal: set by the sentence translator;
-  // 0 per sentence.
-  int ByIsModal = 0;
+  // The phrase "BY is" was met and "is" counts as a modal: set by the sentence translator;
+  // false per sentence.
+  bool ByIsModal = false;
   // The sentence is a leading "what" question: set per simple sentence by constituent
   // translation; cleared by word translation once the subject is a thing.
   bool WhatQuestion = false;
@@ -85,8 +87,9 @@ struct ClauseContext {
   // "and" or "or" when the compound being translated joins two clauses with it, else empty:
   // set by the compound-sentence phase; cleared per sentence.
   std::string ConnectorWord;
-  // -1 the clause is the right-hand clause of and/or: set from the sentence call; 0 per sentence.
-  int RightConjunct = 0;
+  // The clause is the right-hand clause of and/or: set from the sentence call; false per
+  // sentence.
+  bool RightConjunct = false;
   // Pronoun reference carried between sentences (-1 to 6): set by constituent translation and
   // word translation, which clears it after use; never reset otherwise.
   int AntecedentState = 0;
@@ -107,22 +110,22 @@ struct SavedVerbSetting {
   int Conti = 0;
   int Perfect = 0;
   int Voice = 0;
-  int Mood = 0;
+  orunel::Mood Mood = orunel::Mood::Statement;
 };
 
 // Word translation's memory from one word to the next.
 struct WordContext {
-  // -1 NatVerb held for the clause verb: set by word translation; 0 per sentence (sub-clause 0).
-  int NatVerbFlag = 0;
-  // -1 a negation was applied to a verb: set by word translation; cleared by the sentence
+  // NatVerb held for the clause verb: set by word translation; false per sentence (sub-clause 0).
+  bool NatVerbFlag = false;
+  // A negation was applied to a verb: set by word translation; cleared by the sentence
   // translator after use.
-  int VerbNegated = 0;
-  // -1: the next word is dropped because the word before has rendered it. Set by word
-  // translation; 0 per sentence and by the drop.
-  int LookupMode = 0;
+  bool VerbNegated = false;
+  // The next word is dropped because the word before has rendered it. Set by word
+  // translation; false per sentence and by the drop.
+  bool LookupMode = false;
   // Keeps the normal lookup running while LookupMode is set (a later constituent found no
-  // subject): set by word translation; 0 per sentence (sub-clause 0).
-  int LookupMode2 = 0;
+  // subject): set by word translation; false per sentence (sub-clause 0).
+  bool LookupMode2 = false;
   SavedVerbSetting SavedVerb;
   // The clause verb takes the instrumental for "with": set by word translation for every verb;
   // read by rendering.
@@ -131,7 +134,7 @@ struct WordContext {
   // SufAlter call; cleared by word translation and rendering after use.
   int CaseSuffixFlag = 0;
   // The part argument of the previous word translation call; never reset.
-  int LastPart = 0;
+  Constituent LastPart = Constituent::Subject;
   // A question word was met by the lookup: set and cleared by word translation; false per
   // sentence.
   bool PronounSeen = false;
@@ -142,24 +145,24 @@ struct WordContext {
   bool PrevWasNoun = false;
   // The sense number chosen for the last pronoun, reused by the next one; never reset.
   int LastPronounSense = 0;
-  // -1 "they" was met: set by word translation; 0 per Translate command and per sentence
+  // "they" was met: set by word translation; false per Translate command and per sentence
   // (sub-clause 0).
-  int TheySeen = 0;
-  // -1 "and" was met (accusative context): set and cleared by word translation; 0 per
+  bool TheySeen = false;
+  // "and" was met (accusative context): set and cleared by word translation; false per
   // constituent.
-  int AndCase = 0;
-  // -1 "and" inside the subject: set by the sentence translator and word translation; 0 per
+  bool AndCase = false;
+  // "and" inside the subject: set by the sentence translator and word translation; false per
   // sentence (sub-clause 0).
-  int SubjectAnd = 0;
+  bool SubjectAnd = false;
   // 0, 1, 2: the gender refinement of a plural subject: set by word translation; 0 per Translate
   // command and per sentence (sub-clause 0).
   int PluralGender = 0;
   // 2 the plural suffix was applied to the subject: set by word translation; 0 per Translate
   // command and per sentence (sub-clause 0).
   int PluralMarked = 0;
-  // -1 a dropped conjunction asks the next noun for its ending: set by rendering; never reset,
+  // A dropped conjunction asks the next noun for its ending: set by rendering; never reset,
   // so a pending request carries over to the next constituent.
-  int UmPending = 0;
+  bool UmPending = false;
 };
 
 // The buffers of the sentence being worked on, shared by every lookup of the engine.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/word_lookups.h"
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/english_text.h"
 #include "engine/clause/word_records.h"
 #include "morphology/verb_letters.h"
@@ -26,14 +27,14 @@ struct RowCodes {
 
 struct WordCall {
   WordCall(std::string& word, const std::string& verbTense, std::string& nextWord, int wrdPos,
-           int constituent, bool toStore)
+           Constituent constituent, bool toStore)
       : s1(word), vTense(verbTense), Sufstr(nextWord), WrdPos(wrdPos), part(constituent), ToStore(toStore) {}
 
   std::string& s1;
   const std::string& vTense;
   std::string& Sufstr;
   const int WrdPos;
-  const int part;
+  const Constituent part;
   const bool ToStore;
 
   bool HasNext() const { return !Sufstr.empty(); }

@@ -4,21 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/meaning_list.h"
+
 namespace orunel {
 
-struct WordRecord {
-  std::string eword;  // the English word as looked up; empty in an empty record
-  std::string tword;  // the Tamil produced for it (TAM text)
-  int vid = 0;
-  int nid = 0;
-  int evid = 0;
-  int pid = 0;
-  int oid = 0;
-  int tense = 0;
-  std::string altword;
-
-  bool operator==(const WordRecord&) const = default;
-};
+// The record of one translated word: the meaning row chosen, its tword the Tamil produced.
+using WordRecord = MeaningRow;
 
 // A zero-based list that always ends in one spare (empty) record: after n appends it holds the
 // n records at 0..n-1 and the spare at n. The spare may be written before the next append

@@ -6,7 +6,7 @@
 namespace orunel {
 
 std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos,
-                                 int part, const std::string& /*wPos*/, bool ToStore) {
+                                 Constituent part, const std::string& /*wPos*/, bool ToStore) {
   WordContext& word = context_.Word;
   WordCall call(s1, vTense, Sufstr, WrdPos, part, ToStore);
 
@@ -46,7 +46,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
 
 std::string WordTranslator::ReadHeldWord(std::string& word, const std::string& wPos) {
   std::string next;
-  return con1(word, "0", next, 0, 0, wPos, true);
+  return con1(word, "0", next, 0, Constituent::Subject, wPos, true);
 }
 
 void WordTranslator::MarkTamilFont() {

@@ -29,8 +29,9 @@ class WordTranslator final : public HeldWordReader {
   // subject constituent, else 1. part: 0 subject, 1 rest, 2 verb group. wPos is not read.
   // ToStore: append no record and read no held text (the inner calls of a held text's reading).
   // Returns the Tamil (TAM text) or "" (empty word, word found nowhere, dropped word).
-  std::string con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos, int part = 0,
-                   const std::string& wPos = " 0", bool ToStore = false);
+  std::string con1(std::string& s1, const std::string& vTense, std::string& Sufstr, int WrdPos,
+                   Constituent part = Constituent::Subject, const std::string& wPos = " 0",
+                   bool ToStore = false);
 
   // con1 as the reading of a held text calls it (ToStore).
   std::string ReadHeldWord(std::string& word, const std::string& wPos) override;

@@ -62,19 +62,19 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   // in circles: there a token reads as nothing.
   if (index && *index < held.size() && heldTexts_ && !call.ToStore)
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
-  if (call.HasNext() && call.NextRow.vid == Vid::Copula) context_.Word.LookupMode = -1;
+  if (call.HasNext() && call.NextRow.vid == Vid::Copula) context_.Word.LookupMode = true;
   return true;
 }
 
 bool WordTranslator::DropWord(WordCall& call) {
   WordContext& word = context_.Word;
-  if (word.LookupMode != -1 || word.LookupMode2 != 0) return false;
+  if (!word.LookupMode || word.LookupMode2) return false;
   if (context_.Clause.Negation == Negation::NegatedClause) {
     call.result = kIllai.str();
-    word.VerbNegated = -1;
+    word.VerbNegated = true;
   }
   context_.Clause.VerbPresent = VerbPresent::CopulaDropped;
-  word.LookupMode = 0;
+  word.LookupMode = false;
   return true;
 }
 
@@ -142,7 +142,7 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
 void WordTranslator::SetContextFlags(WordCall& call) {
   WordContext& word = context_.Word;
   const WordRecord& row = call.WorkingRow;
-  if (call.part == 0 && row.pid > Pid::None) word.SubjectAnd = 0;
+  if (call.part == Constituent::Subject && row.pid > Pid::None) word.SubjectAnd = false;
   if (row.oid == Oid::QuestionWord) {
     word.PronounSeen = true;
     call.questionWord = call.s1;

@@ -6,7 +6,7 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -65,7 +65,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   switch (call.WorkingRow.nid) {
     case Nid::FirstSingular:
       sense = options.OFPer;
-      if (s1 == "me" && call.part == 0) {
+      if (s1 == "me" && call.part == Constituent::Subject) {
         sense = 1;
       } else if (s1 == "me" && call.HasNext()) {
         sense = next.vid == Vid::Copula ? 1 : 0;
@@ -73,12 +73,12 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       }
       break;
     case Nid::FirstPlural:
-      sense = s1 == "us" && call.part == 0 ? 2 : options.OFPerP;
+      sense = s1 == "us" && call.part == Constituent::Subject ? 2 : options.OFPerP;
       break;
     case Nid::Second:
       if (s1 == "whoareyou") host_.LoadUserOptions(context_.Options);
       sense = options.OYou;
-      if (call.part != 0) {
+      if (call.part != Constituent::Subject) {
         *sense += 2;
         if (s1 == "yourself") *sense += ReflexiveOffset(call.Sufstr);
       }
@@ -166,7 +166,8 @@ void WordTranslator::NounPath(WordCall& call) {
   WordContext& word = context_.Word;
   const WordRecord& row = call.WorkingRow;
   const bool unclassified = row.nid == Nid::NonHuman && row.evid == Evid::Unclassified;
-  if (((call.part == 0 && !word.PronounSeen) || clause.SubjectClass <= SubjectClass::Unknown) &&
+  if (((call.part == Constituent::Subject && !word.PronounSeen) ||
+       clause.SubjectClass <= SubjectClass::Unknown) &&
       row.nid > Nid::None && !unclassified) {
     auto makePlural = [&] {
       switch (clause.SubjectClass) {
@@ -189,10 +190,10 @@ void WordTranslator::NounPath(WordCall& call) {
           break;
       }
     };
-    if (word.SubjectAnd == 0 && call.FoundByAltword) {
+    if (!word.SubjectAnd && call.FoundByAltword) {
       clause.SubjectClass = row.nid;
       makePlural();
-    } else if (word.SubjectAnd == 0) {
+    } else if (!word.SubjectAnd) {
       if (row.nid == Nid::NonHuman && row.evid < Evid::Unclassified)
         clause.SubjectClass = Nid::NonHuman;
       else if (row.nid < Nid::NonHuman && !(call.s1 == "all" && clause.SubjectClass > SubjectClass::Unknown))
@@ -231,7 +232,7 @@ void WordTranslator::CommonTail(WordCall& call) {
 
   if (call.FoundByAltword && (ReadCodes(call.LookAheadRow).vid <= Vid::None || call.FromHeldWord)) {
     tamil = JoinSuffix(context_, tamil, kKall.str(), 1);
-    if (call.part == 0) word.PluralMarked = 2;
+    if (call.part == Constituent::Subject) word.PluralMarked = 2;
   }
 
   if (call.HasNext()) {
@@ -239,7 +240,7 @@ void WordTranslator::CommonTail(WordCall& call) {
     auto copula = [&] {
       if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula) {
         if (clause.Mood > Mood::Statement) tamil = JoinSuffix(context_, tamil, kAa.str(), 2);
-        word.LookupMode = -1;
+        word.LookupMode = true;
       } else if (next.vid == Vid::Copula) {
         tamil = Concat(tamil, kAaka.str());
       }
@@ -251,13 +252,14 @@ void WordTranslator::CommonTail(WordCall& call) {
     const bool objectForm = IsOneOf(call.s1, {"me", "us", "him", "her", "them"}) ||
                             (IsOneOf(call.s1, {"you", "it"}) && clause.Mood == Mood::Statement &&
                              clause.SubjectClass != call.WorkingRow.nid);
-    const bool adverbBeforeVerb = call.part != 0 && objectForm && next.vid == Vid::None &&
+    const bool adverbBeforeVerb = call.part != Constituent::Subject && objectForm && next.vid == Vid::None &&
                                   next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
         clause.CaseContext == CaseContext::Pending) {
-      if (call.part != 0 && ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
-        if (word.AndCase != 0) {
-          word.AndCase = 0;
+      if (call.part != Constituent::Subject &&
+          ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
+        if (word.AndCase) {
+          word.AndCase = false;
         } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",
                                       "themself", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
@@ -291,12 +293,12 @@ void WordTranslator::CommonTail(WordCall& call) {
     } else if (tail.vid <= Vid::None && next.vid == Vid::Copula && tail.oid == Oid::Adjective) {
       tamil = Concat(tamil, kAaka.str());
     }
-    if (tail.nid > Nid::None && call.s1 != "all") word.AndCase = 0;
+    if (tail.nid > Nid::None && call.s1 != "all") word.AndCase = false;
   }
 
-  if (call.s1 == "and") word.AndCase = -1;
+  if (call.s1 == "and") word.AndCase = true;
   if (call.s1 == "they" || (call.WorkingRow.nid == Nid::Plural && call.WorkingRow.evid == Evid::HumanPlural))
-    word.TheySeen = -1;
+    word.TheySeen = true;
 }
 
 void WordTranslator::AppendRecord(WordCall& call) {
@@ -317,7 +319,7 @@ void WordTranslator::FinishResult(WordCall& call) {
   call.result = call.WorkingTamil;
   if (call.s1 == "which" && call.Sufstr == "and") {
     clause.SubjectClass = SubjectClass::Unknown;
-    context_.Word.SubjectAnd = 0;
+    context_.Word.SubjectAnd = false;
   }
   if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = SubjectClass::Nobody;
   if (clause.SubjectClass == Nid::NonHuman) clause.WhatQuestion = false;

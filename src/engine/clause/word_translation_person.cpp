@@ -9,9 +9,9 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/letter_parts.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_codes.h"
 #include "platform/one_of.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 
@@ -53,7 +53,7 @@ std::string PronounSubjectEnding(int subjectClass, const UserOptions& options, c
     case 4:
       return kVarkall.str();
     case Nid::Second:
-      if (word.SubjectAnd == -1) return kVarkall.str();
+      if (word.SubjectAnd) return kVarkall.str();
       if (options.OYou == 1) return kVar.str();
       return options.OSPer == 0 ? kVan.str() : kVall.str();
     case Nid::Masculine:
@@ -63,7 +63,7 @@ std::string PronounSubjectEnding(int subjectClass, const UserOptions& options, c
     case Nid::Plural:
       if (word.PluralGender == 2) return kVaikall.str();
       if (word.PluralGender >= 1) return kVarkall.str();
-      if (word.TheySeen == -1) return options.OThey == 0 ? kVaikall.str() : kVarkall.str();
+      if (word.TheySeen) return options.OThey == 0 ? kVaikall.str() : kVarkall.str();
       return kVar.str();
     case Nid::NonHuman:
       return kTu.str();
@@ -97,9 +97,10 @@ std::string AuxiliaryEnding(int subjectClass) {
 void WordTranslator::KeepSubjectClass(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
-  if (word.LookupMode2 == -1 && (call.s1 == "s" || call.WorkingRow.pid > Pid::None))
+  if (word.LookupMode2 && (call.s1 == "s" || call.WorkingRow.pid > Pid::None))
     clause.SubjectClass = SubjectClass::Unknown;
-  if (call.part > 0 && clause.SubjectClass == SubjectClass::Unknown) word.LookupMode2 = -1;
+  if (call.part != Constituent::Subject && clause.SubjectClass == SubjectClass::Unknown)
+    word.LookupMode2 = true;
   if (clause.FirstNounClass == -1) clause.SubjectClass = SubjectClass::Unknown;
 }
 
@@ -111,12 +112,12 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
   }
   ClauseContext& clause = context_.Clause;
   WordContext& word = context_.Word;
-  if (call.part == 0 || clause.SubjectClass <= SubjectClass::Unknown)
+  if (call.part == Constituent::Subject || clause.SubjectClass <= SubjectClass::Unknown)
     clause.SubjectClass = clause.FirstNounClass;
 
   const RowCodes& next = call.NextRow;
   if (next.vid == Vid::Copula) {
-    const bool pluralSubject = word.PluralMarked == 2 || word.SubjectAnd == -1;
+    const bool pluralSubject = word.PluralMarked == 2 || word.SubjectAnd;
     if (OneOf(clause.SubjectClass, {Nid::Masculine, Nid::Feminine, Nid::NonHuman}) && pluralSubject) {
       word.PluralGender = clause.SubjectClass == Nid::NonHuman ? 2 : 1;
       clause.SubjectClass = Nid::Plural;
@@ -164,7 +165,7 @@ void WordTranslator::SetVerbPerson(WordCall& call) {
     case Nid::Second:
       call.Person = 2;
       call.Cnt = options.OYou == 0 ? 1 : 2;
-      if (word.SubjectAnd == -1) call.Cnt = 2;
+      if (word.SubjectAnd) call.Cnt = 2;
       return;
     case Nid::Masculine:
       call.Person = 3;
@@ -183,8 +184,8 @@ void WordTranslator::SetVerbPerson(WordCall& call) {
       else if (word.PluralGender == 2)
         call.Gender = VerbGender::Neuter;
       else
-        call.Gender = options.OThey == 0 && word.TheySeen == -1 ? VerbGender::Neuter : VerbGender::Rational;
-      call.Cnt = word.PluralGender < 1 && word.TheySeen == 0 ? 1 : 2;
+        call.Gender = options.OThey == 0 && word.TheySeen ? VerbGender::Neuter : VerbGender::Rational;
+      call.Cnt = word.PluralGender < 1 && !word.TheySeen ? 1 : 2;
       return;
     default:
       if (subjectClass <= Nid::FirstPlural) {
@@ -205,7 +206,7 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
     if (!id.IsNull() && !wordId.empty()) call.verbWordId = id.AsInt();
   }
   std::string natverbId = wordId;
-  context_.Word.NatVerbFlag = NatVerb(dictionary_, natverbId) ? -1 : 0;
+  context_.Word.NatVerbFlag = NatVerb(dictionary_, natverbId);
   const bool instrumental =
       call.verbWordId > 0 && std::find(kInstrumentalWordIds.begin(), kInstrumentalWordIds.end(),
                                        static_cast<int>(call.verbWordId)) != kInstrumentalWordIds.end();

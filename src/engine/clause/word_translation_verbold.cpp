@@ -7,8 +7,8 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 
@@ -107,7 +107,7 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
 
   ClauseContext& clause = context_.Clause;
   int& tc = clause.TenseCode;
-  const int modal = clause.ModalKind;
+  const ModalKind modal = clause.ModalKind;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
   const std::string laam = kLaam.str();

@@ -11,8 +11,8 @@
 #include "engine/clause/word_translation.h"
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
-#include "morphology/tam_table_word.h"
 #include "morphology/verb_generator.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -122,7 +122,7 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
   // The field now holds the generator's Tense (present, past, and the two modal codes as future
   // and permissive). With a modal auxiliary, the second and third person swap the future and the
   // permissive.
-  if (call.Person != 1 && clause.ModalKind == ModalKind::None && clause.MayModal == 0) {
+  if (call.Person != 1 && clause.ModalKind == ModalKind::None && !clause.MayModal) {
     if (tense == VerbTense::Future)
       tense = VerbTense::Permissive;
     else if (tense == VerbTense::Permissive)
@@ -131,7 +131,7 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
   // In a statement only "may" asks for the first person's permissive: "I will write" is the
   // future, எழுதுவேன் ("let us go" and "shall we go?" keep போகலாம்).
   if (call.Person == 1 && clause.Mood == Mood::Statement && clause.ModalKind == ModalKind::None &&
-      clause.MayModal == 0 && tense == VerbTense::Permissive)
+      !clause.MayModal && tense == VerbTense::Permissive)
     tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const bool presentCopula = tense == VerbTense::Present;
@@ -182,8 +182,8 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
   }
   if (call.HasNext()) {
     testSeries();
-  } else if (call.part != 1 &&
-             (call.part == 0 || (call.WrdPos == 1 && clause.TenseCode == TenseCode::None))) {
+  } else if (call.part != Constituent::Rest && (call.part == Constituent::Subject ||
+                                                (call.WrdPos == 1 && clause.TenseCode == TenseCode::None))) {
     // A verb closing the subject is a verbal noun, and the subject becomes a thing.
     call.VerbFormKind = 2;
     clause.SubjectClass = Nid::NonHuman;
@@ -212,7 +212,7 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
 
   WordContext& word = context_.Word;
   SavedVerbSetting& saved = word.SavedVerb;
-  if (clause.RightConjunct == -1) {
+  if (clause.RightConjunct) {
     clause.Mood = saved.Mood;
     clause.TenseCode = saved.TenseCode;
     call.Person = saved.Person;
@@ -252,14 +252,14 @@ void WordTranslator::BuildForm(WordCall& call) {
 
   if (call.VerbFormKind == 0) {
     if (stored) return;
-    if (call.part == 2) {
+    if (call.part == Constituent::VerbGroup) {
       result = GenerateFinite(call);
-    } else if (call.part == 1 && clause.InOrderTo) {
+    } else if (call.part == Constituent::Rest && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
-    } else if (call.part == 1) {
-      int tense = clause.DroppedNot == -1 ? VerbTense::NegativeInfinitive
-                  : options.OInf == 0     ? VerbTense::Infinitive
-                                          : VerbTense::Purposive;
+    } else if (call.part == Constituent::Rest) {
+      int tense = clause.DroppedNot   ? VerbTense::NegativeInfinitive
+                  : options.OInf == 0 ? VerbTense::Infinitive
+                                      : VerbTense::Purposive;
       result =
           Generate(call, tense, call.Person, call.Cnt, call.Gender, call.Conti, call.Perfect, call.Voice);
     } else {
@@ -303,16 +303,19 @@ void WordTranslator::BuildForm(WordCall& call) {
     base = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
   auto verbalNoun = [&] { return stored ? Concat(call.root, vatu) : Concat(base, atu); };
 
-  if (call.part == 0) {
+  if (call.part == Constituent::Subject) {
     result = verbalNoun();
-  } else if (((call.part == 1 || call.part == 2) && call.Sufstr == "by") || call.NextNotListed) {
+  } else if (((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
+              call.Sufstr == "by") ||
+             call.NextNotListed) {
     std::string continuous = Generate(call, VerbTense::Present, 3, 1, VerbGender::Masculine, 1, 0, 0);
     const std::string firstWord = continuous.substr(0, continuous.find(' '));
     result = Concat(firstWord, call.Sufstr == "while" ? kIrukkum.str() : kEe.str());
     // The "by" or the verb after it has been rendered with this word.
-    if (!call.NextNotListed) context_.Word.LookupMode = -1;
+    if (!call.NextNotListed) context_.Word.LookupMode = true;
     call.NextNotListed = false;
-  } else if ((call.part == 1 || call.part == 2) && (call.HasNext() || clause.ImperativeCheck == 1)) {
+  } else if ((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
+             (call.HasNext() || clause.ImperativeCheck == 1)) {
     result = verbalNoun();
   } else {
     result = Concat(base, ataal);

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "engine/clause/english_text.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {
@@ -139,10 +139,10 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     std::string antecedent;
     if (memory.SubjectAntecedent) {
       if (IsOneOf(memory.SubjectText, {"this", "that", "these", "those"}))
-        memory.SubjectText += " " + reordered[kWordRow];
+        memory.SubjectText += " " + reordered[kAttrWord];
       antecedent = memory.SubjectText;
     } else {
-      antecedent = reordered[kWordRow];
+      antecedent = reordered[kAttrWord];
     }
     const std::string y = translate(antecedent + " " + halves.Right, 0);
     return x + " " + y;

@@ -8,7 +8,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -46,7 +46,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
 
-  for (Part part : {kSubject, kRest, kVerbGroup}) {
+  for (Constituent part : {Constituent::Subject, Constituent::Rest, Constituent::VerbGroup}) {
     std::string text = Analyse(work, part, memory);
     if (clause.LeadingWhCount > 0) QuestionPhrases(work, part, text);
     PronounReference(work, text);
@@ -63,22 +63,22 @@ std::string ConstituentTranslator::Conbase(std::string phrase, int sentcnt, bool
   return analyzer_.conbase(phrase, sentcnt, keepTense);
 }
 
-std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemory& memory) {
+std::string ConstituentTranslator::Analyse(Work& work, Constituent part, AntecedentMemory& memory) {
   ClauseContext& clause = context_.Clause;
   Constituents& c = work.parts;
-  if (part == kSubject) {
-    clause.ConstituentNo = ConstituentNo::Subject;
+  if (part == Constituent::Subject) {
+    clause.ConstituentNo = Constituent::Subject;
     memory.SubjectText = c.SubjectPhrase;
     return Conbase(c.SubjectPhrase, 0, false);
   }
-  if (part == kRest) {
-    clause.ConstituentNo = ConstituentNo::Rest;
+  if (part == Constituent::Rest) {
+    clause.ConstituentNo = Constituent::Rest;
     return Conbase(c.RestPhrase, 1, false);
   }
 
   const std::string& connector = work.call.Connector;
   clause.ConnectorWord = connector == "and" || connector == "or" ? connector : "";
-  clause.RightConjunct = work.call.RightConjunct == -1 ? -1 : 0;
+  clause.RightConjunct = work.call.RightConjunct == -1;
   if (clause.SubjectClass <= SubjectClass::Unknown && c.SubjectCount == 0) {
     // No subject: a command to the second person.
     clause.SubjectClass = Nid::Second;
@@ -86,7 +86,7 @@ std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemo
     context_.Options.OYou = 0;
   }
   if (c.SubjectPhrase == " what") clause.SubjectClass = Nid::NonHuman;
-  clause.ConstituentNo = ConstituentNo::VerbGroup;
+  clause.ConstituentNo = Constituent::VerbGroup;
 
   const int vid5Count = work.call.Vid5Count;
   if (clause.WhatQuestion && c.VerbCount == 1 && vid5Count == 1 &&
@@ -96,17 +96,17 @@ std::string ConstituentTranslator::Analyse(Work& work, Part part, AntecedentMemo
     ++c.VerbCount;
   }
   const std::string& wh = work.whPhraseAtStart;
-  if (clause.ByIsModal == 0 && c.VerbCount == 1 && vid5Count == 1 &&
+  if (!clause.ByIsModal && c.VerbCount == 1 && vid5Count == 1 &&
       !(wh.substr(0, 7) == "howmany" || wh.substr(0, 7) == "howmuch" || wh == "how" || wh == "where"))
     c.VerbPhrase.clear();  // a lone copula is not translated
   if (c.VerbCount == 1 && vid5Count == 1 && wh == "howmuch") c.VerbPhrase.clear();
   return analyzer_.conbase(c.VerbPhrase, 2, false);
 }
 
-void ConstituentTranslator::QuestionPhrases(Work& work, Part part, std::string& text) {
+void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::string& text) {
   Constituents& c = work.parts;
   std::string& wh = work.mood.WhPhrase;
-  if (part == kSubject) {
+  if (part == Constituent::Subject) {
     if (c.SubjectPhrase.empty() &&
         (!c.VerbTailPhrase.empty() || (StartsWith(wh, "how") && wh != "how") || StartsWith(wh, "whose"))) {
       // The question words are the subject.
@@ -128,7 +128,7 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Part part, std::string& 
     }
     return;
   }
-  if (part == kRest) {
+  if (part == Constituent::Rest) {
     if (!work.mood.WhArticle && c.VerbCount < 1) {
       text = Conbase(wh, 0, true) + "  " + text;
       wh.clear();
@@ -170,7 +170,7 @@ void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
     }
   }
 
-  const std::string& n = context_.ReorderedWords[kNidRow];
+  const std::string& n = context_.ReorderedWords[kAttrNid];
   int& state = clause.AntecedentState;
   if (state >= 1 && state <= 4) {
     if (n == "5") {
@@ -221,7 +221,7 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   }
 }
 
-void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::string& analysed) {
+void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const std::string& analysed) {
   ClauseContext& clause = context_.Clause;
   const Constituents& c = work.parts;
   const std::string text = TrimmedBlanks(analysed);
@@ -240,7 +240,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
     const bool last = i + 1 == words.size();
     std::string word = words[i];
     std::string next = last ? "" : words[i + 1];
-    const int wrdPos = part == kSubject && i == 0 ? 0 : 1;
+    const int wrdPos = part == Constituent::Subject && i == 0 ? 0 : 1;
     const int before = context_.WordRecords.Size();
     std::string t = words_.con1(word, last ? "verb" : "", next, wrdPos, part, "0", false);
     // The word is passed as the list's element, which the translator may rewrite; the next word
@@ -248,9 +248,10 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
     if (i < words.size()) words[i] = word;
     const bool appended = context_.WordRecords.Size() > before;
 
-    const bool questionEnding = last && clause.Mood > Mood::Statement &&
-                                (part == kVerbGroup || (part == kSubject && c.VerbCount == 1));
-    const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == kSubject;
+    const bool questionEnding =
+        last && clause.Mood > Mood::Statement &&
+        (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbCount == 1));
+    const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == Constituent::Subject;
     bool ending = false;
     if (questionEnding) {
       t = JoinSuffix(context_, t, kAa.str(), 2);
@@ -263,29 +264,29 @@ void ConstituentTranslator::TranslateWords(Work& work, Part part, const std::str
       ending = true;
     }
 
-    if (context_.Word.VerbNegated == -1 && !appended) {
+    if (context_.Word.VerbNegated && !appended) {
       // The negative word came back without a record of its own: it stands after the verb.
       context_.WordRecords.Spare().tword = t;
-      context_.Word.VerbNegated = 0;
+      context_.Word.VerbNegated = false;
     } else if (ending && appended) {
       context_.WordRecords.LastAppended()->tword = t;
     }
   }
 }
 
-void ConstituentTranslator::Render(Work& work, Part part) {
-  if (part == kRest) {
+void ConstituentTranslator::Render(Work& work, Constituent part) {
+  if (part == Constituent::Rest) {
     work.heldRecords = context_.WordRecords;
     return;
   }
-  if (part == kVerbGroup)
+  if (part == Constituent::VerbGroup)
     context_.WordRecords = WordRecordList::JoinRestAndVerbGroup(work.heldRecords, context_.WordRecords);
   const std::string rendered = RenderTamilRecords(context_);
   if (rendered.empty()) return;
   std::string& result = work.resultText;
   if (!result.empty()) result += " ";
   // A verb that takes no subject pronoun drops the "atu" of a dummy subject.
-  if (result == kAtuBlank.view() && context_.Word.NatVerbFlag == -1) result.clear();
+  if (result == kAtuBlank.view() && context_.Word.NatVerbFlag) result.clear();
   result += rendered;
 }
 

@@ -32,8 +32,6 @@ class ConstituentTranslator {
                         AntecedentMemory memory);
 
  private:
-  enum Part { kSubject = 0, kRest = 1, kVerbGroup = 2 };
-
   struct Work {
     const SentenceCall& call;
     Constituents& parts;
@@ -44,12 +42,12 @@ class ConstituentTranslator {
     WordRecordList heldRecords;
   };
 
-  std::string Analyse(Work& work, Part part, AntecedentMemory& memory);
-  void QuestionPhrases(Work& work, Part part, std::string& text);
+  std::string Analyse(Work& work, Constituent part, AntecedentMemory& memory);
+  void QuestionPhrases(Work& work, Constituent part, std::string& text);
   void PronounReference(Work& work, std::string& text);
-  void TranslateWords(Work& work, Part part, const std::string& text);
+  void TranslateWords(Work& work, Constituent part, const std::string& text);
   void ConditionalFlags(std::vector<std::string>& words);
-  void Render(Work& work, Part part);
+  void Render(Work& work, Constituent part);
   std::string Conbase(std::string phrase, int sentcnt, bool keepTense);
 
   TranslationContext& context_;

@@ -9,7 +9,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

@@ -7,7 +7,7 @@
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "morphology/participles.h"
-#include "morphology/tam_table_word.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {

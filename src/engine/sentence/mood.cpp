@@ -114,17 +114,17 @@ void MoodPhase::SetMood() {
   const int vid = N(k, kAttrVid);
   if (IsOneOf(w, {"do", "did", "does"}) || unfilled || vid == Vid::Copula ||
       (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
-    clause.Mood = w == "do" || w == "did" ? 1 : 2;
+    clause.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let") {
-    clause.Mood = IsOneOf(W(k + 1), {"i", "me", "we", "us"}) ? 3 : 4;
+    clause.Mood = IsOneOf(W(k + 1), {"i", "me", "we", "us"}) ? Mood::LetUs : Mood::LetOther;
   } else if (call_.SubClause == 0) {
     clause.Mood = Mood::Statement;
   }
 }
 
 void MoodPhase::FirstRetagging() {
-  const int mood = context_.Clause.Mood;
+  const Mood mood = context_.Clause.Mood;
   for (int i = 0; i < call_.WordRowCount; ++i) {
     // A form after a determiner or adjective in an auxiliary question.
     if (i > 0 && mood == Mood::AuxQuestion && Form(i) && AllCodesZero(i - 1) &&

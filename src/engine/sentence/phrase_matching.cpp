@@ -38,7 +38,7 @@ bool HasNonBlank(const std::string& text) {
 
 void SentenceTranslator::MarkAbilityPhrase() {
   context_.Options.OSPCmd = 1;
-  context_.Clause.ByIsModal = -1;
+  context_.Clause.ByIsModal = true;
 }
 
 // Returns how far the walk moves on: 1 when nothing matched here, else the number of words the

@@ -6,6 +6,7 @@
 #include "engine/sentence/mood.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
@@ -17,6 +18,19 @@ void ResetLeftovers(TranslationContext& context) {
   context.Clause.Mood = Mood::Statement;
   context.Clause.Negation = Negation::None;
   context.Flags = ClauseFlags{};
+}
+
+int PhraseWordCount(const std::string& phrase) {
+  return phrase.empty() ? 0 : static_cast<int>(SplitAtBlanks(phrase).size());
+}
+
+void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
+  parts.SubjectPhrase = cut.Subject;
+  parts.SubjectCount = PhraseWordCount(cut.Subject);
+  parts.VerbPhrase = cut.VerbGroup;
+  parts.VerbCount = PhraseWordCount(cut.VerbGroup);
+  parts.RestPhrase = cut.Rest;
+  parts.RestCount = PhraseWordCount(cut.Rest);
 }
 
 }  // namespace
@@ -33,6 +47,12 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
                            env.newWords);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
+
+  if (env.givenCut) {
+    Constituents parts = CutConstituents(call, words, mood, context);
+    TakeGivenCut(*env.givenCut, parts);
+    return env.constituents.Translate(call, parts, mood, env.memory);
+  }
 
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
   if (split.Compound) {

@@ -15,6 +15,14 @@
 
 namespace orunel {
 
+// A simple clause's cut into subject, verb group and rest, given instead of found (phrases of
+// blank-separated words; any may be empty).
+struct GivenCut {
+  std::string Subject;
+  std::string VerbGroup;
+  std::string Rest;
+};
+
 // What the phases need of the sentence translator around them.
 struct ClausePhaseEnv {
   TranslationContext& context;
@@ -28,6 +36,9 @@ struct ClausePhaseEnv {
   HalfTranslator& halves;
   DepthBudget& depth;
   AntecedentMemory memory;
+  // When set, the sentence is taken as one simple clause cut this way: no compound is looked
+  // for, and the cut found is replaced by it.
+  const GivenCut* givenCut = nullptr;
 };
 
 // The Tamil of the sentence, or nothing when it was given up (a compound sentence nested deeper

@@ -3,6 +3,7 @@
 // halves of compound sentences, within the run's depth budget.
 #include "engine/sentence/sentence_clauses.h"
 #include "engine/sentence/sentence_translator.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 
@@ -27,8 +28,17 @@ std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& ca
                            constituents_,
                            *this,
                            run_.Depth,
-                           AntecedentMemory{SubjectText, SubjectAntecedent}};
+                           AntecedentMemory{SubjectText, SubjectAntecedent},
+                           givenCut_};
   return TranslateSentenceClauses(env, call, Sentence);
+}
+
+std::string SentenceTranslator::TranslateSimpleClause(const GivenCut& cut) {
+  std::string sentence = TrimmedBlanks(cut.Subject + " " + cut.VerbGroup + " " + cut.Rest);
+  givenCut_ = &cut;
+  std::string tamil = TranslateSentence(sentence, 0, "", 0);
+  givenCut_ = nullptr;
+  return tamil;
 }
 
 std::string SentenceTranslator::TranslatePassage(const std::string& text, bool NoFulStopboo) {

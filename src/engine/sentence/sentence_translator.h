@@ -11,6 +11,7 @@
 // new-word host for the dialogues about words the dictionary lacks.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_analysis.h"
@@ -24,6 +25,7 @@
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/read_releasing_hosts.h"
 #include "engine/sentence/sentence_call.h"
+#include "engine/sentence/sentence_clauses.h"
 #include "engine/sentence/translation_run.h"
 #include "engine/sentence/translation_run_host.h"
 
@@ -86,6 +88,11 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The words of held texts are read by the run's word translation unless reader is set instead.
   void SetWordReader(HeldWordReader& reader) { held_.SetWordReader(reader); }
 
+  // The sentence subject + verb group + rest translated as one simple clause with that cut in
+  // place of the one the simple-clause phase finds: the rules of the later phases seen on their
+  // own.
+  std::string TranslateSimpleClause(const GivenCut& cut);
+
   // A bracketed or quoted passage in return mode, within the run's depth budget.
   std::string TranslatePassage(const std::string& text, bool NoFulStopboo) override;
   // One half of a compound sentence, as a whole sentence.
@@ -104,9 +111,6 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The phases after the lookup (verb/noun ambiguity, mood, grouping, connectors, constituents),
   // given the looked-up words; nothing when the sentence was not translated.
   virtual std::optional<std::string> TranslateClauses(SentenceCall& call, std::string& Sentence);
-  // The run's own parts, for a TranslateClauses that runs the clause phases itself.
-  ConstituentTranslator& ConstituentPhase() { return constituents_; }
-  WordHolder& HeldWords() { return held_; }
 
   TranslationContext& context_;
   Dictionary& dictionary_;
@@ -115,6 +119,20 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   SentenceHosts hosts_;
 
  private:
+  // The text driver's phases for one sentence, in the order Traan runs them (the cut into
+  // sentences is text_pieces.h).
+  // Translates the sentence, joining the next piece on while the full stop was an abbreviation's;
+  // i moves to the last piece taken.
+  std::string TranslateJoiningAbbreviations(const std::vector<std::string>& pieces, int& i,
+                                            std::string& sentence);
+  // One translation of the sentence, or "" for a sentence too long to try.
+  std::string TranslateDrivenSentence(std::string& sentence);
+  // The answer ended with "?" or "." and a blank or the sentence's line break.
+  std::string EndSentence(std::string answer, bool NoFulStopboo, bool lineBreakAtEnd) const;
+  // The progress after sentence i of n; true when the user asked to abort.
+  bool ReportProgressAndAbort(int i, int n);
+  void WriteToTamilPane(const std::string& tamil);
+
   // Pre-processing, in the order TranslateSentence runs it.
   void EntryResets();
   void HoldPassages(std::string& Sentence);
@@ -137,6 +155,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   void HoldWord(SentenceCall& call, int i, int r, const std::string& text);
   SpecialEnd NewWordDialogue();
 
+  // The cut TranslateSimpleClause gives, while it runs.
+  const GivenCut* givenCut_ = nullptr;
   TranslationRun run_;
   ClauseAnalyzer analyzer_;
   WordTranslator words_;

@@ -251,10 +251,10 @@ void ConstituentCut::BuildPhrases() {
   if (restFound_)
     for (int k = restStart_; k <= Last(); ++k) Append(out_.RestPhrase, out_.RestCount, Word(k));
 
-  context_.Word.SubjectAnd = 0;
+  context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
     if (N(r, kAttrNid) > Nid::None) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
-    if (W(r) == "and") context_.Word.SubjectAnd = -1;
+    if (W(r) == "and") context_.Word.SubjectAnd = true;
   }
 }
 
@@ -306,13 +306,13 @@ void ConstituentCut::TakeVerbGroup() {
     call_.NoNegation = false;
   }
 
-  clause.DroppedNot = 0;
+  clause.DroppedNot = false;
   const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
   for (int k = verbStart_; k < restStart_; ++k) {
     const std::string word = Word(k);
     // A "not" that ends the verb group is not translated as a word.
     if (k == restStart_ - 1 && word == "not") {
-      clause.DroppedNot = -1;
+      clause.DroppedNot = true;
       continue;
     }
     if (k < tailFrom) {

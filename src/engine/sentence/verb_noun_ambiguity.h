@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clause/clause_codes.h"
 #include "engine/clause/new_word_host.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_call.h"
@@ -18,7 +19,7 @@ struct VerbNounInputs {
   // 0: the system decides; any other value: the user is asked.
   int OGAmb = 0;
   // The mood as earlier work left it (this sentence's mood is found later).
-  int Mood = 0;
+  orunel::Mood Mood = orunel::Mood::Statement;
   // Holds the words settled as nouns.
   WordHolder& HeldWords;
 };

@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "dictionary/dictionary_db.h"
+#include "engine/clause/attribute_table.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/text_cell_table.h"
 
 namespace orunel {
 
-enum WordAttributeColumn : int {
-  kAttrWord = 0,
-  kAttrVid = 1,
-  kAttrNid = 2,
-  kAttrEvid = 3,
-  kAttrPid = 4,
-  kAttrOid = 5,
-  kAttrNoMeaning = 6,  // never read
-  kAttrTense = 7,
-  kAttrByAltword = 8,  // "1" when the word was found through altword
-  kAttrWordid = 9,
-};
-inline constexpr int kWordAttributeColumns = 10;
+// The ten AttributeCell cells of each word.
+inline constexpr int kWordAttributeColumns = kAttrWordid + 1;
 
 class WordAttributeTable : public TextCellTable<kWordAttributeColumns> {
  public:

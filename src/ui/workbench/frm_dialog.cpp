@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kTamPointSize = 9.75;
 
-WordRecord RecordOf(const MeaningRow& row) {
-  return {row.eword, row.tword, row.vid, row.nid, row.evid, row.pid, row.oid, row.tense, row.altword};
-}
-
 }  // namespace
 
 FrmDialog::FrmDialog(MeaningExchange& exchange, const std::filesystem::path& dictionaryFile, QWidget* parent)
@@ -56,8 +52,7 @@ FrmDialog::FrmDialog(MeaningExchange& exchange, const std::filesystem::path& dic
   addOption(exchange.AmbTword, exchange.AmbRecord);
   // A file that cannot be opened lists nothing further.
   if (auto db = SqlDatabase::Open(dictionaryFile, SqlDatabase::OpenMode::ExistingFile))
-    for (const MeaningRow& row : AmbigueMeanings(*db, exchange.AmbWord, true))
-      addOption(row.tword, RecordOf(row));
+    for (const MeaningRow& row : AmbigueMeanings(*db, exchange.AmbWord, true)) addOption(row.tword, row);
   listLayout->addStretch();
   OptTword.front()->setChecked(true);
 

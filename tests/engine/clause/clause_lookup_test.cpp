@@ -26,7 +26,7 @@ TEST_F(ClauseTest, BareModalGetsDoAppendedOnlyAsWrittenInLowerCase) {
   const Case cases[] = {{"must", 0, "must do"}, {"can", 0, "can do"}, {"is", -1, "is do"},
                         {"is", 0, "is"},        {"Must", 0, "Must"},  {"must eat", 0, "must eat"}};
   for (const Case& c : cases) {
-    context_.Clause.ByIsModal = c.byIsModal;
+    context_.Clause.ByIsModal = c.byIsModal == -1;
     std::string ss = c.ss;
     analyzer_->conbase(ss);
     // The split of the call shows what the bare-modal rule left in ss.
@@ -41,36 +41,36 @@ TEST_F(ClauseTest, MustDoReturnsTheVerbWithTheModalsTenseCode) {
   EXPECT_EQ(analyzer_->conbase(ss, 2), "do");
   EXPECT_EQ(ss, "do");  // ss holds the rebuilt text of the clause part
   EXPECT_EQ(context_.Clause.TenseCode, 3);
-  EXPECT_EQ(context_.Clause.ModalKind, 2);
+  EXPECT_EQ(context_.Clause.ModalKind, ModalKind::Kind2);
 }
 
 TEST_F(ClauseTest, EmptyClauseChangesOnlyCaseContext) {
   context_.Clause.CaseContext = 1;
   context_.Clause.TenseCode = 5;
-  context_.Clause.Negation = 111;
+  context_.Clause.Negation = Negation::NegatedClause;
   context_.Clause.VerbGroupCount = 3;
   EXPECT_EQ(Analyze(""), "");
   EXPECT_EQ(context_.Clause.CaseContext, 0);
   EXPECT_EQ(context_.Clause.TenseCode, 5);
-  EXPECT_EQ(context_.Clause.Negation, 111);
+  EXPECT_EQ(context_.Clause.Negation, Negation::NegatedClause);
   EXPECT_EQ(context_.Clause.VerbGroupCount, 3);
 }
 
 TEST_F(ClauseTest, NobodySubjectNegatesTheVerbGroupUnlessNullBoo) {
   context_.Clause.SubjectClass = 11;
   Analyze("eats", 2);
-  EXPECT_EQ(context_.Clause.Negation, 111);
+  EXPECT_EQ(context_.Clause.Negation, Negation::NegatedClause);
   EXPECT_EQ(context_.Clause.SubjectClass, 7);
 
   context_.Clause.SubjectClass = 11;
-  context_.Clause.Negation = 0;
+  context_.Clause.Negation = Negation::None;
   context_.Clause.TenseCode = 6;
-  context_.Clause.ModalKind = 2;
+  context_.Clause.ModalKind = ModalKind::Kind2;
   Analyze("mango", 2, true);
-  EXPECT_EQ(context_.Clause.Negation, 0);
+  EXPECT_EQ(context_.Clause.Negation, Negation::None);
   EXPECT_EQ(context_.Clause.SubjectClass, 11);
   EXPECT_EQ(context_.Clause.TenseCode, 6);
-  EXPECT_EQ(context_.Clause.ModalKind, 2);
+  EXPECT_EQ(context_.Clause.ModalKind, ModalKind::Kind2);
 }
 
 TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
@@ -100,11 +100,11 @@ TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
   for (const Case& c : cases) {
     const std::string result = Analyze(c.word);
     EXPECT_TRUE(host_.questions.empty()) << c.word;
-    if (c.cells[kWordRow].empty()) {
+    if (c.cells[kAttrWord].empty()) {
       EXPECT_EQ(result, "") << c.word;
       continue;
     }
-    EXPECT_EQ(result, c.cells[kWordRow]) << c.word;
+    EXPECT_EQ(result, c.cells[kAttrWord]) << c.word;
     ASSERT_EQ(context_.ClauseAttributes.Count(), 1) << c.word;
     EXPECT_EQ(context_.ClauseAttributes.Column(0), c.cells) << c.word;
     EXPECT_EQ(context_.Buffers.CurrentWord, c.currentWord) << c.word;
@@ -140,7 +140,7 @@ TEST_F(ClauseTest, WordAddedThroughTheNounFormIsLookedUpAgain) {
                                    true});
   EXPECT_EQ(Analyze("the xylophone"), "the xylophone");
   EXPECT_EQ(host_.questions.size(), 2u);
-  EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kAttrNid), 8);
 }
 
 TEST_F(ClauseTest, WordSavedElsewhereIsAskedForAgainABoundedNumberOfTimes) {

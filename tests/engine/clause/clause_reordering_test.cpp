@@ -17,7 +17,7 @@ class ReorderingTest : public ClauseTest {
  protected:
   void ExpectOrders(const std::vector<OrderCase>& cases) {
     for (const OrderCase& c : cases) {
-      context_.Clause.ConstituentNo = 3;
+      context_.Clause.ConstituentNo = Constituent::Rest;
       EXPECT_EQ(Analyze(c.english, c.sentcnt), c.tamilOrder) << c.english;
       EXPECT_EQ(context_.Clause.VerbGroupCount, c.verbGroupCount) << c.english;
       EXPECT_TRUE(host_.questions.empty()) << c.english;
@@ -29,7 +29,7 @@ TEST_F(ReorderingTest, NounTheNounIsRotatedOnceForPersons) {
   EXPECT_EQ(Analyze("brother the king"), "the king brother");
   EXPECT_TRUE(context_.Clause.ThreeWordPattern);
   // the rotated cells go back as decimal text
-  EXPECT_EQ(context_.ClauseAttributes.Column(2)[kNidRow], "5");
+  EXPECT_EQ(context_.ClauseAttributes.Column(2)[kAttrNid], "5");
 
   context_.Clause.ThreeWordPattern = 0;
   EXPECT_EQ(Analyze("house the river"), "house the river");
@@ -54,8 +54,8 @@ TEST_F(ReorderingTest, ParticiplesUsedAsNounsAreReclassedAndMoved) {
       {"the boy eating in the house", 0, "the house in the boy eating", 0},
   });
   Analyze("the eating mango");
-  EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);
-  EXPECT_EQ(context_.ClauseAttributes.Number(1, kVidRow), 2);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kAttrNid), 8);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kAttrVid), 2);
 }
 
 TEST_F(ReorderingTest, ParticiplePhraseIsCutAndJoined) {
@@ -84,7 +84,7 @@ TEST_F(ReorderingTest, PastFormAfterArticleKeepsItsNounReadingOnlyThere) {
   // two verb words besides: after "the" the past participle stays a noun
   EXPECT_EQ(Analyze("the eaten mango will go"), "the eaten mango go");
   EXPECT_EQ(context_.Clause.TenseCode, 3);
-  EXPECT_EQ(context_.ClauseAttributes.Number(1, kNidRow), 8);
+  EXPECT_EQ(context_.ClauseAttributes.Number(1, kAttrNid), 8);
   // after any other word it is a verb again and joins the verb group
   EXPECT_EQ(Analyze("boy the eaten mango will go"), "boy the eaten mango go");
   EXPECT_EQ(Analyze("boy eaten mango will go"), "boy mango eaten will go");
@@ -103,18 +103,18 @@ TEST_F(ReorderingTest, VerbsGoLastByClassAndAnInfinitiveToIsLeftOut) {
 
 TEST_F(ReorderingTest, NegationWordStandsLast) {
   EXPECT_EQ(Analyze("did not eat", 2), "eat");
-  EXPECT_EQ(context_.Clause.Negation, 111);
+  EXPECT_EQ(context_.Clause.Negation, Negation::NegatedClause);
   EXPECT_EQ(context_.Clause.TenseCode, 2);
   EXPECT_EQ(context_.Clause.FirstNounClass, 12);
 }
 
 TEST_F(ReorderingTest, ReorderedWordsKeepTheLastNonVerbWord) {
   Analyze("the boy eat in the house", 0);
-  EXPECT_EQ(context_.ReorderedWords[kWordRow], "boy");
-  EXPECT_EQ(context_.ReorderedWords[kNidRow], "5");
+  EXPECT_EQ(context_.ReorderedWords[kAttrWord], "boy");
+  EXPECT_EQ(context_.ReorderedWords[kAttrNid], "5");
   // a clause part with no such word leaves it as it was
   Analyze("will eat", 2);
-  EXPECT_EQ(context_.ReorderedWords[kWordRow], "boy");
+  EXPECT_EQ(context_.ReorderedWords[kAttrWord], "boy");
 }
 
 }  // namespace

@@ -63,8 +63,8 @@ TEST_F(ClauseTest, TenseCodeOfVerbGroups) {
     context_.Clause.PrevPartTense = -7;
     EXPECT_EQ(Analyze(c.verbGroup, 2), c.remaining) << c.verbGroup;
     EXPECT_EQ(context_.Clause.TenseCode, c.tenseCode) << c.verbGroup;
-    EXPECT_EQ(context_.Clause.ModalKind, c.modalKind) << c.verbGroup;
-    EXPECT_EQ(context_.Clause.MayModal, c.mayModal) << c.verbGroup;
+    EXPECT_EQ(static_cast<int>(context_.Clause.ModalKind), c.modalKind) << c.verbGroup;
+    EXPECT_EQ(context_.Clause.MayModal, c.mayModal == -1) << c.verbGroup;
     // the code of a clause part with a verb group is remembered for the next part
     EXPECT_EQ(context_.Clause.PrevPartTense, context_.Clause.VerbGroupCount > 0 ? c.tenseCode : -7)
         << c.verbGroup;
@@ -73,13 +73,13 @@ TEST_F(ClauseTest, TenseCodeOfVerbGroups) {
 
 TEST_F(ClauseTest, IsForCanTakesAParticipleLikeBaseFormAsTheModal) {
   // "he can come" reaches the clause as "is come" with "is" standing for "can": the modal form.
-  context_.Clause.ByIsModal = -1;
+  context_.Clause.ByIsModal = true;
   EXPECT_EQ(Analyze("is come", 2), "come");
   EXPECT_EQ(context_.Clause.TenseCode, 1);
-  EXPECT_EQ(context_.Clause.ModalKind, 3);
+  EXPECT_EQ(context_.Clause.ModalKind, ModalKind::CopulaForm);
   // After a real "is" the same word is the participle of the passive.
-  context_.Clause.ByIsModal = 0;
-  context_.Clause.ModalKind = 0;
+  context_.Clause.ByIsModal = false;
+  context_.Clause.ModalKind = ModalKind::None;
   EXPECT_EQ(Analyze("is put", 2), "put");
   EXPECT_EQ(context_.Clause.TenseCode, 21);
 }
@@ -92,7 +92,7 @@ TEST_F(ClauseTest, DoInAnyLetterCaseIsConsumed) {
 TEST_F(ClauseTest, OneWordGroupOfTheRestConstituent) {
   EXPECT_EQ(Analyze("the mango eat", 1), "the mango eat");
   EXPECT_EQ(context_.Clause.TenseCode, 0);
-  context_.Clause.DroppedNot = -1;
+  context_.Clause.DroppedNot = true;
   Analyze("the mango eat", 1);
   EXPECT_EQ(context_.Clause.TenseCode, -1);
 }

@@ -101,20 +101,20 @@ TEST_F(RenderingTest, CoordinationTakesUmOnBothNouns) {
   Add("a", "ஒரு");
   Add("girl", "பெண்", 6);
   EXPECT_TAMIL(Render(), "ஒரு பையனும் ஒரு பெண்ணும்");
-  EXPECT_EQ(context_.Word.UmPending, 0);
+  EXPECT_FALSE(context_.Word.UmPending);
 }
 
 TEST_F(RenderingTest, PendingConjunctionCarriesToTheNextConstituent) {
   Add("boy", "பையன்", 5);
   Add("and", "மற்றும்");
   EXPECT_TAMIL(Render(), "பையனும்");
-  EXPECT_EQ(context_.Word.UmPending, -1);
+  EXPECT_TRUE(context_.Word.UmPending);
 
   context_.WordRecords.Reset();
   Add("girl", "பெண்", 6);
   Add("came", "வந்தாள்", 0, 0, 0, 0, 1, 1);
   EXPECT_TAMIL(Render(), "பெண்ணும் வந்தாள்");
-  EXPECT_EQ(context_.Word.UmPending, 0);
+  EXPECT_FALSE(context_.Word.UmPending);
 }
 
 TEST_F(RenderingTest, QuantifiersTakeUm) {

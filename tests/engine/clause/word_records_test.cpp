@@ -49,13 +49,13 @@ TEST(TranslationContext, SentenceStartResetsBySubClause) {
   TranslationContext context;
   context.Clause.SubjectClass = 5;
   context.Clause.FirstNounClass = 5;
-  context.Clause.ByIsModal = -1;
+  context.Clause.ByIsModal = true;
   context.Clause.LeadingWhCount = 1;
-  context.Word.TheySeen = -1;
+  context.Word.TheySeen = true;
   context.OnSentenceStart(-1);
-  EXPECT_EQ(context.Clause.ByIsModal, 0);
+  EXPECT_FALSE(context.Clause.ByIsModal);
   EXPECT_EQ(context.Clause.SubjectClass, 0);
-  EXPECT_EQ(context.Word.TheySeen, -1);
+  EXPECT_TRUE(context.Word.TheySeen);
 
   context.Clause.SubjectClass = 5;
   context.Clause.LeadingWhCount = 0;
@@ -63,7 +63,7 @@ TEST(TranslationContext, SentenceStartResetsBySubClause) {
   EXPECT_EQ(context.Clause.SubjectClass, 5);
   context.OnSentenceStart(0);
   EXPECT_EQ(context.Clause.SubjectClass, 0);
-  EXPECT_EQ(context.Word.TheySeen, 0);
+  EXPECT_FALSE(context.Word.TheySeen);
 }
 
 }  // namespace

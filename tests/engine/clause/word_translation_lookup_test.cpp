@@ -5,7 +5,7 @@ namespace {
 
 TEST_F(WordTest, PluralFoundThroughAltwordContinuesAsItsBaseForm) {
   std::string word = "boys", next;
-  const std::string tamil = words_->con1(word, "verb", next, 0, 0);
+  const std::string tamil = words_->con1(word, "verb", next, 0, Constituent::Subject);
   EXPECT_EQ(word, "boy");
   EXPECT_TAMIL(tamil, "பையன்கள்");
   EXPECT_EQ(context_.Word.PluralMarked, 2);
@@ -60,28 +60,28 @@ TEST_F(WordTest, PredicateNounBeforeThePresentCopulaDropsIt) {
   context_.Clause.SubjectClass = 5;
   context_.Clause.TenseCode = 1;
   EXPECT_TAMIL(Con1("boy", "is", 2, false), "பையன்");
-  EXPECT_EQ(context_.Word.LookupMode, -1);
+  EXPECT_TRUE(context_.Word.LookupMode);
   EXPECT_EQ(Con1("is", "", 2), "");
-  EXPECT_EQ(context_.Word.LookupMode, 0);
+  EXPECT_FALSE(context_.Word.LookupMode);
   EXPECT_EQ(context_.WordRecords.Size(), 2);
 
   // Negated: the dropped copula reads illai, to be placed in the spare record.
-  context_.Clause.Negation = 111;
+  context_.Clause.Negation = Negation::NegatedClause;
   Con1("boy", "is", 2, false);
   EXPECT_TAMIL(Con1("is", "", 2), "இல்லை");
-  EXPECT_EQ(context_.Word.VerbNegated, -1);
+  EXPECT_TRUE(context_.Word.VerbNegated);
 
   // In a question the noun takes aa; in another tense it takes aaka and the copula stays.
   context_ = TranslationContext{};
   context_.Clause.SubjectClass = 5;
   context_.Clause.TenseCode = 1;
-  context_.Clause.Mood = 1;
+  context_.Clause.Mood = Mood::DoQuestion;
   EXPECT_TAMIL(Con1("boy", "is", 2, false), "பையனா");
   context_ = TranslationContext{};
   context_.Clause.SubjectClass = 5;
   context_.Clause.TenseCode = 2;
   EXPECT_TAMIL(Con1("boy", "was", 2, false), "பையனாக");
-  EXPECT_EQ(context_.Word.LookupMode, 0);
+  EXPECT_FALSE(context_.Word.LookupMode);
 }
 
 TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
@@ -92,9 +92,9 @@ TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
     }
   } reader;
   words_->SetHeldTextReader(reader);
-  context_.Word.LookupMode = -1;  // a held abbreviation is translated even while a drop waits
+  context_.Word.LookupMode = true;  // a held abbreviation is translated even while a drop waits
   EXPECT_TAMIL(Con1("\x01tmp00001", "is", 2, false), "ஐ.பி.எம்.");
-  EXPECT_EQ(context_.Word.LookupMode, -1);
+  EXPECT_TRUE(context_.Word.LookupMode);
   EXPECT_EQ(*context_.WordRecords.LastAppended(), (WordRecord{"", T("ஐ.பி.எம்."), 0, 0, 0, 0, 0, 0, ""}));
   EXPECT_EQ(Con1("tmpabcde"), "");
 }
@@ -102,7 +102,7 @@ TEST_F(WordTest, HeldAbbreviationIsReadAndDropsAFollowingCopula) {
 TEST_F(WordTest, HeldWordIsLookedUpInAmbigue) {
   context_.Buffers.HeldWords = {"book"};
   std::string word = "\x01Temp00000", next;
-  EXPECT_TAMIL(words_->con1(word, "verb", next, 1, 1), "நூல்");
+  EXPECT_TAMIL(words_->con1(word, "verb", next, 1, Constituent::Rest), "நூல்");
   EXPECT_EQ(word, "book");
 }
 
@@ -110,7 +110,7 @@ TEST_F(WordTest, NextHeldWordIsReplacedByItsWord) {
   context_.Buffers.HeldWords = {"books"};
   std::string word = "few", next = "\x01Temp00000";
   context_.Clause.SubjectClass = 5;
-  EXPECT_TAMIL(words_->con1(word, "", next, 1, 1), "சில");
+  EXPECT_TAMIL(words_->con1(word, "", next, 1, Constituent::Rest), "சில");
   EXPECT_EQ(next, "books");
 }
 
@@ -148,13 +148,13 @@ TEST_F(WordTest, EmptyChooserAnswerKeepsTheWord) {
   context_.Options.OAmb = 1;
   context_.Clause.SubjectClass = 5;
   std::string word = "books", next;
-  EXPECT_TAMIL(words.con1(word, "verb", next, 1, 1), "புத்தகங்கள்");
+  EXPECT_TAMIL(words.con1(word, "verb", next, 1, Constituent::Rest), "புத்தகங்கள்");
   EXPECT_EQ(context_.WordRecords.Size(), 2);
 }
 
 TEST_F(WordTest, ToStoreUpdatesTheContextButAppendsNothing) {
   std::string word = "boy", next;
-  EXPECT_TAMIL(words_->con1(word, "verb", next, 0, 0, " 0", true), "பையன்");
+  EXPECT_TAMIL(words_->con1(word, "verb", next, 0, Constituent::Subject, " 0", true), "பையன்");
   EXPECT_EQ(context_.WordRecords.Size(), 1);
   EXPECT_EQ(context_.Clause.SubjectClass, 5);
   EXPECT_TRUE(context_.Word.IsNoun);

@@ -42,7 +42,7 @@ TEST_F(WordTest, PronounSenseFromThePreviousSentence) {
   context_ = TranslationContext{};
   context_.Clause.FirstNounClass = 5;
   std::string word = "they", next;
-  EXPECT_TAMIL(words_->con1(word, "verb", next, 1, 0), "அவன்கள்");
+  EXPECT_TAMIL(words_->con1(word, "verb", next, 1, Constituent::Subject), "அவன்கள்");
 }
 
 TEST_F(WordTest, ReflexivePronounBeforeAPreposition) {
@@ -65,7 +65,7 @@ TEST_F(WordTest, PossessiveEndingBeforeTheCopula) {
   context_.Clause.SubjectClass = 5;
   context_.Clause.TenseCode = 1;
   EXPECT_TAMIL(Con1("theirs", "is", 2, false), "அவர்களுடையது");
-  context_.Word.LookupMode = 0;
+  context_.Word.LookupMode = false;
   EXPECT_TAMIL(Con1("its", "is", 2, false), "அதனுடைய");
 }
 
@@ -78,9 +78,9 @@ TEST_F(WordTest, ObjectBeforeAVerbTakesTheAccusativeByItsEvid) {
   EXPECT_TAMIL(Con1("boys", "ate", 2, false), "பையன்களை");
   // In the subject, before the copula, or after "and": no accusative.
   EXPECT_TAMIL(Con1("rice", "ate", 0, false), "அரிசி");
-  context_.Word.AndCase = -1;
+  context_.Word.AndCase = true;
   EXPECT_TAMIL(Con1("rice", "ate", 2, false), "அரிசி");
-  EXPECT_EQ(context_.Word.AndCase, 0);
+  EXPECT_FALSE(context_.Word.AndCase);
   // A reflexive pronoun never takes it.
   EXPECT_TAMIL(Con1("yourself", "ate", 2, false), "உன்னை");
 }
@@ -105,9 +105,9 @@ TEST_F(WordTest, CaseContextDelaysTheAccusative) {
 
 TEST_F(WordTest, AndAndTheyFlags) {
   Con1("and", "boy", 0, false);
-  EXPECT_EQ(context_.Word.AndCase, -1);
+  EXPECT_TRUE(context_.Word.AndCase);
   Con1("they");
-  EXPECT_EQ(context_.Word.TheySeen, -1);
+  EXPECT_TRUE(context_.Word.TheySeen);
 }
 
 TEST_F(WordTest, NobodyMakesTheSubjectClassEleven) {
@@ -116,7 +116,7 @@ TEST_F(WordTest, NobodyMakesTheSubjectClassEleven) {
 }
 
 TEST_F(WordTest, CoordinatedSubjectBecomesPlural) {
-  context_.Word.SubjectAnd = -1;
+  context_.Word.SubjectAnd = true;
   Con1("boy", "and", 0, false);
   EXPECT_EQ(context_.Clause.SubjectClass, 7);
   EXPECT_EQ(context_.Word.PluralGender, 1);

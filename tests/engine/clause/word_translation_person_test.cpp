@@ -32,9 +32,9 @@ TEST_F(WordTest, PredicateAdjectiveEndingBySubjectClassAndPreference) {
     if (std::string(c.option) == "OShe") context_.Options.OShe = c.value;
     if (std::string(c.option) == "OThey") context_.Options.OThey = c.value;
     context_.Clause.SubjectClass = c.subjectClass;
-    context_.Word.SubjectAnd = c.subjectAnd;
+    context_.Word.SubjectAnd = c.subjectAnd == -1;
     context_.Word.PluralGender = c.pluralGender;
-    context_.Word.TheySeen = c.theySeen;
+    context_.Word.TheySeen = c.theySeen == -1;
     const std::string tamil = Con1("tall", "is", 2, false);
     EXPECT_EQ(tamil, T(c.expected)) << "class " << c.subjectClass << " " << c.option << ": got " << U(tamil);
   }
@@ -96,9 +96,9 @@ TEST_F(WordTest, PersonNumberAndGenderForTheGenerator) {
     if (std::string(c.option) == "OThey") context_.Options.OThey = c.value;
     context_.Clause.SubjectClass = c.subjectClass;
     context_.Clause.TenseCode = 2;
-    context_.Word.SubjectAnd = c.subjectAnd;
+    context_.Word.SubjectAnd = c.subjectAnd == -1;
     context_.Word.PluralGender = c.pluralGender;
-    context_.Word.TheySeen = c.theySeen;
+    context_.Word.TheySeen = c.theySeen == -1;
     const std::string tamil = Con1("went", "", 2);
     EXPECT_EQ(tamil, T(c.expected)) << "class " << c.subjectClass << " " << c.option << ": got " << U(tamil);
   }
@@ -106,7 +106,7 @@ TEST_F(WordTest, PersonNumberAndGenderForTheGenerator) {
 
 TEST_F(WordTest, LaterConstituentWithoutSubjectKeepsTheLookupRunning) {
   Con1("boy", "", 1);
-  EXPECT_EQ(context_.Word.LookupMode2, -1);
+  EXPECT_TRUE(context_.Word.LookupMode2);
 }
 
 }  // namespace

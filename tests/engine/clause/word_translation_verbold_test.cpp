@@ -10,8 +10,8 @@ class StoredStemTest : public WordTest {
   std::string Sit(int tenseCode, int subjectClass, int modalKind = 0, int negation = 0) {
     context_.Clause.TenseCode = tenseCode;
     context_.Clause.SubjectClass = subjectClass;
-    context_.Clause.ModalKind = modalKind;
-    context_.Clause.Negation = negation;
+    context_.Clause.ModalKind = static_cast<ModalKind>(modalKind);
+    context_.Clause.Negation = static_cast<Negation>(negation);
     return Con1("sit", "", 2);
   }
 };
@@ -62,7 +62,7 @@ TEST_F(StoredStemTest, ObligativeMarksTheTenseCode) {
 }
 
 TEST_F(StoredStemTest, NeuterPluralPresentTakesItsOwnStem) {
-  context_.Word.TheySeen = -1;  // "they", non-rational by default: neuter plural
+  context_.Word.TheySeen = true;  // "they", non-rational by default: neuter plural
   EXPECT_TAMIL(Sit(1, 7), "உட்காருகின்றன");
 }
 

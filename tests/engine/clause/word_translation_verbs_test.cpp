@@ -59,9 +59,9 @@ TEST_F(VerbTest, TenseCodeBecomesTheGeneratorsTense) {
   for (const Case& c : cases) {
     context_ = TranslationContext{};
     context_.Clause.TenseCode = c.tenseCode;
-    context_.Clause.ModalKind = c.modalKind;
-    context_.Clause.MayModal = c.mayModal;
-    context_.Clause.Negation = c.negation;
+    context_.Clause.ModalKind = static_cast<ModalKind>(c.modalKind);
+    context_.Clause.MayModal = c.mayModal == -1;
+    context_.Clause.Negation = static_cast<Negation>(c.negation);
     FiniteVerb("eat", c.subjectClass);
     EXPECT_EQ(context_.Clause.TenseCode, c.expected)
         << "code " << c.tenseCode << " modal " << c.modalKind << " class " << c.subjectClass << " may "
@@ -77,7 +77,7 @@ TEST_F(VerbTest, FiniteFormsCarryAspectAndVoice) {
   EXPECT_TAMIL(FiniteVerb("eat", 1), "சாப்பிடுவேன்");
   context_ = TranslationContext{};
   context_.Clause.TenseCode = 22;
-  context_.Clause.Negation = 111;
+  context_.Clause.Negation = Negation::NegatedClause;
   const std::string negatedPassive = FiniteVerb("eaten", 5);
   EXPECT_EQ(negatedPassive, Generated("சாப்பிடு", {-1, 3, 1, 1, 1, 0, 0, 0, 1}));
 }
@@ -93,7 +93,7 @@ TEST_F(VerbTest, SecondPersonSimplePresentIsAnImperative) {
 
   context_ = TranslationContext{};
   context_.Clause.TenseCode = 1;
-  context_.Clause.Negation = 111;
+  context_.Clause.Negation = Negation::NegatedClause;
   EXPECT_TAMIL(FiniteVerb("eat", 3), "சாப்பிடக்கூடாது");
 
   context_ = TranslationContext{};
@@ -104,7 +104,7 @@ TEST_F(VerbTest, SecondPersonSimplePresentIsAnImperative) {
   // Not in a question, nor in a conditional clause.
   context_ = TranslationContext{};
   context_.Clause.TenseCode = 1;
-  context_.Clause.Mood = 1;
+  context_.Clause.Mood = Mood::DoQuestion;
   EXPECT_TAMIL(FiniteVerb("eat", 3), "சாப்பிடுகிறாய்");
 }
 
@@ -121,7 +121,7 @@ TEST_F(VerbTest, VerbClosingTheSubjectIsAVerbalNoun) {
 TEST_F(VerbTest, VerbBeforeByTakesTheContinuousFormAndDropsBy) {
   context_.Clause.SubjectClass = 5;  // a known subject: the drop is not held back
   EXPECT_TAMIL(Con1("eating", "by", 1, false), "சாப்பிட்டுக்கொண்டே");
-  EXPECT_EQ(context_.Word.LookupMode, -1);
+  EXPECT_TRUE(context_.Word.LookupMode);
   EXPECT_EQ(Con1("by", "", 1), "");
   EXPECT_EQ(context_.WordRecords.Size(), 2);
   EXPECT_EQ(context_.Clause.VerbPresent, 2);
@@ -133,25 +133,25 @@ TEST_F(VerbTest, VerbBeforeAListedVerbIsAVerbalNounObject) {
   context_.Clause.SubjectClass = 1;
   context_.Clause.TenseCode = 1;
   EXPECT_TAMIL(Con1("eating", "like", 2, false), "சாப்பிடுவதை");
-  EXPECT_EQ(context_.Word.LookupMode, 0);
+  EXPECT_FALSE(context_.Word.LookupMode);
   EXPECT_TAMIL(Con1("like", "", 2), "விரும்புகிறேன்");
 }
 
 TEST_F(VerbTest, VerbsJoinedByAndShareTheRightVerbsSetting) {
   context_.Clause.ConnectorWord = "and";
   context_.Clause.TenseCode = 2;
-  context_.Clause.Mood = 1;
+  context_.Clause.Mood = Mood::DoQuestion;
   EXPECT_TAMIL(FiniteVerb("ate", 5), "சாப்பிட்டு");
-  EXPECT_EQ(context_.Clause.Mood, 0);
+  EXPECT_EQ(context_.Clause.Mood, Mood::Statement);
   EXPECT_EQ(context_.Word.SavedVerb.TenseCode, 2);
   EXPECT_EQ(context_.Word.SavedVerb.Person, 3);
 
   // The right-hand clause: its own root, the left clause's tense, person and mood.
   context_.Clause.ConnectorWord.clear();
-  context_.Clause.RightConjunct = -1;
+  context_.Clause.RightConjunct = true;
   context_.Clause.TenseCode = 1;
   EXPECT_TAMIL(FiniteVerb("go", 1), "போனான்");
-  EXPECT_EQ(context_.Clause.Mood, 1);
+  EXPECT_EQ(context_.Clause.Mood, Mood::DoQuestion);
 }
 
 TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
@@ -163,7 +163,7 @@ TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
   context.Clause.SubjectClass = 5;
   context.Clause.TenseCode = 2;
   std::string word = "jump", next;
-  const std::string form = words.con1(word, "verb", next, 1, 2);
+  const std::string form = words.con1(word, "verb", next, 1, Constituent::VerbGroup);
   VerbGenerator generator(bare.dictionary(), context.Flags);
   VerbArgs args{2, 3, 1, 1};
   EXPECT_EQ(form, Tamilverb(generator, std::string(), args));
@@ -173,10 +173,10 @@ TEST_F(VerbTest, WordIdFlags) {
   context_.Clause.TenseCode = 2;
   FiniteVerb("wrote", 5);
   EXPECT_TRUE(context_.Word.InstrumentalVerb);
-  EXPECT_EQ(context_.Word.NatVerbFlag, 0);
+  EXPECT_FALSE(context_.Word.NatVerbFlag);
   FiniteVerb("rain", 8);
   EXPECT_FALSE(context_.Word.InstrumentalVerb);
-  EXPECT_EQ(context_.Word.NatVerbFlag, -1);
+  EXPECT_TRUE(context_.Word.NatVerbFlag);
 }
 
 }  // namespace

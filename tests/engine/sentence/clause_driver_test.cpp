@@ -1,9 +1,8 @@
 // Whole simple clauses, cut into subject, verb group and rest, through the sentence translator's
 // constituent phase: clause analysis, word translation and rendering.
-#include "engine/sentence/clause_driver.h"
-
 #include <memory>
 
+#include "engine/sentence/sentence_translator.h"
 #include "engine/support/word_fixture.h"
 
 namespace orunel::testing {
@@ -14,17 +13,18 @@ class DrivenClauseTest : public WordTest {
  protected:
   void SetUp() override {
     WordTest::SetUp();
-    driver_ = std::make_unique<ClauseDriver>(context_, dictionary(), SentenceHosts{host_, window_, window_});
+    driver_ =
+        std::make_unique<SentenceTranslator>(context_, dictionary(), SentenceHosts{host_, window_, window_});
   }
 
   std::string TranslateClause(const std::string& subject, const std::string& verbGroup,
                               const std::string& rest) {
-    return driver_->Translate({subject, verbGroup, rest});
+    return driver_->TranslateSimpleClause({subject, verbGroup, rest});
   }
 
   // The window of the run and the new-word dialogues; clause questions go to host_.
   ScriptedHost window_;
-  std::unique_ptr<ClauseDriver> driver_;
+  std::unique_ptr<SentenceTranslator> driver_;
 };
 
 struct ClauseCase {

@@ -46,30 +46,30 @@ TEST_F(SentenceFrameTest, AnEmptySentenceEndsAtOnce) {
 }
 
 TEST_F(SentenceFrameTest, ResetsTheContextAndReloadsTheOptions) {
-  context_.Clause.ByIsModal = -1;
+  context_.Clause.ByIsModal = true;
   context_.Clause.ConnectorWord = "and";
-  context_.Clause.RightConjunct = -1;
+  context_.Clause.RightConjunct = true;
   context_.Clause.InOrderTo = -1;
   context_.Clause.SubjectClass = 3;
   context_.Clause.FirstNounClass = 4;
-  context_.Word.LookupMode = -1;
-  context_.Word.LookupMode2 = -1;
-  context_.Word.TheySeen = 1;
+  context_.Word.LookupMode = true;
+  context_.Word.LookupMode2 = true;
+  context_.Word.TheySeen = true;
   context_.Options.OSPCmd = 1;
   host_.storedOptions["OSPCmd"] = 0;
 
   Translate("he came");
   EXPECT_EQ(host_.questions, (Words{"load options"}));
   EXPECT_EQ(context_.Options.OSPCmd, 0);
-  EXPECT_EQ(context_.Clause.ByIsModal, 0);
+  EXPECT_FALSE(context_.Clause.ByIsModal);
   EXPECT_EQ(context_.Clause.ConnectorWord, "");
-  EXPECT_EQ(context_.Clause.RightConjunct, 0);
+  EXPECT_FALSE(context_.Clause.RightConjunct);
   EXPECT_FALSE(context_.Clause.InOrderTo);
   EXPECT_EQ(context_.Clause.SubjectClass, 0);
   EXPECT_EQ(context_.Clause.FirstNounClass, 0);
-  EXPECT_EQ(context_.Word.LookupMode, 0);
-  EXPECT_EQ(context_.Word.LookupMode2, 0);
-  EXPECT_EQ(context_.Word.TheySeen, 0);
+  EXPECT_FALSE(context_.Word.LookupMode);
+  EXPECT_FALSE(context_.Word.LookupMode2);
+  EXPECT_FALSE(context_.Word.TheySeen);
 
   // The second clause of a compound sentence keeps the first clause's subject.
   context_.Clause.SubjectClass = 3;

@@ -43,7 +43,7 @@ TEST_F(SentenceOutputTest, QuestionsEndWithTheQuestionVowel) {
   EXPECT_EQ(TranslateText("did he come"), "அவன் வந்தானா? ");
   // "let us" is a suggestion, not a question.
   EXPECT_EQ(TranslateText("let us go"), "நாம் போகலாம். ");
-  EXPECT_EQ(context_.Clause.Mood, 0);
+  EXPECT_EQ(context_.Clause.Mood, Mood::Statement);
 }
 
 TEST_F(SentenceOutputTest, TheMoodOfAQuestionDoesNotReachTheNextSentence) {

@@ -31,7 +31,7 @@ struct VerbNounRun : WordHolder {
     held.push_back(word);
     return "\x01Temp0000" + std::to_string(held.size() - 1);
   }
-  void Run(int OGAmb, int mood = 0) {
+  void Run(int OGAmb, Mood mood = Mood::Statement) {
     const std::string sentence = "the sentence";
     ResolveVerbNounAmbiguity(rows.call, rows.words, {sentence, OGAmb, mood, *this}, host);
   }
@@ -106,7 +106,7 @@ TEST(VerbNounAmbiguityTest, AfterTheAbilityPhraseAWordIsNoNoun) {
 
 struct MoodCase {
   std::vector<std::string> rows;
-  int mood;
+  Mood mood;
   int leading;
   std::string whPhrase;
   bool negatedQuestion;
@@ -114,22 +114,34 @@ struct MoodCase {
 
 TEST(MoodTest, QuestionWordsAndMood) {
   const MoodCase cases[] = {
-      {{"what 0 0 0 0 5 0", "do 1 0 0 0 0 0", "you 0 3 0 0 1 0", "want 1 0 0 0 0 0"}, 1, 1, "what", false},
+      {{"what 0 0 0 0 5 0", "do 1 0 0 0 0 0", "you 0 3 0 0 1 0", "want 1 0 0 0 0 0"},
+       Mood::DoQuestion,
+       1,
+       "what",
+       false},
       {{"how 0 0 0 0 5 0", "fast 0 0 0 0 3 0", "does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "run 1 0 0 0 0 0"},
-       2,
+       Mood::AuxQuestion,
        2,
        "how fast",
        false},
-      {{"who 0 0 0 0 5 0", "came 1 0 0 0 0 1", "here 0 0 0 0 3 0"}, 0, 1, "who", false},
-      {{"is 5 0 0 0 0 0", "he 0 5 0 0 1 0", "not 6 0 0 0 0 0", "coming 2 0 0 0 0 3"}, 2, 0, "", false},
-      {{"is 5 0 0 0 0 0", "not 6 0 0 0 0 0", "he 0 5 0 0 1 0", "coming 2 0 0 0 0 3"}, 2, 0, "", true},
-      {{"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, 3, 0, "", false},
-      {{"let 1 0 0 0 0 0", "him 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, 4, 0, "", false},
+      {{"who 0 0 0 0 5 0", "came 1 0 0 0 0 1", "here 0 0 0 0 3 0"}, Mood::Statement, 1, "who", false},
+      {{"is 5 0 0 0 0 0", "he 0 5 0 0 1 0", "not 6 0 0 0 0 0", "coming 2 0 0 0 0 3"},
+       Mood::AuxQuestion,
+       0,
+       "",
+       false},
+      {{"is 5 0 0 0 0 0", "not 6 0 0 0 0 0", "he 0 5 0 0 1 0", "coming 2 0 0 0 0 3"},
+       Mood::AuxQuestion,
+       0,
+       "",
+       true},
+      {{"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetUs, 0, "", false},
+      {{"let 1 0 0 0 0 0", "him 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetOther, 0, "", false},
   };
   for (const MoodCase& c : cases) {
     LookedUp rows = Rows(c.rows);
     TranslationContext context;
-    context.Clause.Mood = 7;  // what an earlier sentence left
+    context.Clause.Mood = static_cast<Mood>(7);  // what an earlier sentence left
     const MoodResult result = FindMood(rows.call, rows.words, context);
     EXPECT_EQ(context.Clause.Mood, c.mood) << c.rows[0] << " " << c.rows[1];
     EXPECT_EQ(context.Clause.LeadingWhCount, c.leading) << c.rows[0] << " " << c.rows[1];
@@ -144,9 +156,9 @@ TEST(MoodTest, NoWordAfterTheMoodWordLeavesTheMood) {
        {std::vector<std::string>{"let 1 0 0 0 0 0"}, {"what 0 0 0 0 5 0", "is 5 0 0 0 0 0"}}) {
     LookedUp rows = Rows(wordRows);
     TranslationContext context;
-    context.Clause.Mood = 2;
+    context.Clause.Mood = Mood::AuxQuestion;
     FindMood(rows.call, rows.words, context);
-    EXPECT_EQ(context.Clause.Mood, 2);
+    EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
   }
 }
 
@@ -154,9 +166,9 @@ TEST(MoodTest, TheSecondClauseKeepsTheMoodOfTheFirst) {
   LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1"});
   rows.call.SubClause = -1;
   TranslationContext context;
-  context.Clause.Mood = 1;
+  context.Clause.Mood = Mood::DoQuestion;
   FindMood(rows.call, rows.words, context);
-  EXPECT_EQ(context.Clause.Mood, 1);
+  EXPECT_EQ(context.Clause.Mood, Mood::DoQuestion);
 }
 
 TEST(MoodTest, ParticiplesAndNumbersStandingAsNounsAreRetagged) {
@@ -194,7 +206,7 @@ TEST(MoodTest, UnfilledRowsEndTheQuestionWordsAndCountAsAnAuxiliary) {
 
   LookedUp unfilledFirst = Rows({"x", "he 0 5 0 0 1 0"});
   FindMood(unfilledFirst.call, unfilledFirst.words, context);
-  EXPECT_EQ(context.Clause.Mood, 2);
+  EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
 }
 
 TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
@@ -304,8 +316,8 @@ TEST(ClauseConnectorTest, UnfilledRowsAndConnectorsUpToTheEndAreReadSafely) {
   EXPECT_FALSE(many.Compound);
 }
 
-Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& context, int mood = 0,
-                 int leading = 0, std::vector<std::string>* words = nullptr,
+Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& context,
+                 Mood mood = Mood::Statement, int leading = 0, std::vector<std::string>* words = nullptr,
                  const std::string& whPhrase = "") {
   LookedUp rows = Rows(wordRows);
   context.Clause.Mood = mood;
@@ -341,17 +353,18 @@ TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
 
 TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   TranslationContext context;
-  Constituents does = Cut({"does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, context, 2);
+  Constituents does =
+      Cut({"does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::AuxQuestion);
   EXPECT_EQ(does.SubjectPhrase, "he");
   EXPECT_EQ(does.VerbPhrase, "does go");
   EXPECT_TRUE(does.AuxMoved);
-  EXPECT_EQ(context.Clause.Mood, 2);
+  EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
 
-  Constituents let = Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, context, 3);
+  Constituents let = Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::LetUs);
   EXPECT_EQ(let.SubjectPhrase, "us");
   // "may": the suggestion reads as the permissive, where "will" is the future.
   EXPECT_EQ(let.VerbPhrase, "may go");
-  EXPECT_EQ(context.Clause.Mood, 0);
+  EXPECT_EQ(context.Clause.Mood, Mood::Statement);
 }
 
 TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
@@ -359,21 +372,21 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
   std::vector<std::string> words;
   Constituents who =
       Cut({"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", "who 0 0 0 0 5 0", "whose 0 0 0 0 5 0", "came 1 0 0 0 0 1"},
-          context, 0, 0, &words);
+          context, Mood::Statement, 0, &words);
   EXPECT_EQ(who.SubjectPhrase, "the man s");
   EXPECT_EQ(words[2], "");
   EXPECT_EQ(words[3], "s");
 
   Constituents notLast = Cut({"he 0 5 0 0 1 0", "is 5 0 0 0 0 0", "not 6 0 0 0 0 0"}, context);
   EXPECT_EQ(notLast.VerbPhrase, "is");
-  EXPECT_EQ(context.Clause.DroppedNot, -1);
+  EXPECT_TRUE(context.Clause.DroppedNot);
 }
 
 TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence) {
   TranslationContext context;
-  context.Clause.Negation = 111;
-  Constituents what =
-      Cut({"what 0 0 0 0 5 0", "is 5 0 0 0 0 0", "this 0 8 2 0 0 0"}, context, 2, 1, nullptr, "what");
+  context.Clause.Negation = Negation::NegatedClause;
+  Constituents what = Cut({"what 0 0 0 0 5 0", "is 5 0 0 0 0 0", "this 0 8 2 0 0 0"}, context,
+                          Mood::AuxQuestion, 1, nullptr, "what");
   EXPECT_EQ(what.VerbPhrase, "what is this");
   EXPECT_EQ(what.SubjectPhrase, "");
 }
@@ -416,7 +429,7 @@ struct CompoundRun : HalfTranslator {
     split.WhSplit = whSplit;
     split.VerbAfterConnector = verbAfter;
     ReorderedWordCells reordered{};
-    reordered[kWordRow] = "boy";
+    reordered[kAttrWord] = "boy";
     return TranslateCompound(rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent}, reordered,
                              *this);
   }

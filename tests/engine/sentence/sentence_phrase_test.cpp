@@ -63,7 +63,7 @@ TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
     host_.storedOptions["OCan"] = c.OCan;
     host_.storedOptions["OSPCmd"] = 0;
     EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
-    EXPECT_EQ(context_.Clause.ByIsModal, c.modal) << c.sentence;
+    EXPECT_EQ(context_.Clause.ByIsModal, c.modal == -1) << c.sentence;
     EXPECT_EQ(context_.Options.OSPCmd, c.OSPCmd) << c.sentence;
   }
 }

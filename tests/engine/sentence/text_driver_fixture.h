@@ -23,7 +23,7 @@ class ScriptedSentences : public SentenceTranslator {
   std::string TranslateSentence(std::string& Sentence, int, const std::string&, int) override {
     sentences.push_back(Sentence);
     lastPieces.push_back(Run().LastPiece);
-    context_.Clause.Mood = Sentence.find("where") != std::string::npos ? 1 : 0;
+    context_.Clause.Mood = Sentence.find("where") != std::string::npos ? Mood::DoQuestion : Mood::Statement;
     if (Sentence.size() >= 3 && Sentence.compare(Sentence.size() - 3, 3, " mr") == 0 && Run().LastPiece == 0)
       return kExtension;
     if (Sentence.find("xyzzy") != std::string::npos) {

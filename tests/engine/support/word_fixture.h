@@ -182,9 +182,9 @@ class WordTest : public ::testing::Test {
     words_ = std::make_unique<WordTranslator>(context_, fixture_->dictionary(), host_);
   }
 
-  // One con1 call as the sentence translator makes it.
+  // One con1 call as the sentence translator makes it; part is the Constituent's number.
   std::string Con1(std::string word, std::string next = "", int part = 0, bool last = true, int wrdPos = 1) {
-    return words_->con1(word, last ? "verb" : "", next, wrdPos, part, " 0", false);
+    return words_->con1(word, last ? "verb" : "", next, wrdPos, static_cast<Constituent>(part), " 0", false);
   }
 
   Dictionary& dictionary() { return fixture_->dictionary(); }
