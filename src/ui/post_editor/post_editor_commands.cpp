@@ -15,6 +15,7 @@
 
 #include "ui/common/font_dialog.h"
 #include "ui/common/keyboard_state.h"
+#include "ui/common/menu_items.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_clipboard.h"
@@ -29,35 +30,6 @@
 
 namespace orunel {
 namespace {
-
-struct MenuItem {
-  const char* name;
-  const char* caption;
-  const char* shortcut;
-  bool checkable = false;
-  bool hidden = false;
-};
-
-QAction* AddItem(QMenu& menu, const MenuItem& item) {
-  QAction* action = menu.addAction(QString::fromLatin1(item.caption));
-  action->setObjectName(QString::fromLatin1(item.name));
-  if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-  action->setCheckable(item.checkable);
-  action->setVisible(!item.hidden);
-  return action;
-}
-
-void AddSeparator(QMenu& menu, const char* name, bool hidden = false) {
-  QAction* separator = menu.addSeparator();
-  separator->setObjectName(QString::fromLatin1(name));
-  separator->setVisible(!hidden);
-}
-
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
-  QMenu* menu = bar.addMenu(QString::fromLatin1(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
 
 // A 16 x 16 toolbar picture: a few strokes or letters on a light tile.
 QIcon ToolPicture(const QString& label, bool bold, bool italic, bool underline) {
@@ -121,10 +93,10 @@ bool FaceIsTam(const QString& face) {
 void PostEditorWindow::BuildCommands() {
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(*bar, "mnuFile", "&File");
-  connect(AddItem(*file, {"mnuFileNew", "&New", "Ctrl+N"}), &QAction::triggered, this,
+  connect(AddMenuItem(*file, {"mnuFileNew", "&New", "Ctrl+N"}), &QAction::triggered, this,
           &PostEditorWindow::mnuFileNew_Click);
-  AddSeparator(*file, "mnuFileBar4");
-  connect(AddItem(*file, {"mnuFileExit", "Update and E&xit", "Ctrl+Q"}), &QAction::triggered, this,
+  AddMenuSeparator(*file, "mnuFileBar4");
+  connect(AddMenuItem(*file, {"mnuFileExit", "Update and E&xit", "Ctrl+Q"}), &QAction::triggered, this,
           &PostEditorWindow::mnuFileExit_Click);
 
   QMenu* edit = AddMenu(*bar, "mnuedit", "&Edit");
@@ -147,31 +119,32 @@ void PostEditorWindow::BuildCommands() {
   };
   const auto selectAll = [this] { Text1->selectAll(); };
   const auto remove = [this] { Text1->textCursor().removeSelectedText(); };
-  connect(AddItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
-  connect(AddItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
-  connect(AddItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);
-  AddSeparator(*edit, "sep2");
-  connect(AddItem(*edit, {"mnuselectall", "Select &All", "Ctrl+A"}), &QAction::triggered, this, selectAll);
-  AddSeparator(*edit, "sep1");
-  connect(AddItem(*edit, {"mnuEditDel", "&Delete", ""}), &QAction::triggered, this, remove);
+  connect(AddMenuItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
+  connect(AddMenuItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
+  connect(AddMenuItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);
+  AddMenuSeparator(*edit, "sep2");
+  connect(AddMenuItem(*edit, {"mnuselectall", "Select &All", "Ctrl+A"}), &QAction::triggered, this,
+          selectAll);
+  AddMenuSeparator(*edit, "sep1");
+  connect(AddMenuItem(*edit, {"mnuEditDel", "&Delete", ""}), &QAction::triggered, this, remove);
   // The find items stay hidden, and a hidden item takes no shortcut: Find is reached from the toolbar.
-  AddSeparator(*edit, "mnueditsep", true);
-  connect(AddItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
+  AddMenuSeparator(*edit, "mnueditsep", true);
+  connect(AddMenuItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
           [this] { OpenFind(false); });
-  connect(AddItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
+  connect(AddMenuItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
           this, [this] { OpenFind(true); });
 
   QMenu* keyboard = AddMenu(*bar, "mnukey", "&Keyboard");
-  connect(AddItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
           &PostEditorWindow::mnukeytam_Click);
-  AddSeparator(*keyboard, "mnukeysep1");
-  connect(AddItem(*keyboard, {"mnukeytype", "Tamil Typewriter", "F3", true}), &QAction::triggered, this,
+  AddMenuSeparator(*keyboard, "mnukeysep1");
+  connect(AddMenuItem(*keyboard, {"mnukeytype", "Tamil Typewriter", "F3", true}), &QAction::triggered, this,
           &PostEditorWindow::mnukeytype_Click);
 
   QMenu* layout = AddMenu(*bar, "mnulayout", "&Layout");
-  connect(AddItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
           &PostEditorWindow::Mnufonts_Click);
-  AddSeparator(*layout, "mnusepfont");
+  AddMenuSeparator(*layout, "mnusepfont");
   const auto bold = [this](bool fromMenu) {
     ToggleStyle("mnulayoutbold", "Bold", &QFont::setBold, fromMenu);
   };
@@ -184,23 +157,24 @@ void PostEditorWindow::BuildCommands() {
   const auto left = [this] { Align(Qt::AlignLeft, "Align Left"); };
   const auto centre = [this] { Align(Qt::AlignHCenter, "Align Center"); };
   const auto right = [this] { Align(Qt::AlignRight, "Align Right"); };
-  connect(AddItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
           [bold] { bold(true); });
-  connect(AddItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
           [italic] { italic(true); });
-  connect(AddItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
           [underline] { underline(true); });
-  AddSeparator(*layout, "mnulayoutsep2");
-  connect(AddItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
-  connect(AddItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this, right);
-  connect(AddItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
+  AddMenuSeparator(*layout, "mnulayoutsep2");
+  connect(AddMenuItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
+  connect(AddMenuItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this,
+          right);
+  connect(AddMenuItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
           centre);
 
   QMenu* help = AddMenu(*bar, "mnuhelp", "&Help");
-  connect(AddItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
+  connect(AddMenuItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
           &PostEditorWindow::mnuhelpabout_Click);
-  AddSeparator(*help, "mnuhelpsep");
-  connect(AddItem(*help, {"mnuhelpkey", "Keyboard Layout", "Ctrl+F1", true}), &QAction::triggered, this,
+  AddMenuSeparator(*help, "mnuhelpsep");
+  connect(AddMenuItem(*help, {"mnuhelpkey", "Keyboard Layout", "Ctrl+F1", true}), &QAction::triggered, this,
           &PostEditorWindow::mnuhelpkey_Click);
 
   tbToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
