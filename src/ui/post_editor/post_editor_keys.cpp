@@ -85,7 +85,7 @@ static void ApplyCaptions(PostEditorWindow& window, KeyboardPanel& panel, bool s
   const std::optional<CaptionSet> set = CaptionSetFor(scrollLockOn, OTMode);
   for (int key = 0; key < kCharacterKeyCount; ++key) {
     if (IsLetterKey(key) != (group == KeyGroup::Letters)) continue;
-    window.KeyCodes[key] = KeyCode(key, upperOrShifted);
+    window.KeyCodes[key] = KeyCodeOf(key, upperOrShifted);
     if (set) panel.ShowCaption(key, KeyCaptionOf(key, *set, upperOrShifted), *set);
   }
 }
