@@ -1,5 +1,5 @@
 // frmMain: the menus and the 16-slot toolbar, and the commands they run: the clipboard, the keyboard
-// layouts, the font and styles, the alignments, the keyboard panel, Find, About; and the activation.
+// layouts, the font and styles, the alignments, the keyboard panel, Find, About.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -212,7 +212,7 @@ void PostEditorWindow::BuildCommands() {
 
 void PostEditorWindow::OpenFind(bool replaceMode) {
   OpenPostEditorFind(
-      *this, session_, [this] { return ScrollLockOn(); }, replaceMode);
+      *this, *Text1, session_, [this] { return ScrollLockOn(); }, replaceMode);
 }
 
 // The menu check is the state; the text box's own style is not read.
@@ -233,7 +233,7 @@ void PostEditorWindow::Align(Qt::Alignment alignment, const char* pressedButton)
   AlignWholeText(*Text1, alignment);
   for (const char* button : {"Align Left", "Align Center", "Align Right"})
     Action(button)->setChecked(QLatin1String(button) == QLatin1String(pressedButton));
-  TextUnchanged = false;  // closing asks its question even without a changed character
+  textUnchanged_ = false;  // closing asks its question even without a changed character
 }
 
 void PostEditorWindow::Mnufonts_Click() {
@@ -280,44 +280,25 @@ void PostEditorWindow::SetKeyboardLayout(bool tamil99) {
   other->setChecked(false);
   const int mode = tamil99 ? kTamil99Mode : kTypewriterMode;
   session_.Keyboard().SetKeyboardMode(mode);
-  RefreshCaptions();
+  ShowKeyboard(keyboard_.Refresh(CaptionSetInForce()));
   sbStatusBar->SetPanelText(1, LayoutStatusLine(tamil99));
   SaveKeyboardMode(session_.Settings(), session_.AppName(), mode);
 }
 
 void PostEditorWindow::mnuhelpkey_Click() {
   QAction* item = Action("mnuhelpkey");
-  RefreshCaptions();
+  ShowKeyboard(keyboard_.Refresh(CaptionSetInForce()));
   // The item toggled itself when triggered; KeyboardShown tells what it showed before.
-  if (!KeyboardShown) {
-    KeyboardShown = true;
+  if (!keyboardShown_) {
+    keyboardShown_ = true;
     Frame1->show();
     item->setChecked(true);
   } else {
-    KeyboardShown = false;
+    keyboardShown_ = false;
     Frame1->hide();
     item->setChecked(false);
   }
   LayOutText(false);
-}
-
-void PostEditorWindow::Form_Activate() {
-  if (ActivationCount == 0) {
-    const int caps = keys_.GetKeyState(vk::CapsLock);
-    shift_off();
-    if (caps == 0) {
-      caps_off();
-      Frame1->Command2->SetLooksPressed(false);
-    } else {
-      caps_on();
-      Frame1->Command2->SetLooksPressed(true);
-    }
-    ++ActivationCount;
-  }
-  if (!FirstActivationDone) {
-    mnuhelpkey_Click();
-    FirstActivationDone = true;
-  }
 }
 
 void PostEditorWindow::mnuhelpabout_Click() {
