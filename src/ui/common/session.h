@@ -41,6 +41,8 @@ class Session {
   // The script of the last key typed into the post editor or the find dialog: 1 English, 2 Tamil.
   // The find dialog's boxes start in its font.
   int ScriptState = 1;
+  // The post editor's first activations in this run; only the first copies Caps Lock onto its panel.
+  int ActivationCount = 0;
   // Whose boxes a verb addition from a model reads: 1 after the verb generation tool loaded, 0 after
   // the verb wizard loaded.
   int VerbGenMode = 0;

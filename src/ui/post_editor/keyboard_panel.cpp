@@ -67,6 +67,16 @@ PanelKey* KeyboardPanel::AddControlKey(const ControlKeyPlace& place) {
   return key;
 }
 
+void KeyboardPanel::ShowKeyboard(const OnScreenKeyboard& keyboard, const CharacterKeys& given) {
+  for (int key = 0; key < kCharacterKeyCount; ++key) {
+    if (!given.test(key)) continue;
+    if (const std::optional<ShownCaption> shown = keyboard.CaptionShown(key))
+      ShowCaption(key, shown->caption, shown->set);
+  }
+  Command2->SetLooksPressed(keyboard.CapsOn());
+  for (PanelKey* key : Command6) key->SetLooksPressed(keyboard.ShiftOn());
+}
+
 void KeyboardPanel::ShowCaption(int key, const KeyCaption& caption, CaptionSet set) {
   if (key < 0 || key >= kCharacterKeyCount) return;
   PanelKey* button = Command1[key];

@@ -1,10 +1,12 @@
 #pragma once
 // Frame1: the keyboard panel of the post editor, 8310 x 2430 twips, with the 47 character keys
 // Command1(0) to Command1(46) and the Tab, Caps, Shift, Ctrl, Alt, Space, Backspace and Enter keys at
-// their places. It only shows keys; what a click does is the window's (post_editor_keys.h).
+// their places. It is the picture of the on-screen keyboard's value: what a click does is the window's
+// (post_editor_keys.cpp).
 #include <QFrame>
 #include <array>
 
+#include "tamil/on_screen_keyboard.h"
 #include "ui/post_editor/keyboard_panel_tables.h"
 #include "ui/post_editor/panel_key.h"
 
@@ -25,6 +27,9 @@ class KeyboardPanel : public QFrame {
   std::array<PanelKey*, 2> Command4{};  // Ctrl
   std::array<PanelKey*, 2> Command6{};  // Shift
   std::array<PanelKey*, 2> Command8{};  // Alt
+
+  // Draws the keyboard's state: the captions of the keys a step gave again, the Caps and Shift looks.
+  void ShowKeyboard(const OnScreenKeyboard& keyboard, const CharacterKeys& given);
 
   // Shows a caption of a set on character key n: TAM bytes in the key's face, English as the
   // Windows-1252 characters; a Typewriter picture on keys 10 and 11.

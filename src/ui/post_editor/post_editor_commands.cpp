@@ -1,5 +1,5 @@
 // frmMain: the menus and the 16-slot toolbar, and the commands they run: the clipboard, the keyboard
-// layouts, the font and styles, the alignments, the keyboard panel, Find, About; and the activation.
+// layouts, the font and styles, the alignments, the keyboard panel, Find, About.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +15,7 @@
 
 #include "ui/common/font_dialog.h"
 #include "ui/common/keyboard_state.h"
+#include "ui/common/menu_items.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_clipboard.h"
@@ -29,35 +30,6 @@
 
 namespace orunel {
 namespace {
-
-struct MenuItem {
-  const char* name;
-  const char* caption;
-  const char* shortcut;
-  bool checkable = false;
-  bool hidden = false;
-};
-
-QAction* AddItem(QMenu& menu, const MenuItem& item) {
-  QAction* action = menu.addAction(QString::fromLatin1(item.caption));
-  action->setObjectName(QString::fromLatin1(item.name));
-  if (*item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
-  action->setCheckable(item.checkable);
-  action->setVisible(!item.hidden);
-  return action;
-}
-
-void AddSeparator(QMenu& menu, const char* name, bool hidden = false) {
-  QAction* separator = menu.addSeparator();
-  separator->setObjectName(QString::fromLatin1(name));
-  separator->setVisible(!hidden);
-}
-
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
-  QMenu* menu = bar.addMenu(QString::fromLatin1(caption));
-  menu->setObjectName(QString::fromLatin1(name));
-  return menu;
-}
 
 // A 16 x 16 toolbar picture: a few strokes or letters on a light tile.
 QIcon ToolPicture(const QString& label, bool bold, bool italic, bool underline) {
@@ -121,10 +93,10 @@ bool FaceIsTam(const QString& face) {
 void PostEditorWindow::BuildCommands() {
   QMenuBar* bar = menuBar();
   QMenu* file = AddMenu(*bar, "mnuFile", "&File");
-  connect(AddItem(*file, {"mnuFileNew", "&New", "Ctrl+N"}), &QAction::triggered, this,
+  connect(AddMenuItem(*file, {"mnuFileNew", "&New", "Ctrl+N"}), &QAction::triggered, this,
           &PostEditorWindow::mnuFileNew_Click);
-  AddSeparator(*file, "mnuFileBar4");
-  connect(AddItem(*file, {"mnuFileExit", "Update and E&xit", "Ctrl+Q"}), &QAction::triggered, this,
+  AddMenuSeparator(*file, "mnuFileBar4");
+  connect(AddMenuItem(*file, {"mnuFileExit", "Update and E&xit", "Ctrl+Q"}), &QAction::triggered, this,
           &PostEditorWindow::mnuFileExit_Click);
 
   QMenu* edit = AddMenu(*bar, "mnuedit", "&Edit");
@@ -147,31 +119,32 @@ void PostEditorWindow::BuildCommands() {
   };
   const auto selectAll = [this] { Text1->selectAll(); };
   const auto remove = [this] { Text1->textCursor().removeSelectedText(); };
-  connect(AddItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
-  connect(AddItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
-  connect(AddItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);
-  AddSeparator(*edit, "sep2");
-  connect(AddItem(*edit, {"mnuselectall", "Select &All", "Ctrl+A"}), &QAction::triggered, this, selectAll);
-  AddSeparator(*edit, "sep1");
-  connect(AddItem(*edit, {"mnuEditDel", "&Delete", ""}), &QAction::triggered, this, remove);
+  connect(AddMenuItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
+  connect(AddMenuItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
+  connect(AddMenuItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);
+  AddMenuSeparator(*edit, "sep2");
+  connect(AddMenuItem(*edit, {"mnuselectall", "Select &All", "Ctrl+A"}), &QAction::triggered, this,
+          selectAll);
+  AddMenuSeparator(*edit, "sep1");
+  connect(AddMenuItem(*edit, {"mnuEditDel", "&Delete", ""}), &QAction::triggered, this, remove);
   // The find items stay hidden, and a hidden item takes no shortcut: Find is reached from the toolbar.
-  AddSeparator(*edit, "mnueditsep", true);
-  connect(AddItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
+  AddMenuSeparator(*edit, "mnueditsep", true);
+  connect(AddMenuItem(*edit, {"mnufind", "&Find", "Ctrl+F", false, true}), &QAction::triggered, this,
           [this] { OpenFind(false); });
-  connect(AddItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
+  connect(AddMenuItem(*edit, {"mnufindrep", "Find && &Replace", "Ctrl+H", false, true}), &QAction::triggered,
           this, [this] { OpenFind(true); });
 
   QMenu* keyboard = AddMenu(*bar, "mnukey", "&Keyboard");
-  connect(AddItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*keyboard, {"mnukeytam", "&Tamil99", "F2", true}), &QAction::triggered, this,
           &PostEditorWindow::mnukeytam_Click);
-  AddSeparator(*keyboard, "mnukeysep1");
-  connect(AddItem(*keyboard, {"mnukeytype", "Tamil Typewriter", "F3", true}), &QAction::triggered, this,
+  AddMenuSeparator(*keyboard, "mnukeysep1");
+  connect(AddMenuItem(*keyboard, {"mnukeytype", "Tamil Typewriter", "F3", true}), &QAction::triggered, this,
           &PostEditorWindow::mnukeytype_Click);
 
   QMenu* layout = AddMenu(*bar, "mnulayout", "&Layout");
-  connect(AddItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"Mnufonts", "&Font", ""}), &QAction::triggered, this,
           &PostEditorWindow::Mnufonts_Click);
-  AddSeparator(*layout, "mnusepfont");
+  AddMenuSeparator(*layout, "mnusepfont");
   const auto bold = [this](bool fromMenu) {
     ToggleStyle("mnulayoutbold", "Bold", &QFont::setBold, fromMenu);
   };
@@ -184,23 +157,24 @@ void PostEditorWindow::BuildCommands() {
   const auto left = [this] { Align(Qt::AlignLeft, "Align Left"); };
   const auto centre = [this] { Align(Qt::AlignHCenter, "Align Center"); };
   const auto right = [this] { Align(Qt::AlignRight, "Align Right"); };
-  connect(AddItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutbold", "&Bold", "Ctrl+B", true}), &QAction::triggered, this,
           [bold] { bold(true); });
-  connect(AddItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutitalic", "&Italic", "Ctrl+I", true}), &QAction::triggered, this,
           [italic] { italic(true); });
-  connect(AddItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
+  connect(AddMenuItem(*layout, {"mnulayoutunder", "&Underline", "Ctrl+U", true}), &QAction::triggered, this,
           [underline] { underline(true); });
-  AddSeparator(*layout, "mnulayoutsep2");
-  connect(AddItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
-  connect(AddItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this, right);
-  connect(AddItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
+  AddMenuSeparator(*layout, "mnulayoutsep2");
+  connect(AddMenuItem(*layout, {"mnulayoutleft", "Align &Left", "Ctrl+L"}), &QAction::triggered, this, left);
+  connect(AddMenuItem(*layout, {"mnulayoutright", "Alight &Right", "Ctrl+R"}), &QAction::triggered, this,
+          right);
+  connect(AddMenuItem(*layout, {"mnulayoutcentre", "Align &Center", "Ctrl+E"}), &QAction::triggered, this,
           centre);
 
   QMenu* help = AddMenu(*bar, "mnuhelp", "&Help");
-  connect(AddItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
+  connect(AddMenuItem(*help, {"mnuhelpabout", "&About", "F1"}), &QAction::triggered, this,
           &PostEditorWindow::mnuhelpabout_Click);
-  AddSeparator(*help, "mnuhelpsep");
-  connect(AddItem(*help, {"mnuhelpkey", "Keyboard Layout", "Ctrl+F1", true}), &QAction::triggered, this,
+  AddMenuSeparator(*help, "mnuhelpsep");
+  connect(AddMenuItem(*help, {"mnuhelpkey", "Keyboard Layout", "Ctrl+F1", true}), &QAction::triggered, this,
           &PostEditorWindow::mnuhelpkey_Click);
 
   tbToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
@@ -238,7 +212,7 @@ void PostEditorWindow::BuildCommands() {
 
 void PostEditorWindow::OpenFind(bool replaceMode) {
   OpenPostEditorFind(
-      *this, session_, [this] { return ScrollLockOn(); }, replaceMode);
+      *this, *Text1, session_, [this] { return ScrollLockOn(); }, replaceMode);
 }
 
 // The menu check is the state; the text box's own style is not read.
@@ -259,7 +233,7 @@ void PostEditorWindow::Align(Qt::Alignment alignment, const char* pressedButton)
   AlignWholeText(*Text1, alignment);
   for (const char* button : {"Align Left", "Align Center", "Align Right"})
     Action(button)->setChecked(QLatin1String(button) == QLatin1String(pressedButton));
-  TextUnchanged = false;  // closing asks its question even without a changed character
+  textUnchanged_ = false;  // closing asks its question even without a changed character
 }
 
 void PostEditorWindow::Mnufonts_Click() {
@@ -306,44 +280,25 @@ void PostEditorWindow::SetKeyboardLayout(bool tamil99) {
   other->setChecked(false);
   const int mode = tamil99 ? kTamil99Mode : kTypewriterMode;
   session_.Keyboard().SetKeyboardMode(mode);
-  RefreshCaptions();
+  ShowKeyboard(keyboard_.Refresh(CaptionSetInForce()));
   sbStatusBar->SetPanelText(1, LayoutStatusLine(tamil99));
   SaveKeyboardMode(session_.Settings(), session_.AppName(), mode);
 }
 
 void PostEditorWindow::mnuhelpkey_Click() {
   QAction* item = Action("mnuhelpkey");
-  RefreshCaptions();
+  ShowKeyboard(keyboard_.Refresh(CaptionSetInForce()));
   // The item toggled itself when triggered; KeyboardShown tells what it showed before.
-  if (!KeyboardShown) {
-    KeyboardShown = true;
+  if (!keyboardShown_) {
+    keyboardShown_ = true;
     Frame1->show();
     item->setChecked(true);
   } else {
-    KeyboardShown = false;
+    keyboardShown_ = false;
     Frame1->hide();
     item->setChecked(false);
   }
   LayOutText(false);
-}
-
-void PostEditorWindow::Form_Activate() {
-  if (ActivationCount == 0) {
-    const int caps = keys_.GetKeyState(vk::CapsLock);
-    shift_off();
-    if (caps == 0) {
-      caps_off();
-      Frame1->Command2->SetLooksPressed(false);
-    } else {
-      caps_on();
-      Frame1->Command2->SetLooksPressed(true);
-    }
-    ++ActivationCount;
-  }
-  if (!FirstActivationDone) {
-    mnuhelpkey_Click();
-    FirstActivationDone = true;
-  }
 }
 
 void PostEditorWindow::mnuhelpabout_Click() {

@@ -5,11 +5,11 @@
 
 namespace orunel {
 
-void OpenPostEditorFind(PostEditorWindow& window, Session& session, std::function<bool()> scrollLockOn,
-                        bool replaceMode) {
+void OpenPostEditorFind(PostEditorWindow& window, QTextEdit& text, Session& session,
+                        std::function<bool()> scrollLockOn, bool replaceMode) {
   emit window.findRequested(replaceMode);
-  ShowFindDialog(&window, *window.Text1, FindCaller::T, replaceMode ? FindMode::FindReplace : FindMode::Find,
-                 session, std::move(scrollLockOn));
+  ShowFindDialog(&window, text, FindCaller::T, replaceMode ? FindMode::FindReplace : FindMode::Find, session,
+                 std::move(scrollLockOn));
 }
 
 }  // namespace orunel

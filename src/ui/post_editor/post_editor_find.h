@@ -3,14 +3,16 @@
 // command, with FindCaller "T" on the editor's Tamil text.
 #include <functional>
 
+class QTextEdit;
+
 namespace orunel {
 
 class PostEditorWindow;
 class Session;
 
-// Announces the request (PostEditorWindow::findRequested), then shows the find dialog modally.
-// scrollLockOn tells the dialog which script the user is typing in.
-void OpenPostEditorFind(PostEditorWindow& window, Session& session, std::function<bool()> scrollLockOn,
-                        bool replaceMode);
+// Announces the request (PostEditorWindow::findRequested), then shows the find dialog modally on the
+// window's text. scrollLockOn tells the dialog which script the user is typing in.
+void OpenPostEditorFind(PostEditorWindow& window, QTextEdit& text, Session& session,
+                        std::function<bool()> scrollLockOn, bool replaceMode);
 
 }  // namespace orunel

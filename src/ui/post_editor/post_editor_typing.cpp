@@ -1,6 +1,6 @@
 // frmMain: the key handlers of Text1 and the Scroll Lock switch. The composing itself is the Tamil
 // text field's (it goes by Text1's face); these handlers keep the window's flags, give the on-screen
-// keys their pressed look, change the captions with Shift and Caps Lock, and change the font size.
+// keys their pressed look, take Shift and Caps Lock to the keyboard value, and change the font size.
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -63,13 +63,9 @@ void PostEditorWindow::ConnectTyping() {
   connect(&input, &TamilInput::keyCharacter, this, &PostEditorWindow::Text1_KeyPress);
 }
 
-bool PostEditorWindow::ScrollLockOn() const {
-  return keys_.ToggledOnly(vk::ScrollLock);
-}
-
 void PostEditorWindow::Text1_KeyPress(int) {
-  TextUnchanged = false;
-  ScriptState = ScrollLockOn() ? 1 : 2;
+  textUnchanged_ = false;
+  scriptState_ = ScrollLockOn() ? 1 : 2;
 }
 
 void PostEditorWindow::Text1_KeyDown(int k, int shift) {
@@ -86,7 +82,7 @@ void PostEditorWindow::Text1_KeyDown(int k, int shift) {
       Frame1->Command5->SetLooksPressed(true);
       return;
     case vk::Shift:
-      ShiftDown();
+      ShowKeyboard(keyboard_.ShiftDown(CaptionSetInForce()));
       return;
     case vk::Control:
       for (PanelKey* key : Frame1->Command4) key->SetLooksPressed(true);
@@ -94,8 +90,9 @@ void PostEditorWindow::Text1_KeyDown(int k, int shift) {
     case vk::Alt:
       for (PanelKey* key : Frame1->Command8) key->SetLooksPressed(true);
       return;
-    case vk::CapsLock:
-      Command2_Click();
+    case vk::CapsLock:  // as the panel's Caps key
+      ShowKeyboard(keyboard_.ClickCaps(CaptionSetInForce()));
+      Text1->setFocus();
       return;
     case vk::Backspace:
       Frame1->Command3->SetLooksPressed(true);
@@ -126,7 +123,7 @@ void PostEditorWindow::Text1_KeyUp(int k) {
       ScriptSwitch();
       return;
     case vk::Shift:
-      ShiftUp();
+      ShowKeyboard(keyboard_.ShiftUp(CaptionSetInForce()));
       return;
     case vk::Backspace:
       Frame1->Command3->SetLooksPressed(false);
@@ -154,45 +151,24 @@ void PostEditorWindow::Text1_KeyUp(int k) {
     right->SetGlyphPicture(KeyPicture::HookStroke, false);
 }
 
-// The key-down handling of Shift: the pressed look, the other case and the shifted captions.
-void PostEditorWindow::ShiftDown() {
-  for (PanelKey* key : Frame1->Command6) key->SetLooksPressed(true);
-  if (CapsOn()) {
-    caps_off();
-  } else {
-    caps_on();
-  }
-  shift_on();
-}
-
-void PostEditorWindow::ShiftUp() {
-  if (CapsOn()) {
-    caps_on();
-  } else {
-    caps_off();
-  }
-  shift_off();
-  for (PanelKey* key : Frame1->Command6) key->SetLooksPressed(false);
-}
-
 // On the key-up of Scroll Lock: Text1 takes the remembered face of the new script, the keys one of
 // the two fixed faces.
 void PostEditorWindow::ScriptSwitch() {
   QString keyFace;
   if (ScrollLockOn()) {
-    TamFont = CurFont;
-    CurFont = EngFont;
+    tamFont_ = curFont_;
+    curFont_ = engFont_;
     keyFace = QStringLiteral("ARIAL");
   } else {
-    EngFont = CurFont;
-    CurFont = TamFont;
+    engFont_ = curFont_;
+    curFont_ = tamFont_;
     keyFace = QStringLiteral("TAM-Vazhan");
   }
   Frame1->SetCharacterKeyFace(keyFace);
   QFont font = Text1->font();
-  font.setFamily(CurFont);
+  font.setFamily(curFont_);
   Text1->setFont(font);
-  ShiftUp();
+  ShowKeyboard(keyboard_.ShiftUp(CaptionSetInForce()));
 }
 
 }  // namespace orunel

@@ -42,8 +42,6 @@ std::optional<int> ParseInt(const std::string& text) {
 
 }  // namespace
 
-int PostEditorWindow::ActivationCount = 0;
-
 PostEditorWindow::PostEditorWindow(Session& session, KeyboardState& keys, PostEditorHost& host,
                                    QWidget* parent)
     : QMainWindow(parent), session_(session), keys_(keys), host_(host) {
@@ -73,14 +71,14 @@ void PostEditorWindow::Load() {
   ReadPlacement();
   LayOutText(true);
   setWindowTitle(kCaption);
-  TextUnchanged = true;
+  textUnchanged_ = true;
   const int mode = ReadKeyboardMode(session_.Settings(), session_.AppName(), kTypewriterMode);
   session_.Keyboard().OTMode = mode;
   Action("Align Left")->setChecked(true);
-  EngFont = kEnglishFace;
-  TamFont = kTamilFace;
+  engFont_ = kEnglishFace;
+  tamFont_ = kTamilFace;
   // At opening Scroll Lock counts as on when toggled or held down.
-  CurFont = keys_.GetKeyState(vk::ScrollLock) == 0 ? TamFont : EngFont;
+  curFont_ = keys_.GetKeyState(vk::ScrollLock) == 0 ? tamFont_ : engFont_;
   const bool tamil99 = mode == kTamil99Mode;
   Action("mnukeytam")->setChecked(tamil99);
   Action("mnukeytype")->setChecked(!tamil99);
@@ -90,10 +88,10 @@ void PostEditorWindow::Load() {
     session_.Keyboard().Layouts.LoadTypewriterKeys();  // a stored mode 2 stays 2
   }
   sbStatusBar->SetPanelText(1, LayoutStatusLine(tamil99));
-  QFont font(CurFont);
+  QFont font(curFont_);
   font.setPointSize(12);
   Text1->setFont(font);
-  Frame1->SetCharacterKeyFace(CurFont);
+  Frame1->SetCharacterKeyFace(curFont_);
 }
 
 // The placement the window had when it last closed, when there is one.
@@ -129,7 +127,7 @@ void PostEditorWindow::LayOutText(bool recomputeWidth) {
   in.toolBarHeight = tbToolBar ? ToTwips(tbToolBar->height()) : 0;
   in.panelHeight = kPanelHeight;
   in.panelWidth = kPanelWidth;
-  in.keyboardShown = KeyboardShown;
+  in.keyboardShown = keyboardShown_;
   in.previousText1Height = text1Height_;
   const PostEditorLayout out = LayOutPostEditor(in);
   text1Height_ = out.text1Height;
@@ -137,7 +135,7 @@ void PostEditorWindow::LayOutText(bool recomputeWidth) {
   const int top = ToPixels(kText1Top - 420);
   const int width = recomputeWidth ? ToPixels(out.text1Width) : Text1->width();
   Text1->setGeometry(0, top, width, ToPixels(out.text1Height));
-  if (KeyboardShown) Frame1->move(ToPixels(out.panelLeft), top + ToPixels(out.text1Height));
+  if (keyboardShown_) Frame1->move(ToPixels(out.panelLeft), top + ToPixels(out.text1Height));
 }
 
 void PostEditorWindow::resizeEvent(QResizeEvent* event) {
@@ -152,7 +150,7 @@ void PostEditorWindow::resizeEvent(QResizeEvent* event) {
 void PostEditorWindow::closeEvent(QCloseEvent* event) {
   // Every close request hands the text back first, also one the user then cancels.
   host_.HandBack(TamText());
-  if (!TextUnchanged &&
+  if (!textUnchanged_ &&
       MessageBox::Show(this, kExitQuestion, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
     event->ignore();
     return;
@@ -175,7 +173,7 @@ void PostEditorWindow::qu() {
 }
 
 void PostEditorWindow::mnuFileNew_Click() {
-  if (!TextUnchanged &&
+  if (!textUnchanged_ &&
       MessageBox::Show(this, kClearQuestion, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
     return;
   Text1->SetTamText("");
@@ -187,21 +185,41 @@ void PostEditorWindow::mnuFileNew_Click() {
   palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
   Text1->setPalette(palette);
   setWindowTitle(kCaption);
-  TextUnchanged = true;
+  textUnchanged_ = true;
 }
 
 void PostEditorWindow::mnuFileExit_Click() {
   close();
 }
 
-void PostEditorWindow::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-}
-
 bool PostEditorWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   if (event->type() == QEvent::WindowActivate) Form_Activate();
   return handled;
+}
+
+void PostEditorWindow::Form_Activate() {
+  if (session_.ActivationCount == 0) {
+    const bool capsLockOn = keys_.GetKeyState(vk::CapsLock) != 0;
+    ShowKeyboard(keyboard_.TakeCapsLock(capsLockOn, CaptionSetInForce()));
+    ++session_.ActivationCount;
+  }
+  if (!firstActivationDone_) {
+    mnuhelpkey_Click();
+    firstActivationDone_ = true;
+  }
+}
+
+bool PostEditorWindow::ScrollLockOn() const {
+  return keys_.ToggledOnly(vk::ScrollLock);
+}
+
+std::optional<CaptionSet> PostEditorWindow::CaptionSetInForce() const {
+  return CaptionSetFor(ScrollLockOn(), session_.Keyboard().OTMode);
+}
+
+void PostEditorWindow::ShowKeyboard(const CharacterKeys& given) {
+  Frame1->ShowKeyboard(keyboard_, given);
 }
 
 QAction* PostEditorWindow::Action(const char* name) const {

@@ -3,12 +3,16 @@
 // composer of the keyboard mode (or in English while Scroll Lock is on) or clicking the on-screen
 // keyboard; every close request hands the text back to the main window, asking first when it changed.
 //
-// The window's work is split by concern: this file's .cpp holds the load, layout, close and File New;
-// post_editor_typing.cpp the key handlers of Text1 and the Scroll Lock switch; post_editor_keys.cpp the
-// on-screen keys and their caption routines; post_editor_commands.cpp the menus, toolbar and commands.
+// The on-screen keyboard's state (Caps, Shift, the key codes and captions) is a value of its own
+// (tamil/on_screen_keyboard.h); the panel Frame1 is its picture. The window's work is split by
+// concern, each file leaning only on this one's: the .cpp holds the load, layout, close, File New and
+// the keyboard's shell; post_editor_typing.cpp the key handlers of Text1 and the Scroll Lock switch;
+// post_editor_keys.cpp the on-screen keys; post_editor_commands.cpp the menus, toolbar and commands.
 #include <QMainWindow>
 #include <QString>
 #include <string>
+
+#include "tamil/on_screen_keyboard.h"
 
 namespace orunel {
 
@@ -31,75 +35,25 @@ class PostEditorWindow : public QMainWindow {
   PostEditorWindow(Session& session, KeyboardState& keys, PostEditorHost& host, QWidget* parent = nullptr);
   ~PostEditorWindow() override;
 
-  TamilTextEdit* Text1;
-  KeyboardPanel* Frame1;
-  QToolBar* tbToolBar;
-  PostEditorStatusBar* sbStatusBar;
-
-  // State of the window.
-  bool TextUnchanged = true;
-  bool KeyboardShown = false;
-  bool FirstActivationDone = false;
-  QString EngFont;
-  QString TamFont;
-  QString CurFont;
-  // 1 English, 2 Tamil: the script of the last key typed or clicked; the find dialog reads it.
-  int ScriptState = 2;
-  // The character code each on-screen character key sends.
-  int KeyCodes[47] = {};
-
-  // Runs the first activation's work once per program run (Caps look from the keyboard).
-  static int ActivationCount;
-
   // The text as TAM bytes, and setting it (the main window's Edit Tamil Text).
   std::string TamText() const;
   void SetTamText(const std::string& tamText);
 
-  // Caption routines of the on-screen keyboard.
-  void caps_on();
-  void caps_off();
-  void shift_on();
-  void shift_off();
-  bool CapsOn() const;
-  bool ShiftOn() const;
-  // The captions for the Caps and Shift looks as they stand.
-  void RefreshCaptions();
+  // The window's state as it stands.
+  bool TextUnchanged() const { return textUnchanged_; }
+  bool KeyboardShown() const { return keyboardShown_; }
+  // 1 English, 2 Tamil: the script of the last key typed or clicked.
+  int ScriptState() const { return scriptState_; }
+  // The face Text1 has for the script in force.
+  const QString& CurFont() const { return curFont_; }
+  const OnScreenKeyboard& Keyboard() const { return keyboard_; }
 
-  // Key handlers of Text1, in virtual-key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
-  void Text1_KeyDown(int keyCode, int shift);
-  void Text1_KeyUp(int keyCode);
-  void Text1_KeyPress(int keyAscii);
-
-  // On-screen key clicks.
-  void Command1_Click(int index);
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Command6_Click();
-  void Command7_Click();
-  void Command8_Click();
-  void Command11_Click();
-
-  // Commands.
-  void mnuFileNew_Click();
-  void mnuFileExit_Click();
-  void Mnufonts_Click();
-  void mnukeytam_Click();
-  void mnukeytype_Click();
-  void mnuhelpkey_Click();
-  void mnuhelpabout_Click();
+  // Commands without a menu item.
   void ShowHelpContents();
   void SyncFormatButtons();
-  // Activation: the first activation in the program's run copies Caps Lock onto the Caps key; the
-  // first after each opening shows the keyboard panel.
-  void Form_Activate();
 
   // "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English" or the Tamil99 line.
   static QString LayoutStatusLine(bool tamil99);
-
-  // qu: closes the program's other windows and saves the placement.
-  void qu();
 
  signals:
   void closed();
@@ -109,32 +63,75 @@ class PostEditorWindow : public QMainWindow {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
 
  private:
+  // post_editor_window.cpp
   void Load();
-  void LayOutText(bool recomputeWidth);
   void ReadPlacement();
-  void BuildCommands();
+  void LayOutText(bool recomputeWidth);
+  void qu();  // closes the program's other windows and saves the placement
+  void mnuFileNew_Click();
+  void mnuFileExit_Click();
+  // Activation: the first activation in the program's run copies Caps Lock onto the Caps key; the
+  // first after each opening shows the keyboard panel.
+  void Form_Activate();
+  bool ScrollLockOn() const;
+  // The on-screen keyboard's shell: the caption set a step works in, and drawing what a step gave.
+  std::optional<CaptionSet> CaptionSetInForce() const;
+  void ShowKeyboard(const CharacterKeys& given);
+  QAction* Action(const char* name) const;
+
+  // post_editor_typing.cpp: Text1's keys, in virtual-key codes and the shift mask (1 Shift, 2 Ctrl, 4 Alt).
   void ConnectTyping();
-  void ConnectKeys();
+  void Text1_KeyDown(int keyCode, int shift);
+  void Text1_KeyUp(int keyCode);
+  void Text1_KeyPress(int keyAscii);
   void ScriptSwitch();
-  void ShiftDown();
-  void ShiftUp();
+
+  // post_editor_keys.cpp: the on-screen keys.
+  void ConnectKeys();
+  void Command1_Click(int index);  // a character key: types the code it sends now
+  void Command2_Click();           // Caps: turns the panel's Caps
+  void Command3_Click();           // Backspace: types the backspace code
+  void Command4_Click();           // Ctrl: sends a Ctrl press and release to Text1
+  void Command5_Click();           // Space: inserts a blank as it is
+  void Command6_Click();           // Shift: down when up, up when down
+  void Command7_Click();           // Tab: inserts a tab as it is
+  void Command8_Click();           // Alt: sends an Alt press and release to Text1
+  void Command11_Click();          // Enter: types the enter code
+
+  // post_editor_commands.cpp
+  void BuildCommands();
+  void Mnufonts_Click();
+  void mnukeytam_Click();
+  void mnukeytype_Click();
   void SetKeyboardLayout(bool tamil99);
+  void mnuhelpkey_Click();
+  void mnuhelpabout_Click();
   void ToggleStyle(const char* menuName, const char* buttonName, void (QFont::*set)(bool), bool fromMenu);
   void Align(Qt::Alignment alignment, const char* pressedButton);
   void OpenFind(bool replaceMode);
-  bool ScrollLockOn() const;
-  QAction* Action(const char* name) const;
 
   Session& session_;
   KeyboardState& keys_;
   PostEditorHost& host_;
-  QWidget* client_;
+  OnScreenKeyboard keyboard_;
+
+  TamilTextEdit* Text1 = nullptr;
+  KeyboardPanel* Frame1 = nullptr;
+  QToolBar* tbToolBar = nullptr;
+  PostEditorStatusBar* sbStatusBar = nullptr;
+  QWidget* client_ = nullptr;
+
+  bool textUnchanged_ = true;
+  bool keyboardShown_ = false;
+  bool firstActivationDone_ = false;
+  int scriptState_ = 2;
+  QString engFont_;
+  QString tamFont_;
+  QString curFont_;
   int text1Height_ = 0;
-  bool closing_ = false;
 };
 
 // The hexadecimal digits of COLVAL, upper case and without leading zeros, in reverse order ("FF" for

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "tamil/tam_literal.h"
+#include "ui/common/menu_items.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/twips.h"
@@ -17,24 +18,11 @@
 namespace orunel {
 namespace {
 
-struct MenuItem {
-  const char* name;
-  const char* caption;
-  const char* shortcut;
-};
-
+// The main window's items are built disabled; the window enables those whose commands it carries.
 QAction* AddItem(QMenu& menu, const MenuItem& item) {
-  QAction* action = menu.addAction(item.caption);
-  action->setObjectName(item.name);
-  if (*item.shortcut) action->setShortcut(QKeySequence(item.shortcut));
+  QAction* action = AddMenuItem(menu, item);
   action->setEnabled(false);
   return action;
-}
-
-QMenu* AddMenu(QMenuBar& bar, const char* name, const char* caption) {
-  QMenu* menu = bar.addMenu(caption);
-  menu->setObjectName(name);
-  return menu;
 }
 
 QMenu* AddSubmenu(QMenu& menu, const char* name, const char* caption) {

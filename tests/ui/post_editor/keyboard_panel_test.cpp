@@ -64,8 +64,8 @@ TEST_P(KeyTableTest, CodesAndCaptionsOfAll47Keys) {
     StoreMode(c.mode);
     keys_.SetToggled(vk::ScrollLock, c.scrollLock);
     PostEditorWindow& editor = Shown();
-    if (caps) editor.Command2_Click();
-    if (shift) editor.Command6_Click();
+    if (caps) ClickKey(editor, "Command2");
+    if (shift) ClickKey(editor, "Command6_0");
     const auto lower = Tokens(c.lower), upper = Tokens(c.upper);
     const auto codesLower = Tokens(kCodesLower), codesUpper = Tokens(kCodesUpper);
     ASSERT_EQ(lower.size(), 47u);
@@ -73,8 +73,9 @@ TEST_P(KeyTableTest, CodesAndCaptionsOfAll47Keys) {
     for (int key = 0; key < 47; ++key) {
       const bool up = IsLetter(key) ? caps != shift : shift;
       const std::string& want = up ? upper[key] : lower[key];
-      EXPECT_EQ(std::to_string(editor.KeyCodes[key]), (up ? codesUpper : codesLower)[key]) << key;
-      const PanelKey& button = *editor.Frame1->Command1[key];
+      EXPECT_EQ(std::to_string(editor.Keyboard().KeyCodes()[key]), (up ? codesUpper : codesLower)[key])
+          << key;
+      const PanelKey& button = CharacterKey(editor, key);
       if (want[0] == 'P') {
         const KeyPicture picture = want == "P1"   ? KeyPicture::Stroke
                                    : want == "P3" ? KeyPicture::Hook
@@ -104,68 +105,68 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PostEditorTest, PanelShiftAppliesToOneKeyAndCapsReleasesItFirst) {
   StoreMode("1");
   PostEditorWindow& editor = Shown();
-  editor.Command6_Click();
-  EXPECT_TRUE(editor.ShiftOn());
-  editor.Command1_Click(0);  // Q
+  ClickKey(editor, "Command6_0");
+  EXPECT_TRUE(editor.Keyboard().ShiftOn());
+  ClickKey(editor, "Command1_0");  // Q
   EXPECT_EQ(editor.TamText(), tam({179}));
-  EXPECT_FALSE(editor.ShiftOn());
-  EXPECT_EQ(editor.KeyCodes[0], 113);
-  EXPECT_EQ(editor.Frame1->Command1[0]->text(), TamToQString(tam({181})));
+  EXPECT_FALSE(editor.Keyboard().ShiftOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 113);
+  EXPECT_EQ(CharacterKey(editor, 0).text(), TamToQString(tam({181})));
 
-  editor.Command6_Click();
-  editor.Command6_Click();
-  EXPECT_FALSE(editor.ShiftOn());
+  ClickKey(editor, "Command6_0");
+  ClickKey(editor, "Command6_0");
+  EXPECT_FALSE(editor.Keyboard().ShiftOn());
   EXPECT_EQ(editor.TamText(), tam({179}));
 
-  editor.Command6_Click();
-  editor.Command2_Click();
-  EXPECT_FALSE(editor.ShiftOn());
-  EXPECT_TRUE(editor.CapsOn());
-  EXPECT_EQ(editor.KeyCodes[0], 81);
-  EXPECT_EQ(editor.KeyCodes[34], 49);
+  ClickKey(editor, "Command6_0");
+  ClickKey(editor, "Command2");
+  EXPECT_FALSE(editor.Keyboard().ShiftOn());
+  EXPECT_TRUE(editor.Keyboard().CapsOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 81);
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[34], 49);
 }
 
 TEST_F(PostEditorTest, PanelSpaceLeavesATamil99ConsonantPendingWhereATypedSpaceEndsIt) {
   StoreMode("3");
   PostEditorWindow& editor = Shown();
-  editor.Command1_Click(17);  // h: ka
-  editor.Command5_Click();
-  editor.Command1_Click(0);  // q: the aa-sign after the blank
+  ClickKey(editor, "Command1_17");  // h: ka
+  ClickKey(editor, "Command5");
+  ClickKey(editor, "Command1_0");  // q: the aa-sign after the blank
   EXPECT_EQ(editor.TamText(), tam({232, 32, 163}));
 
   editor.SetTamText("");
-  QTest::keyClicks(editor.Text1, "h q");
+  QTest::keyClicks(&Text1(editor), "h q");
   EXPECT_EQ(editor.TamText(), tam({232, 32, 221}));
 }
 
 TEST_F(PostEditorTest, PanelClicksAndTheUnchangedFlag) {
   StoreMode("2");  // the Keyboard menu shows Typewriter: a click composes in that layout
   PostEditorWindow& editor = Shown();
-  editor.Command5_Click();
-  editor.Command7_Click();
-  EXPECT_TRUE(editor.TextUnchanged);
+  ClickKey(editor, "Command5");
+  ClickKey(editor, "Command7");
+  EXPECT_TRUE(editor.TextUnchanged());
   EXPECT_EQ(editor.TamText(), " \t");
-  editor.Command1_Click(15);  // f: ka
-  EXPECT_FALSE(editor.TextUnchanged);
+  ClickKey(editor, "Command1_15");  // f: ka
+  EXPECT_FALSE(editor.TextUnchanged());
   EXPECT_EQ(session_.Keyboard().OTMode, 1);
   EXPECT_EQ(editor.TamText(), " \t" + tam({232}));
-  editor.Command11_Click();
+  ClickKey(editor, "Command11");
   EXPECT_EQ(editor.TamText(), " \t" + tam({232}) + "\n");
-  editor.Command3_Click();
-  editor.Command3_Click();
+  ClickKey(editor, "Command3");
+  ClickKey(editor, "Command3");
   EXPECT_EQ(editor.TamText(), " \t");
-  EXPECT_TRUE(editor.Text1->hasFocus());
+  EXPECT_TRUE(Text1(editor).hasFocus());
 }
 
 TEST_F(PostEditorTest, ScrollLockOffAgainBringsBackTheTypewriterPictures) {
   StoreMode("1");
   PostEditorWindow& editor = Shown();
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(editor.Frame1->Command1[10]->GlyphPictureKind(), KeyPicture::None);
-  EXPECT_EQ(editor.Frame1->Command1[10]->text(), "[");
+  EXPECT_EQ(CharacterKey(editor, 10).GlyphPictureKind(), KeyPicture::None);
+  EXPECT_EQ(CharacterKey(editor, 10).text(), "[");
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(editor.Frame1->Command1[10]->GlyphPictureKind(), KeyPicture::Stroke);
-  EXPECT_EQ(editor.Frame1->Command1[11]->text(), TamToQString(tam({253})));
+  EXPECT_EQ(CharacterKey(editor, 10).GlyphPictureKind(), KeyPicture::Stroke);
+  EXPECT_EQ(CharacterKey(editor, 11).text(), TamToQString(tam({253})));
 }
 
 }  // namespace

@@ -24,10 +24,10 @@ TEST_F(PostEditorTest, BoldFromTheMenuThenTheToolbarEndsOff) {
     EXPECT_FALSE(ActionOf(button).isChecked()) << button;
   }
   Click(Qt::Key_B, Qt::ControlModifier);
-  EXPECT_TRUE(editor.Text1->font().bold());
+  EXPECT_TRUE(Text1(editor).font().bold());
   EXPECT_TRUE(ActionOf("Bold").isChecked());
-  EXPECT_FALSE(editor.Text1->font().italic());
-  EXPECT_TRUE(editor.TextUnchanged);
+  EXPECT_FALSE(Text1(editor).font().italic());
+  EXPECT_TRUE(editor.TextUnchanged());
 }
 
 TEST_F(PostEditorTest, OneAlignmentButtonShowsPressed) {
@@ -47,19 +47,19 @@ TEST_F(PostEditorTest, OneAlignmentButtonShowsPressed) {
     for (const char* button : {"Align Left", "Align Center", "Align Right"})
       EXPECT_EQ(ActionOf(button).isChecked(), QLatin1String(button) == QLatin1String(step.pressed))
           << step.command;
-    for (QTextBlock block = editor.Text1->document()->begin(); block.isValid(); block = block.next())
+    for (QTextBlock block = Text1(editor).document()->begin(); block.isValid(); block = block.next())
       EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, step.alignment) << step.command;
   }
-  EXPECT_FALSE(editor.TextUnchanged);
+  EXPECT_FALSE(editor.TextUnchanged());
 }
 
 TEST_F(PostEditorTest, KeyboardCommandsSwitchTheLayoutOnlyWhenItChanges) {
   StoreMode("3");
   PostEditorWindow& editor = Shown();
   session_.Settings().SaveSetting("orunel", "Options", "User Option OTMode", "stored");
-  editor.sbStatusBar->SetPanelText(1, "untouched");
+  StatusBar(editor).SetPanelText(1, "untouched");
   Click(Qt::Key_F2);  // Tamil99 is checked already
-  EXPECT_EQ(editor.sbStatusBar->PanelText(1), "untouched");
+  EXPECT_EQ(StatusBar(editor).PanelText(1), "untouched");
   EXPECT_EQ(session_.Settings().GetSetting("orunel", "Options", "User Option OTMode", ""), "stored");
   EXPECT_TRUE(ActionOf("mnukeytam").isChecked());
 
@@ -68,15 +68,14 @@ TEST_F(PostEditorTest, KeyboardCommandsSwitchTheLayoutOnlyWhenItChanges) {
   EXPECT_FALSE(ActionOf("mnukeytam").isChecked());
   EXPECT_EQ(session_.Keyboard().OTMode, 1);
   EXPECT_EQ(session_.Settings().GetSetting("orunel", "Options", "User Option OTMode", ""), "1");
-  EXPECT_EQ(editor.sbStatusBar->PanelText(1),
-            "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English");
-  EXPECT_EQ(editor.Frame1->Command1[10]->GlyphPictureKind(), KeyPicture::Stroke);
-  QTest::keyClicks(editor.Text1, "fh");
+  EXPECT_EQ(StatusBar(editor).PanelText(1), "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English");
+  EXPECT_EQ(CharacterKey(editor, 10).GlyphPictureKind(), KeyPicture::Stroke);
+  QTest::keyClicks(&Text1(editor), "fh");
   EXPECT_EQ(editor.TamText(), tam({232, 163}));
 
   Trigger("mnukeytam");
   EXPECT_EQ(session_.Settings().GetSetting("orunel", "Options", "User Option OTMode", ""), "3");
-  EXPECT_EQ(editor.sbStatusBar->PanelText(1), "Tamil99 Based Keyboard - Set 'SCROLL' On for English");
+  EXPECT_EQ(StatusBar(editor).PanelText(1), "Tamil99 Based Keyboard - Set 'SCROLL' On for English");
 }
 
 TEST_F(PostEditorTest, FindOpensTheFindDialogOnTheTamilTextAndTheHiddenItemsTakeNoShortcut) {
@@ -116,42 +115,42 @@ TEST_F(PostEditorTest, FontDialogComesBackUntilTheFaceFitsTheScript) {
   for (const Case& c : cases) {
     keys_.SetToggled(vk::ScrollLock, c.scrollLock);
     PostEditorWindow& editor = Shown();
-    const QString before = editor.Text1->font().family();
+    const QString before = Text1(editor).font().family();
     for (const char* face : c.faces) FontDialog::QueueAnswer(QFont(face, 16));
     for (size_t i = 0; i < c.messages.size(); ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Trigger("Fnt");
     std::vector<std::string> messages;
     for (const auto& asked : MessageBox::TakeAsked()) messages.push_back(asked.text);
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(editor.Text1->font().family(), c.faces.back());
-    EXPECT_EQ(editor.Text1->font().pointSize(), 16);
+    EXPECT_EQ(Text1(editor).font().family(), c.faces.back());
+    EXPECT_EQ(Text1(editor).font().pointSize(), 16);
     // Each showing was preset with the text box's face, never with a rejected choice.
     for (const QFont& preset : FontDialog::TakePresets()) EXPECT_EQ(preset.family(), before);
-    EXPECT_EQ(editor.CurFont, before);
-    EXPECT_TRUE(editor.TextUnchanged);
+    EXPECT_EQ(editor.CurFont(), before);
+    EXPECT_TRUE(editor.TextUnchanged());
   }
   keys_.SetToggled(vk::ScrollLock, false);
   PostEditorWindow& editor = Shown();
   FontDialog::QueueAnswer(std::nullopt);
   Trigger("Mnufonts");
-  EXPECT_EQ(editor.Text1->font().family(), "TAM-Vazhan");
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
 }
 
 TEST_F(PostEditorTest, CapsLockReachesThePanelOnlyAtTheFirstActivationOfTheRun) {
   keys_.SetToggled(vk::CapsLock, true);
   PostEditorWindow& first = Shown();
-  EXPECT_TRUE(first.KeyboardShown);
-  EXPECT_TRUE(first.CapsOn());
-  EXPECT_EQ(first.KeyCodes[0], 81);
-  first.Form_Activate();  // coming back from another window: the panel stays
-  EXPECT_TRUE(first.KeyboardShown);
+  EXPECT_TRUE(first.KeyboardShown());
+  EXPECT_TRUE(first.Keyboard().CapsOn());
+  EXPECT_EQ(first.Keyboard().KeyCodes()[0], 81);
+  Activate(first);  // coming back from another window: the panel stays
+  EXPECT_TRUE(first.KeyboardShown());
   ASSERT_TRUE(first.close());
 
   PostEditorWindow& second = Shown();
-  EXPECT_TRUE(second.KeyboardShown);
-  EXPECT_FALSE(second.CapsOn());
-  EXPECT_EQ(second.KeyCodes[0], 113);
-  EXPECT_EQ(PostEditorWindow::ActivationCount, 1);
+  EXPECT_TRUE(second.KeyboardShown());
+  EXPECT_FALSE(second.Keyboard().CapsOn());
+  EXPECT_EQ(second.Keyboard().KeyCodes()[0], 113);
+  EXPECT_EQ(session_.ActivationCount, 1);
 }
 
 TEST_F(PostEditorTest, AboutHelpAndFormatButtons) {
@@ -165,9 +164,9 @@ TEST_F(PostEditorTest, AboutHelpAndFormatButtons) {
   EXPECT_EQ(asked[0].text, "Unable to display Help Contents. There is no Help associated with this project.");
   EXPECT_EQ(asked[0].title, "Orunel Post Editor Untitled");
 
-  QFont font = editor.Text1->font();
+  QFont font = Text1(editor).font();
   font.setItalic(true);
-  editor.Text1->setFont(font);
+  Text1(editor).setFont(font);
   editor.SyncFormatButtons();
   EXPECT_TRUE(ActionOf("mnulayoutitalic").isChecked());
   EXPECT_TRUE(ActionOf("Italic").isChecked());

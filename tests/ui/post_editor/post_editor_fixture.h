@@ -1,6 +1,7 @@
 #pragma once
 // A post editor on a fresh session with a settable keyboard state and a host that records what the
-// editor hands back; message boxes and font dialogs answer from their queues.
+// editor hands back; message boxes and font dialogs answer from their queues. Tests reach the
+// editor's widgets by their object names and drive them with keys and clicks.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -19,9 +20,51 @@
 #include "ui/common/virtual_keys.h"
 #include "ui/post_editor/keyboard_panel.h"
 #include "ui/post_editor/post_editor_host.h"
+#include "ui/post_editor/post_editor_status_bar.h"
 #include "ui/post_editor/post_editor_window.h"
 
 namespace orunel::testing {
+
+// A widget of the editor by its object name.
+template <class Widget>
+Widget& Named(const PostEditorWindow& editor, const QString& name) {
+  auto* widget = editor.findChild<Widget*>(name);
+  if (!widget) ADD_FAILURE() << "no widget " << name.toStdString();
+  return *widget;
+}
+
+inline TamilTextEdit& Text1(const PostEditorWindow& editor) {
+  return Named<TamilTextEdit>(editor, "Text1");
+}
+
+inline KeyboardPanel& Frame1(const PostEditorWindow& editor) {
+  return Named<KeyboardPanel>(editor, "Frame1");
+}
+
+inline PostEditorStatusBar& StatusBar(const PostEditorWindow& editor) {
+  return Named<PostEditorStatusBar>(editor, "sbStatusBar");
+}
+
+// A key of the on-screen keyboard: "Command2" (Caps), "Command6_0" (the left Shift), ...
+inline PanelKey& Key(const PostEditorWindow& editor, const QString& name) {
+  return Named<PanelKey>(editor, name);
+}
+
+// Character key n, Command1(n).
+inline PanelKey& CharacterKey(const PostEditorWindow& editor, int n) {
+  return Key(editor, QStringLiteral("Command1_%1").arg(n));
+}
+
+// Clicks a key of the on-screen keyboard with the mouse.
+inline void ClickKey(const PostEditorWindow& editor, const QString& name) {
+  QTest::mouseClick(&Key(editor, name), Qt::LeftButton);
+}
+
+// The window becomes the active one, as when the user comes back to it.
+inline void Activate(PostEditorWindow& editor) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(&editor, &activate);
+}
 
 class RecordingHost final : public PostEditorHost {
  public:
@@ -41,7 +84,6 @@ class PostEditorTest : public ::testing::Test {
   void SetUp() override {
     MessageBox::Reset();
     FontDialog::Reset();
-    PostEditorWindow::ActivationCount = 0;
   }
 
   void TearDown() override {
@@ -62,8 +104,8 @@ class PostEditorTest : public ::testing::Test {
     PostEditorWindow& editor = Open(text);
     editor.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&editor));
-    if (!editor.FirstActivationDone) editor.Form_Activate();
-    editor.Text1->setFocus();
+    if (!editor.KeyboardShown()) Activate(editor);  // the first activation shows the keyboard panel
+    Text1(editor).setFocus();
     return editor;
   }
 
@@ -81,7 +123,7 @@ class PostEditorTest : public ::testing::Test {
 
   // Presses and releases a key in Text1 with the keyboard state following it.
   void Click(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(editor_->Text1, key, modifiers);
+    QTest::keyClick(&Text1(*editor_), key, modifiers);
   }
 
   Session session_{std::make_unique<MemorySettingsStore>(), ".", "orunel"};

@@ -23,42 +23,42 @@ TEST_F(PostEditorTest, TypedKeysGoThroughTheComposerOfTheModeWhileTheFaceIsTam) 
   for (const Case& c : cases) {
     StoreMode(c.mode);
     PostEditorWindow& editor = Shown();
-    QTest::keyClicks(editor.Text1, c.keys);
+    QTest::keyClicks(&Text1(editor), c.keys);
     EXPECT_EQ(editor.TamText(), c.expected) << c.mode << " " << c.keys;
-    EXPECT_FALSE(editor.TextUnchanged);
-    EXPECT_EQ(editor.ScriptState, 2);
+    EXPECT_FALSE(editor.TextUnchanged());
+    EXPECT_EQ(editor.ScriptState(), 2);
   }
 }
 
 TEST_F(PostEditorTest, ScrollLockSwitchesBetweenTheTamilAndTheEnglishFace) {
   StoreMode("3");
   PostEditorWindow& editor = Shown();
-  QTest::keyClicks(editor.Text1, "hq");
+  QTest::keyClicks(&Text1(editor), "hq");
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(editor.Text1->font().family(), "ARIAL");
-  EXPECT_EQ(editor.Frame1->Command1[0]->font().family(), "ARIAL");
-  EXPECT_EQ(editor.Frame1->Command1[0]->text(), "q");  // English captions
-  QTest::keyClicks(editor.Text1, "Hq,");
+  EXPECT_EQ(Text1(editor).font().family(), "ARIAL");
+  EXPECT_EQ(CharacterKey(editor, 0).font().family(), "ARIAL");
+  EXPECT_EQ(CharacterKey(editor, 0).text(), "q");  // English captions
+  QTest::keyClicks(&Text1(editor), "Hq,");
   EXPECT_EQ(editor.TamText(), tam({232, 163}) + "Hq,");
-  EXPECT_EQ(editor.ScriptState, 1);
+  EXPECT_EQ(editor.ScriptState(), 1);
 
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(editor.Text1->font().family(), "TAM-Vazhan");
-  EXPECT_EQ(editor.Frame1->Command1[0]->text(), TamToQString(tam({221})));
-  QTest::keyClicks(editor.Text1, "h");
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+  EXPECT_EQ(CharacterKey(editor, 0).text(), TamToQString(tam({221})));
+  QTest::keyClicks(&Text1(editor), "h");
   EXPECT_EQ(editor.TamText(), tam({232, 163}) + "Hq," + tam({232}));
-  EXPECT_EQ(editor.ScriptState, 2);
+  EXPECT_EQ(editor.ScriptState(), 2);
 }
 
 TEST_F(PostEditorTest, AFontChosenThroughTheDialogDoesNotComeBackAfterTwoSwitches) {
   PostEditorWindow& editor = Shown();
   FontDialog::QueueAnswer(QFont("TAM-Other", 14));
   Trigger("Mnufonts");
-  EXPECT_EQ(editor.Text1->font().family(), "TAM-Other");
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Other");
   Click(Qt::Key_ScrollLock);
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(editor.Text1->font().family(), "TAM-Vazhan");
-  EXPECT_EQ(editor.Text1->font().pointSize(), 14);
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+  EXPECT_EQ(Text1(editor).font().pointSize(), 14);
 }
 
 TEST_F(PostEditorTest, CtrlShiftFullStopAndCommaChangeTheSizeAndNothingElseDoes) {
@@ -76,69 +76,67 @@ TEST_F(PostEditorTest, CtrlShiftFullStopAndCommaChangeTheSizeAndNothingElseDoes)
   };
   for (const auto& step : steps) {
     Click(step.key, step.modifiers);
-    EXPECT_EQ(editor.Text1->font().pointSize(), step.size);
+    EXPECT_EQ(Text1(editor).font().pointSize(), step.size);
   }
 }
 
 TEST_F(PostEditorTest, HeldKeysShowPressedOnThePanel) {
   StoreMode("1");
   PostEditorWindow& editor = Shown();
-  KeyboardPanel& panel = *editor.Frame1;
-  QTest::keyPress(editor.Text1, Qt::Key_Q);
-  EXPECT_TRUE(panel.Command1[0]->LooksPressed());
+  KeyboardPanel& panel = Frame1(editor);
+  QTest::keyPress(&Text1(editor), Qt::Key_Q);
+  EXPECT_TRUE(CharacterKey(editor, 0).LooksPressed());
   // Keys without an on-screen key leave Q as it is when they come up.
   for (Qt::Key other : {Qt::Key_F5, Qt::Key_Escape, Qt::Key_Left, Qt::Key_CapsLock}) {
-    QTest::keyPress(editor.Text1, other);
-    QTest::keyRelease(editor.Text1, other);
-    EXPECT_TRUE(panel.Command1[0]->LooksPressed()) << other;
+    QTest::keyPress(&Text1(editor), other);
+    QTest::keyRelease(&Text1(editor), other);
+    EXPECT_TRUE(CharacterKey(editor, 0).LooksPressed()) << other;
   }
-  QTest::keyRelease(editor.Text1, Qt::Key_Q);
-  EXPECT_FALSE(panel.Command1[0]->LooksPressed());
+  QTest::keyRelease(&Text1(editor), Qt::Key_Q);
+  EXPECT_FALSE(CharacterKey(editor, 0).LooksPressed());
 
   // The Typewriter pictures of keys 10 and 11 swap for their pressed versions.
-  QTest::keyPress(editor.Text1, Qt::Key_BracketLeft);
-  EXPECT_TRUE(panel.Command1[10]->GlyphPicturePressed());
-  QTest::keyRelease(editor.Text1, Qt::Key_BracketLeft);
-  EXPECT_FALSE(panel.Command1[10]->GlyphPicturePressed());
-  EXPECT_EQ(panel.Command1[10]->GlyphPictureKind(), KeyPicture::Stroke);
+  QTest::keyPress(&Text1(editor), Qt::Key_BracketLeft);
+  EXPECT_TRUE(CharacterKey(editor, 10).GlyphPicturePressed());
+  QTest::keyRelease(&Text1(editor), Qt::Key_BracketLeft);
+  EXPECT_FALSE(CharacterKey(editor, 10).GlyphPicturePressed());
+  EXPECT_EQ(CharacterKey(editor, 10).GlyphPictureKind(), KeyPicture::Stroke);
 
-  QTest::keyPress(editor.Text1, Qt::Key_Return);
+  QTest::keyPress(&Text1(editor), Qt::Key_Return);
   EXPECT_TRUE(panel.EnterShowsPressed());
-  QTest::keyRelease(editor.Text1, Qt::Key_Return);
+  QTest::keyRelease(&Text1(editor), Qt::Key_Return);
   EXPECT_FALSE(panel.EnterShowsPressed());
-  for (auto [key, button] :
-       {std::pair{Qt::Key_Space, panel.Command5}, std::pair{Qt::Key_Backspace, panel.Command3},
-        std::pair{Qt::Key_Control, panel.Command4[1]}}) {
-    QTest::keyPress(editor.Text1, key);
-    EXPECT_TRUE(button->LooksPressed()) << key;
-    QTest::keyRelease(editor.Text1, key);
-    EXPECT_FALSE(button->LooksPressed()) << key;
+  for (auto [key, button] : {std::pair{Qt::Key_Space, "Command5"}, std::pair{Qt::Key_Backspace, "Command3"},
+                             std::pair{Qt::Key_Control, "Command4_1"}}) {
+    QTest::keyPress(&Text1(editor), key);
+    EXPECT_TRUE(Key(editor, button).LooksPressed()) << key;
+    QTest::keyRelease(&Text1(editor), key);
+    EXPECT_FALSE(Key(editor, button).LooksPressed()) << key;
   }
 }
 
 TEST_F(PostEditorTest, ShiftShowsTheOtherCaseAndCapsLockTogglesThePanelCaps) {
   StoreMode("1");
   PostEditorWindow& editor = Shown();
-  KeyboardPanel& panel = *editor.Frame1;
-  QTest::keyPress(editor.Text1, Qt::Key_Shift);
-  EXPECT_TRUE(editor.ShiftOn());
-  EXPECT_EQ(editor.KeyCodes[0], 81);   // Q
-  EXPECT_EQ(editor.KeyCodes[34], 33);  // !
-  EXPECT_EQ(panel.Command1[34]->text(), TamToQString(tam({250})));
-  QTest::keyRelease(editor.Text1, Qt::Key_Shift);
-  EXPECT_FALSE(editor.ShiftOn());
-  EXPECT_EQ(editor.KeyCodes[0], 113);
-  EXPECT_EQ(editor.KeyCodes[34], 49);
+  QTest::keyPress(&Text1(editor), Qt::Key_Shift);
+  EXPECT_TRUE(editor.Keyboard().ShiftOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 81);   // Q
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[34], 33);  // !
+  EXPECT_EQ(CharacterKey(editor, 34).text(), TamToQString(tam({250})));
+  QTest::keyRelease(&Text1(editor), Qt::Key_Shift);
+  EXPECT_FALSE(editor.Keyboard().ShiftOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 113);
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[34], 49);
 
   Click(Qt::Key_CapsLock);
-  EXPECT_TRUE(editor.CapsOn());
-  EXPECT_EQ(editor.KeyCodes[0], 81);
-  QTest::keyPress(editor.Text1, Qt::Key_Shift);  // with Caps on, Shift shows lower case
-  EXPECT_EQ(editor.KeyCodes[0], 113);
-  QTest::keyRelease(editor.Text1, Qt::Key_Shift);
+  EXPECT_TRUE(editor.Keyboard().CapsOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 81);
+  QTest::keyPress(&Text1(editor), Qt::Key_Shift);  // with Caps on, Shift shows lower case
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 113);
+  QTest::keyRelease(&Text1(editor), Qt::Key_Shift);
   Click(Qt::Key_CapsLock);
-  EXPECT_FALSE(editor.CapsOn());
-  EXPECT_EQ(editor.KeyCodes[0], 113);
+  EXPECT_FALSE(editor.Keyboard().CapsOn());
+  EXPECT_EQ(editor.Keyboard().KeyCodes()[0], 113);
 }
 
 }  // namespace

@@ -51,14 +51,14 @@ TEST_P(HandBackTest, EveryCloseHandsTheTextBackAndAsksOnlyAfterAnEdit) {
 
 void NoEdit(PostEditorTest&, PostEditorWindow&) {}
 void Typed(PostEditorTest&, PostEditorWindow& editor) {
-  QTest::keyClicks(editor.Text1, "k");
+  QTest::keyClicks(&Text1(editor), "k");
 }
 void CutAndPasted(PostEditorTest&, PostEditorWindow& editor) {
   editor.findChild<QAction*>("mnuselectall")->trigger();
   editor.findChild<QAction*>("mnuEditCut")->trigger();
   editor.findChild<QAction*>("mnuEditPaste")->trigger();
   editor.findChild<QAction*>("mnuEditPaste")->trigger();
-  QTest::keyClick(editor.Text1, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&Text1(editor), Qt::Key_V, Qt::ControlModifier);
   editor.findChild<QAction*>("mnuEditDel")->trigger();
 }
 void Aligned(PostEditorTest&, PostEditorWindow& editor) {
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Closes, HandBackTest,
 
 TEST_F(PostEditorTest, NoThenYesHandsBackTheTextOfTheSecondClose) {
   PostEditorWindow& editor = Shown(tam({232}));
-  QTest::keyClicks(editor.Text1, "k");
+  QTest::keyClicks(&Text1(editor), "k");
   MessageBox::QueueAnswer(Answer::No);
   EXPECT_FALSE(editor.close());
   EXPECT_TRUE(editor.isVisible());
-  EXPECT_TRUE(editor.KeyboardShown);
-  QTest::keyClicks(editor.Text1, "l");
+  EXPECT_TRUE(editor.KeyboardShown());
+  QTest::keyClicks(&Text1(editor), "l");
   MessageBox::QueueAnswer(Answer::Yes);
   EXPECT_TRUE(editor.close());
   ASSERT_EQ(host_.handedBack.size(), 2u);
@@ -99,21 +99,21 @@ TEST_F(PostEditorTest, FileNewAsksOnlyForAChangedTextAndNoKeepsIt) {
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
   EXPECT_EQ(editor.TamText(), "");
 
-  QTest::keyClicks(editor.Text1, "k");
+  QTest::keyClicks(&Text1(editor), "k");
   const std::string typed = editor.TamText();
   MessageBox::QueueAnswer(Answer::No);
   Trigger("New");  // the toolbar button
   ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
   EXPECT_EQ(editor.TamText(), typed);
-  EXPECT_FALSE(editor.TextUnchanged);
+  EXPECT_FALSE(editor.TextUnchanged());
 
   // With Scroll Lock on the text box still gets the Tamil face; the closing then asks nothing.
   keys_.SetToggled(vk::ScrollLock, true);
   MessageBox::QueueAnswer(Answer::Yes);
   Trigger("mnuFileNew");
   EXPECT_EQ(editor.TamText(), "");
-  EXPECT_TRUE(editor.TextUnchanged);
-  EXPECT_EQ(editor.Text1->font().family(), "TAM-Vazhan");
+  EXPECT_TRUE(editor.TextUnchanged());
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
   EXPECT_EQ(editor.windowTitle(), "Orunel Post Editor Untitled");
   MessageBox::TakeAsked();
   EXPECT_TRUE(editor.close());
@@ -152,22 +152,22 @@ TEST_F(PostEditorTest, MinimumWidthAndKeyboardPanelWithoutASizeChange) {
   EXPECT_GE(outer, 7155);
   EXPECT_LE(outer, 7155 + 15 * 10);
   const auto pixels = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
-  EXPECT_EQ(editor.Text1->width(), pixels(outer - 125));
-  EXPECT_TRUE(editor.Frame1->isVisible());
-  EXPECT_EQ(editor.Frame1->x(), pixels((outer - 125 - 8310) / 2));  // past both edges of the text box
-  EXPECT_LT(editor.Frame1->x(), 0);
-  EXPECT_EQ(editor.Frame1->y(), editor.Text1->geometry().bottom() + 1);
+  EXPECT_EQ(Text1(editor).width(), pixels(outer - 125));
+  EXPECT_TRUE(Frame1(editor).isVisible());
+  EXPECT_EQ(Frame1(editor).x(), pixels((outer - 125 - 8310) / 2));  // past both edges of the text box
+  EXPECT_LT(Frame1(editor).x(), 0);
+  EXPECT_EQ(Frame1(editor).y(), Text1(editor).geometry().bottom() + 1);
 
   const QSize size = editor.size();
-  const int shortHeight = editor.Text1->height();
-  QTest::keyClick(editor.Text1, Qt::Key_F1, Qt::ControlModifier);
-  EXPECT_FALSE(editor.KeyboardShown);
-  EXPECT_FALSE(editor.Frame1->isVisible());
-  EXPECT_EQ(editor.Text1->height(), shortHeight + 162);  // the panel's 2430 twips
+  const int shortHeight = Text1(editor).height();
+  QTest::keyClick(&Text1(editor), Qt::Key_F1, Qt::ControlModifier);
+  EXPECT_FALSE(editor.KeyboardShown());
+  EXPECT_FALSE(Frame1(editor).isVisible());
+  EXPECT_EQ(Text1(editor).height(), shortHeight + 162);  // the panel's 2430 twips
   EXPECT_FALSE(ActionOf("mnuhelpkey").isChecked());
   Trigger("mnuhelpkey");
-  EXPECT_TRUE(editor.Frame1->isVisible());
-  EXPECT_EQ(editor.Text1->height(), shortHeight);
+  EXPECT_TRUE(Frame1(editor).isVisible());
+  EXPECT_EQ(Text1(editor).height(), shortHeight);
   EXPECT_EQ(editor.size(), size);
 }
 
@@ -190,7 +190,7 @@ TEST_F(PostEditorTest, LoadTakesTheStoredModeAndTheScrollLockFace) {
     EXPECT_EQ(session_.Keyboard().OTMode, c.mode) << c.stored;
     EXPECT_EQ(ActionOf("mnukeytam").isChecked(), c.tamil99Checked);
     EXPECT_EQ(ActionOf("mnukeytype").isChecked(), !c.tamil99Checked);
-    EXPECT_EQ(editor.sbStatusBar->PanelText(1), c.status);
+    EXPECT_EQ(StatusBar(editor).PanelText(1), c.status);
     EXPECT_TRUE(ActionOf("Align Left").isChecked());
     EXPECT_EQ(session_.Keyboard().Layouts.Loaded(),
               c.tamil99Checked ? KeyboardLayoutKind::Tamil99 : KeyboardLayoutKind::TamilTypewriter);
@@ -202,9 +202,9 @@ TEST_F(PostEditorTest, LoadTakesTheStoredModeAndTheScrollLockFace) {
     keys_.SetToggled(vk::ScrollLock, toggled);
     keys_.SetHeld(vk::ScrollLock, held);
     PostEditorWindow& editor = Open();
-    EXPECT_EQ(editor.Text1->font().family(), face);
-    EXPECT_EQ(editor.Frame1->Command1[5]->font().family(), face);
-    EXPECT_EQ(editor.Text1->font().pointSize(), 12);
+    EXPECT_EQ(Text1(editor).font().family(), face);
+    EXPECT_EQ(CharacterKey(editor, 5).font().family(), face);
+    EXPECT_EQ(Text1(editor).font().pointSize(), 12);
   }
 }
 
@@ -228,8 +228,8 @@ TEST_F(PostEditorTest, WithoutAStoredPlacementTheEditorTakesTheMainWindowsPlace)
   PostEditorWindow& editor = Open();
   EXPECT_EQ(editor.geometry(), host_.mainGeometry);
   EXPECT_EQ(editor.windowTitle(), "Orunel Post Editor Untitled");
-  EXPECT_TRUE(editor.TextUnchanged);
-  EXPECT_FALSE(editor.KeyboardShown);
+  EXPECT_TRUE(editor.TextUnchanged());
+  EXPECT_FALSE(editor.KeyboardShown());
 }
 
 TEST_F(PostEditorTest, StatusIndicatorsFollowTheLockKeys) {
@@ -237,11 +237,11 @@ TEST_F(PostEditorTest, StatusIndicatorsFollowTheLockKeys) {
   keys_.SetToggled(vk::NumLock, true);
   keys_.SetToggled(vk::ScrollLock, false);
   keys_.SetToggled(vk::CapsLock, true);
-  editor.sbStatusBar->Refresh();
-  EXPECT_TRUE(editor.sbStatusBar->IndicatorOn(4));
-  EXPECT_FALSE(editor.sbStatusBar->IndicatorOn(5));
-  EXPECT_TRUE(editor.sbStatusBar->IndicatorOn(6));
-  EXPECT_EQ(editor.sbStatusBar->PanelText(5), "SCRL");
+  StatusBar(editor).Refresh();
+  EXPECT_TRUE(StatusBar(editor).IndicatorOn(4));
+  EXPECT_FALSE(StatusBar(editor).IndicatorOn(5));
+  EXPECT_TRUE(StatusBar(editor).IndicatorOn(6));
+  EXPECT_EQ(StatusBar(editor).PanelText(5), "SCRL");
 }
 
 }  // namespace

@@ -45,10 +45,12 @@ TEST_F(EditTamilTextTest, TranslateCorrectInTheEditorAndTheTamilPaneHoldsTheCorr
   PostEditorScript::Queue([&](PostEditorWindow& editor) {
     mainHidden = !main.isVisible();
     opened = editor.TamText();
-    EXPECT_TRUE(editor.KeyboardShown);
-    editor.Text1->moveCursor(QTextCursor::End);
-    editor.Text1->setFocus();
-    QTest::keyClicks(editor.Text1, "hq");  // Tamil99: kaa
+    EXPECT_TRUE(editor.KeyboardShown());
+    auto* text1 = editor.findChild<TamilTextEdit*>("Text1");
+    ASSERT_NE(text1, nullptr);
+    text1->moveCursor(QTextCursor::End);
+    text1->setFocus();
+    QTest::keyClicks(text1, "hq");  // Tamil99: kaa
     MessageBox::QueueAnswer(MessageBox::Answer::Yes);
     editor.findChild<QAction*>("mnuFileExit")->trigger();
   });
