@@ -25,8 +25,7 @@ ui/workbench 9
 app 10
 '
 
-find src -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
-  xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include' |
+grep -rHnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include' src | sort |
   awk -v layers="$layers" '
     BEGIN {
       n = split(layers, lines, "\n")
