@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orunel with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test. Then builds it once more as it ships (Release, tests and benchmarks
-# included) and runs the tests there too: some warnings, and some faults, only show optimised.
+# Checks the layer rules, installs what is missing, builds Orunel with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test. Then builds it once more optimised as a packager
+# builds it (RelWithDebInfo: -O2 -g, tests and benchmarks included) and runs the tests there too:
+# some warnings, and some faults, only show optimised.
 set -euo pipefail
 cd "$(dirname "$0")"
+tools/check-layers.sh
 tools/setup-deps.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORUNEL_SANITIZE=ON -DORUNEL_BUILD_TESTS=ON >/dev/null
 cmake --build build/test
@@ -12,7 +14,7 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
-cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=Release -DORUNEL_BUILD_TESTS=ON \
+cmake -S . -B build/test-opt -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORUNEL_BUILD_TESTS=ON \
   -DORUNEL_BUILD_BENCH=ON >/dev/null
 cmake --build build/test-opt
 ctest --test-dir build/test-opt --output-on-failure -j "$(nproc)"

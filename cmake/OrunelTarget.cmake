@@ -4,6 +4,10 @@ function(orunel_target_defaults target)
   # GCC 12 reports -Wrestrict falsely for std::string concatenation at -O2 (GCC bug 105329).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-restrict)
+    # Optimised, GCC's -Wmaybe-uninitialized also fires on values it cannot follow through inlined
+    # library code (std::variant, std::optional): still shown, but no longer stopping a packager's
+    # -O2 build. The unoptimised builds (the sanitizer build of ./test.sh) keep it an error.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
   endif()
   if(ORUNEL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
