@@ -76,7 +76,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       sense = s1 == "us" && call.part == 0 ? 2 : options.OFPerP;
       break;
     case Nid::Second:
-      if (s1 == "whoareyou") host_.LoadUserOptions(context_.Options);
+      if (s1 == "whoareyou") window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != 0) {
         *sense += 2;

@@ -202,7 +202,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     const std::string finalText = prefix + answer;
 
     if (n >= 1) {
-      hosts_.Run.ProcessPendingEvents();
+      hosts_.Turns.ProcessPendingEvents();
       const int pct = ProgressPercent(i, n);
       hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
       hosts_.Run.SetProgressValue(pct);
