@@ -23,7 +23,6 @@ class VerbAdditionTest : public WorkbenchTest {
  protected:
   void TearDown() override {
     FrmVerb::SetShownHook(nullptr);
-    MessageBox::Reset();
     WorkbenchTest::TearDown();
   }
 };
