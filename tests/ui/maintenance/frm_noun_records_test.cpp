@@ -42,7 +42,6 @@ TEST_F(NounRecordsTest, ModifyRewritesTheLoadedRow) {
   form.Text1->setText("light");
   ASSERT_TRUE(form.GetRecord("light", false));
   form.Text2->SetTamText(tam({222}));
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   form.Command1_Click();
   for (const auto& asked : MessageBox::TakeAsked()) ADD_FAILURE() << asked.text;
   EXPECT_EQ(

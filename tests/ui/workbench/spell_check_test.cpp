@@ -160,7 +160,6 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   ModalScript::Queue([](QDialog& dialog) {
     QTest::mouseClick(dynamic_cast<FrmWrdType&>(dialog).CancelButton, Qt::LeftButton);
   });
-  for (int i = 0; i < 3; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   RunSpellCheck(main);
   EXPECT_EQ(ModalScript::Pending(), 0);
   EXPECT_EQ(main.rtf->Text(), "gromp go blorf go");

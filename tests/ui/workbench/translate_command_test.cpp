@@ -77,7 +77,7 @@ TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
 // A sentence given up (a missing word whose type is not chosen) is counted at the end of the run.
 TEST_F(TranslateCommandTest, TheStatusLineCountsTheSentencesGivenUp) {
   FrmtransPre& main = TranslatingMainWindow();
-  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);                 // the notice about "xyzzy"
   ModalScript::Queue([](QDialog& chooser) { chooser.reject(); });  // no type for "xyzzy"
   main.rtf->SetText("He saw xyzzy today. Tree");
   FindCommand(main, "Trans")->trigger();

@@ -46,7 +46,7 @@ TEST_F(TranslateRunPanesTest, AWindowOpenedDuringARunShowsOverPanesBroughtUpToDa
   ASSERT_FALSE(firstTwo.tamil.empty());
   ASSERT_FALSE(firstTwo.clauses.empty());
 
-  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // the notice about "xyzzy"
   PaneState atChooser;
   ModalScript::Queue([&](QDialog& chooser) {
     atChooser = PanesOf(main);

@@ -85,7 +85,7 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   const std::string astronaut = tam({224, 242, 152, 170, 238});
   const std::string sandwich = tam({222, 236, 139, 238});
   FrmtransPre& main = TranslatingMainWindow();
-  for (int i = 0; i < 6; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // notices; "No" to Yes/No
+  for (int i = 0; i < 2; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // a notice for each word
   ModalScript::Queue(PickType(2));
   ModalScript::Queue(FillNoun(astronaut, -1));
   ModalScript::Queue(PickType(2));
