@@ -40,7 +40,7 @@ struct Translator {
   orunel::Dictionary dictionary{std::filesystem::path(ORUNEL_BENCH_PROGRAM_DIR)};
   orunel::TranslationContext context;
   QuietHost host;
-  orunel::SentenceTranslator engine{context, dictionary, {host, host, host}};
+  orunel::SentenceTranslator engine{context, dictionary, {host, host, host, host}};
 
   Translator() {
     host.settings["Options/Ask for User Option"] = "0";

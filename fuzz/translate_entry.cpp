@@ -49,7 +49,7 @@ void Translate(const uint8_t* data, size_t size) {
   const size_t textStart = size >= 2 ? 2 : size;
   host.englishPane.assign(reinterpret_cast<const char*>(data) + textStart, size - textStart);
 
-  SentenceTranslator engine(context, dictionary, {host, host, host});
+  SentenceTranslator engine(context, dictionary, {host, host, host, host});
   Check(engine.TranslateCommand());
   Check(!engine.Running());
   Check(host.tamilPaneEnabled);

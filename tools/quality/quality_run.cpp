@@ -35,7 +35,7 @@ std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
   testing::ScriptedHost host;
   host.settings["Options/Ask for User Option"] = "0";
   context.OnWindowLoad();
-  SentenceTranslator engine(context, dictionary, {host, host, host});
+  SentenceTranslator engine(context, dictionary, {host, host, host, host});
 
   std::vector<SentenceResult> results;
   for (const ReferenceSentence& sentence : sentences) {

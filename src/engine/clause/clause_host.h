@@ -1,11 +1,11 @@
 #pragma once
-// What clause analysis and word translation ask of the window around them. The main window
-// implements it; tests use a scripted host that records every question and replays prepared
-// answers.
+// What clause analysis and word translation ask the user: each call opens a window, so the engine
+// ends its read transaction on the dictionary first (ReadReleasingHosts). What they only read from
+// or set in the window is ClauseWindowHost. The main window implements both; tests use a scripted
+// host that records every question and replays prepared answers.
 #include <string>
 
 #include "engine/clause/meaning_exchange.h"
-#include "engine/clause/user_options.h"
 
 namespace orunel {
 
@@ -22,12 +22,6 @@ class ClauseHost {
 
   // The meaning chooser FrmDialog, shown modally; it answers in the exchange.
   virtual void ShowMeaningChooser(MeaningExchange& exchange) = 0;
-
-  // Reloads the stored preferences; a preference never stored keeps the value it holds.
-  virtual void LoadUserOptions(UserOptions& options) = 0;
-
-  // Sets the font of the Tamil pane's selection (the Tamil added next at the caret).
-  virtual void SetTamilSelectionFont(const std::string& fontName) = 0;
 };
 
 }  // namespace orunel

@@ -50,7 +50,7 @@ std::string WordTranslator::ReadHeldWord(std::string& word, const std::string& w
 }
 
 void WordTranslator::MarkTamilFont() {
-  host_.SetTamilSelectionFont("tam-vazhan");
+  window_.SetTamilSelectionFont("tam-vazhan");
 }
 
 }  // namespace orunel

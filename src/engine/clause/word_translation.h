@@ -3,7 +3,7 @@
 // Tamil in the context of the words around it and of the clause, and appends its output record
 // to WordRecords.
 //
-//   WordTranslator words(context, dictionary, host);
+//   WordTranslator words(context, dictionary, host, window);
 //   std::string word = "boys", next = "";
 //   std::string tamil = words.con1(word, "verb", next, 1, 0, " 0", false);   // word is now "boy"
 #include <array>
@@ -11,6 +11,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_host.h"
+#include "engine/clause/clause_window_host.h"
 #include "engine/clause/held_text_reading.h"
 #include "engine/clause/translation_context.h"
 
@@ -20,8 +21,9 @@ struct WordCall;
 
 class WordTranslator final : public HeldWordReader {
  public:
-  WordTranslator(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
-      : context_(context), dictionary_(dictionary), host_(host) {}
+  WordTranslator(TranslationContext& context, Dictionary& dictionary, ClauseHost& host,
+                 ClauseWindowHost& window)
+      : context_(context), dictionary_(dictionary), host_(host), window_(window) {}
 
   // s1: the word, or a "tmp"/"Temp" placeholder token; the word settled on is written back.
   // vTense: "verb" for the last word of the constituent, else "". Sufstr: the next word, "" for
@@ -83,6 +85,7 @@ class WordTranslator final : public HeldWordReader {
   TranslationContext& context_;
   Dictionary& dictionary_;
   ClauseHost& host_;
+  ClauseWindowHost& window_;
   HeldTextReader* heldTexts_ = nullptr;
 };
 

@@ -76,7 +76,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       sense = s1 == "us" && call.part == Constituent::Subject ? 2 : options.OFPerP;
       break;
     case Nid::Second:
-      if (s1 == "whoareyou") host_.LoadUserOptions(context_.Options);
+      if (s1 == "whoareyou") window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != Constituent::Subject) {
         *sense += 2;

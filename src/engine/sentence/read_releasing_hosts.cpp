@@ -24,11 +24,11 @@ void ReadReleasingHosts::ShowMeaningChooser(MeaningExchange& exchange) {
 // Pending events seldom write the dictionary: the run's read transaction ends only if they did.
 void ReadReleasingHosts::ProcessPendingEvents() {
   ReleaseDictionaryReadsIfWritten(dictionary_);
-  run_.ProcessPendingEvents();
+  turns_.ProcessPendingEvents();
 }
 void ReadReleasingHosts::ShowPreferences() {
   Release();
-  run_.ShowPreferences();
+  turns_.ShowPreferences();
 }
 
 bool ReadReleasingHosts::AskYesNo(const std::string& text) {

@@ -1,51 +1,29 @@
 #pragma once
-// The hosts of a sentence translator as the engine sees them: each call goes to the window's own
-// host, but one that opens a window or lets pending events run first ends the run's read
-// transaction on the dictionary, so that a word saved meanwhile is found afterwards.
+// The questions of a sentence translator as the engine sees them: each call opens a window or lets
+// pending events run, so it ends the run's read transaction on the dictionary before it goes to the
+// window's own host, and a word saved meanwhile is found afterwards. What only reads from or shows
+// in the window (TranslationRunHost, ClauseWindowHost) goes straight to the window instead.
 #include <string>
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_host.h"
 #include "engine/clause/new_word_host.h"
-#include "engine/sentence/translation_run_host.h"
+#include "engine/sentence/run_turn_host.h"
 
 namespace orunel {
 
-class ReadReleasingHosts final : public ClauseHost, public TranslationRunHost, public NewWordHost {
+class ReadReleasingHosts final : public ClauseHost, public RunTurnHost, public NewWordHost {
  public:
-  ReadReleasingHosts(Dictionary& dictionary, ClauseHost& clause, TranslationRunHost& run,
-                     NewWordHost& newWords)
-      : dictionary_(dictionary), clause_(clause), run_(run), newWords_(newWords) {}
+  ReadReleasingHosts(Dictionary& dictionary, ClauseHost& clause, RunTurnHost& turns, NewWordHost& newWords)
+      : dictionary_(dictionary), clause_(clause), turns_(turns), newWords_(newWords) {}
 
   // ClauseHost
   void ShowMessage(const std::string& text) override;
   bool AddNoun(const std::string& englishWord) override;
   void ShowMeaningChooser(MeaningExchange& exchange) override;
-  void LoadUserOptions(UserOptions& options) override { clause_.LoadUserOptions(options); }
-  void SetTamilSelectionFont(const std::string& fontName) override {
-    clause_.SetTamilSelectionFont(fontName);
-  }
 
-  // TranslationRunHost
-  std::string EnglishPaneText() override { return run_.EnglishPaneText(); }
-  void RefreshEnglishPane() override { run_.RefreshEnglishPane(); }
-  void ClearTamilPane() override { run_.ClearTamilPane(); }
-  void SetTamilPaneEnabled(bool enabled) override { run_.SetTamilPaneEnabled(enabled); }
-  void InsertTamilText(const std::string& text) override { run_.InsertTamilText(text); }
-  void ClearClausePane() override { run_.ClearClausePane(); }
-  void InsertClausePaneText(const std::string& text) override { run_.InsertClausePaneText(text); }
-  std::string StatusText(int panel) override { return run_.StatusText(panel); }
-  void SetStatusText(int panel, const std::string& text) override { run_.SetStatusText(panel, text); }
-  void SetProgressRange(int min, int max) override { run_.SetProgressRange(min, max); }
-  void SetProgressValue(int value) override { run_.SetProgressValue(value); }
-  int ProgressValue() override { return run_.ProgressValue(); }
+  // RunTurnHost
   void ProcessPendingEvents() override;
-  bool AbortRequested() override { return run_.AbortRequested(); }
-  void SetAbortRequested(bool requested) override { run_.SetAbortRequested(requested); }
-  std::string ReadSetting(const std::string& section, const std::string& key,
-                          const std::string& defaultValue) override {
-    return run_.ReadSetting(section, key, defaultValue);
-  }
   void ShowPreferences() override;
 
   // NewWordHost
@@ -61,7 +39,7 @@ class ReadReleasingHosts final : public ClauseHost, public TranslationRunHost, p
 
   Dictionary& dictionary_;
   ClauseHost& clause_;
-  TranslationRunHost& run_;
+  RunTurnHost& turns_;
   NewWordHost& newWords_;
 };
 

@@ -11,10 +11,10 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
                                        SentenceHosts hosts)
     : context_(context),
       dictionary_(dictionary),
-      releasingHosts_(dictionary, hosts.Clause, hosts.Run, hosts.NewWords),
-      hosts_{releasingHosts_, releasingHosts_, releasingHosts_},
+      releasingHosts_(dictionary, hosts.Clause, hosts.Turns, hosts.NewWords),
+      hosts_{releasingHosts_, hosts.Run, releasingHosts_, releasingHosts_},
       analyzer_(context, dictionary, hosts_.Clause),
-      words_(context, dictionary, hosts_.Clause),
+      words_(context, dictionary, hosts_.Clause, hosts_.Run),
       constituents_(context, analyzer_, words_, hosts_.Run),
       held_(context, dictionary, *this, words_) {
   // The readings of held abbreviations and times go through word translation and back.

@@ -85,7 +85,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
 }
 
 void SentenceTranslator::EntryResets() {
-  hosts_.Clause.LoadUserOptions(context_.Options);
+  hosts_.Run.LoadUserOptions(context_.Options);
   context_.OnSentenceEntry();
 }
 

@@ -3,12 +3,15 @@
 // Traan, the sentence translator TranslateSentence with its pre-processing, phrase matching,
 // single-word listing and per-word lookup, and the held parts behind the placeholder tokens.
 //
-//   SentenceTranslator engine(context, dictionary, {clauseHost, runHost, newWordHost});
+//   SentenceTranslator engine(context, dictionary, {clauseHost, runHost, newWordHost, turnHost});
 //   engine.TranslateCommand();   // the English pane, sentence by sentence, into the Tamil pane
 //
-// Everything the user sees or answers goes through the three hosts: the clause host for clause
-// analysis and word translation, the run host for the window of the Translate run, and the
-// new-word host for the dialogues about words the dictionary lacks.
+// Everything the user sees or answers goes through the hosts. The run host gives the user no
+// turn and goes straight to the window: panes, status, progress, abort flag, settings, and the
+// stored preferences and selection font of word translation (ClauseWindowHost). The others ask:
+// the clause host (a message, the noun form, the meaning chooser), the new-word host (the
+// dialogues about words the dictionary lacks) and the turn host (pending events, the preferences
+// dialog); the engine ends its read transaction on the dictionary before each of their calls.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/read_releasing_hosts.h"
+#include "engine/sentence/run_turn_host.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/sentence_clauses.h"
 #include "engine/sentence/translation_run.h"
@@ -33,11 +37,12 @@ namespace orunel {
 
 struct WordRow;
 
-// The window sides a sentence translator talks to; the main window is all three.
+// The window sides a sentence translator talks to; the main window is all four.
 struct SentenceHosts {
   ClauseHost& Clause;
   TranslationRunHost& Run;
   NewWordHost& NewWords;
+  RunTurnHost& Turns;
 };
 
 // One sentence translator serves a window's Translate runs: it owns the clause analyzer, the word
@@ -114,8 +119,9 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
-  // The window's hosts, ending the dictionary's read transaction before a window opens.
+  // The window's asking hosts, ending the dictionary's read transaction before a window opens.
   ReadReleasingHosts releasingHosts_;
+  // Clause, NewWords and Turns through releasingHosts_; Run straight to the window.
   SentenceHosts hosts_;
 
  private:

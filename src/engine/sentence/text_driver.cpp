@@ -121,7 +121,7 @@ std::string SentenceTranslator::EndSentence(std::string answer, bool NoFulStopbo
 }
 
 bool SentenceTranslator::ReportProgressAndAbort(int i, int n) {
-  hosts_.Run.ProcessPendingEvents();
+  hosts_.Turns.ProcessPendingEvents();
   const int pct = ProgressPercent(i, n);
   hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed (Press 'Esc' to Abort !)");
   hosts_.Run.SetProgressValue(pct);

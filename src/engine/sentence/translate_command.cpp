@@ -84,7 +84,7 @@ bool SentenceTranslator::TranslateCommand() {
   HeldDictionaryReads reads(dictionary_);
 
   if (AsksForPreferences(hosts_.Run.ReadSetting("Options", "Ask for User Option", "1")))
-    hosts_.Run.ShowPreferences();
+    hosts_.Turns.ShowPreferences();
   hosts_.Run.SetStatusText(1, "Translation is in process");
   hosts_.Run.SetAbortRequested(false);
   hosts_.Run.SetProgressRange(0, 100);

@@ -1,14 +1,19 @@
 #pragma once
-// What a Translate run needs from its window: the panes, the status bar and progress, the pending
-// events with the abort request among them, and the settings and preferences. The main window
-// implements it; tests use a scripted host.
+// What a Translate run reads from its window or shows in it without giving the user a turn: the
+// panes, the status bar and progress, the abort request, the settings, and what word translation
+// reads and sets (ClauseWindowHost). These calls go straight to the window; the moments where the
+// user gets a turn are RunTurnHost. The main window implements both; tests use a scripted host.
 #include <string>
+
+#include "engine/clause/clause_window_host.h"
 
 namespace orunel {
 
-class TranslationRunHost {
+// A virtual base, so that a host built on one that already implements ClauseWindowHost (the tests'
+// scripted hosts) holds a single one.
+class TranslationRunHost : public virtual ClauseWindowHost {
  public:
-  virtual ~TranslationRunHost() = default;
+  ~TranslationRunHost() override = default;
 
   // The panes. Text is 8-bit (English or TAM bytes); a line break is CR LF.
   virtual std::string EnglishPaneText() = 0;
@@ -31,8 +36,6 @@ class TranslationRunHost {
   virtual void SetProgressValue(int value) = 0;
   virtual int ProgressValue() = 0;
 
-  // Lets the window handle what is pending (Esc among it) between two sentences.
-  virtual void ProcessPendingEvents() = 0;
   // True once Esc (Abort) was pressed during the run.
   virtual bool AbortRequested() = 0;
   virtual void SetAbortRequested(bool requested) = 0;
@@ -40,8 +43,6 @@ class TranslationRunHost {
   // A value of the per-user settings store, under the program's name.
   virtual std::string ReadSetting(const std::string& section, const std::string& key,
                                   const std::string& defaultValue) = 0;
-  // The preferences dialog frmOpt, shown modally.
-  virtual void ShowPreferences() = 0;
 };
 
 }  // namespace orunel

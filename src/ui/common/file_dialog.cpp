@@ -27,29 +27,17 @@ QString QtFilter(const std::string& filter) {
 
 }  // namespace
 
-std::deque<FileDialog::Answer>& FileDialog::Queue() {
-  static std::deque<Answer> queue;
+AnswerQueue<FileDialog::Answer, std::string>& FileDialog::Queue() {
+  static AnswerQueue<Answer, std::string> queue("FileDialog");
   return queue;
 }
 
-std::vector<std::string>& FileDialog::Titles() {
-  static std::vector<std::string> titles;
-  return titles;
-}
-
 void FileDialog::QueueAnswer(Answer answer) {
-  Queue().push_back(std::move(answer));
-}
-
-void FileDialog::Reset() {
-  Queue().clear();
-  Titles().clear();
+  Queue().Push(std::move(answer));
 }
 
 std::vector<std::string> FileDialog::TakeShownTitles() {
-  std::vector<std::string> titles = std::move(Titles());
-  Titles().clear();
-  return titles;
+  return Queue().TakeAsked();
 }
 
 std::string FileDialog::FilterExtension(int index) const {
@@ -83,11 +71,9 @@ bool FileDialog::Show(QWidget* parent, bool save) {
   for (;;) {
     std::optional<std::string> chosen;
     int filterIndex = FilterIndex;
-    if (!Queue().empty()) {
-      Titles().push_back(DialogTitle);
-      chosen = Queue().front().fileName;
-      filterIndex = Queue().front().filterIndex;
-      Queue().pop_front();
+    if (const auto answer = Queue().Take(DialogTitle)) {
+      chosen = answer->fileName;
+      filterIndex = answer->filterIndex;
     } else {
       const QString title = QString::fromLocal8Bit(DialogTitle);
       const QString start = QString::fromLocal8Bit(FileName);

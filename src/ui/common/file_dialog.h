@@ -2,10 +2,11 @@
 // The main window's one common dialog for opening, saving and printing files: it keeps its title,
 // flags and file name from one use to the next. Every open or save dialog of the program goes through
 // here; a test queues the file names (or a cancel) that the next dialogs answer.
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/common/answer_queue.h"
 
 class QWidget;
 
@@ -47,14 +48,13 @@ class FileDialog {
     int filterIndex = 1;
   };
   static void QueueAnswer(Answer answer);
-  static void Reset();
   // Test use: the titles of the dialogs answered from the queue since the last call.
   static std::vector<std::string> TakeShownTitles();
 
  private:
   bool Show(QWidget* parent, bool save);
-  static std::deque<Answer>& Queue();
-  static std::vector<std::string>& Titles();
+  // The answers, recording the title of each answered dialog.
+  static AnswerQueue<Answer, std::string>& Queue();
 };
 
 }  // namespace orunel

@@ -6,23 +6,13 @@
 
 namespace orunel {
 
-std::deque<std::optional<QFont>>& FontDialog::Queue() {
-  static std::deque<std::optional<QFont>> queue;
+AnswerQueue<std::optional<QFont>, QFont>& FontDialog::Queue() {
+  static AnswerQueue<std::optional<QFont>, QFont> queue("FontDialog");
   return queue;
 }
 
-std::vector<QFont>& FontDialog::Presets() {
-  static std::vector<QFont> presets;
-  return presets;
-}
-
 std::optional<QFont> FontDialog::Choose(QWidget* parent, const QFont& initial) {
-  if (!Queue().empty()) {
-    Presets().push_back(initial);
-    std::optional<QFont> answer = Queue().front();
-    Queue().pop_front();
-    return answer;
-  }
+  if (auto answer = Queue().Take(initial)) return *answer;
   QFontDialog dialog(initial, parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   // The effects box (strikeout, underline) would promise what the program does not apply.
@@ -33,18 +23,11 @@ std::optional<QFont> FontDialog::Choose(QWidget* parent, const QFont& initial) {
 }
 
 void FontDialog::QueueAnswer(std::optional<QFont> answer) {
-  Queue().push_back(std::move(answer));
+  Queue().Push(std::move(answer));
 }
 
 std::vector<QFont> FontDialog::TakePresets() {
-  std::vector<QFont> presets;
-  presets.swap(Presets());
-  return presets;
-}
-
-void FontDialog::Reset() {
-  Queue().clear();
-  Presets().clear();
+  return Queue().TakeAsked();
 }
 
 }  // namespace orunel

@@ -3,9 +3,10 @@
 // program applies no colour or effects, so the dialog does not offer them. A test queues the answers
 // (a face and size, or a cancel) that the next dialogs give, and reads what each was preset with.
 #include <QFont>
-#include <deque>
 #include <optional>
 #include <vector>
+
+#include "ui/common/answer_queue.h"
 
 class QWidget;
 
@@ -20,11 +21,10 @@ class FontDialog {
   static void QueueAnswer(std::optional<QFont> answer);
   // Test use: the fonts the answered dialogs were preset with, since the last call.
   static std::vector<QFont> TakePresets();
-  static void Reset();
 
  private:
-  static std::deque<std::optional<QFont>>& Queue();
-  static std::vector<QFont>& Presets();
+  // The answers, recording the font each answered dialog was preset with.
+  static AnswerQueue<std::optional<QFont>, QFont>& Queue();
 };
 
 }  // namespace orunel

@@ -26,24 +26,14 @@ QMessageBox::Icon ToQt(MessageBox::Icon icon) {
 
 }  // namespace
 
-std::deque<MessageBox::Answer>& MessageBox::Queue() {
-  static std::deque<Answer> queue;
+AnswerQueue<MessageBox::Answer, MessageBox::Asked>& MessageBox::Queue() {
+  static AnswerQueue<Answer, Asked> queue("MessageBox");
   return queue;
-}
-
-std::vector<MessageBox::Asked>& MessageBox::AskedLog() {
-  static std::vector<Asked> log;
-  return log;
 }
 
 MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons buttons,
                                     const std::string& title, Icon icon) {
-  if (!Queue().empty()) {
-    AskedLog().push_back({text, title, buttons});
-    const Answer answer = Queue().front();
-    Queue().pop_front();
-    return answer;
-  }
+  if (const auto answer = Queue().Take({text, title, buttons})) return *answer;
   QMessageBox box(ToQt(icon), BytesToQString(title), BytesToQString(text), QMessageBox::NoButton, parent);
   switch (buttons) {
     case Buttons::Ok:
@@ -76,18 +66,11 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Bu
 }
 
 void MessageBox::QueueAnswer(Answer answer) {
-  Queue().push_back(answer);
+  Queue().Push(answer);
 }
 
 std::vector<MessageBox::Asked> MessageBox::TakeAsked() {
-  std::vector<Asked> asked = std::move(AskedLog());
-  AskedLog().clear();
-  return asked;
-}
-
-void MessageBox::Reset() {
-  Queue().clear();
-  AskedLog().clear();
+  return Queue().TakeAsked();
 }
 
 }  // namespace orunel

@@ -1,9 +1,10 @@
 #pragma once
 // Every message box of the program goes through here. A test queues the answers beforehand; the
 // boxes then are not shown, and each question is recorded for the test to read.
-#include <deque>
 #include <string>
 #include <vector>
+
+#include "ui/common/answer_queue.h"
 
 class QWidget;
 
@@ -34,12 +35,9 @@ class MessageBox {
   static void QueueAnswer(Answer answer);
   // Test use: the questions answered from the queue since the last call.
   static std::vector<Asked> TakeAsked();
-  // Test use: drops queued answers and recorded questions.
-  static void Reset();
 
  private:
-  static std::deque<Answer>& Queue();
-  static std::vector<Asked>& AskedLog();
+  static AnswerQueue<Answer, Asked>& Queue();
 };
 
 }  // namespace orunel

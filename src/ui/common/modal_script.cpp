@@ -1,36 +1,32 @@
 #include "ui/common/modal_script.h"
 
-#include <deque>
+#include "ui/common/answer_queue.h"
 
 namespace orunel {
 namespace {
 
-std::deque<ModalScript::Script>& Scripts() {
-  static std::deque<ModalScript::Script> scripts;
+AnswerQueue<ModalScript::Script>& Scripts() {
+  static AnswerQueue<ModalScript::Script> scripts("ModalScript");
   return scripts;
 }
 
 }  // namespace
 
 void ModalScript::Queue(Script script) {
-  Scripts().push_back(std::move(script));
+  Scripts().Push(std::move(script));
 }
 int ModalScript::Pending() {
-  return static_cast<int>(Scripts().size());
-}
-void ModalScript::Reset() {
-  Scripts().clear();
+  return static_cast<int>(Scripts().Unused());
 }
 
 int ExecModal(QDialog& dialog) {
-  if (Scripts().empty()) return dialog.exec();
-  ModalScript::Script script = std::move(Scripts().front());
-  Scripts().pop_front();
+  std::optional<ModalScript::Script> script = Scripts().Take();
+  if (!script) return dialog.exec();
   bool finished = false;
   const auto connection = QObject::connect(&dialog, &QDialog::finished, [&finished] { finished = true; });
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.show();
-  script(dialog);
+  (*script)(dialog);
   if (!finished) dialog.close();
   QObject::disconnect(connection);
   return dialog.result();

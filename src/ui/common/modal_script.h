@@ -14,9 +14,8 @@ class ModalScript {
 
   // Test use: the next ExecModal calls run these scripts in order.
   static void Queue(Script script);
-  // Test use: how many queued scripts have not run yet; Reset drops them.
+  // Test use: how many queued scripts have not run yet.
   static int Pending();
-  static void Reset();
 };
 
 // QDialog::exec(), or the next queued script. Returns the dialog's result code.

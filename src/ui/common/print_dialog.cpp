@@ -6,40 +6,25 @@
 
 namespace orunel {
 
-std::deque<PrintDialog::Answer>& PrintDialog::Queue() {
-  static std::deque<Answer> queue;
+AnswerQueue<PrintDialog::Answer, PrintDialog::Shown>& PrintDialog::Queue() {
+  static AnswerQueue<Answer, Shown> queue("PrintDialog");
   return queue;
 }
 
-std::vector<PrintDialog::Shown>& PrintDialog::ShownLog() {
-  static std::vector<Shown> log;
-  return log;
-}
-
 void PrintDialog::QueueAnswer(Answer answer) {
-  Queue().push_back(std::move(answer));
-}
-
-void PrintDialog::Reset() {
-  Queue().clear();
-  ShownLog().clear();
+  Queue().Push(std::move(answer));
 }
 
 std::vector<PrintDialog::Shown> PrintDialog::TakeShown() {
-  std::vector<Shown> shown = std::move(ShownLog());
-  ShownLog().clear();
-  return shown;
+  return Queue().TakeAsked();
 }
 
 bool PrintDialog::Show(QWidget* parent, QPrinter& printer, const std::string& title, int flags) {
-  if (!Queue().empty()) {
-    ShownLog().push_back({title, flags});
-    const Answer answer = Queue().front();
-    Queue().pop_front();
-    if (!answer.pdfFile) return false;
+  if (const auto answer = Queue().Take({title, flags})) {
+    if (!answer->pdfFile) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLocal8Bit(*answer.pdfFile));
-    printer.setPageOrientation(answer.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setOutputFileName(QString::fromLocal8Bit(*answer->pdfFile));
+    printer.setPageOrientation(answer->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return true;
   }
   QPrintDialog dialog(&printer, parent);

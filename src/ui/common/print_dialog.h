@@ -2,10 +2,11 @@
 // The print dialog. It sets up the printer that the caller then prints on; it never changes the
 // system's default printer. A test queues answers: accept (printing into a PDF file, with an
 // orientation) or cancel.
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/common/answer_queue.h"
 
 class QPrinter;
 class QWidget;
@@ -28,7 +29,6 @@ class PrintDialog {
   static bool Show(QWidget* parent, QPrinter& printer, const std::string& title, int flags);
 
   static void QueueAnswer(Answer answer);
-  static void Reset();
   // Test use: the titles and flags of the dialogs answered from the queue since the last call.
   struct Shown {
     std::string title;
@@ -37,8 +37,7 @@ class PrintDialog {
   static std::vector<Shown> TakeShown();
 
  private:
-  static std::deque<Answer>& Queue();
-  static std::vector<Shown>& ShownLog();
+  static AnswerQueue<Answer, Shown>& Queue();
 };
 
 }  // namespace orunel

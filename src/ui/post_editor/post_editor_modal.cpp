@@ -3,37 +3,31 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <deque>
 
+#include "ui/common/answer_queue.h"
 #include "ui/post_editor/post_editor_window.h"
 
 namespace orunel {
 namespace {
 
-std::deque<PostEditorScript::Script>& Scripts() {
-  static std::deque<PostEditorScript::Script> scripts;
+AnswerQueue<PostEditorScript::Script>& Scripts() {
+  static AnswerQueue<PostEditorScript::Script> scripts("PostEditorScript");
   return scripts;
 }
 
 }  // namespace
 
 void PostEditorScript::Queue(Script script) {
-  Scripts().push_back(std::move(script));
-}
-
-void PostEditorScript::Reset() {
-  Scripts().clear();
+  Scripts().Push(std::move(script));
 }
 
 void RunPostEditorModal(PostEditorWindow& editor) {
   editor.setWindowModality(Qt::ApplicationModal);
   editor.show();
   editor.activateWindow();
-  if (!Scripts().empty()) {
-    PostEditorScript::Script script = std::move(Scripts().front());
-    Scripts().pop_front();
+  if (std::optional<PostEditorScript::Script> script = Scripts().Take()) {
     QApplication::processEvents();
-    script(editor);
+    (*script)(editor);
     if (editor.isVisible()) editor.close();
     return;
   }

@@ -12,7 +12,6 @@ class PostEditorScript {
  public:
   using Script = std::function<void(PostEditorWindow&)>;
   static void Queue(Script script);
-  static void Reset();
 };
 
 void RunPostEditorModal(PostEditorWindow& editor);

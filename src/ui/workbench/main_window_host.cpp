@@ -47,7 +47,7 @@ MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
     : window_(window),
       session_(session),
       panes_(window),
-      engine_(Context, session.Dict(), {*this, *this, *this}) {}
+      engine_(Context, session.Dict(), {*this, *this, *this, *this}) {}
 
 // A window that opens during a run shows over panes that are up to date.
 void MainWindowHost::ShowMessage(const std::string& text) {

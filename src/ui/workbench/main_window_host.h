@@ -1,5 +1,5 @@
 #pragma once
-// The main window's side of a translation: the engine's three hosts (clause, run, new words) over
+// The main window's side of a translation: the engine's hosts (clause, run, new words, turns) over
 // its panes, status bar, abort flag and dialogs, and the translation context and sentence
 // translator that work on them.
 #include <QElapsedTimer>
@@ -8,6 +8,7 @@
 #include "engine/clause/clause_host.h"
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
+#include "engine/sentence/run_turn_host.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/translation_run_host.h"
 #include "ui/workbench/dictionary_forms.h"
@@ -24,7 +25,10 @@ class Session;
 // settings ("" when all were in range).
 std::string LoadUserOptionsFromStore(Session& session, UserOptions& options);
 
-class MainWindowHost final : public ClauseHost, public TranslationRunHost, public NewWordHost {
+class MainWindowHost final : public ClauseHost,
+                             public TranslationRunHost,
+                             public RunTurnHost,
+                             public NewWordHost {
  public:
   MainWindowHost(FrmtransPre& window, Session& session);
 
@@ -37,6 +41,8 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
   void ShowMessage(const std::string& text) override;
   bool AddNoun(const std::string& englishWord) override;
   void ShowMeaningChooser(MeaningExchange& exchange) override;
+
+  // ClauseWindowHost
   void LoadUserOptions(UserOptions& options) override;
   void SetTamilSelectionFont(const std::string& fontName) override;
 
@@ -53,11 +59,13 @@ class MainWindowHost final : public ClauseHost, public TranslationRunHost, publi
   void SetProgressRange(int min, int max) override;
   void SetProgressValue(int value) override;
   int ProgressValue() override;
-  void ProcessPendingEvents() override;
   bool AbortRequested() override;
   void SetAbortRequested(bool requested) override;
   std::string ReadSetting(const std::string& section, const std::string& key,
                           const std::string& defaultValue) override;
+
+  // RunTurnHost
+  void ProcessPendingEvents() override;
   void ShowPreferences() override;
 
   // NewWordHost

@@ -144,7 +144,7 @@ class EmptyChooserHost : public ScriptedClauseHost {
 
 TEST_F(WordTest, EmptyChooserAnswerKeepsTheWord) {
   EmptyChooserHost host;
-  WordTranslator words(context_, dictionary(), host);
+  WordTranslator words(context_, dictionary(), host, host);
   context_.Options.OAmb = 1;
   context_.Clause.SubjectClass = 5;
   std::string word = "books", next;

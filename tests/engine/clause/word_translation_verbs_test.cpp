@@ -159,7 +159,7 @@ TEST_F(VerbTest, VerbWithoutRootOrStemsReachesTheGeneratorEmpty) {
   FixtureDictionary bare(
       "bare", {{"word", WordRows().Add(Entry("jump", " ").Vid(1).Altword("jumps").Id(4000)).Tsv()}});
   TranslationContext context;
-  WordTranslator words(context, bare.dictionary(), host);
+  WordTranslator words(context, bare.dictionary(), host, host);
   context.Clause.SubjectClass = 5;
   context.Clause.TenseCode = 2;
   std::string word = "jump", next;

@@ -14,7 +14,7 @@ class DrivenClauseTest : public WordTest {
   void SetUp() override {
     WordTest::SetUp();
     driver_ =
-        std::make_unique<SentenceTranslator>(context_, dictionary(), SentenceHosts{host_, window_, window_});
+        std::make_unique<SentenceTranslator>(context_, dictionary(), SentenceHosts{host_, window_, window_, window_});
   }
 
   std::string TranslateClause(const std::string& subject, const std::string& verbGroup,
@@ -22,7 +22,8 @@ class DrivenClauseTest : public WordTest {
     return driver_->TranslateSimpleClause({subject, verbGroup, rest});
   }
 
-  // The window of the run and the new-word dialogues; clause questions go to host_.
+  // The window of the run (the stored preferences among it) and the new-word dialogues; clause
+  // questions go to host_.
   ScriptedHost window_;
   std::unique_ptr<SentenceTranslator> driver_;
 };
@@ -41,7 +42,7 @@ void PrintTo(const ClauseCase& c, std::ostream* os) {
 class ClauseDriverTest : public DrivenClauseTest, public ::testing::WithParamInterface<ClauseCase> {};
 
 TEST_P(ClauseDriverTest, TranslatesTheClause) {
-  host_.storedOptions["OThey"] = 1;  // "they" of people
+  window_.storedOptions["OThey"] = 1;  // "they" of people
   const ClauseCase& c = GetParam();
   EXPECT_TAMIL(TranslateClause(c.subject, c.verbGroup, c.rest), c.expected);
 }
@@ -73,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ClauseCase{"she", "is tall", "", "அவள் உயரமானவளாக இருக்கிறாள்"}));
 
 TEST_F(DrivenClauseTest, PreferencesAreReloadedForEverySentence) {
-  host_.storedOptions["OHe"] = 1;
+  window_.storedOptions["OHe"] = 1;
   EXPECT_TAMIL(TranslateClause("he", "came", ""), "அவர் வந்தார்");
-  EXPECT_EQ(std::count(host_.questions.begin(), host_.questions.end(), "load options"), 1);
+  EXPECT_EQ(std::count(window_.questions.begin(), window_.questions.end(), "load options"), 1);
 }
 
 TEST_F(DrivenClauseTest, TheNextWordIsPassedAsACopy) {

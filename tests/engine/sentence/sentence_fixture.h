@@ -140,7 +140,8 @@ class SentenceTest : public ::testing::Test {
                                                        {"user", kSentenceUser},
                                                        {"phrase", kSentencePhrases},
                                                        {"appint", kSentenceAppint}});
-    engine_ = std::make_unique<WatchedTranslator>(context_, dictionary(), SentenceHosts{host_, host_, host_});
+    engine_ = std::make_unique<WatchedTranslator>(context_, dictionary(),
+                                                  SentenceHosts{host_, host_, host_, host_});
   }
 
   Dictionary& dictionary() { return fixture_->dictionary(); }

@@ -65,7 +65,7 @@ class ShippedSentenceTest : public ::testing::Test {
   Dictionary dictionary_{ORUNEL_TEST_PROGRAM_DIR};
   TranslationContext context_;
   ScriptedHost host_;
-  SentenceTranslator engine_{context_, dictionary_, {host_, host_, host_}};
+  SentenceTranslator engine_{context_, dictionary_, {host_, host_, host_, host_}};
 };
 
 }  // namespace orunel::testing

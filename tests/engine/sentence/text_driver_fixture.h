@@ -43,7 +43,7 @@ class TextDriverTest : public ::testing::Test {
   Dictionary dictionary_{ORUNEL_TEST_TMP_DIR};
   TranslationContext context_;
   ScriptedHost host_;
-  ScriptedSentences engine_{context_, dictionary_, {host_, host_, host_}};
+  ScriptedSentences engine_{context_, dictionary_, {host_, host_, host_, host_}};
 
   void SetUp() override { host_.settings["Options/Ask for User Option"] = "0"; }
 

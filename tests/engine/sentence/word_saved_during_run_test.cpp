@@ -46,7 +46,7 @@ struct RunOnCopy {
   Dictionary dictionary{program};
   TranslationContext context;
   ScriptedHost host;
-  SentenceTranslator engine{context, dictionary, {host, host, host}};
+  SentenceTranslator engine{context, dictionary, {host, host, host, host}};
 };
 
 TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {

@@ -3,8 +3,9 @@
 // prepared beforehand. A question without a prepared answer gets the answer of a user who closes
 // the window without doing anything.
 //
-// ScriptedClauseHost is what clause analysis and word translation see; ScriptedHost adds the
-// window of a Translate run and the new-word dialogues, writing to the same list of questions.
+// ScriptedClauseHost is what clause analysis and word translation see (their questions and the
+// window they read and set); ScriptedHost adds the window of a Translate run, its turns and the
+// new-word dialogues, writing to the same list of questions.
 #include <deque>
 #include <functional>
 #include <map>
@@ -12,12 +13,14 @@
 #include <vector>
 
 #include "engine/clause/clause_host.h"
+#include "engine/clause/clause_window_host.h"
 #include "engine/clause/new_word_host.h"
+#include "engine/sentence/run_turn_host.h"
 #include "engine/sentence/translation_run_host.h"
 
 namespace orunel::testing {
 
-class ScriptedClauseHost : public ClauseHost {
+class ScriptedClauseHost : public ClauseHost, public virtual ClauseWindowHost {
  public:
   // What the user does in one showing of a dictionary form.
   struct NounFormAnswer {
@@ -87,7 +90,10 @@ class ScriptedClauseHost : public ClauseHost {
   int wordAdded_ = 0;
 };
 
-class ScriptedHost : public ScriptedClauseHost, public TranslationRunHost, public NewWordHost {
+class ScriptedHost : public ScriptedClauseHost,
+                     public TranslationRunHost,
+                     public RunTurnHost,
+                     public NewWordHost {
  public:
   // The window of a Translate run. Further entries of questions: "preferences", "yes/no: <text>",
   // "word type chooser", "verb form: <word>", "phrase form: <word>".

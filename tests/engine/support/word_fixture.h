@@ -179,7 +179,7 @@ class WordTest : public ::testing::Test {
                                                                 {"resverb", "wordid\n201\n"},
                                                                 {"natverb", "wordid\n575\n"},
                                                             });
-    words_ = std::make_unique<WordTranslator>(context_, fixture_->dictionary(), host_);
+    words_ = std::make_unique<WordTranslator>(context_, fixture_->dictionary(), host_, host_);
   }
 
   // One con1 call as the sentence translator makes it; part is the Constituent's number.

@@ -27,9 +27,6 @@ namespace {
 
 class FrmFindTest : public ::testing::Test {
  protected:
-  void SetUp() override { MessageBox::Reset(); }
-  void TearDown() override { MessageBox::Reset(); }
-
   Frmfind& Open(FindMode mode, const std::string& paneText) {
     pane.SetText(paneText);
     dialog = std::make_unique<Frmfind>(session, *pane.Editor(), FindCaller::E, mode);
@@ -56,16 +53,15 @@ class FrmFindTest : public ::testing::Test {
     QTest::keyClicks(dialog->Txtf[static_cast<size_t>(box)], keys);
   }
 
-  // A click; a message box it shows is answered OK and recorded.
-  void Click(QPushButton* button) {
-    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  // A click; the message box it shows (when the test expects one) is answered OK and recorded.
+  void Click(QPushButton* button, bool showsABox = false) {
+    if (showsABox) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     QTest::mouseClick(button, Qt::LeftButton);
   }
 
   static std::string Messages() {
     std::string texts;
     for (const auto& asked : MessageBox::TakeAsked()) texts += (texts.empty() ? "" : "|") + asked.text;
-    MessageBox::Reset();
     return texts;
   }
 
@@ -104,14 +100,14 @@ TEST_F(FrmFindTest, TheFindCaptionCarriesTheSearchState) {
   };
   for (const Step& step : {Step{0, "Find &Next", ""}, Step{8, "Find &Next", ""},
                            Step{8, "&Find First", "search Finished"}, Step{0, "Find &Next", ""}}) {
-    Click(find.Commfind);
+    Click(find.Commfind, *step.message != '\0');
     EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(step.start, 3));
     EXPECT_EQ(find.Commfind->text(), step.caption);
     EXPECT_EQ(Messages(), step.message);
   }
   Type(0, "x");
   EXPECT_EQ(find.Commfind->text(), "&Find");
-  Click(find.Commfind);
+  Click(find.Commfind, true);
   EXPECT_EQ(Messages(), "Word Not Found");
   EXPECT_EQ(find.Commfind->text(), "&Find");
   EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(0, 3));
@@ -136,7 +132,7 @@ TEST_F(FrmFindTest, MatchCaseAndWholeWordChooseTheMatches) {
     Type(0, "cat");
     std::vector<int> starts;
     for (int i = 0; i < 6; ++i) {
-      Click(find.Commfind);
+      Click(find.Commfind, starts.size() == c.starts.size());
       if (!Messages().empty()) break;
       starts.push_back(Selection(*pane.Editor()).first);
     }
@@ -179,7 +175,7 @@ TEST_F(FrmFindTest, ReplaceAndReplaceAllChangeEachMatchOnce) {
     for (int i = 0; i < c.findClicks; ++i) Click(find.Commfind);
     if (c.selStart >= 0) Select(*pane.Editor(), c.selStart, c.selLength);
     Messages();
-    Click(c.button == Replace ? find.Commrep : find.Comrepall);
+    Click(c.button == Replace ? find.Commrep : find.Comrepall, *c.messages != '\0');
     EXPECT_EQ(pane.Text(), c.after) << c.text << " / " << c.replacement;
     EXPECT_EQ(Messages(), c.messages) << c.text << " / " << c.replacement;
     EXPECT_EQ(Selection(*pane.Editor()), c.selection) << c.text << " / " << c.replacement;
@@ -200,7 +196,7 @@ TEST_F(FrmFindTest, ReplacedTextKeepsThePanesLook) {
   Type(0, "cat");
   Type(1, "lion");
   EXPECT_EQ(find.Txtf[1]->font().family(), "Arial");
-  Click(find.Comrepall);
+  Click(find.Comrepall, true);  // search Finished
   ASSERT_EQ(pane.Text(), "one lion two lion");
   for (int inside : {5, 8, 14, 17}) {
     QTextCursor cursor(pane.Editor()->document());
@@ -225,7 +221,7 @@ TEST_F(FrmFindTest, TamilTypedThroughTheComposerIsFoundAndReplacedInThePostEdito
   Click(find.Commfind);
   EXPECT_EQ(Selection(*tamil), std::make_pair(2, 1));
   EXPECT_EQ(find.Commfind->text(), "Find &Next");
-  Click(find.Comrepall);
+  Click(find.Comrepall, true);
   EXPECT_EQ(tamil->TamText(), tam({97, 32, 232, 32, 232, 32, 232}));
   EXPECT_EQ(Messages(), "search Finished");
 
@@ -253,7 +249,7 @@ TEST_F(FrmFindTest, InThePostEditorTextTheFirstSearchStartsAtTheCaret) {
   };
   for (const Step& step : {Step{6, "Find &Next", ""}, Step{6, "&Find First", "search Finished"},
                            Step{0, "Find &Next", ""}, Step{3, "Find &Next", ""}}) {
-    Click(find.Commfind);
+    Click(find.Commfind, *step.message != '\0');
     EXPECT_EQ(Selection(*tamil), std::make_pair(step.start, 2));
     EXPECT_EQ(find.Commfind->text(), step.caption);
     EXPECT_EQ(Messages(), step.message);
@@ -261,7 +257,7 @@ TEST_F(FrmFindTest, InThePostEditorTextTheFirstSearchStartsAtTheCaret) {
   // From the very beginning, a text the editor lacks is not found at all.
   Select(*tamil, 0, 0);
   Type(0, "x");
-  Click(find.Commfind);
+  Click(find.Commfind, true);
   EXPECT_EQ(Messages(), "Word Not Found");
   EXPECT_EQ(find.Commfind->text(), "&Find");
 }

@@ -28,18 +28,10 @@ inline std::string TamOf(const char* unicode) {
 
 class DeveloperToolsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(RegisterTamFont(ORUNEL_TEST_PROGRAM_DIR));
-    MessageBox::Reset();
-    FileDialog::Reset();
-    ModalScript::Reset();
-  }
+  void SetUp() override { ASSERT_TRUE(RegisterTamFont(ORUNEL_TEST_PROGRAM_DIR)); }
   void TearDown() override {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    MessageBox::Reset();
-    FileDialog::Reset();
-    ModalScript::Reset();
   }
 
   // The program's dict.dat from these tables, and a fresh session on its folder.

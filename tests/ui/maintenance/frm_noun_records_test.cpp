@@ -63,7 +63,6 @@ TEST_F(NounRecordsTest, ModifyRewritesTheLoadedRow) {
   QTest::keyClick(English(form), Qt::Key_Return);
   ASSERT_TRUE(form.RecordLoaded());
   Find<TamilLineEdit>(form, "Text2")->SetTamText(tam({222}));
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   Click(form, "Command1");
   for (const auto& asked : MessageBox::TakeAsked()) ADD_FAILURE() << asked.text;
   EXPECT_EQ(

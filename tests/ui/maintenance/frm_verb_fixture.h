@@ -35,7 +35,6 @@ class FrmVerbTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterTamFont(ORUNEL_TEST_PROGRAM_DIR));
-    MessageBox::Reset();
     dictionary_ = std::make_unique<FixtureDictionary>(
         "frm-verb", std::map<std::string, std::string>{
                         {"word", std::string(kWordHeader) + "boy\tபையன்\t0\t5\t0\t0\t0\t0\tboys\t7\n"},
@@ -46,7 +45,6 @@ class FrmVerbTest : public ::testing::Test {
   void TearDown() override {
     wizard_.reset();
     FrmVerb::SetShownHook(nullptr);
-    MessageBox::Reset();
   }
 
   void MakeSession() {

@@ -15,7 +15,6 @@ namespace orunel::testing {
 class MaintenanceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageBox::Reset();
     fixture_ = std::make_unique<FixtureDictionary>(
         "forms", std::map<std::string, std::string>{
                      {"word", std::string(kWordHeader) + "light\t{232 163}\t0\t8\t2\t0\t0\t0\t \t1233\n"
@@ -23,7 +22,6 @@ class MaintenanceTest : public ::testing::Test {
                                                          "run\t{170 163}\t1\t0\t0\t0\t0\t0\t \t1234\n"}});
     MakeSession();
   }
-  void TearDown() override { MessageBox::Reset(); }
 
   void MakeSession() {
     session_ = std::make_unique<Session>(std::make_unique<MemorySettingsStore>(),

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "developer_fixture.h"
+#include "support/answer_queue_check.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/maintenance/frm_verb.h"
@@ -64,7 +65,7 @@ TEST_F(VerbAddModelTest, TheWizardsBoxesAreAddedWithEachStatementShownFirst) {
     SCOPED_TRACE(std::string(c.type) + " '" + c.participle + "'");
     FrmVerb& w = Wizard(wordid == 10 ? "lend" : (wordid == 11 ? "rend" : "tend"), "sent", c.participle);
     EXPECT_EQ(session_->VerbGenMode, 0);
-    QueueOks(10);
+    QueueOks(c.wordRows + 1);  // each statement
     EXPECT_TRUE(w.VerbAdd(c.type, c.model, ""));
     const std::vector<std::string> shown = AskedTexts();
     ASSERT_EQ(shown.size(), static_cast<size_t>(c.wordRows + 1));
@@ -73,7 +74,6 @@ TEST_F(VerbAddModelTest, TheWizardsBoxesAreAddedWithEachStatementShownFirst) {
     EXPECT_EQ(Count(ProgramDictionary(),
                     std::string("SELECT count(*) FROM ") + c.tamilTable + " WHERE Wordid = ?", {wordid}),
               1);
-    MessageBox::Reset();
     ++wordid;
   }
 }
@@ -113,7 +113,7 @@ TEST_F(VerbAddModelTest, AfterTheGenerationToolLoadedItsBoxesGiveTheVerb) {
 
   // Once the tool has closed there are no boxes to read: refused, nothing written.
   generator.reset();
-  MessageBox::Reset();
+  ExpectQueuedAnswersUsed();
   QueueOks(1);
   EXPECT_FALSE(VerbAdd(*session_, nullptr, nullptr, "N", 9, ""));
   EXPECT_EQ(AskedTexts().size(), 1u);

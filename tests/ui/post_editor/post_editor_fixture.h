@@ -81,16 +81,8 @@ class RecordingHost final : public PostEditorHost {
 
 class PostEditorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    MessageBox::Reset();
-    FontDialog::Reset();
-  }
 
-  void TearDown() override {
-    editor_.reset();
-    MessageBox::Reset();
-    FontDialog::Reset();
-  }
+  void TearDown() override { editor_.reset(); }
 
   // The editor, loaded (not shown); settings and lock keys are set before.
   PostEditorWindow& Open(const std::string& text = "") {

@@ -18,11 +18,6 @@ namespace {
 
 class DeveloperMenuTest : public WorkbenchTest {
  protected:
-  void TearDown() override {
-    MessageBox::Reset();
-    FileDialog::Reset();
-    WorkbenchTest::TearDown();
-  }
   FrmtransPre& MainWindowWithTools(const char* setting) {
     session_->Settings().SaveSetting("orunel", "Options", "Developer Tools", setting);
     return ShownMainWindow();

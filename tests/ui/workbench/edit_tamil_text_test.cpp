@@ -21,15 +21,8 @@ class EditTamilTextTest : public WorkbenchTest {
  protected:
   void SetUp() override {
     WorkbenchTest::SetUp();
-    MessageBox::Reset();
-    PostEditorScript::Reset();
     session_->SetLockKeys(std::make_unique<KeyboardState>());
     session_->Settings().SaveSetting("orunel", "Options", "User Option OTMode", "3");
-  }
-  void TearDown() override {
-    MessageBox::Reset();
-    PostEditorScript::Reset();
-    WorkbenchTest::TearDown();
   }
 };
 

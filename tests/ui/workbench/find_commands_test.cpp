@@ -17,11 +17,6 @@ namespace {
 
 class FindCommandsTest : public WorkbenchTest {
  protected:
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    MessageBox::Reset();
-    ModalScript::Reset();
-  }
 };
 
 TEST_F(FindCommandsTest, FindAndFindReplaceWorkOnTheEnglishPane) {
@@ -77,11 +72,10 @@ TEST_F(FindCommandsTest, TheShortcutsOpenTheDialogsFromTheEnglishPane) {
         Key{Qt::Key_F7, Qt::ShiftModifier, "FrmSpell"}}) {
     QString opened;
     ModalScript::Queue([&opened](QDialog& dialog) { opened = dialog.objectName(); });
-    MessageBox::QueueAnswer(MessageBox::Answer::No);  // "qzxv" ends its phrase: not an abbreviation
+    // The spell check asks first: "qzxv" ends its phrase, and is not an abbreviation.
+    if (std::string(key.opens) == "FrmSpell") MessageBox::QueueAnswer(MessageBox::Answer::No);
     QTest::keyClick(main.rtf->Editor(), key.key, key.modifiers);
     EXPECT_EQ(opened, key.opens);
-    MessageBox::Reset();
-    ModalScript::Reset();
   }
 }
 

@@ -22,11 +22,6 @@ namespace {
 
 class MainCommandsTest : public WorkbenchTest {
  protected:
-  void TearDown() override {
-    PrintDialog::Reset();
-    WorkbenchTest::TearDown();
-  }
-
   // A right-click in the English pane's text area.
   static void RightClick(FrmtransPre& main) {
     QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
@@ -177,7 +172,7 @@ TEST_F(MainCommandsTest, NewAndOpenDuringATranslationStopTheRun) {
     SCOPED_TRACE(command);
     main.rtf->SetText("he is a boy. she is a girl. they are here. we go home.");
     main.Text1->SetText("");
-    FileDialog::QueueAnswer({});  // Open is cancelled
+    if (std::string(command) == "MnuOpen") FileDialog::QueueAnswer({});  // Open is cancelled
     bool ranDuring = false;
     std::string written;
     // The first sentence's pending events run the command.
@@ -192,7 +187,6 @@ TEST_F(MainCommandsTest, NewAndOpenDuringATranslationStopTheRun) {
     EXPECT_FALSE(main.Translation->Engine().Running());
     EXPECT_EQ(main.Text1->Text(), std::string(command) == "MnuNew" ? "" : written)
         << "no sentence was written after the command";
-    FileDialog::Reset();
   }
 }
 

@@ -7,7 +7,6 @@ namespace orunel::testing {
 namespace {
 
 TEST(MessageBoxTest, QueuedAnswersComeBackInOrderAndQuestionsAreRecorded) {
-  MessageBox::Reset();
   MessageBox::QueueAnswer(MessageBox::Answer::Yes);
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   EXPECT_EQ(MessageBox::Show(nullptr, "Is 'etc.' an Abbreviation.", MessageBox::Buttons::YesNo),

@@ -54,9 +54,6 @@ class PaneFilesTest : public WorkbenchTest {
   }
   void TearDown() override {
     EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "a message nobody expected";
-    MessageBox::Reset();
-    FileDialog::Reset();
-    PrintDialog::Reset();
     WorkbenchTest::TearDown();
   }
 

@@ -51,11 +51,7 @@ const Action kActions[] = {
 
 class SettingsSaveFailureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(RegisterTamFont(ProgramDir()));
-    MessageBox::Reset();
-  }
-  void TearDown() override { MessageBox::Reset(); }
+  void SetUp() override { ASSERT_TRUE(RegisterTamFont(ProgramDir())); }
 
   // A session on a fresh configuration folder; an unwritable settings file is a folder in the
   // file's place, which no write can replace, whoever runs the test.
@@ -75,12 +71,11 @@ TEST_F(SettingsSaveFailureTest, EachSavingActionReportsAnUnwritableFileOnce) {
       SCOPED_TRACE(std::string(action.name) + (writable ? ", writable" : ", unwritable"));
       auto session =
           MakeSession(std::string(action.name) + (writable ? "-writable" : "-unwritable"), writable);
-      MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // a box shown by mistake must not block
+      if (!writable) MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // the one report
 
       action.run(*session);
 
       const auto asked = MessageBox::TakeAsked();
-      MessageBox::Reset();
       EXPECT_EQ(session->Settings().GetSetting(kApp, "Options", action.key, "<none>"), action.value);
       if (writable) {
         EXPECT_TRUE(asked.empty()) << asked.front().text;

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "dictionary/spelling_lookups.h"
+#include "support/answer_queue_check.h"
 #include "support/find_widget.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
@@ -31,8 +32,6 @@ namespace {
 class SpellCheckTest : public WorkbenchTest {
  protected:
   void SetUp() override {
-    MessageBox::Reset();
-    ModalScript::Reset();
     ASSERT_TRUE(RegisterTamFont(ProgramDir()));
     WordRows words;
     for (const char* eword : {"the", "boy", "go", "cats", "saw", "i", "can", "stop"})
@@ -40,11 +39,6 @@ class SpellCheckTest : public WorkbenchTest {
     fixture_ = std::make_unique<FixtureDictionary>("spell-check",
                                                    std::map<std::string, std::string>{{"word", words.Tsv()}});
     MakeWorkbench(fixture_->folder() / "program");
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    MessageBox::Reset();
-    ModalScript::Reset();
   }
 
   void RunSpellCheck(FrmtransPre& main) { FindCommand(main, "MnuSpellChk")->trigger(); }
@@ -167,7 +161,6 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   ModalScript::Queue([](QDialog& dialog) {
     QTest::mouseClick(dynamic_cast<FrmWrdType&>(dialog).CancelButton, Qt::LeftButton);
   });
-  for (int i = 0; i < 3; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   RunSpellCheck(main);
   EXPECT_EQ(ModalScript::Pending(), 0);
   EXPECT_EQ(main.rtf->Text(), "gromp go blorf go");
@@ -175,7 +168,7 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   EXPECT_FALSE(WordOrUserHolds(session_->Dict(), "blorff"));
 
   // Again: only blorf is asked about.
-  MessageBox::Reset();
+  ExpectQueuedAnswersUsed();
   ModalScript::Queue([](QDialog& dialog) {
     EXPECT_EQ(dynamic_cast<FrmSpell&>(dialog).LstWrd->text(), "blorf");
     dialog.close();

@@ -77,16 +77,12 @@ TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
 // A sentence given up (a missing word whose type is not chosen) is counted at the end of the run.
 TEST_F(TranslateCommandTest, TheStatusLineCountsTheSentencesGivenUp) {
   FrmtransPre& main = TranslatingMainWindow();
-  MessageBox::Reset();
-  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  ModalScript::Reset();
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);                 // the notice about "xyzzy"
   ModalScript::Queue([](QDialog& chooser) { chooser.reject(); });  // no type for "xyzzy"
   main.rtf->SetText("He saw xyzzy today. Tree");
   FindCommand(main, "Trans")->trigger();
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed | 1 sentence not translated");
   EXPECT_EQ(ModalScript::Pending(), 0);
-  ModalScript::Reset();
-  MessageBox::Reset();
 }
 
 }  // namespace

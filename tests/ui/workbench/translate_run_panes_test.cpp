@@ -29,12 +29,6 @@ PaneState PanesOf(const FrmtransPre& main) {
 
 class TranslateRunPanesTest : public WorkbenchTest {
  protected:
-  void TearDown() override {
-    ModalScript::Reset();
-    MessageBox::Reset();
-    WorkbenchTest::TearDown();
-  }
-
   PaneState Translate(FrmtransPre& main, const std::string& english) {
     main.rtf->SetText(english);
     FindCommand(main, "Trans")->trigger();
@@ -52,9 +46,7 @@ TEST_F(TranslateRunPanesTest, AWindowOpenedDuringARunShowsOverPanesBroughtUpToDa
   ASSERT_FALSE(firstTwo.tamil.empty());
   ASSERT_FALSE(firstTwo.clauses.empty());
 
-  MessageBox::Reset();
-  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  ModalScript::Reset();
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // the notice about "xyzzy"
   PaneState atChooser;
   ModalScript::Queue([&](QDialog& chooser) {
     atChooser = PanesOf(main);

@@ -14,10 +14,7 @@ class TranslateWithoutDictionaryTest : public WorkbenchTest {};
 TEST_F(TranslateWithoutDictionaryTest, SaysOnceThatNoDictionaryIsOpen) {
   MakeWorkbench(TestTmpDir("no-dictionary"));
   FrmtransPre& main = TranslatingMainWindow();
-  MessageBox::Reset();
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // once for the whole run
   main.rtf->SetText("i go. you go. he goes.");
   FindCommand(main, "Trans")->trigger();
 
@@ -27,7 +24,6 @@ TEST_F(TranslateWithoutDictionaryTest, SaysOnceThatNoDictionaryIsOpen) {
   EXPECT_NE(asked[0].text.find("dict.dat"), std::string::npos) << asked[0].text;
   EXPECT_EQ(main.StatusPanelText(1), asked[0].text);
   EXPECT_EQ(main.Text1->Text(), "");
-  MessageBox::Reset();
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ class VerbAdditionTest : public WorkbenchTest {
  protected:
   void TearDown() override {
     FrmVerb::SetShownHook(nullptr);
-    MessageBox::Reset();
     WorkbenchTest::TearDown();
   }
 };
@@ -110,8 +109,8 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
   // Translated by the main window's engine, with the word type chosen here.
   ChoosesVerb chooser(*main.Translation);
   SentenceTranslator engine(main.Translation->Context, session_->Dict(),
-                            {*main.Translation, *main.Translation, chooser});
-  for (int i = 0; i < 4; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+                            {*main.Translation, *main.Translation, chooser, *main.Translation});
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   ASSERT_TRUE(engine.TranslateCommand());
 
   EXPECT_EQ(chooser.chooserShown, 1);

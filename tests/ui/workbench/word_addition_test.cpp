@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
+#include <tuple>
 
 #include "platform/sql_database.h"
+#include "support/answer_queue_check.h"
 #include "support/find_widget.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/message_box.h"
@@ -55,17 +57,10 @@ ModalScript::Script FillNoun(std::string tword, int classIndex) {
 class WordAdditionTest : public WorkbenchTest {
  protected:
   void SetUp() override {
-    MessageBox::Reset();
-    ModalScript::Reset();
     ASSERT_TRUE(RegisterTamFont(ProgramDir()));
     folder_ = TestTmpDir("program");
     std::filesystem::copy_file(ProgramDir() / "dict.dat", folder_ / "dict.dat");
     MakeWorkbench(folder_);
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    MessageBox::Reset();
-    ModalScript::Reset();
   }
   std::unique_ptr<SqlDatabase> Db() {
     return SqlDatabase::Open(folder_ / "dict.dat", SqlDatabase::OpenMode::ExistingFile);
@@ -91,7 +86,7 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   const std::string astronaut = tam({224, 242, 152, 170, 238});
   const std::string sandwich = tam({222, 236, 139, 238});
   FrmtransPre& main = TranslatingMainWindow();
-  for (int i = 0; i < 6; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // notices; "No" to Yes/No
+  for (int i = 0; i < 2; ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // a notice for each word
   ModalScript::Queue(PickType(2));
   ModalScript::Queue(FillNoun(astronaut, -1));
   ModalScript::Queue(PickType(2));
@@ -112,8 +107,7 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   EXPECT_EQ(db->Scalar("SELECT nid || ',' || evid FROM word WHERE eword = 'sandwich'").AsText(), "8,2");
 
   // Again: nothing is asked, the same Tamil comes out.
-  MessageBox::Reset();
-  ModalScript::Reset();
+  ExpectQueuedAnswersUsed();
   FindCommand(main, "Trans")->trigger();
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
   EXPECT_EQ(main.Text1->Text(), tamil);
@@ -191,20 +185,22 @@ TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
   FrmtransPre& main = ShownMainWindow();
   main.rtf->SetText("tree nosuchword");
   int opened = 0;
-  for (const auto& [start, length] : {std::pair{5, 10}, std::pair{0, 4}}) {
+  // nosuchword opens nothing; tree opens the form.
+  for (const auto& [start, length, opens] : {std::tuple{5, 10, false}, std::tuple{0, 4, true}}) {
     main.rtf->SetSelStart(start);
     main.rtf->SetSelLength(length);
     RightClickSelection(main);
-    ModalScript::Queue([&opened](QDialog& dialog) {
-      ++opened;
-      auto& change = dynamic_cast<FrmCMean&>(dialog);
-      Find<TamilLineEdit>(change, "TxtTM")->SetTamText(tam({222, 223}));
-      QTest::mouseClick(Find<QPushButton>(change, "Command1_0"), Qt::LeftButton);
-    });
+    if (opens) {
+      ModalScript::Queue([&opened](QDialog& dialog) {
+        ++opened;
+        auto& change = dynamic_cast<FrmCMean&>(dialog);
+        Find<TamilLineEdit>(change, "TxtTM")->SetTamText(tam({222, 223}));
+        QTest::mouseClick(Find<QPushButton>(change, "Command1_0"), Qt::LeftButton);
+      });
+    }
     FindCommand(main, "MnuCMean")->trigger();
   }
   EXPECT_EQ(opened, 1);
-  ModalScript::Reset();
   EXPECT_GE(
       Db()->Scalar("SELECT count(*) FROM word WHERE eword = 'tree' AND tword = ?", {tam({222, 223})}).AsInt(),
       1);
