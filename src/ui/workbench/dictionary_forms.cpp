@@ -35,7 +35,7 @@ void ShowDictionaryForm(Session& session, DictionaryForm form, const std::string
       return;
     }
     case DictionaryForm::Verb:
-      ShowFrmVerb(session, parent, englishWord);
+      if (ShowFrmVerb(session, parent, englishWord)) session.WordAdded = -1;
       return;
   }
 }
