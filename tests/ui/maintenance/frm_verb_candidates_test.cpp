@@ -63,8 +63,8 @@ TEST_F(FrmVerbCandidates, TheTwoStrongFormsExcludeEachOther) {
   EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked()) << "the weak form goes with either";
 
   // Entering page 3 again clears the ticks of (1) to (3) and keeps that of (0).
-  Find<QPushButton>(w, "CommBack")->click();
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommBack"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 0)->isChecked());
   EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
 }

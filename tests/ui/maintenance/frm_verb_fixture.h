@@ -72,10 +72,10 @@ class FrmVerbTest : public ::testing::Test {
   void ToCandidates(const std::string& root, const QString& verb = "walk") {
     FrmVerb& w = *wizard_;
     Find<QLineEdit>(w, "TxtEword")->setText(verb);
-    Find<QPushButton>(w, "CommNext")->click();
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(root);
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     ASSERT_EQ(w.Page(), 3);
   }
 

@@ -31,13 +31,13 @@ TEST_F(FrmVerbImport, TheButtonIsThereOnlyWithTheDeveloperTools) {
 
 TEST_F(FrmVerbImport, LoadsTheRecordAfterTheStoredPosition) {
   FrmVerb& w = Open();
-  Find<QPushButton>(w, "Command1")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(w.windowTitle(), "go - 1/4") << "nothing stored: record 1, of the real total";
   EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "go");
 
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "41");
   for (int press = 0; press < 2; ++press) {
-    Find<QPushButton>(w, "Command1")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(w.windowTitle(), "walk - 42/4");
     EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "walk");
     const QString forms[] = {"walk", "walked", "walked", "walking", "walks"};
@@ -52,7 +52,7 @@ TEST_F(FrmVerbImport, LoadsTheRecordAfterTheStoredPosition) {
 TEST_F(FrmVerbImport, ARecordWithoutMeaningStopsAtTheMeaningCheck) {
   FrmVerb& w = Open();
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "42");
-  Find<QPushButton>(w, "Command1")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "dream");
   EXPECT_EQ(w.Page(), 2);
   EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), "Enter the Tamil Meaning");
@@ -63,14 +63,14 @@ TEST_F(FrmVerbImport, AMissingRecordOrListSaysSoAndChangesNothing) {
   Find<QLineEdit>(w, "TxtEword")->setText("typed");
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "1");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  Find<QPushButton>(w, "Command1")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Record 2 is not in the verb list.");
 
   std::filesystem::remove(ProgramFolder() / "verbvis.mdb");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  Find<QPushButton>(w, "Command1")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "The verb list verbvis.mdb could not be opened.");

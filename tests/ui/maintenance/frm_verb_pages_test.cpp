@@ -19,7 +19,7 @@ TEST_F(FrmVerbPages, PresentVerbWalksThroughThePages) {
   EXPECT_TRUE(Find<QRadioButton>(w, "OptTense", 0)->isChecked());
 
   Find<QLineEdit>(w, "TxtEword")->setText("walk");
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 1);
   const QString forms[] = {"walk", "walked", "walked", "walking", "walks"};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", i)->text(), forms[i]);
@@ -30,12 +30,12 @@ TEST_F(FrmVerbPages, PresentVerbWalksThroughThePages) {
   EXPECT_EQ(Find<QPushButton>(w, "CommExit")->text(), "&Cancel");
   EXPECT_TRUE(Find<QPushButton>(w, "CommBack")->isEnabled());
 
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 2);
   EXPECT_EQ(Find<QLabel>(w, "LblEword")->text(), "walk");
   EXPECT_TRUE(Find<TamilLineEdit>(w, "TxtTMean")->hasFocus());
 
-  Find<QPushButton>(w, "CommBack")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommBack"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 1);
   EXPECT_TRUE(Find<QLineEdit>(w, "TxtTense", 3)->hasFocus())
       << "back to page 1 focuses the present participle";
@@ -43,18 +43,18 @@ TEST_F(FrmVerbPages, PresentVerbWalksThroughThePages) {
 
   // A correction on page 1, then Cancel: page 0 with every box kept.
   Find<QLineEdit>(w, "TxtTense", 1)->setText("walkd");
-  Find<QPushButton>(w, "CommExit")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 0);
   EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", 1)->text(), "walkd");
   EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "walk");
   EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->selectedText(), "walk");
   // Next proposes the forms again, over the correction.
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", 1)->text(), "walked");
 
-  Find<QPushButton>(w, "CommExit")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 0);
-  Find<QPushButton>(w, "CommExit")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
   EXPECT_FALSE(w.isVisible()) << "Exit on page 0 closes";
   EXPECT_FALSE(w.Saved());
 }
@@ -63,7 +63,7 @@ TEST_F(FrmVerbPages, AnEmptyVerbIsRefusedWithABlinkingHintAndAMessage) {
   FrmVerb& w = Open();
   Find<QLineEdit>(w, "TxtEword")->setText("   ");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Please Enter the Verb you want to add");
@@ -91,13 +91,13 @@ TEST_F(FrmVerbPages, AVerbInAnotherTenseGoesIntoItsBox) {
   FrmVerb& w = Open();
   Find<QLineEdit>(w, "TxtEword")->setText("wrote");
   Find<QRadioButton>(w, "OptTense", 1)->setChecked(true);
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "no message box for another tense";
   EXPECT_EQ(w.Page(), 1);
   EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", 1)->text(), "wrote");
   for (size_t i : {0, 2, 3, 4}) EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", i)->text(), "") << i;
 
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 1);
   EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), "Enter all forms");
   EXPECT_TRUE(Find<QTimer>(w, "Timer1")->isActive());
@@ -106,7 +106,7 @@ TEST_F(FrmVerbPages, AVerbInAnotherTenseGoesIntoItsBox) {
   // A box holding only blanks counts as empty.
   const char* typed[] = {"write", "wrote", "written", "writing", "  "};
   for (size_t i = 0; i < 5; ++i) Find<QLineEdit>(w, "TxtTense", i)->setText(typed[i]);
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_EQ(w.Page(), 1);
   EXPECT_TRUE(Find<QLineEdit>(w, "TxtTense", 4)->hasFocus());
 }
@@ -114,8 +114,8 @@ TEST_F(FrmVerbPages, AVerbInAnotherTenseGoesIntoItsBox) {
 TEST_F(FrmVerbPages, EscapeCancelsToPageZeroAndThenCloses) {
   FrmVerb& w = Open();
   Find<QLineEdit>(w, "TxtEword")->setText("walk");
-  Find<QPushButton>(w, "CommNext")->click();
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   ASSERT_EQ(w.Page(), 2);
   QTest::keyClick(Find<TamilLineEdit>(w, "TxtTMean"), Qt::Key_Escape);
   EXPECT_EQ(w.Page(), 0);
@@ -129,7 +129,7 @@ TEST_F(FrmVerbPages, EnterInTheEnglishBoxesDoesNothing) {
   Find<QLineEdit>(w, "TxtEword")->setText("walk");
   QTest::keyClick(Find<QLineEdit>(w, "TxtEword"), Qt::Key_Return);
   EXPECT_EQ(w.Page(), 0);
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   QTest::keyClick(Find<QLineEdit>(w, "TxtTense", 0), Qt::Key_Return);
   EXPECT_EQ(w.Page(), 1);
 }
@@ -139,8 +139,8 @@ TEST_F(FrmVerbPages, TheTamilBoxTakesEnterAsNextAndSwitchesLayouts) {
   EXPECT_EQ(session_->Keyboard().OTMode, kTypewriterMode)
       << "no stored mode: the default layout, not raw keys";
   Find<QLineEdit>(w, "TxtEword")->setText("walk");
-  Find<QPushButton>(w, "CommNext")->click();
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   ASSERT_TRUE(Find<TamilLineEdit>(w, "TxtTMean")->hasFocus());
   EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), KeyboardModeHint(kTypewriterMode));
 

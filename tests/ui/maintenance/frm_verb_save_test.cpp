@@ -24,7 +24,7 @@ TEST_F(FrmVerbSave, SaveWritesTheVerbAndClosesTheWizard) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
   Find<QCheckBox>(w, "ChktWORD", 0)->click();
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "no message on success";
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -41,7 +41,7 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
   FrmVerb& w = Open();
   session_->NewWordType = 0;
   ToCandidates(Tam("நட"));
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.Page(), 3);
   EXPECT_TRUE(w.Saved());
@@ -50,7 +50,7 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
 TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   ASSERT_TRUE(w.Saved());
 
   SqlDatabase& db = *session_->Dict().DictDb;
@@ -58,7 +58,7 @@ TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
   FrmVerb& again = Open();
   ToCandidates(Tam("நட"));
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  Find<QPushButton>(again, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(again, "CommNext"), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("'walk' is already a verb"), std::string::npos) << asked[0].text;
@@ -79,7 +79,7 @@ TEST_F(FrmVerbSave, AFailedSaveSaysWhyAndChangesNothing) {
   ToCandidates(Tam("நட"));
   Find<QCheckBox>(w, "ChktWORD", 0)->click();
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  Find<QPushButton>(w, "CommNext")->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text.rfind("The verb could not be saved: ", 0), 0u) << asked[0].text;
@@ -95,17 +95,17 @@ TEST_F(FrmVerbSave, ShowFrmVerbPutsTheWordInAndAnswersWhetherItSaved) {
   FrmVerb::SetShownHook([](FrmVerb& w) {
     EXPECT_TRUE(w.isModal());
     EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "sang");
-    Find<QPushButton>(w, "CommExit")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
   });
   EXPECT_FALSE(ShowFrmVerb(*session_, nullptr, "sang"));
 
   FrmVerb::SetShownHook([](FrmVerb& w) {
     Find<QLineEdit>(w, "TxtEword")->setText("walk");
-    Find<QPushButton>(w, "CommNext")->click();
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(Tam("நட"));
-    Find<QPushButton>(w, "CommNext")->click();
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   });
   EXPECT_TRUE(ShowFrmVerb(*session_, nullptr, "walked"));
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/sentence/sentence_translator.h"
 #include "platform/sql_database.h"
@@ -41,7 +42,7 @@ TEST_F(VerbAdditionTest, TheCommandOpensTheWizardWithVerbTypeAndEmptyBoxes) {
       EXPECT_TRUE(wizard.isModal());
       EXPECT_EQ(session_->NewWordType, 1);
       EXPECT_EQ(Find<QLineEdit>(wizard, "TxtEword")->text(), "");
-      Find<QPushButton>(wizard, "CommExit")->click();
+      QTest::mouseClick(Find<QPushButton>(wizard, "CommExit"), Qt::LeftButton);
     });
     command->trigger();
     EXPECT_EQ(shown, 1) << name;
@@ -98,14 +99,14 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
     ++wizardShown;
     EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "sang");
     Find<QLineEdit>(w, "TxtEword")->setText("sing");
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<QLineEdit>(w, "TxtTense", 1)->setText("sang");
     Find<QLineEdit>(w, "TxtTense", 2)->setText("sung");
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(UnicodeToTam("பாடு").value_or(""));
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<QCheckBox>(w, "ChktWORD", 0)->click();
-    Find<QPushButton>(w, "CommNext")->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     if (w.isVisible()) w.reject();
   });
   // Translated by the main window's engine, with the word type chosen here.
