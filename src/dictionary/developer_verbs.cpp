@@ -148,9 +148,13 @@ DeveloperSaveResult AddVerbFromModel(SqlDatabase& db, const ModelVerbSource& sou
     return WriteVerb(
         db, source.Forms,
         [&](long long wordid) {
-          SqlParams values{eword};
-          for (const std::string& stem : *stems) values.push_back(stem);
-          values.push_back(wordid);
+          // Built by appending, not from a braced list: GCC 12 at -O2 warns falsely about the
+          // std::variant inside a SqlValue copied out of an initializer list.
+          SqlParams values;
+          values.reserve(stems->size() + 2);
+          values.emplace_back(eword);
+          for (const std::string& stem : *stems) values.emplace_back(stem);
+          values.emplace_back(wordid);
           return std::vector<ShownStatement>{
               {"insert into verbold (eword, one, two, three, four, five, inf, Wordid) "
                "values (?, ?, ?, ?, ?, ?, ?, ?)",

@@ -12,6 +12,14 @@ class SqlDatabase;
 enum class SimpleNounNumber { Singular = 1, Plural = 2 };
 enum class SimpleNounClass { Masculine = 1, Feminine = 2, PlaceOrThing = 3 };
 
+// What the simple noun form holds: the words as typed and the options chosen.
+struct SimpleNounEntry {
+  std::string English;
+  std::string Tamil;  // TAM text
+  SimpleNounNumber Number = SimpleNounNumber::Singular;
+  SimpleNounClass Class = SimpleNounClass::Masculine;
+};
+
 // 5 singular masculine, 6 singular feminine, 8 singular place or thing, 7 any plural.
 int SimpleNounNid(SimpleNounNumber number, SimpleNounClass nounClass);
 

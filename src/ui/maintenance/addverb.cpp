@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dictionary/simple_noun_save.h"
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
 #include "ui/common/message_box.h"
@@ -78,14 +77,25 @@ bool addverb::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+SimpleNounEntry addverb::Entry() const {
+  SimpleNounEntry entry;
+  entry.English = QStringToBytes(Text1->text());
+  entry.Tamil = Text2->TamText();
+  entry.Number = Option5->isChecked() ? SimpleNounNumber::Plural : SimpleNounNumber::Singular;
+  if (Option7->isChecked()) entry.Class = SimpleNounClass::Feminine;
+  if (Option1->isChecked()) entry.Class = SimpleNounClass::PlaceOrThing;
+  return entry;
+}
+
 void addverb::Command1_Click() {
-  const std::string tamil = Text2->TamText();
+  const SimpleNounEntry entry = Entry();
+  const std::string& tamil = entry.Tamil;
   if (TrimmedBlanks(tamil).empty()) {
     Say(this, "Tamil word not provided");
     Text2->setFocus();
     return;
   }
-  const std::string english = TrimmedBlanks(QStringToBytes(Text1->text()));
+  const std::string english = TrimmedBlanks(entry.English);
   if (english.empty()) {
     Say(this, "English word not provided");
     Text1->setFocus();
@@ -100,19 +110,14 @@ void addverb::Command1_Click() {
     Say(this, "The word '" + english + "' is already in the dictionary.", MessageBox::Icon::Warning);
     return;
   }
-  const SimpleNounNumber number =
-      Option5->isChecked() ? SimpleNounNumber::Plural : SimpleNounNumber::Singular;
-  SimpleNounClass nounClass = SimpleNounClass::Masculine;
-  if (Option7->isChecked()) nounClass = SimpleNounClass::Feminine;
-  if (Option1->isChecked()) nounClass = SimpleNounClass::PlaceOrThing;
-  const int nid = SimpleNounNid(number, nounClass);
+  const int nid = SimpleNounNid(entry.Number, entry.Class);
 
   const WriteResult result = SaveSimpleNoun(*db_, english, tamil, nid);
   if (!result.ok) {
     Say(this, "The noun could not be saved: " + result.error, MessageBox::Icon::Critical);
     return;
   }
-  SavedNid = nid;
+  emit nounSaved(nid);
   Say(this, "Noun Added.");
   close();
 }

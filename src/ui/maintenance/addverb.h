@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <memory>
 
+#include "dictionary/simple_noun_save.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,22 @@ class addverb : public QDialog {
   explicit addverb(Session& session, QWidget* parent = nullptr);
   ~addverb() override;
 
+  // The words and the options of the form.
+  SimpleNounEntry Entry() const;
+
+ signals:
+  // The noun was written, with the nid of its number and class.
+  void nounSaved(int nid);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void Command1_Click();  // Save and Exit
+
+  Session& session_;
+  std::unique_ptr<SqlDatabase> db_;
+
   QLabel* Label1;
   QLineEdit* Text1;
   QLabel* Label2;
@@ -38,18 +56,6 @@ class addverb : public QDialog {
   QRadioButton* Option7;  // Feminine
   QRadioButton* Option1;  // Place or a thing
   QPushButton* Command1;
-
-  // The nid of the last save, 0 until then.
-  int SavedNid = 0;
-
-  void Command1_Click();
-
- protected:
-  bool event(QEvent* event) override;
-
- private:
-  Session& session_;
-  std::unique_ptr<SqlDatabase> db_;
 };
 
 }  // namespace orunel

@@ -38,8 +38,11 @@ inline QPushButton* Button(const QString& caption, QWidget* parent, const QStrin
   return button;
 }
 
+// The buttons of the "Record Navigation" frame, in their order.
+enum class RecordStep { First, Previous, Next, Last };
+
 // The "Record Navigation" frame of the record tools: "| <", "<<", ">>", "> |" with the record box
-// between "<<" and ">>". click gets the button's index.
+// between "<<" and ">>". click gets the button's step.
 struct RecordNavigation {
   QGroupBox* Frame7;
   std::array<QPushButton*, 4> CommNavi;
@@ -47,7 +50,7 @@ struct RecordNavigation {
 };
 
 inline RecordNavigation BuildRecordNavigation(QWidget* parent, int x, int y, int w,
-                                              const std::function<void(int)>& click) {
+                                              const std::function<void(RecordStep)>& click) {
   RecordNavigation nav;
   nav.Frame7 = new QGroupBox("Record Navigation", parent);
   nav.Frame7->setObjectName("Frame7");
@@ -57,8 +60,8 @@ inline RecordNavigation BuildRecordNavigation(QWidget* parent, int x, int y, int
   for (size_t i = 0; i < nav.CommNavi.size(); ++i) {
     nav.CommNavi[i] =
         Button(captions[i], nav.Frame7, QStringLiteral("CommNavi%1").arg(i), lefts[i], 360, 420);
-    const int index = static_cast<int>(i);
-    QObject::connect(nav.CommNavi[i], &QPushButton::clicked, parent, [click, index] { click(index); });
+    const auto step = static_cast<RecordStep>(i);
+    QObject::connect(nav.CommNavi[i], &QPushButton::clicked, parent, [click, step] { click(step); });
   }
   nav.TxtRNo = Box(nav.Frame7, "TxtRNo", 1080, 390, 1740);
   return nav;

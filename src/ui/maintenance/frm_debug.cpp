@@ -59,7 +59,7 @@ void FrmDebug::BuildWindow() {
   Label5 = TamLabel(this, "Label5", 12, 480, 1800);
 
   const RecordNavigation nav =
-      BuildRecordNavigation(this, 240, 2400, 4200, [this](int index) { CommNavi_Click(index); });
+      BuildRecordNavigation(this, 240, 2400, 4200, [this](RecordStep step) { CommNavi_Click(step); });
   Frame7 = nav.Frame7;
   CommNavi = nav.CommNavi;
   TxtRNo = nav.TxtRNo;
@@ -71,10 +71,8 @@ void FrmDebug::BuildWindow() {
   connect(CommCancel, &QPushButton::clicked, this, &FrmDebug::CommCancel_Click);
   CommRechk[0] = Button("Recheck", this, "CommRechk0", 240, 3480);
   CommRechk[1] = Button("Fresh Check", this, "CommRechk1", 1560, 3480);
-  for (size_t i = 0; i < CommRechk.size(); ++i) {
-    const int index = static_cast<int>(i);
-    connect(CommRechk[i], &QPushButton::clicked, this, [this, index] { CommRechk_Click(index); });
-  }
+  connect(CommRechk[0], &QPushButton::clicked, this, [this] { CommRechk_Click(CheckMode::Recheck); });
+  connect(CommRechk[1], &QPushButton::clicked, this, [this] { CommRechk_Click(CheckMode::Fresh); });
 }
 
 void FrmDebug::LoadRecheckList() {
@@ -82,18 +80,43 @@ void FrmDebug::LoadRecheckList() {
 }
 
 long long FrmDebug::Low() const {
-  return RecheckMode ? 0 : MinWordId;
+  return Mode == CheckMode::Recheck ? 0 : MinWordId;
 }
 
 long long FrmDebug::High() const {
-  return RecheckMode ? static_cast<long long>(RecheckList.size()) - 1 : MaxWordId;
+  return Mode == CheckMode::Recheck ? static_cast<long long>(RecheckList.size()) - 1 : MaxWordId;
+}
+
+void FrmDebug::ShowCheckedVerb(const CheckedVerb& verb, long long wordid) {
+  if (verb.eword) {
+    std::string line = TrimmedBlanks(*verb.eword) + " => ";
+    if (Mode == CheckMode::Recheck) line = std::to_string(verb.englishWordid.value_or(wordid)) + ". " + line;
+    SetSized(Label1, BytesToQString(line));
+  }
+  Label3->move(Label1->x() + Label1->width() + Tw(100), Label3->y());
+  SetSized(Label3, TamToQString(TrimmedBlanks(verb.tword)));
+  SetSized(Label4, "");
+  SetSized(Label5, "");
+
+  VerbGenerator generator(session_.Dict(), flags_);
+  auto past = [&](int Transitive, int SPTrans) {
+    return TamToQString(FirstPersonPast(generator, verb.tword, Transitive, SPTrans));
+  };
+  if (Mode == CheckMode::Recheck) {
+    SetSized(Label2, past(0, 0));
+    SetSized(Label4, past(1, 0));
+    SetSized(Label5, past(1, 1));
+  } else {
+    const CheckClass chosen = FreshCheckClass(verb.NoOfformat, verb.Intrans, verb.trans);
+    SetSized(Label2, past(chosen.Transitive, chosen.SPTrans));
+  }
 }
 
 bool FrmDebug::ShowVerbRecord(long long position) {
   if (!db_) return false;
   const long long kept = position;
   long long wordid = position;
-  if (RecheckMode) {
+  if (Mode == CheckMode::Recheck) {
     // A position outside the list names no verb.
     if (position < 0 || position >= static_cast<long long>(RecheckList.size())) return false;
     wordid = RecheckList[static_cast<size_t>(position)];
@@ -101,41 +124,20 @@ bool FrmDebug::ShowVerbRecord(long long position) {
   const std::optional<CheckedVerb> verb = ReadCheckedVerb(*db_, wordid);
   if (!verb) return false;
 
-  if (verb->eword) {
-    std::string line = TrimmedBlanks(*verb->eword) + " => ";
-    if (RecheckMode) line = std::to_string(verb->englishWordid.value_or(wordid)) + ". " + line;
-    SetSized(Label1, BytesToQString(line));
-  }
-  Label3->move(Label1->x() + Label1->width() + Tw(100), Label3->y());
-  SetSized(Label3, TamToQString(TrimmedBlanks(verb->tword)));
-  SetSized(Label4, "");
-  SetSized(Label5, "");
-
-  VerbGenerator generator(session_.Dict(), flags_);
-  auto past = [&](int Transitive, int SPTrans) {
-    return TamToQString(FirstPersonPast(generator, verb->tword, Transitive, SPTrans));
-  };
-  if (RecheckMode) {
-    SetSized(Label2, past(0, 0));
-    SetSized(Label4, past(1, 0));
-    SetSized(Label5, past(1, 1));
-  } else {
-    const CheckClass chosen = FreshCheckClass(verb->NoOfformat, verb->Intrans, verb->trans);
-    SetSized(Label2, past(chosen.Transitive, chosen.SPTrans));
-  }
+  ShowCheckedVerb(*verb, wordid);
   CurrentPos = kept;
   return true;
 }
 
-void FrmDebug::CommNavi_Click(int index) {
+void FrmDebug::CommNavi_Click(RecordStep step) {
   // An empty recheck list has nothing to step through.
-  if (!db_ || (RecheckMode && RecheckList.empty())) return;
-  switch (index) {
-    case 0:
+  if (!db_ || (Mode == CheckMode::Recheck && RecheckList.empty())) return;
+  switch (step) {
+    case RecordStep::First:
       ShowVerbRecord(Low());
       TxtRNo->setText(QString::number(CurrentPos));
       return;
-    case 1:
+    case RecordStep::Previous:
       if (CurrentPos <= Low()) {
         CurrentPos = Low() + 1;
       } else if (!ShowVerbRecord(CurrentPos - 1)) {
@@ -149,7 +151,7 @@ void FrmDebug::CommNavi_Click(int index) {
         }
       }
       return;
-    case 2:
+    case RecordStep::Next:
       if (CurrentPos >= High()) {
         CurrentPos = High() - 1;
       } else if (!ShowVerbRecord(CurrentPos + 1)) {
@@ -163,34 +165,31 @@ void FrmDebug::CommNavi_Click(int index) {
         }
       }
       return;
-    case 3:
+    case RecordStep::Last:
       ShowVerbRecord(High());
       TxtRNo->setText(QString::number(CurrentPos));
-      return;
-    default:
       return;
   }
 }
 
 void FrmDebug::CommOk_Click() {
-  CommNavi_Click(2);
+  CommNavi_Click(RecordStep::Next);
 }
 
 void FrmDebug::CommCancel_Click() {
-  if (db_ && !RecheckMode) MarkForRecheck(*db_, CurrentPos);
-  CommNavi_Click(2);
+  if (db_ && Mode == CheckMode::Fresh) MarkForRecheck(*db_, CurrentPos);
+  CommNavi_Click(RecordStep::Next);
 }
 
-void FrmDebug::CommRechk_Click(int index) {
-  if (index == 0) {
-    RecheckMode = true;
+void FrmDebug::CommRechk_Click(CheckMode mode) {
+  Mode = mode;
+  if (mode == CheckMode::Recheck) {
     LoadRecheckList();
     CurrentPos = 0;
     // The recheck starts on the first verb of the list.
     if (ShowVerbRecord(0)) TxtRNo->setText("0");
     return;
   }
-  RecheckMode = false;
   CurrentPos = MinWordId;
 }
 

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary/verb_check.h"
 #include "morphology/clause_flags.h"
+#include "ui/maintenance/developer_layout.h"
 
 class QGroupBox;
 class QLabel;
@@ -31,6 +33,37 @@ class FrmDebug : public QDialog {
   explicit FrmDebug(Session& session, QWidget* parent = nullptr);
   ~FrmDebug() override;
 
+  // True when the developer dictionary is open.
+  bool HasDictionary() const { return static_cast<bool>(db_); }
+  // The wordid shown (fresh check), or the index in the recheck list.
+  long long Position() const { return CurrentPos; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Fresh check walks table `verb`; Recheck walks the verbs copied into `compverb`.
+  enum class CheckMode { Fresh, Recheck };
+
+  void BuildWindow();
+  void LoadRecheckList();
+  // The navigation bounds: the wordid range in fresh check, the list's indexes in recheck.
+  long long Low() const;
+  long long High() const;
+
+  // Shows the verb at a position (a wordid, or a list index in recheck mode); false when there is none.
+  bool ShowVerbRecord(long long position);
+  // Shows a stored verb with the past forms the mode asks for.
+  void ShowCheckedVerb(const CheckedVerb& verb, long long wordid);
+  void CommNavi_Click(developer_layout::RecordStep step);
+  void CommOk_Click();      // Right
+  void CommCancel_Click();  // Wrong
+  void CommRechk_Click(CheckMode mode);
+
+  Session& session_;
+  ClauseFlags flags_;
+  std::unique_ptr<SqlDatabase> db_;
+
   QLabel* Label1;  // English word " => "
   QLabel* Label3;  // the Tamil root
   QLabel* Label2;
@@ -43,35 +76,11 @@ class FrmDebug : public QDialog {
   QPushButton* CommCancel;
   std::array<QPushButton*, 2> CommRechk;
 
-  bool RecheckMode = false;
+  CheckMode Mode = CheckMode::Fresh;
   std::vector<long long> RecheckList;
   long long CurrentPos = 0;
   long long MinWordId = 0;
   long long MaxWordId = 0;
-
-  // True when the developer dictionary is open.
-  bool HasDictionary() const { return static_cast<bool>(db_); }
-
-  // Shows the verb at a position (a wordid, or a list index in recheck mode); false when there is none.
-  bool ShowVerbRecord(long long position);
-  void CommNavi_Click(int index);
-  void CommOk_Click();
-  void CommCancel_Click();
-  void CommRechk_Click(int index);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void BuildWindow();
-  void LoadRecheckList();
-  // The navigation bounds: the wordid range in fresh check, the list's indexes in recheck.
-  long long Low() const;
-  long long High() const;
-
-  Session& session_;
-  ClauseFlags flags_;
-  std::unique_ptr<SqlDatabase> db_;
 };
 
 }  // namespace orunel

@@ -40,11 +40,6 @@ constexpr int kHintBlinkMs = 750;
 constexpr const char* kRaPulliCode = "T1200";
 constexpr int kVowelU = 5;
 
-// The wizard's directions for ShowPage.
-constexpr int kForward = 0;
-constexpr int kBack = 1;
-constexpr int kInPlace = -1;
-
 std::function<void(FrmVerb&)>& ShownHook() {
   static std::function<void(FrmVerb&)> hook;
   return hook;
@@ -222,7 +217,7 @@ void FrmVerb::LoadWindow() {
   if (dictionary.DictOpened == 0) dictionary.OpenDictionary();
   CommBack->setEnabled(false);
   int page = 0;
-  ShowPage(page, kInPlace);
+  ShowPage(page, Direction::InPlace);
   // A mode never stored, or one without a composer, is the program's default: Tamil Typewriter, which
   // the hint then names.
   int mode = ReadKeyboardMode(session_.Settings(), session_.AppName(), kTypewriterMode);
@@ -292,9 +287,9 @@ void FrmVerb::Timer1_Timer() {
   LblStar->setVisible(HintShown);
 }
 
-void FrmVerb::ShowPage(int& page, int direction) {
-  if (direction == kBack && page > 0) --page;
-  if (direction == kForward && page < kLastPage) ++page;
+void FrmVerb::ShowPage(int& page, Direction direction) {
+  if (direction == Direction::Back && page > 0) --page;
+  if (direction == Direction::Forward && page < kLastPage) ++page;
   CommBack->setEnabled(page > 0);
   CommExit->setText(page > 0 ? "&Cancel" : "E&xit");
   CommNext->setText(page == kLastPage ? "&Save" : "&Next");
@@ -302,13 +297,13 @@ void FrmVerb::ShowPage(int& page, int direction) {
   CurrentPage = page;
   switch (page) {
     case 0:
-      if (direction >= 0) {
+      if (direction != Direction::InPlace) {
         TxtEword->setFocus();
         TxtEword->setSelection(0, static_cast<int>(TrimmedBlanks(Bytes(TxtEword)).size()));
       }
       break;
     case 1:
-      (direction == kForward ? TxtTense[0] : TxtTense[3])->setFocus();
+      (direction == Direction::Forward ? TxtTense[0] : TxtTense[3])->setFocus();
       break;
     case 2:
       TxtTMean->setFocus();
@@ -348,13 +343,13 @@ QString FrmVerb::CheckPage(int page) {
 }
 
 void FrmVerb::CommBack_Click() {
-  ShowPage(CurrentPage, kBack);
+  ShowPage(CurrentPage, Direction::Back);
 }
 
 void FrmVerb::CommExit_Click() {
   if (CommExit->text() == "&Cancel") {
     int page = 1;
-    ShowPage(page, kBack);
+    ShowPage(page, Direction::Back);
     return;
   }
   close();
@@ -369,11 +364,11 @@ void FrmVerb::CommNext_Click() {
     case 1:
       if (msg != "ok") return DisMsg(msg, 0, true);
       LblEword->setText(TxtTense[0]->text());
-      ShowPage(CurrentPage, kForward);
+      ShowPage(CurrentPage, Direction::Forward);
       return;
     case 2:
       if (msg != "ok") return DisMsg(msg, 0, true);
-      ShowPage(CurrentPage, kForward);
+      ShowPage(CurrentPage, Direction::Forward);
       ChktWORD[0]->setFocus();
       BuildCandidates();
       return;
@@ -389,7 +384,7 @@ void FrmVerb::NextFromPage0(const QString& msg) {
     for (size_t i = 0; i < forms.size(); ++i) forms[i] = Bytes(TxtTense[i]);
     if (FillEnglishForms(Bytes(TxtEword), forms))
       for (size_t i = 0; i < forms.size(); ++i) TxtTense[i]->setText(BytesToQString(forms[i]));
-    ShowPage(CurrentPage, kForward);
+    ShowPage(CurrentPage, Direction::Forward);
     return;
   }
   DisMsg(msg, 0, true);
@@ -403,7 +398,7 @@ void FrmVerb::NextFromPage0(const QString& msg) {
   TxtTense[4]->clear();
   for (size_t i = 1; i <= 3; ++i)
     TxtTense[i]->setText(OptTense[i]->isChecked() ? TxtEword->text() : QString());
-  ShowPage(CurrentPage, kForward);
+  ShowPage(CurrentPage, Direction::Forward);
 }
 
 void FrmVerb::BuildCandidates() {
@@ -446,21 +441,37 @@ void FrmVerb::ChktWORD_Click(int index) {
   if (index == 2) ChktWORD[1]->setChecked(false);
 }
 
-void FrmVerb::SaveVerbFromBoxes() {
+VerbEntry FrmVerb::Entry() const {
   VerbEntry entry;
   for (size_t i = 0; i < entry.Forms.size(); ++i) entry.Forms[i] = Bytes(TxtTense[i]);
   entry.TamilRoot = TxtTMean->TamText();
   for (size_t i = 0; i < ChktWORD.size(); ++i) entry.Ticks[i] = ChktWORD[i]->isChecked();
+  return entry;
+}
 
+ModelVerbSource FrmVerb::SourceForms() const {
+  ModelVerbSource source;
+  for (size_t i = 0; i < source.Forms.size(); ++i) source.Forms[i] = Bytes(TxtTense[i]);
+  source.VerbOldEword = Bytes(TxtEword);
+  source.TamilMeaning = TxtTMean->TamText();
+  return source;
+}
+
+void FrmVerb::ShowVerb(const std::string& englishWord) {
+  TxtEword->setText(BytesToQString(englishWord));
+}
+
+void FrmVerb::SaveVerbFromBoxes() {
   DictionaryWriter writer(session_.Dict());
-  const WriteResult result = SaveVerb(writer, entry);
+  const WriteResult result = SaveVerb(writer, Entry());
   if (!result.ok) {
     // Nothing was written: the wizard stays on its last page with everything the user typed.
     MessageBox::Show(this, "The verb could not be saved: " + result.error, MessageBox::Buttons::Ok,
                      MessageBox::kTitle, MessageBox::Icon::Critical);
     return;
   }
-  session_.WordAdded = -1;
+  saved_ = true;
+  emit verbSaved();
   if (session_.NewWordType == 1) accept();
 }
 
@@ -499,9 +510,9 @@ bool FrmVerb::VerbAdd(const std::string& modelType, double Pattern, const std::s
 
 bool ShowFrmVerb(Session& session, QWidget* parent, const std::string& englishWord) {
   FrmVerb wizard(session, parent);
-  wizard.TxtEword->setText(BytesToQString(englishWord));
+  wizard.ShowVerb(englishWord);
   wizard.exec();
-  return session.WordAdded != 0;
+  return wizard.Saved();
 }
 
 }  // namespace orunel

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "dictionary/developer_verbs.h"
+#include "dictionary/verb_save.h"
 #include "morphology/clause_flags.h"
 
 class QCheckBox;
@@ -35,35 +37,17 @@ class FrmVerb : public QDialog {
   // Creating the window loads it: the dictionary opened, page 0 shown, the keyboard mode read.
   explicit FrmVerb(Session& session, QWidget* parent = nullptr);
 
-  std::array<QFrame*, 4> FrameInt;
-  QLineEdit* TxtEword;
-  std::array<QRadioButton*, 4> OptTense;
-  std::array<QLineEdit*, 5> TxtTense;
-  QLabel* LblEword;
-  TamilLineEdit* TxtTMean;
-  std::array<QCheckBox*, 4> ChktWORD;
-  QPushButton* CommBack;
-  QPushButton* CommNext;
-  QPushButton* CommExit;
-  QPushButton* Command1;   // "Load": the next verb of the prepared list (developer tool)
-  QPushButton* CommModel;  // "Model": verb addition from a model (developer tool)
-  QLabel* LblMsg;
-  QLabel* LblStar;
-  QTimer Timer1;
+  // The verb box of page 0.
+  void ShowVerb(const std::string& englishWord);
+  // The verb the boxes describe: the five English forms, the Tamil root and the ticks of page 3.
+  VerbEntry Entry() const;
+  // What the boxes hold, as a verb addition from a model reads them.
+  ModelVerbSource SourceForms() const;
 
-  int CurrentPage = 0;
-  bool HintShown = true;
-
-  // The hint line: the message with Star asterisks before it, blinking with FlickerBoo.
-  void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
-  // One blink of the hint line (the timer's tick).
-  void Timer1_Timer();
-
-  void CommNext_Click();
-  void CommBack_Click();
-  void CommExit_Click();
-  void Command1_Click();
-  void CommModel_Click();
+  // The page the wizard is on (0 to kLastPage).
+  int Page() const { return CurrentPage; }
+  // True once a verb of this wizard was written.
+  bool Saved() const { return saved_; }
 
   // Adds the verb of the boxes (this wizard's, or the Verb-Gen window's while VerbGenMode is 1) with
   // the conjugation data of a model verb: modelType "O" (a verbold row) or "N" (a verb row), Pattern
@@ -73,12 +57,19 @@ class FrmVerb : public QDialog {
   // Test use: called with the wizard each time one is shown, once its modal loop runs.
   static void SetShownHook(std::function<void(FrmVerb&)> hook);
 
+ signals:
+  // A verb of the boxes was written to the dictionary.
+  void verbSaved();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Where ShowPage moves from the page it is given.
+  enum class Direction { Forward, Back, InPlace };
+
   void BuildPage0();
   void BuildPage1();
   void BuildPage2();
@@ -86,8 +77,19 @@ class FrmVerb : public QDialog {
   void BuildButtonsAndHint();
   void LoadWindow();
 
+  // The hint line: the message with Star asterisks before it, blinking with FlickerBoo.
+  void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  // One blink of the hint line (the timer's tick).
+  void Timer1_Timer();
+
+  void CommNext_Click();
+  void CommBack_Click();
+  void CommExit_Click();
+  void Command1_Click();   // "Load": the next verb of the prepared list (developer tool)
+  void CommModel_Click();  // "Model": verb addition from a model (developer tool)
+
   QString CheckPage(int page);
-  void ShowPage(int& page, int direction);
+  void ShowPage(int& page, Direction direction);
   void NextFromPage0(const QString& msg);
   void BuildCandidates();
   void ChktWORD_Click(int index);
@@ -98,7 +100,27 @@ class FrmVerb : public QDialog {
   Session& session_;
   // The generator's conditional-clause flags: no clause is pending in the wizard.
   ClauseFlags flags_;
+
+  std::array<QFrame*, 4> FrameInt;
+  QLineEdit* TxtEword;
+  std::array<QRadioButton*, 4> OptTense;
+  std::array<QLineEdit*, 5> TxtTense;
+  QLabel* LblEword;
+  TamilLineEdit* TxtTMean;
+  std::array<QCheckBox*, 4> ChktWORD;
+  QPushButton* CommBack;
+  QPushButton* CommNext;
+  QPushButton* CommExit;
+  QPushButton* Command1;
+  QPushButton* CommModel;
   QGroupBox* Frame5;
+  QLabel* LblMsg;
+  QLabel* LblStar;
+  QTimer Timer1;
+
+  int CurrentPage = 0;
+  bool HintShown = true;
+  bool saved_ = false;
 };
 
 // Shows the wizard modally with word in its verb box; true when it saved a verb.

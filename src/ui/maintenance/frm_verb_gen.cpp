@@ -105,7 +105,7 @@ void FrmVerbGen::BuildButtons() {
   connect(CommCancel, &QPushButton::clicked, this, &FrmVerbGen::CommCancel_Click);
 
   const RecordNavigation nav =
-      BuildRecordNavigation(this, 120, 4800, 4560, [this](int index) { CommNavi_Click(index); });
+      BuildRecordNavigation(this, 120, 4800, 4560, [this](RecordStep step) { CommNavi_Click(step); });
   Frame7 = nav.Frame7;
   CommNavi = nav.CommNavi;
   TxtRNo = nav.TxtRNo;
@@ -133,29 +133,33 @@ void FrmVerbGen::LoadWindow() {
   const std::string stored =
       session_.Settings().GetSetting(session_.AppName(), kLastRecordSection, kLastRecordKey, "");
   CurrentId = WholeNumber(stored).value_or(MinId);
-  CommNavi_Click(2);
+  CommNavi_Click(RecordStep::Next);
 }
 
 bool FrmVerbGen::LoadVerbNewRecord(long long wordid) {
   if (!GenDb) return false;
   const std::optional<VerbNewRecord> record = ReadVerbNewRecord(*GenDb, wordid);
   if (!record) return false;
-  for (size_t i = 0; i < record->Forms.size(); ++i) TxtTense[i]->setText(BytesToQString(record->Forms[i]));
-  std::string present = record->Forms[0];
-  TxtTense[4]->setText(present.empty() ? QString()
-                                       : BytesToQString(RetETense(present, EnglishPart::ThirdPerson)));
-  TxtTMean->SetTamText(record->TamilMeaning);
+  ShowRecord(*record);
   CurrentId = wordid;
   return true;
 }
 
-void FrmVerbGen::CommNavi_Click(int index) {
-  switch (index) {
-    case 0:
+void FrmVerbGen::ShowRecord(const VerbNewRecord& record) {
+  for (size_t i = 0; i < record.Forms.size(); ++i) TxtTense[i]->setText(BytesToQString(record.Forms[i]));
+  std::string present = record.Forms[0];
+  TxtTense[4]->setText(present.empty() ? QString()
+                                       : BytesToQString(RetETense(present, EnglishPart::ThirdPerson)));
+  TxtTMean->SetTamText(record.TamilMeaning);
+}
+
+void FrmVerbGen::CommNavi_Click(RecordStep step) {
+  switch (step) {
+    case RecordStep::First:
       LoadVerbNewRecord(MinId);
       TxtRNo->setText(Number(CurrentId));
       break;
-    case 1:
+    case RecordStep::Previous:
       if (CurrentId <= MinId) {
         CurrentId = MinId + 1;
       } else if (!LoadVerbNewRecord(CurrentId - 1)) {
@@ -168,7 +172,7 @@ void FrmVerbGen::CommNavi_Click(int index) {
         TxtRNo->setText(Number(CurrentId));
       }
       break;
-    case 2:
+    case RecordStep::Next:
       if (CurrentId >= MaxId) {
         CurrentId = MaxId - 1;
       } else if (!LoadVerbNewRecord(CurrentId + 1)) {
@@ -181,12 +185,10 @@ void FrmVerbGen::CommNavi_Click(int index) {
         TxtRNo->setText(Number(CurrentId));
       }
       break;
-    case 3:
+    case RecordStep::Last:
       LoadVerbNewRecord(MaxId);
       TxtRNo->setText(Number(CurrentId));
       break;
-    default:
-      return;
   }
   Command2_Click();
 }
@@ -212,15 +214,18 @@ ModelVerbSource FrmVerbGen::SourceForms() const {
   return source;
 }
 
-bool FrmVerbGen::SaveShownVerb(bool markForRecheck) {
-  if (!GenDb) return false;
+GeneratedVerb FrmVerbGen::Entry() const {
   GeneratedVerb verb;
   const ModelVerbSource shown = SourceForms();
   verb.Forms = shown.Forms;
   verb.TamilMeaning = shown.TamilMeaning;
   for (size_t i = 0; i < ChktWORD.size(); ++i) verb.Ticks[i] = ChktWORD[i]->isChecked();
+  return verb;
+}
 
-  const DeveloperSaveResult result = SaveGeneratedVerb(*GenDb, verb, markForRecheck);
+bool FrmVerbGen::SaveShownVerb(bool markForRecheck) {
+  if (!GenDb) return false;
+  const DeveloperSaveResult result = SaveGeneratedVerb(*GenDb, Entry(), markForRecheck);
   switch (result.outcome) {
     case DeveloperSaveOutcome::Saved:
       session_.Settings().SaveSetting(session_.AppName(), kLastRecordSection, kLastRecordKey,
@@ -243,11 +248,11 @@ bool FrmVerbGen::SaveShownVerb(bool markForRecheck) {
 }
 
 void FrmVerbGen::CommOk_Click() {
-  if (SaveShownVerb(false)) CommNavi_Click(2);
+  if (SaveShownVerb(false)) CommNavi_Click(RecordStep::Next);
 }
 
 void FrmVerbGen::CommCancel_Click() {
-  if (SaveShownVerb(true)) CommNavi_Click(2);
+  if (SaveShownVerb(true)) CommNavi_Click(RecordStep::Next);
 }
 
 void FrmVerbGen::Command1_Click() {

@@ -12,7 +12,9 @@
 #include <string>
 
 #include "dictionary/developer_verbs.h"
+#include "dictionary/verb_work_list.h"
 #include "morphology/clause_flags.h"
+#include "ui/maintenance/developer_layout.h"
 
 class QCheckBox;
 class QFrame;
@@ -42,6 +44,37 @@ class FrmVerbGen : public QDialog {
   // The window last created and still open, whose boxes a verb addition from a model reads.
   static FrmVerbGen* Instance();
 
+  // The verb the boxes describe: the English forms, the Tamil meaning and the ticked candidates.
+  GeneratedVerb Entry() const;
+  // What the boxes hold, as a verb addition from a model reads them.
+  ModelVerbSource SourceForms() const;
+  // The wordid of the work list the window stands on.
+  long long Record() const { return CurrentId; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildRecordBoxes();
+  void BuildButtons();
+  void LoadWindow();
+  // Shows a row of the work list in the boxes.
+  void ShowRecord(const VerbNewRecord& record);
+  bool LoadVerbNewRecord(long long wordid);
+  // Saves the shown verb; true when the list moves on to the next record.
+  bool SaveShownVerb(bool markForRecheck);
+  void TxtRNo_Enter();
+
+  void Command2_Click();    // Show Tamil
+  void CommOk_Click();      // Right
+  void CommCancel_Click();  // Wrong
+  void CommNavi_Click(developer_layout::RecordStep step);
+  void Command1_Click();  // Gen Id.
+
+  Session& session_;
+  ClauseFlags flags_;
+  std::unique_ptr<SqlDatabase> GenDb;
+
   QFrame* FrameInt1;
   std::array<QLineEdit*, 5> TxtTense;
   TamilLineEdit* TxtTMean;
@@ -57,31 +90,6 @@ class FrmVerbGen : public QDialog {
   long long CurrentId = 0;
   long long MinId = 0;
   long long MaxId = 0;
-
-  void Command2_Click();    // Show Tamil
-  void CommOk_Click();      // Right
-  void CommCancel_Click();  // Wrong
-  void CommNavi_Click(int index);
-  void Command1_Click();  // Gen Id.
-
-  // What the boxes hold, as a verb addition from a model reads them.
-  ModelVerbSource SourceForms() const;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void BuildRecordBoxes();
-  void BuildButtons();
-  void LoadWindow();
-  bool LoadVerbNewRecord(long long wordid);
-  // Saves the shown verb; true when the list moves on to the next record.
-  bool SaveShownVerb(bool markForRecheck);
-  void TxtRNo_Enter();
-
-  Session& session_;
-  ClauseFlags flags_;
-  std::unique_ptr<SqlDatabase> GenDb;
 };
 
 }  // namespace orunel

@@ -27,15 +27,6 @@ void Refuse(QWidget* parent, const std::string& why) {
   MessageBox::Show(parent, why, MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
 }
 
-ModelVerbSource WizardSource(const FrmVerb& wizard) {
-  ModelVerbSource source;
-  for (size_t i = 0; i < source.Forms.size(); ++i)
-    source.Forms[i] = QStringToBytes(wizard.TxtTense[i]->text());
-  source.VerbOldEword = QStringToBytes(wizard.TxtEword->text());
-  source.TamilMeaning = wizard.TxtTMean->TamText();
-  return source;
-}
-
 }  // namespace
 
 bool VerbAdd(Session& session, QWidget* parent, FrmVerb* wizard, const std::string& modelType, double Pattern,
@@ -53,7 +44,7 @@ bool VerbAdd(Session& session, QWidget* parent, FrmVerb* wizard, const std::stri
       Refuse(parent, "The verb wizard, whose boxes give the new verb, is not open.");
       return false;
     }
-    source = WizardSource(*wizard);
+    source = wizard->SourceForms();
   }
   Dictionary& dictionary = session.Dict();
   if (!dictionary.EnsureOpen()) {

@@ -37,18 +37,18 @@ class FrmVerbAddModel : public QDialog {
 
   explicit FrmVerbAddModel(Session& session, QWidget* parent = nullptr);
 
+  // The model typed, once the dialog was accepted.
+  const std::optional<VerbModel>& Model() const { return model_; }
+
+ private:
+  // Accepts when the wordid is a number; otherwise says so and stays open.
+  void CommOk_Click();
+
   QLineEdit* TxtModelType;
   QLineEdit* TxtPattern;
   TamilLineEdit* TxtPre;
   QPushButton* CommOk;
   QPushButton* CommCancel;
-
-  // Accepts when the wordid is a number; otherwise says so and stays open.
-  void CommOk_Click();
-  // The model typed, once the dialog was accepted.
-  const std::optional<VerbModel>& Model() const { return model_; }
-
- private:
   std::optional<VerbModel> model_;
 };
 

@@ -46,7 +46,7 @@ bool ShowForm(Session& session, DictionaryForm form, const std::string& englishW
 
 bool ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
                         QWidget* parent) {
-  // The verb form still answers through the flag: it starts cleared, as every opener cleared it.
+  // The session's flag still tells the main window's host; it starts cleared, as every opener cleared it.
   session.WordAdded = 0;
   const bool saved = ShowForm(session, form, englishWord, parent);
   session.WordAdded = saved ? -1 : 0;

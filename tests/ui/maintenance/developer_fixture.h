@@ -11,6 +11,7 @@
 
 #include "platform/settings_store.h"
 #include "platform/sql_database.h"
+#include "support/find_widget.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"

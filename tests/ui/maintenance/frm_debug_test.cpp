@@ -42,12 +42,14 @@ class FrmDebugTest : public DeveloperToolsTest {
     window_->show();
     return *window_;
   }
-  void Click(int navi) { QTest::mouseClick(window_->CommNavi[static_cast<size_t>(navi)], Qt::LeftButton); }
-  void Enter(const QString& text) {
-    window_->TxtRNo->setText(text);
-    QTest::keyClick(window_->TxtRNo, Qt::Key_Return);
+  void Click(int navi) {
+    QTest::mouseClick(Find<QPushButton>(*window_, "CommNavi", static_cast<size_t>(navi)), Qt::LeftButton);
   }
-  std::string English() const { return window_->Label1->text().toStdString(); }
+  void Enter(const QString& text) {
+    Find<QLineEdit>(*window_, "TxtRNo")->setText(text);
+    QTest::keyClick(Find<QLineEdit>(*window_, "TxtRNo"), Qt::Key_Return);
+  }
+  std::string English() const { return Find<QLabel>(*window_, "Label1")->text().toStdString(); }
   std::string Form(QLabel* label) const { return QStringToTam(label->text()); }
   std::string Past(const char* root, int Transitive, int SPTrans) {
     ClauseFlags flags;
@@ -68,9 +70,9 @@ class FrmDebugTest : public DeveloperToolsTest {
 TEST_F(FrmDebugTest, FreshCheckWalksTheVerbsByWordid) {
   FrmDebug& w = Open();
   EXPECT_EQ(w.windowTitle(), "Orunel Verb-Debug");
-  EXPECT_EQ(w.CurrentPos, 1);
-  EXPECT_TRUE(w.TxtRNo->text().isEmpty());
-  EXPECT_TRUE(w.Label2->text().isEmpty());
+  EXPECT_EQ(w.Position(), 1);
+  EXPECT_TRUE(Find<QLineEdit>(w, "TxtRNo")->text().isEmpty());
+  EXPECT_TRUE(Find<QLabel>(w, "Label2")->text().isEmpty());
 
   struct Step {
     int button;
@@ -87,10 +89,10 @@ TEST_F(FrmDebugTest, FreshCheckWalksTheVerbsByWordid) {
     SCOPED_TRACE(::testing::Message() << "button " << step.button << " to " << step.english);
     Click(step.button);
     EXPECT_EQ(English(), step.english);
-    EXPECT_EQ(w.TxtRNo->text().toStdString(), step.record);
-    EXPECT_EQ(w.CurrentPos, step.position);
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text().toStdString(), step.record);
+    EXPECT_EQ(w.Position(), step.position);
   }
-  EXPECT_EQ(QStringToTam(w.Label3->text()), TamOf("செய்"));
+  EXPECT_EQ(QStringToTam(Find<QLabel>(w, "Label3")->text()), TamOf("செய்"));
 }
 
 TEST_F(FrmDebugTest, EachStoredClassShowsItsOwnForm) {
@@ -113,22 +115,22 @@ TEST_F(FrmDebugTest, EachStoredClassShowsItsOwnForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wordid);
     Enter(c.wordid);
-    EXPECT_EQ(Form(w.Label2), Past(c.root, c.Transitive, c.SPTrans));
-    EXPECT_TRUE(w.Label4->text().isEmpty());
-    EXPECT_TRUE(w.Label5->text().isEmpty());
+    EXPECT_EQ(Form(Find<QLabel>(w, "Label2")), Past(c.root, c.Transitive, c.SPTrans));
+    EXPECT_TRUE(Find<QLabel>(w, "Label4")->text().isEmpty());
+    EXPECT_TRUE(Find<QLabel>(w, "Label5")->text().isEmpty());
     // The record box keeps what was typed.
-    EXPECT_EQ(w.TxtRNo->text().toStdString(), c.wordid);
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text().toStdString(), c.wordid);
   }
 }
 
 TEST_F(FrmDebugTest, RecheckStartsAtTheFirstEntryAndStaysInsideTheList) {
   FrmDebug& w = Open();
-  QTest::mouseClick(w.CommRechk[0], Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommRechk", 0), Qt::LeftButton);
   EXPECT_EQ(English(), "5. e5 => ");
-  EXPECT_EQ(w.TxtRNo->text(), "0");
-  EXPECT_EQ(Form(w.Label2), Past("உருகு", 0, 0));
-  EXPECT_EQ(Form(w.Label4), Past("உருகு", 1, 0));
-  EXPECT_EQ(Form(w.Label5), Past("உருகு", 1, 1));
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text(), "0");
+  EXPECT_EQ(Form(Find<QLabel>(w, "Label2")), Past("உருகு", 0, 0));
+  EXPECT_EQ(Form(Find<QLabel>(w, "Label4")), Past("உருகு", 1, 0));
+  EXPECT_EQ(Form(Find<QLabel>(w, "Label5")), Past("உருகு", 1, 1));
 
   struct Step {
     int button;
@@ -149,9 +151,9 @@ TEST_F(FrmDebugTest, RecheckStartsAtTheFirstEntryAndStaysInsideTheList) {
     SCOPED_TRACE(::testing::Message() << "button " << step.button << " to " << step.english);
     Click(step.button);
     EXPECT_EQ(English(), step.english);
-    EXPECT_EQ(w.TxtRNo->text().toStdString(), step.record);
-    EXPECT_GE(w.CurrentPos, 0);
-    EXPECT_LE(w.CurrentPos, 2);
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text().toStdString(), step.record);
+    EXPECT_GE(w.Position(), 0);
+    EXPECT_LE(w.Position(), 2);
   }
   // Positions past either end of the list show nothing.
   for (const char* outside : {"3", "-1", "99"}) {
@@ -160,7 +162,7 @@ TEST_F(FrmDebugTest, RecheckStartsAtTheFirstEntryAndStaysInsideTheList) {
   }
   // Wrong in recheck copies nothing and only steps on.
   Enter("0");
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);
   EXPECT_EQ(English(), "2. e2 => ");
   EXPECT_EQ(Count(developerFile_, "SELECT count(*) FROM compverb"), 3);
 }
@@ -168,19 +170,19 @@ TEST_F(FrmDebugTest, RecheckStartsAtTheFirstEntryAndStaysInsideTheList) {
 TEST_F(FrmDebugTest, WrongInTheFreshCheckMarksTheShownVerbOnly) {
   FrmDebug& w = Open();
   Click(2);
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);  // copies 2, steps onto the gap
-  EXPECT_EQ(w.TxtRNo->text(), "Deleted");
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);  // on the gap: copies nothing
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);  // copies 2, steps onto the gap
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text(), "Deleted");
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);  // on the gap: copies nothing
   EXPECT_EQ(Count(developerFile_, "SELECT count(*) FROM compverb WHERE Wordid = 2"), 2);
   EXPECT_EQ(Count(developerFile_, "SELECT count(*) FROM compverb"), 4);
 
   // The next Recheck finds the copy at the end of its list.
-  QTest::mouseClick(w.CommRechk[0], Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommRechk", 0), Qt::LeftButton);
   Click(3);
   EXPECT_EQ(English(), "2. e2 => ");
   // Fresh Check goes back to the wordids and shows nothing until a step.
-  QTest::mouseClick(w.CommRechk[1], Qt::LeftButton);
-  EXPECT_EQ(w.CurrentPos, 1);
+  QTest::mouseClick(Find<QPushButton>(w, "CommRechk", 1), Qt::LeftButton);
+  EXPECT_EQ(w.Position(), 1);
   Click(2);
   EXPECT_EQ(English(), "e2 => ");
 }
@@ -191,9 +193,9 @@ TEST_F(FrmDebugTest, WithoutADeveloperDictionaryTheToolShowsNothing) {
   FrmDebug& w = Open();
   EXPECT_FALSE(w.HasDictionary());
   for (int button : {0, 1, 2, 3}) Click(button);
-  QTest::mouseClick(w.CommRechk[0], Qt::LeftButton);
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);
-  EXPECT_TRUE(w.Label1->text().isEmpty());
+  QTest::mouseClick(Find<QPushButton>(w, "CommRechk", 0), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QLabel>(w, "Label1")->text().isEmpty());
 
   // A file that is no dictionary is refused with its reason, and not remembered.
   const std::filesystem::path notADictionary = developerFile_.parent_path() / "notes.dat";

@@ -35,12 +35,12 @@ TEST_F(FrmVerbCandidates, CaptionsAreTheGeneratorsFormsShownByTheRootsEnding) {
     FrmVerb& w = *wizard_;
     EXPECT_EQ(Visible(w), c.shown);
     Dictionary& dict = session_->Dict();
-    EXPECT_EQ(QStringToBytes(w.ChktWORD[0]->text()), Past(dict, root, 0, 0));
+    EXPECT_EQ(QStringToBytes(Find<QCheckBox>(w, "ChktWORD", 0)->text()), Past(dict, root, 0, 0));
     // Transitive and SPTrans of the boxes (1) to (3).
     const std::pair<int, int> classes[] = {{1, 0}, {1, 1}, {0, 1}};
     for (size_t i = 1; i < 4; ++i) {
       if (!c.shown.contains(QString::number(i))) continue;
-      EXPECT_EQ(QStringToBytes(w.ChktWORD[i]->text()),
+      EXPECT_EQ(QStringToBytes(Find<QCheckBox>(w, "ChktWORD", i)->text()),
                 Past(dict, root, classes[i - 1].first, classes[i - 1].second))
           << i;
     }
@@ -51,32 +51,32 @@ TEST_F(FrmVerbCandidates, TheTwoStrongFormsExcludeEachOther) {
   FrmVerb& w = Open();
   ToCandidates(Tam("சேர்"));
   ASSERT_EQ(Visible(w), "012");
-  w.ChktWORD[1]->click();
-  w.ChktWORD[2]->click();
-  EXPECT_FALSE(w.ChktWORD[1]->isChecked());
-  EXPECT_TRUE(w.ChktWORD[2]->isChecked());
-  w.ChktWORD[1]->click();
-  EXPECT_TRUE(w.ChktWORD[1]->isChecked());
-  EXPECT_FALSE(w.ChktWORD[2]->isChecked());
-  w.ChktWORD[0]->click();
-  EXPECT_TRUE(w.ChktWORD[0]->isChecked());
-  EXPECT_TRUE(w.ChktWORD[1]->isChecked()) << "the weak form goes with either";
+  Find<QCheckBox>(w, "ChktWORD", 1)->click();
+  Find<QCheckBox>(w, "ChktWORD", 2)->click();
+  EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 2)->isChecked());
+  Find<QCheckBox>(w, "ChktWORD", 1)->click();
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 2)->isChecked());
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 0)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked()) << "the weak form goes with either";
 
   // Entering page 3 again clears the ticks of (1) to (3) and keeps that of (0).
-  w.CommBack->click();
-  w.CommNext->click();
-  EXPECT_TRUE(w.ChktWORD[0]->isChecked());
-  EXPECT_FALSE(w.ChktWORD[1]->isChecked());
+  QTest::mouseClick(Find<QPushButton>(w, "CommBack"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 0)->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
 }
 
 TEST_F(FrmVerbCandidates, WithoutTheSpecialStrongFormTicksAreFree) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
   ASSERT_EQ(Visible(w), "01");
-  w.ChktWORD[1]->click();
-  w.ChktWORD[0]->click();
-  EXPECT_TRUE(w.ChktWORD[0]->isChecked());
-  EXPECT_TRUE(w.ChktWORD[1]->isChecked());
+  Find<QCheckBox>(w, "ChktWORD", 1)->click();
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 0)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
 }
 
 }  // namespace

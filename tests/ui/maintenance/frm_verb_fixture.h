@@ -10,12 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "dictionary_compiler.h"
 #include "platform/settings_store.h"
+#include "support/find_widget.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/message_box.h"
@@ -67,22 +69,27 @@ class FrmVerbTest : public ::testing::Test {
   // Page 0 to page 3 with the forms of walk (as proposed) and the root typed in.
   void ToCandidates(const std::string& root, const QString& verb = "walk") {
     FrmVerb& w = *wizard_;
-    w.TxtEword->setText(verb);
-    w.CommNext->click();
-    w.CommNext->click();
-    w.TxtTMean->SetTamText(root);
-    w.CommNext->click();
-    ASSERT_EQ(w.CurrentPage, 3);
+    Find<QLineEdit>(w, "TxtEword")->setText(verb);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(root);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    ASSERT_EQ(w.Page(), 3);
   }
 
   std::string Setting(const std::string& section, const std::string& key) {
     return session_->Settings().GetSetting("orunel", section, key, "<none>");
   }
 
+  // Waits for the hint line's blink to show (or hide) it.
+  static bool WaitForBlink(const FrmVerb& w, bool shown) {
+    return QTest::qWaitFor([&] { return Find<QLabel>(w, "LblMsg")->isVisible() == shown; }, 5000);
+  }
+
   static QString Visible(const FrmVerb& w) {
     QString shown;
-    for (size_t i = 0; i < w.ChktWORD.size(); ++i)
-      shown += !w.ChktWORD[i]->isHidden() ? QString::number(i) : "";
+    for (size_t i = 0; i < 4; ++i)
+      shown += !Find<QCheckBox>(w, "ChktWORD", i)->isHidden() ? QString::number(i) : "";
     return shown;
   }
 

@@ -37,11 +37,11 @@ class FrmVerbGenTest : public DeveloperToolsTest {
     window_->show();
     return *window_;
   }
-  std::string Present() const { return QStringToBytes(window_->TxtTense[0]->text()); }
+  std::string Present() const { return QStringToBytes(Find<QLineEdit>(*window_, "TxtTense", 0)->text()); }
   void Tick(bool weak, bool strong, bool special) {
-    window_->ChktWORD[0]->setChecked(weak);
-    window_->ChktWORD[1]->setChecked(strong);
-    window_->ChktWORD[2]->setChecked(special);
+    Find<QCheckBox>(*window_, "ChktWORD", 0)->setChecked(weak);
+    Find<QCheckBox>(*window_, "ChktWORD", 1)->setChecked(strong);
+    Find<QCheckBox>(*window_, "ChktWORD", 2)->setChecked(special);
   }
 
   std::unique_ptr<FrmVerbGen> window_;
@@ -53,8 +53,8 @@ TEST_F(FrmVerbGenTest, TheListIsWalkedByWordidThroughItsGapsAndToItsEnds) {
   EXPECT_EQ(w.windowTitle(), "Orunel Verb-Gen");
   // First use: the load's step goes from the first wordid to the next.
   EXPECT_EQ(Present(), "drown");
-  EXPECT_EQ(w.TxtTense[4]->text(), "drowns");
-  EXPECT_EQ(w.TxtTMean->TamText(), TamOf("மூழ்கு"));
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", 4)->text(), "drowns");
+  EXPECT_EQ(Find<TamilLineEdit>(w, "TxtTMean")->TamText(), TamOf("மூழ்கு"));
 
   struct Step {
     int button;
@@ -74,47 +74,47 @@ TEST_F(FrmVerbGenTest, TheListIsWalkedByWordidThroughItsGapsAndToItsEnds) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(::testing::Message() << "button " << step.button << " to " << step.present);
-    QTest::mouseClick(w.CommNavi[static_cast<size_t>(step.button)], Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNavi", static_cast<size_t>(step.button)), Qt::LeftButton);
     EXPECT_EQ(Present(), step.present);
-    EXPECT_EQ(w.TxtRNo->text().toStdString(), step.record);
-    EXPECT_EQ(w.CurrentId, step.current);
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text().toStdString(), step.record);
+    EXPECT_EQ(w.Record(), step.current);
   }
 
   // A wordid typed into the record box loads that row; text that is no number does nothing.
-  w.TxtRNo->setText("13");
-  QTest::keyClick(w.TxtRNo, Qt::Key_Return);
+  Find<QLineEdit>(w, "TxtRNo")->setText("13");
+  QTest::keyClick(Find<QLineEdit>(w, "TxtRNo"), Qt::Key_Return);
   EXPECT_EQ(Present(), "grind");
-  w.TxtRNo->setText("x");
-  QTest::keyClick(w.TxtRNo, Qt::Key_Return);
+  Find<QLineEdit>(w, "TxtRNo")->setText("x");
+  QTest::keyClick(Find<QLineEdit>(w, "TxtRNo"), Qt::Key_Return);
   EXPECT_EQ(Present(), "grind");
 }
 
 TEST_F(FrmVerbGenTest, ShowTamilOffersTheThirdCandidateAndKeepsTheFirstTwoTicks) {
   FrmVerbGen& w = Open();
-  EXPECT_TRUE(w.ChktWORD[2]->isVisible());
-  for (QCheckBox* box : w.ChktWORD) EXPECT_FALSE(box->text().isEmpty());
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 2)->isVisible());
+  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", i)->text().isEmpty());
   Tick(true, true, true);
-  QTest::mouseClick(w.Command2, Qt::LeftButton);
-  EXPECT_TRUE(w.ChktWORD[0]->isChecked());
-  EXPECT_TRUE(w.ChktWORD[1]->isChecked());
-  EXPECT_FALSE(w.ChktWORD[2]->isChecked());
+  QTest::mouseClick(Find<QPushButton>(w, "Command2"), Qt::LeftButton);
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 0)->isChecked());
+  EXPECT_TRUE(Find<QCheckBox>(w, "ChktWORD", 1)->isChecked());
+  EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 2)->isChecked());
 }
 
 TEST_F(FrmVerbGenTest, RightAndWrongSaveTheTickedClassAndMoveOn) {
   FrmVerbGen& w = Open();
   Tick(true, false, false);
-  QTest::mouseClick(w.CommOk, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommOk"), Qt::LeftButton);
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word WHERE wordid = 10"), 3);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT NoOfformat FROM verb WHERE Wordid = 10 AND tword = ?",
                   {TamOf("மூழ்கு")}),
             1);
   EXPECT_EQ(Setting("LRec", "Last record added"), "11");
-  EXPECT_EQ(w.TxtRNo->text(), "Deleted");
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtRNo")->text(), "Deleted");
 
   // The gap's wordid is Deleted: the boxes still hold drown, which is now in the dictionary.
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);
   EXPECT_EQ(AskedTexts(), std::vector<std::string>{FrmVerbGen::kDuplicateMessage});
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM compverb"), 0);
   EXPECT_EQ(Present(), "grind");
@@ -122,7 +122,7 @@ TEST_F(FrmVerbGenTest, RightAndWrongSaveTheTickedClassAndMoveOn) {
   // Wrong: grind is saved with the weak and the special strong class, and its new verb row is
   // copied for the checking tool under its new wordid, not the list's.
   Tick(true, false, true);
-  QTest::mouseClick(w.CommCancel, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommCancel"), Qt::LeftButton);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word WHERE wordid = 11"), 3);
   EXPECT_EQ(Count(ProgramDictionary(),
                   "SELECT count(*) FROM compverb WHERE Wordid = 11 AND NoOfformat = 3 AND Intrans = 1"),
@@ -137,7 +137,7 @@ TEST_F(FrmVerbGenTest, TicksThatNameNoClassAreRefusedAndTheRecordStays) {
        {std::tuple{false, false, false}, std::tuple{false, true, true}, std::tuple{true, true, true}}) {
     Tick(weak, strong, special);
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-    QTest::mouseClick(w.CommOk, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommOk"), Qt::LeftButton);
     ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
     EXPECT_EQ(Present(), "drown");
   }
@@ -154,8 +154,8 @@ TEST_F(FrmVerbGenTest, TheWindowGoesOnAfterTheLastRecordSaved) {
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "14");
   FrmVerbGen& w = Open();
   EXPECT_EQ(Present(), "");
-  EXPECT_EQ(w.CurrentId, 13);
-  QTest::mouseClick(w.CommNavi[2], Qt::LeftButton);
+  EXPECT_EQ(w.Record(), 13);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNavi", 2), Qt::LeftButton);
   EXPECT_EQ(Present(), "send");
 }
 
@@ -172,12 +172,12 @@ TEST_F(FrmVerbGenTest, GenIdRenumbersTheChosenDeveloperDictionaryAndSavesGoOnInt
 
   // Cancelling the choice changes nothing and stores nothing.
   FileDialog::QueueAnswer({std::nullopt});
-  QTest::mouseClick(w.Command1, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(Setting("Options", "Developer Dictionary"), "<none>");
 
   FileDialog::QueueAnswer({developer.string()});
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(w.Command1, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(AskedTexts(), std::vector<std::string>{"solli ok"});
   EXPECT_EQ(Setting("Options", "Developer Dictionary"), developer.string());
   std::string ids;
@@ -190,11 +190,11 @@ TEST_F(FrmVerbGenTest, GenIdRenumbersTheChosenDeveloperDictionaryAndSavesGoOnInt
   // The stored choice is used without asking again, and the tool still saves into dict.dat.
   EXPECT_EQ(FileDialog::TakeShownTitles().size(), 2u);
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(w.Command1, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(AskedTexts(), std::vector<std::string>{"solli ok"});
   EXPECT_TRUE(FileDialog::TakeShownTitles().empty());
   Tick(true, false, false);
-  QTest::mouseClick(w.CommOk, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommOk"), Qt::LeftButton);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word WHERE wordid = 10"), 3);
   EXPECT_EQ(Count(developer, "SELECT count(*) FROM word WHERE eword = 'drown'"), 0);
 }

@@ -24,27 +24,27 @@ class FrmVerbImport : public FrmVerbTest {
 };
 
 TEST_F(FrmVerbImport, TheButtonIsThereOnlyWithTheDeveloperTools) {
-  EXPECT_FALSE(Open().Command1->isHidden());
+  EXPECT_FALSE(Find<QPushButton>(Open(), "Command1")->isHidden());
   session_->Settings().SaveSetting("orunel", "Options", "Developer Tools", "0");
-  EXPECT_TRUE(Open().Command1->isHidden());
+  EXPECT_TRUE(Find<QPushButton>(Open(), "Command1")->isHidden());
 }
 
 TEST_F(FrmVerbImport, LoadsTheRecordAfterTheStoredPosition) {
   FrmVerb& w = Open();
-  w.Command1->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   EXPECT_EQ(w.windowTitle(), "go - 1/4") << "nothing stored: record 1, of the real total";
-  EXPECT_EQ(w.TxtEword->text(), "go");
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "go");
 
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "41");
   for (int press = 0; press < 2; ++press) {
-    w.Command1->click();
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(w.windowTitle(), "walk - 42/4");
-    EXPECT_EQ(w.TxtEword->text(), "walk");
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "walk");
     const QString forms[] = {"walk", "walked", "walked", "walking", "walks"};
-    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(w.TxtTense[i]->text(), forms[i]);
-    EXPECT_EQ(w.TxtTMean->TamText(), Tam("நட"));
-    EXPECT_EQ(w.CurrentPage, 3) << "on to the candidates";
-    EXPECT_FALSE(w.ChktWORD[0]->text().isEmpty());
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Find<QLineEdit>(w, "TxtTense", i)->text(), forms[i]);
+    EXPECT_EQ(Find<TamilLineEdit>(w, "TxtTMean")->TamText(), Tam("நட"));
+    EXPECT_EQ(w.Page(), 3) << "on to the candidates";
+    EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", 0)->text().isEmpty());
   }
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
 }
@@ -52,32 +52,32 @@ TEST_F(FrmVerbImport, LoadsTheRecordAfterTheStoredPosition) {
 TEST_F(FrmVerbImport, ARecordWithoutMeaningStopsAtTheMeaningCheck) {
   FrmVerb& w = Open();
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "42");
-  w.Command1->click();
-  EXPECT_EQ(w.TxtEword->text(), "dream");
-  EXPECT_EQ(w.CurrentPage, 2);
-  EXPECT_EQ(w.LblMsg->text(), "Enter the Tamil Meaning");
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "dream");
+  EXPECT_EQ(w.Page(), 2);
+  EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), "Enter the Tamil Meaning");
 }
 
 TEST_F(FrmVerbImport, AMissingRecordOrListSaysSoAndChangesNothing) {
   FrmVerb& w = Open();
-  w.TxtEword->setText("typed");
+  Find<QLineEdit>(w, "TxtEword")->setText("typed");
   session_->Settings().SaveSetting("orunel", "LRec", "Last record added", "1");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  w.Command1->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "Record 2 is not in the verb list.");
 
   std::filesystem::remove(ProgramFolder() / "verbvis.mdb");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  w.Command1->click();
+  QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
   asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text, "The verb list verbvis.mdb could not be opened.");
 
   EXPECT_EQ(w.windowTitle(), "Orunel- Verb Addition.");
-  EXPECT_EQ(w.TxtEword->text(), "typed");
-  EXPECT_EQ(w.CurrentPage, 0);
+  EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "typed");
+  EXPECT_EQ(w.Page(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Save on page 3: the verb reaches the dictionary and WordAdded is set only when it was written; a
+// Save on page 3: the verb reaches the dictionary and the wizard counts as saved only when it was written; a
 // refused or failed save says why, keeps the wizard open and leaves the dictionary as it was.
 #include "dictionary/dictionary_db.h"
 #include "frm_verb_fixture.h"
@@ -23,12 +23,12 @@ std::string Snapshot(SqlDatabase& db) {
 TEST_F(FrmVerbSave, SaveWritesTheVerbAndClosesTheWizard) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
-  w.ChktWORD[0]->click();
-  w.CommNext->click();
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "no message on success";
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(w.result(), QDialog::Accepted);
-  EXPECT_NE(session_->WordAdded, 0);
+  EXPECT_TRUE(w.Saved());
 
   SqlDatabase& db = *session_->Dict().DictDb;
   EXPECT_EQ(db.Scalar("SELECT count(*) FROM word WHERE wordid = 8").AsInt(), 3);
@@ -41,31 +41,30 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
   FrmVerb& w = Open();
   session_->NewWordType = 0;
   ToCandidates(Tam("நட"));
-  w.CommNext->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.CurrentPage, 3);
-  EXPECT_NE(session_->WordAdded, 0);
+  EXPECT_EQ(w.Page(), 3);
+  EXPECT_TRUE(w.Saved());
 }
 
 TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
-  w.CommNext->click();
-  ASSERT_NE(session_->WordAdded, 0);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  ASSERT_TRUE(w.Saved());
 
-  session_->WordAdded = 0;
   SqlDatabase& db = *session_->Dict().DictDb;
   const std::string before = Snapshot(db);
   FrmVerb& again = Open();
   ToCandidates(Tam("நட"));
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  again.CommNext->click();
+  QTest::mouseClick(Find<QPushButton>(again, "CommNext"), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("'walk' is already a verb"), std::string::npos) << asked[0].text;
-  EXPECT_EQ(session_->WordAdded, 0);
+  EXPECT_FALSE(again.Saved());
   EXPECT_TRUE(again.isVisible());
-  EXPECT_EQ(again.CurrentPage, 3);
+  EXPECT_EQ(again.Page(), 3);
   EXPECT_EQ(Snapshot(db), before) << "no second wordid";
 }
 
@@ -78,16 +77,16 @@ TEST_F(FrmVerbSave, AFailedSaveSaysWhyAndChangesNothing) {
                  "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END"));
   const std::string before = Snapshot(db);
   ToCandidates(Tam("நட"));
-  w.ChktWORD[0]->click();
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  w.CommNext->click();
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].text.rfind("The verb could not be saved: ", 0), 0u) << asked[0].text;
   EXPECT_NE(asked[0].text.find("readonly"), std::string::npos) << asked[0].text;
-  EXPECT_EQ(session_->WordAdded, 0);
+  EXPECT_FALSE(w.Saved());
   EXPECT_TRUE(w.isVisible());
-  EXPECT_EQ(w.TxtTMean->TamText(), Tam("நட")) << "the typed text stays";
+  EXPECT_EQ(Find<TamilLineEdit>(w, "TxtTMean")->TamText(), Tam("நட")) << "the typed text stays";
   EXPECT_EQ(Snapshot(db), before);
 }
 
@@ -95,18 +94,18 @@ TEST_F(FrmVerbSave, ShowFrmVerbPutsTheWordInAndAnswersWhetherItSaved) {
   session_->NewWordType = 1;
   FrmVerb::SetShownHook([](FrmVerb& w) {
     EXPECT_TRUE(w.isModal());
-    EXPECT_EQ(w.TxtEword->text(), "sang");
-    w.CommExit->click();
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "sang");
+    QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
   });
   EXPECT_FALSE(ShowFrmVerb(*session_, nullptr, "sang"));
 
   FrmVerb::SetShownHook([](FrmVerb& w) {
-    w.TxtEword->setText("walk");
-    w.CommNext->click();
-    w.CommNext->click();
-    w.TxtTMean->SetTamText(Tam("நட"));
-    w.CommNext->click();
-    w.CommNext->click();
+    Find<QLineEdit>(w, "TxtEword")->setText("walk");
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(Tam("நட"));
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   });
   EXPECT_TRUE(ShowFrmVerb(*session_, nullptr, "walked"));
 }

@@ -99,12 +99,12 @@ TEST_F(TransferAndNounFormsTest, TheSimpleNounFormWritesTheNidOfItsOptions) {
     addverb w(*session_);
     w.show();
     EXPECT_EQ(w.windowTitle(), "Orunel-Add Noun");
-    w.Text1->setText(c.english);
-    w.Text2->SetTamText(TamOf("அரசன்"));
+    Find<QLineEdit>(w, "Text1")->setText(c.english);
+    Find<TamilLineEdit>(w, "Text2")->SetTamText(TamOf("அரசன்"));
     for (const char* option : {c.number, c.nounClass})
-      if (*option) w.findChild<QRadioButton*>(option)->click();
+      if (*option) Find<QRadioButton>(w, option)->click();
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(AskedTexts(), std::vector<std::string>{"Noun Added."});
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(
@@ -130,10 +130,10 @@ TEST_F(TransferAndNounFormsTest, TheSimpleNounFormRefusesWhatItCannotAdd) {
     SCOPED_TRACE(c.message);
     addverb w(*session_);
     w.show();
-    w.Text1->setText(c.english);
-    w.Text2->SetTamText(TamOf(c.tamil));
+    Find<QLineEdit>(w, "Text1")->setText(c.english);
+    Find<TamilLineEdit>(w, "Text2")->SetTamText(TamOf(c.tamil));
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
     EXPECT_EQ(AskedTexts(), std::vector<std::string>{c.message});
     EXPECT_TRUE(w.isVisible());
   }

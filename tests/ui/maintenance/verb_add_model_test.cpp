@@ -36,10 +36,10 @@ class VerbAddModelTest : public DeveloperToolsTest {
 
   FrmVerb& Wizard(const char* verb, const char* past, const char* participle) {
     wizard_ = std::make_unique<FrmVerb>(*session_);
-    wizard_->TxtEword->setText(verb);
+    Find<QLineEdit>(*wizard_, "TxtEword")->setText(verb);
     const QString forms[] = {verb, past, participle, QString(verb) + "ing", QString(verb) + "s"};
-    for (size_t i = 0; i < wizard_->TxtTense.size(); ++i) wizard_->TxtTense[i]->setText(forms[i]);
-    wizard_->TxtTMean->SetTamText(TamOf("கொடு"));
+    for (size_t i = 0; i < std::size(forms); ++i) Find<QLineEdit>(*wizard_, "TxtTense", i)->setText(forms[i]);
+    Find<TamilLineEdit>(*wizard_, "TxtTMean")->SetTamText(TamOf("கொடு"));
     return *wizard_;
   }
   void QueueOks(int count) {
@@ -99,9 +99,9 @@ TEST_F(VerbAddModelTest, AfterTheGenerationToolLoadedItsBoxesGiveTheVerb) {
   ASSERT_EQ(session_->VerbGenMode, 1);
   ModalScript::Queue([](QDialog& dialog) {
     auto& ask = dynamic_cast<FrmVerbAddModel&>(dialog);
-    ask.TxtModelType->setText("N");
-    ask.TxtPattern->setText("9");
-    QTest::mouseClick(ask.CommOk, Qt::LeftButton);
+    Find<QLineEdit>(ask, "TxtModelType")->setText("N");
+    Find<QLineEdit>(ask, "TxtPattern")->setText("9");
+    QTest::mouseClick(Find<QPushButton>(ask, "CommOk"), Qt::LeftButton);
   });
   QueueOks(4);
   EXPECT_TRUE(AskAndAddVerbFromModel(*session_, nullptr, nullptr));
@@ -122,31 +122,31 @@ TEST_F(VerbAddModelTest, AfterTheGenerationToolLoadedItsBoxesGiveTheVerb) {
 
 TEST_F(VerbAddModelTest, TheWizardsModelButtonIsADeveloperToolThatAddsItsVerb) {
   FrmVerb& w = Wizard("lend", "lent", "lent");
-  EXPECT_FALSE(w.CommModel->isHidden());
+  EXPECT_FALSE(Find<QPushButton>(w, "CommModel")->isHidden());
   ModalScript::Queue([](QDialog& dialog) {
     auto& ask = dynamic_cast<FrmVerbAddModel&>(dialog);
-    ask.TxtModelType->setText("O");
-    ask.TxtPattern->setText("5");
-    QTest::mouseClick(ask.CommOk, Qt::LeftButton);
+    Find<QLineEdit>(ask, "TxtModelType")->setText("O");
+    Find<QLineEdit>(ask, "TxtPattern")->setText("5");
+    QTest::mouseClick(Find<QPushButton>(ask, "CommOk"), Qt::LeftButton);
   });
   QueueOks(4);
-  QTest::mouseClick(w.CommModel, Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommModel"), Qt::LeftButton);
   EXPECT_EQ(AskedTexts().size(), 4u);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM verbold WHERE eword = 'lend' AND Wordid = 10"),
             1);
 
   session_->Settings().SaveSetting("orunel", "Options", "Developer Tools", "0");
-  EXPECT_TRUE(Wizard("lend", "lent", "lent").CommModel->isHidden());
+  EXPECT_TRUE(Find<QPushButton>(Wizard("lend", "lent", "lent"), "CommModel")->isHidden());
 }
 
 TEST_F(VerbAddModelTest, TheModelDialogWantsANumberForTheWordid) {
   ModalScript::Queue([](QDialog& dialog) {
     auto& ask = dynamic_cast<FrmVerbAddModel&>(dialog);
-    ask.TxtPattern->setText("nine");
+    Find<QLineEdit>(ask, "TxtPattern")->setText("nine");
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-    QTest::mouseClick(ask.CommOk, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(ask, "CommOk"), Qt::LeftButton);
     EXPECT_TRUE(ask.isVisible());
-    QTest::mouseClick(ask.CommCancel, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(ask, "CommCancel"), Qt::LeftButton);
   });
   EXPECT_FALSE(AskAndAddVerbFromModel(*session_, nullptr, nullptr));
   EXPECT_EQ(AskedTexts(), std::vector<std::string>{"The model wordid must be a number."});

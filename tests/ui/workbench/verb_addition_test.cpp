@@ -4,9 +4,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "engine/sentence/sentence_translator.h"
 #include "platform/sql_database.h"
+#include "support/find_widget.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
@@ -38,8 +40,8 @@ TEST_F(VerbAdditionTest, TheCommandOpensTheWizardWithVerbTypeAndEmptyBoxes) {
       ++shown;
       EXPECT_TRUE(wizard.isModal());
       EXPECT_EQ(session_->NewWordType, 1);
-      EXPECT_EQ(wizard.TxtEword->text(), "");
-      wizard.CommExit->click();
+      EXPECT_EQ(Find<QLineEdit>(wizard, "TxtEword")->text(), "");
+      QTest::mouseClick(Find<QPushButton>(wizard, "CommExit"), Qt::LeftButton);
     });
     command->trigger();
     EXPECT_EQ(shown, 1) << name;
@@ -94,16 +96,16 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
   int wizardShown = 0;
   FrmVerb::SetShownHook([&](FrmVerb& w) {
     ++wizardShown;
-    EXPECT_EQ(w.TxtEword->text(), "sang");
-    w.TxtEword->setText("sing");
-    w.CommNext->click();
-    w.TxtTense[1]->setText("sang");
-    w.TxtTense[2]->setText("sung");
-    w.CommNext->click();
-    w.TxtTMean->SetTamText(UnicodeToTam("பாடு").value_or(""));
-    w.CommNext->click();
-    w.ChktWORD[0]->click();
-    w.CommNext->click();
+    EXPECT_EQ(Find<QLineEdit>(w, "TxtEword")->text(), "sang");
+    Find<QLineEdit>(w, "TxtEword")->setText("sing");
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<QLineEdit>(w, "TxtTense", 1)->setText("sang");
+    Find<QLineEdit>(w, "TxtTense", 2)->setText("sung");
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(UnicodeToTam("பாடு").value_or(""));
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<QCheckBox>(w, "ChktWORD", 0)->click();
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     if (w.isVisible()) w.reject();
   });
   // Translated by the main window's engine, with the word type chosen here.
