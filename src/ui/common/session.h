@@ -35,9 +35,6 @@ class Session {
   // The word type chosen for a new dictionary word, as the open dictionary form reads it: 0 none,
   // 1 Verb ... 7 Idiom & Phrase. The main window's host sets it while a form is open.
   int NewWordType = 0;
-  // -1 after a dictionary form opened by ShowDictionaryForm saved a word, else 0; the verb form
-  // answers through it, and the main window reads it after the form returns.
-  int WordAdded = 0;
   // The script of the last key typed into the post editor or the find dialog: 1 English, 2 Tamil.
   // The find dialog's boxes start in its font.
   int ScriptState = 1;

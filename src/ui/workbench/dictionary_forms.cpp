@@ -46,11 +46,7 @@ bool ShowForm(Session& session, DictionaryForm form, const std::string& englishW
 
 bool ShowDictionaryForm(Session& session, DictionaryForm form, const std::string& englishWord,
                         QWidget* parent) {
-  // The session's flag still tells the main window's host; it starts cleared, as every opener cleared it.
-  session.WordAdded = 0;
-  const bool saved = ShowForm(session, form, englishWord, parent);
-  session.WordAdded = saved ? -1 : 0;
-  return saved;
+  return ShowForm(session, form, englishWord, parent);
 }
 
 }  // namespace orunel

@@ -1,8 +1,7 @@
 #pragma once
 // Opens the dictionary forms modally for a word: the noun form (with FrmAmb as its new-meaning
 // question), the phrase form, and the verb form. The session's NewWordType is read by the form as it
-// loads. The answer is whether the form saved a word; the session's WordAdded (cleared as the form
-// opens) is left at -1 when it did, for the openers that still read it there.
+// loads. The answer is whether the form saved a word.
 #include <string>
 
 class QWidget;

@@ -92,11 +92,10 @@ WordType MainWindowHost::ChooseWordType() {
 
 bool MainWindowHost::ShowForm(DictionaryForm form, const std::string& englishWord, WordType type) {
   panes_.Flush();
-  session_.WordAdded = 0;
   session_.NewWordType = static_cast<int>(type);
-  ShowDictionaryForm(session_, form, englishWord, &window_);
+  const bool saved = ShowDictionaryForm(session_, form, englishWord, &window_);
   session_.NewWordType = 0;
-  return session_.WordAdded != 0;
+  return saved;
 }
 
 bool MainWindowHost::AddVerb(const std::string& englishWord, WordType type) {

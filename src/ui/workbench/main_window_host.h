@@ -77,8 +77,8 @@ class MainWindowHost final : public ClauseHost,
   bool AddPhrase(const std::string& englishWord, WordType type) override;
 
  private:
-  // Shows one dictionary form for the word: the form reads the session's NewWordType when it loads
-  // and sets its WordAdded when it saves. True when it saved.
+  // Shows one dictionary form for the word: the form reads the session's NewWordType when it loads.
+  // True when it saved.
   bool ShowForm(DictionaryForm form, const std::string& englishWord, WordType type);
 
   FrmtransPre& window_;
