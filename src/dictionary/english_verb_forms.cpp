@@ -1,5 +1,6 @@
 #include "dictionary/english_verb_forms.h"
 
+#include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -9,12 +10,8 @@ bool IsVowel(std::string_view letter) {
   return EnglishLetterType(letter) == "V";
 }
 
-char Lower(char c) {
-  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool Is(std::string_view letter, char lower) {
-  return letter.size() == 1 && Lower(letter[0]) == lower;
+  return letter.size() == 1 && LowerAscii(letter[0]) == lower;
 }
 
 std::string Ending(int part) {
@@ -34,7 +31,7 @@ std::string Ending(int part) {
 
 std::string EnglishLetterType(std::string_view letter) {
   if (letter.size() != 1) return "K";
-  switch (Lower(letter[0])) {
+  switch (LowerAscii(letter[0])) {
     case 'a':
     case 'e':
     case 'i':

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/byte_text.h"
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
 
@@ -11,12 +12,6 @@ namespace {
 constexpr int kPresent = 0;
 constexpr int kPastParticiple = 2;
 constexpr int kPresentParticiple = 3;
-
-std::string Lowered(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
 
 // A form this save has marked ambiguous, with the oid its old rows carried.
 struct MarkedForm {
@@ -83,7 +78,7 @@ WriteResult VerbWriter::WriteForm(const std::string& form, int tense, long long 
   const SqlValue existing =
       db_.Scalar("SELECT count(*) FROM word WHERE eword = ? AND wordid <> ?", {form, newId});
   if (existing.IsNull()) return WriteResult::Failed("");
-  const std::string key = Lowered(form);
+  const std::string key = LowerAscii(form);
 
   if (existing.AsInt() > 0) {
     long long oid = 0;

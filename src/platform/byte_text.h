@@ -1,7 +1,8 @@
 #pragma once
-// 8-bit text, TAM and Windows-1252 English alike: ASCII digits and letter case of a byte, and
-// words. Only the blank (code 32) separates words, since byte 160 is a Tamil glyph. Trimming the
-// blanks is TrimBlanks in tamil/tamil_text.h.
+// 8-bit text, TAM and Windows-1252 English alike: ASCII digits and letter case, and words. The
+// English text helpers of every layer live here. Only the blank (code 32) separates words, since byte 160 is
+// a Tamil glyph. Trimming the blanks is TrimBlanks in tamil/tamil_text.h.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,17 @@ constexpr bool IsDigit(char c) {
 constexpr char LowerAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+constexpr bool IsAsciiLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The text with A-Z as a-z (English words are compared without regard to case).
+std::string LowerAscii(std::string text);
+bool EndsWith(const std::string& text, const std::string& tail);
+bool StartsWith(const std::string& text, const std::string& head);
+// True when word is exactly one of words.
+bool IsOneOf(const std::string& word, std::initializer_list<const char*> words);
 
 // The line break of the panes' text.
 inline constexpr const char* kLineBreak = "\r\n";

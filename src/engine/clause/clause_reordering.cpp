@@ -7,7 +7,8 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
-#include "engine/clause/english_text.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -13,9 +13,10 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/verb_lists.h"
+#include "platform/byte_text.h"
 #include "platform/one_of.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

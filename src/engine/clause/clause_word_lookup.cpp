@@ -7,9 +7,10 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -1,6 +1,7 @@
 #include "engine/clause/placeholder_tokens.h"
 
-#include "engine/clause/english_text.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 

@@ -7,9 +7,10 @@
 
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/word_records.h"
 #include "morphology/verb_letters.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 

@@ -4,12 +4,13 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clock_times.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 

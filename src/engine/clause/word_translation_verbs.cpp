@@ -4,7 +4,6 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
@@ -12,6 +11,7 @@
 #include "morphology/participles.h"
 #include "morphology/suffix_join.h"
 #include "morphology/verb_generator.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 

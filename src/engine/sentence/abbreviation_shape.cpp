@@ -1,13 +1,10 @@
 #include "engine/sentence/abbreviation_shape.h"
 
 #include "dictionary/abbreviation_lookups.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 // Letters with a full stop between two of them, and nothing else: "u.s", "j.r.", "e.g.".
 bool IsDottedLetters(const std::string& word) {

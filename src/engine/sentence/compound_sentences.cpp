@@ -2,8 +2,9 @@
 
 #include <initializer_list>
 
-#include "engine/clause/english_text.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -3,11 +3,11 @@
 #include <initializer_list>
 
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 

@@ -5,20 +5,17 @@
 #include "dictionary/abbreviation_lookups.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clock_times.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kBlankEnrru{32, 226, 161, 193};  // " என்று"
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 // The quotative particle put after a quoted passage: a blank and "enru".
 std::string QuotativeParticle() {

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "dictionary/word_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/recipient_pronoun.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

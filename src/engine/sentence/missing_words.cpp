@@ -5,12 +5,13 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clock_times.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/abbreviation_shape.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -4,9 +4,10 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/held_parts.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "dictionary/phrase_lookups.h"
-#include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -6,9 +6,10 @@
 
 #include <optional>
 
-#include "engine/clause/english_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

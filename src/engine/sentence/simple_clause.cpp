@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

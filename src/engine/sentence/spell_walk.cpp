@@ -1,10 +1,11 @@
 #include "engine/sentence/spell_walk.h"
 
 #include "dictionary/spelling_lookups.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/word_attributes.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/text_pieces.h"
+#include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {

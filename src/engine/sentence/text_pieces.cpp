@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/sentence_bounds.h"
+#include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -19,10 +19,6 @@ bool IsAtNoCase(const std::string& text, size_t start, std::string_view word) {
   for (size_t k = 0; k < word.size(); ++k)
     if (lower(text[start + k]) != lower(word[k])) return false;
   return true;
-}
-
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool IsApostropheKept(const std::string& text, size_t at) {

@@ -6,8 +6,9 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/numeric_text.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "dictionary/word_lookups.h"
 #include "engine/clause/attribute_table.h"
-#include "engine/clause/english_text.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 bool IsApp(const std::string& ApSent, bool IsMid) {

@@ -6,8 +6,9 @@
 
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
-#include "engine/clause/english_text.h"
 #include "engine/sentence/sentence_translator.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
