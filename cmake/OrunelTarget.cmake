@@ -63,7 +63,10 @@ function(orunel_folder_test name)
                                              ORUNEL_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              ORUNEL_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
+  # A dialog a test did not expect waits for a user who never comes: the timeout fails that test in
+  # minutes rather than holding the whole run until ctest's default of 25.
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-tmp/config"
+               TIMEOUT 300
     DISCOVERY_TIMEOUT 120)
 endfunction()
