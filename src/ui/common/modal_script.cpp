@@ -27,7 +27,6 @@ ActivateUnderWhenDone::ActivateUnderWhenDone(QWidget* parent) : under_(QApplicat
 
 ActivateUnderWhenDone::~ActivateUnderWhenDone() {
   if (!under_ || !under_->isVisible() || under_->isMinimized()) return;
-  if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != under_) return;
   under_->activateWindow();
 }
 
