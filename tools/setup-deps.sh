@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev libgl-dev libqt6svg6 adwaita-icon-theme
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
   xvfb xauth xclip
+  xdg-utils
   poppler-utils
   clang libclang-rt-dev llvm
 )

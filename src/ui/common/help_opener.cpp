@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "ui/common/tam_qstring.h"
+
 namespace orunel {
 
 std::string FindExecutableOnPath(const std::string& name) {
@@ -49,6 +51,13 @@ bool OpenHelpDocument(const std::filesystem::path& programFolder,
   const std::string openCommand = GetRegString(kHKeyLocalMachine, kHtmlOpenCommandKey, "");
   const auto command = OpenCommandLine(openCommand, programFolder / kHelpDocument);
   return command && start(*command);
+}
+
+std::string HelpNotOpenedMessage(const std::filesystem::path& programFolder) {
+  const QString path = QString::fromStdString((programFolder / kHelpDocument).string());
+  return QStringToBytes(QStringLiteral("No program could be started to show the help file. Open it in a web "
+                                       "browser: ") +
+                        path);
 }
 
 }  // namespace orunel

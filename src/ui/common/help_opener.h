@@ -43,9 +43,13 @@ std::optional<CommandLine> OpenCommandLine(const std::string& openCommand, const
 // Starts the program without waiting for it; false when it could not be started.
 bool StartDetached(const CommandLine& command);
 
-// Opens HELPDOC.htm of the program folder with the HTML open command. Nothing happens when there is no
-// such command or it cannot be started; the result says whether a program was started.
+// Opens HELPDOC.htm of the program folder with the HTML open command. Nothing is started when there is
+// no such command or it cannot be started; the result says whether a program was started.
 bool OpenHelpDocument(const std::filesystem::path& programFolder,
                       const std::function<bool(const CommandLine&)>& start = StartDetached);
+
+// What Help Contents says when no program could be started for the help file: where the file is, so
+// that the user can open it by hand.
+std::string HelpNotOpenedMessage(const std::filesystem::path& programFolder);
 
 }  // namespace orunel

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 
+#include "ui/common/modal_script.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
@@ -34,6 +35,7 @@ AnswerQueue<MessageBox::Answer, MessageBox::Asked>& MessageBox::Queue() {
 MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Buttons buttons,
                                     const std::string& title, Icon icon) {
   if (const auto answer = Queue().Take({text, title, buttons})) return *answer;
+  const ActivateUnderWhenDone activateUnder(parent);
   QMessageBox box(ToQt(icon), BytesToQString(title), BytesToQString(text), QMessageBox::NoButton, parent);
   switch (buttons) {
     case Buttons::Ok:

@@ -1,5 +1,7 @@
 #include "ui/common/modal_script.h"
 
+#include <QApplication>
+
 #include "ui/common/answer_queue.h"
 
 namespace orunel {
@@ -19,7 +21,17 @@ int ModalScript::Pending() {
   return static_cast<int>(Scripts().Unused());
 }
 
+ActivateUnderWhenDone::ActivateUnderWhenDone(QWidget* parent) : under_(QApplication::activeWindow()) {
+  if (!under_ && parent) under_ = parent->window();
+}
+
+ActivateUnderWhenDone::~ActivateUnderWhenDone() {
+  if (!under_ || !under_->isVisible() || under_->isMinimized()) return;
+  under_->activateWindow();
+}
+
 int ExecModal(QDialog& dialog) {
+  const ActivateUnderWhenDone activateUnder(dialog.parentWidget());
   std::optional<ModalScript::Script> script = Scripts().Take();
   if (!script) return dialog.exec();
   bool finished = false;

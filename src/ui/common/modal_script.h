@@ -4,6 +4,7 @@
 // and clicks buttons as a user would) and returns without entering a nested event loop. A dialog the
 // script leaves open is closed by its close box.
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 namespace orunel {
@@ -18,7 +19,23 @@ class ModalScript {
   static int Pending();
 };
 
-// QDialog::exec(), or the next queued script. Returns the dialog's result code.
+// QDialog::exec(), or the next queued script. Returns the dialog's result code. The window under the
+// dialog is active again afterwards (ActivateUnderWhenDone).
 int ExecModal(QDialog& dialog);
+
+// Gives the activation back to the window under a modal window once that closes. A window manager does
+// this by itself; without one the X server leaves the focus on the root window, so the window under
+// would take no keys (no shortcuts, no Esc) until clicked. Made before the modal window shows; the
+// window under is the active window then, else the window of parent.
+class ActivateUnderWhenDone {
+ public:
+  explicit ActivateUnderWhenDone(QWidget* parent);
+  ~ActivateUnderWhenDone();
+  ActivateUnderWhenDone(const ActivateUnderWhenDone&) = delete;
+  ActivateUnderWhenDone& operator=(const ActivateUnderWhenDone&) = delete;
+
+ private:
+  QPointer<QWidget> under_;
+};
 
 }  // namespace orunel

@@ -55,15 +55,22 @@ FrmCMean::FrmCMean(Session& session, std::string ambWord, QWidget* parent)
   connect(Command1_0, &QPushButton::clicked, this, [this] { Command1_Click(0); });
   connect(Command1_2, &QPushButton::clicked, this, [this] { Command1_Click(2); });
 
-  connect(&TxtTM->Input(), &TamilInput::keyDown, this, [this](QKeyEvent*) {
-    LblEWord->setText(TamilBoxHint(session_.Keyboard().OTMode, "Enter the alternative Word in Tamil  "));
-  });
-  connect(&TxtTM->Input(), &TamilInput::keyboardModeChanged, this, [this](int mode) {
-    LblEWord->setText(TamilBoxHint(mode, "Enter the alternative Word in Tamil  "));
-  });
+  TxtTM->installEventFilter(this);
+  connect(&TxtTM->Input(), &TamilInput::keyDown, this,
+          [this](QKeyEvent*) { ShowTypingHint(session_.Keyboard().OTMode); });
+  connect(&TxtTM->Input(), &TamilInput::keyboardModeChanged, this, &FrmCMean::ShowTypingHint);
 }
 
 FrmCMean::~FrmCMean() = default;
+
+bool FrmCMean::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TxtTM && event->type() == QEvent::FocusIn) ShowTypingHint(session_.Keyboard().OTMode);
+  return QDialog::eventFilter(watched, event);
+}
+
+void FrmCMean::ShowTypingHint(int OTMode) {
+  LblEWord->setText(TamilBoxHint(OTMode, "Enter the alternative Word in Tamil  "));
+}
 
 void FrmCMean::Command1_Click(int index) {
   if (index == 2) {

@@ -29,8 +29,13 @@ class FrmCMean : public QDialog {
 
   ChangeAnswer Answer() const { return answer_; }
 
+ protected:
+  // The Tamil box shows its typing hint as soon as it takes the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Command1_Click(int index);
+  void ShowTypingHint(int OTMode);
 
   QLabel* LblMsg;
   TamilLineEdit* TxtTM;

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "ui/common/font_dialog.h"
+#include "ui/common/icon_theme.h"
 #include "ui/common/keyboard_state.h"
 #include "ui/common/menu_items.h"
 #include "ui/common/message_box.h"
@@ -190,24 +191,34 @@ void PostEditorWindow::BuildCommands() {
     action->setCheckable(button.checkable);  // shows the pressed look the commands give it
     connect(action, &QAction::triggered, this, command);
   };
-  add({"New", "New", ToolPicture("N", true, false, false), false}, &PostEditorWindow::mnuFileNew_Click);
+  // The desktop's pictures, as on the main window's toolbar; a drawn one where the theme has none.
+  UseDesktopIconTheme();
+  const auto themed = [](const char* name, const QIcon& drawn) { return ThemeIconOr(name, drawn); };
+  add({"New", "New", themed("document-new", ToolPicture("N", true, false, false)), false},
+      &PostEditorWindow::mnuFileNew_Click);
   tbToolBar->addSeparator();
-  add({"Cut", "Cut", ToolPicture("Ct", false, false, false), false}, cut);
-  add({"Copy", "Copy", ToolPicture("Cp", false, false, false), false}, copy);
-  add({"Paste", "Paste", ToolPicture("Pa", false, false, false), false}, paste);
+  add({"Cut", "Cut", themed("edit-cut", ToolPicture("Ct", false, false, false)), false}, cut);
+  add({"Copy", "Copy", themed("edit-copy", ToolPicture("Cp", false, false, false)), false}, copy);
+  add({"Paste", "Paste", themed("edit-paste", ToolPicture("Pa", false, false, false)), false}, paste);
   tbToolBar->addSeparator();
-  add({"Bold", "Bold", ToolPicture("B", true, false, false), true}, [bold] { bold(false); });
-  add({"Italic", "Italic", ToolPicture("I", false, true, false), true}, [italic] { italic(false); });
-  add({"UnderLine", "UnderLine", ToolPicture("U", false, false, true), true},
+  add({"Bold", "Bold", themed("format-text-bold", ToolPicture("B", true, false, false)), true},
+      [bold] { bold(false); });
+  add({"Italic", "Italic", themed("format-text-italic", ToolPicture("I", false, true, false)), true},
+      [italic] { italic(false); });
+  add({"UnderLine", "UnderLine", themed("format-text-underline", ToolPicture("U", false, false, true)), true},
       [underline] { underline(false); });
   tbToolBar->addSeparator();
-  add({"Align Left", "Align Left", LinesPicture(Qt::AlignLeft), true}, left);
-  add({"Align Center", "Align Center", LinesPicture(Qt::AlignHCenter), true}, centre);
-  add({"Align Right", "Align Right", LinesPicture(Qt::AlignRight), true}, right);
+  add({"Align Left", "Align Left", themed("format-justify-left", LinesPicture(Qt::AlignLeft)), true}, left);
+  add({"Align Center", "Align Center", themed("format-justify-center", LinesPicture(Qt::AlignHCenter)), true},
+      centre);
+  add({"Align Right", "Align Right", themed("format-justify-right", LinesPicture(Qt::AlignRight)), true},
+      right);
   tbToolBar->addSeparator();
-  add({"Fnt", "Select Font", ToolPicture("ABC", false, false, false), false},
+  add({"Fnt", "Select Font", themed("preferences-desktop-font", ToolPicture("ABC", false, false, false)),
+       false},
       &PostEditorWindow::Mnufonts_Click);
-  add({"find", "Find", ToolPicture("F", true, false, false), false}, [this] { OpenFind(false); });
+  add({"find", "Find", themed("edit-find", ToolPicture("F", true, false, false)), false},
+      [this] { OpenFind(false); });
 }
 
 void PostEditorWindow::OpenFind(bool replaceMode) {

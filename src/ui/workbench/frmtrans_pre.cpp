@@ -28,6 +28,7 @@
 #include "ui/workbench/main_icon_frames.h"
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
+#include "ui/workbench/reading_keys.h"
 #include "ui/workbench/toolbar_icons.h"
 #include "ui/workbench/twips.h"
 #include "ui/workbench/word_commands.h"
@@ -126,6 +127,8 @@ void FrmtransPre::BuildPanes() {
   Text1->setObjectName("Text1");
   Text1->setFont(TamFont(kTamilPointSize));
   Text1->SetTextKind(ByteTextKind::Tam);
+  Text1->Editor()->installEventFilter(new ReadingKeys(Text1));
+  Text1->Editor()->setTabChangesFocus(true);
   Text1->setGeometry(0, Twips(2640 - 360), Twips(8655), Twips(2175));
 
   rtf2 = new RichTextBox(paneArea_);

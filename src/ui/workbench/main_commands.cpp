@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTextEdit>
 
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/workbench/frm_opt.h"
@@ -129,7 +130,9 @@ void MainCommands::MnuOpt_Click() {
 }
 
 void MainCommands::MnuContents_Click() {
-  OpenHelpDocument(session_.ProgramFolder(), StartHelpViewer);
+  if (OpenHelpDocument(session_.ProgramFolder(), StartHelpViewer)) return;
+  MessageBox::Show(&window_, HelpNotOpenedMessage(session_.ProgramFolder()), MessageBox::Buttons::Ok,
+                   MessageBox::kTitle, MessageBox::Icon::Information);
 }
 
 bool MainCommands::eventFilter(QObject* watched, QEvent* event) {

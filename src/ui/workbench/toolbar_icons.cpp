@@ -2,10 +2,11 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <system_error>
 #include <vector>
+
+#include "ui/common/icon_theme.h"
 
 namespace orunel {
 
@@ -34,29 +35,10 @@ QIcon LoadIcon(const ToolbarIcon& entry, const std::filesystem::path& programFol
   return icon.availableSizes().isEmpty() && icon.pixmap(16, 16).isNull() ? QIcon() : icon;
 }
 
-// Some platforms (offscreen, a bare X server) search no system folder for themes: the shared data
-// folders' icons/ are added.
-void AddSystemIconFolders() {
-  QStringList paths = QIcon::themeSearchPaths();
-  const QStringList system = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, "icons",
-                                                       QStandardPaths::LocateDirectory);
-  bool added = false;
-  for (const QString& folder : system) {
-    if (paths.contains(folder)) continue;
-    paths << folder;
-    added = true;
-  }
-  if (added) QIcon::setThemeSearchPaths(paths);
-}
-
 }  // namespace
 
 QStringList ApplyToolbarIcons(QToolBar& bar, const std::filesystem::path& programFolder) {
-  AddSystemIconFolders();
-  if (QIcon::fallbackThemeName().isEmpty()) QIcon::setFallbackThemeName(kFallbackIconTheme);
-  // Without a desktop Qt names no theme, and the fallback alone is not searched for every icon.
-  if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-    QIcon::setThemeName(kFallbackIconTheme);
+  UseDesktopIconTheme();
   QStringList kept;
   for (const ToolbarIcon& entry : ToolbarIconTable()) {
     QAction* action = bar.findChild<QAction*>(QString::fromLatin1(entry.key));

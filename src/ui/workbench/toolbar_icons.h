@@ -19,10 +19,6 @@ struct ToolbarIcon {
 // Every toolbar key with its picture.
 const std::vector<ToolbarIcon>& ToolbarIconTable();
 
-// The theme Orunel falls back to when the desktop's theme lacks an icon (tools/setup-deps.sh
-// installs it).
-inline constexpr const char* kFallbackIconTheme = "Adwaita";
-
 // Gives the toolbar's actions their pictures; returns the keys left with their built picture.
 QStringList ApplyToolbarIcons(QToolBar& bar, const std::filesystem::path& programFolder);
 

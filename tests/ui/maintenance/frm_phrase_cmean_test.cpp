@@ -11,6 +11,7 @@
 #include "ui/common/tamil_text_field.h"
 #include "ui/maintenance/frm_cmean.h"
 #include "ui/maintenance/frm_phrase.h"
+#include "ui/maintenance/maintenance_hint.h"
 
 namespace orunel::testing {
 namespace {
@@ -91,6 +92,22 @@ TEST_F(ChangeMeaningTest, OkChangesTheMeaningRowsOnly) {
   EXPECT_EQ(
       Query("SELECT group_concat(tword, '|') FROM (SELECT tword FROM word WHERE eword='run' ORDER BY rowid)"),
       " |" + tam({222}));
+}
+
+// The typing hint shows as soon as the Tamil box has the focus, before a key is typed.
+TEST_F(ChangeMeaningTest, TamilBoxShowsItsTypingHintWhenItTakesTheFocus) {
+  FrmCMean dialog(*session_, "run");
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  auto* meaning = Find<TamilLineEdit>(dialog, "TxtTM");
+  auto* ok = Find<QPushButton>(dialog, "Command1_0");
+  ok->setFocus();
+  ASSERT_FALSE(meaning->hasFocus());
+  QTest::keyClick(ok, Qt::Key_Tab, Qt::ShiftModifier);
+  ASSERT_TRUE(meaning->hasFocus());
+  EXPECT_EQ(Find<QLabel>(dialog, "LblEWord")->text(),
+            TamilBoxHint(session_->Keyboard().OTMode, "Enter the alternative Word in Tamil  "));
 }
 
 TEST_F(ChangeMeaningTest, AnEmptyMeaningIsRefusedAndCancelWritesNothing) {

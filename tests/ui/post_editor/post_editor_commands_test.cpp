@@ -1,5 +1,6 @@
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QToolBar>
 
 #include "post_editor_fixture.h"
 #include "tamil/tam_literal.h"
@@ -28,6 +29,33 @@ TEST_F(PostEditorTest, BoldFromTheMenuThenTheToolbarEndsOff) {
   EXPECT_TRUE(ActionOf("Bold").isChecked());
   EXPECT_FALSE(Text1(editor).font().italic());
   EXPECT_TRUE(editor.TextUnchanged());
+}
+
+// The toolbar shows the desktop theme's pictures, as the main window's toolbar does, not letters.
+TEST_F(PostEditorTest, ToolbarButtonsShowTheThemesPictures) {
+  PostEditorWindow& editor = Shown();
+  const std::pair<const char*, const char*> buttons[] = {
+      {"New", "document-new"},
+      {"Cut", "edit-cut"},
+      {"Copy", "edit-copy"},
+      {"Paste", "edit-paste"},
+      {"Bold", "format-text-bold"},
+      {"Italic", "format-text-italic"},
+      {"UnderLine", "format-text-underline"},
+      {"Align Left", "format-justify-left"},
+      {"Align Center", "format-justify-center"},
+      {"Align Right", "format-justify-right"},
+      {"Fnt", "preferences-desktop-font"},
+      {"find", "edit-find"},
+  };
+  for (const auto& [key, themeName] : buttons) {
+    SCOPED_TRACE(key);
+    const QIcon icon = ActionOf(key).icon();
+    EXPECT_EQ(icon.name(), QString::fromLatin1(themeName));
+    EXPECT_FALSE(icon.pixmap(16, 16).isNull());
+  }
+  EXPECT_EQ(editor.findChild<QToolBar*>("tbToolBar")->actions().size(), 16)
+      << "twelve buttons, four separators";
 }
 
 TEST_F(PostEditorTest, OneAlignmentButtonShowsPressed) {

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/common/file_dialog.h"
+#include "ui/common/message_box.h"
 #include "ui/common/print_dialog.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/workbench/main_menus.h"
@@ -206,13 +207,27 @@ TEST_F(MainCommandsTest, HelpContentsOpensTheUserGuideBesideTheProgram) {
     started.push_back(command);
     return true;
   };
+  const bool desktopHasOpener = !HtmlOpenCommand().empty();
+  if (!desktopHasOpener) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   FindCommand(main, "MnuContents")->trigger();
-  if (HtmlOpenCommand().empty()) {
+  if (!desktopHasOpener) {
     EXPECT_TRUE(started.empty()) << "no program here opens HTML";
     return;
   }
   ASSERT_EQ(started.size(), 1u);
   EXPECT_TRUE(started[0].arguments.contains(QString::fromStdString(guide.string())));
+  EXPECT_TRUE(MessageBox::TakeAsked().empty());
+}
+
+// Without an opener, or when it cannot be started, Help Contents says where the help file is.
+TEST_F(MainCommandsTest, HelpContentsThatOpensNothingNamesTheHelpFile) {
+  FrmtransPre& main = ShownMainWindow();
+  main.Commands->StartHelpViewer = [](const CommandLine&) { return false; };
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  FindCommand(main, "MnuContents")->trigger();
+  const std::vector<MessageBox::Asked> asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find((ProgramDir() / "HELPDOC.htm").string()), std::string::npos) << asked[0].text;
 }
 
 TEST_F(MainCommandsTest, IsBlankSelectionCases) {

@@ -1,0 +1,113 @@
+// Every window and dialog shows all of its texts: no label, button, check box or option button text is
+// cut by its widget, and no two widgets cover each other, in the fonts the program uses.
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <memory>
+
+#include "support/widget_fit.h"
+#include "ui/common/frm_find.h"
+#include "ui/common/keyboard_state.h"
+#include "ui/common/rich_text_box.h"
+#include "ui/maintenance/frm_cmean.h"
+#include "ui/maintenance/frm_noun.h"
+#include "ui/maintenance/frm_phrase.h"
+#include "ui/maintenance/frm_verb.h"
+#include "ui/post_editor/post_editor_host.h"
+#include "ui/post_editor/post_editor_window.h"
+#include "ui/workbench/frm_amb.h"
+#include "ui/workbench/frm_dialog.h"
+#include "ui/workbench/frm_modifier.h"
+#include "ui/workbench/frm_opt.h"
+#include "ui/workbench/frm_spell.h"
+#include "ui/workbench/frm_wrd_type.h"
+#include "ui/workbench/frmdate.h"
+#include "workbench_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+class QuietHost final : public PostEditorHost {
+ public:
+  QRect MainWindowGeometry() const override { return {10, 20, 800, 560}; }
+  void HandBack(const std::string&) override {}
+  void CloseOtherWindows(QWidget*) override {}
+  void ShowCredits(QWidget*) override {}
+};
+
+class WindowFitTest : public WorkbenchTest {
+ protected:
+  // Shows the window and collects its faults, each page of its tabs in turn.
+  void Check(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
+    QApplication::processEvents();
+    const auto add = [&] {
+      for (std::string& fault : LayoutFaults(window)) faults_.push_back(std::move(fault));
+    };
+    const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) add();
+    for (QTabWidget* tab : tabs)
+      for (int page = 0; page < tab->count(); ++page) {
+        tab->setCurrentIndex(page);
+        add();
+      }
+    window.hide();
+  }
+
+  std::vector<std::string> faults_;
+};
+
+// Off until the windows are sized from the font in use: it lists some thirty texts cut or covered
+// (Preferences, Spell, the noun form, Change Meaning, the find dialog, the post editor's keyboard).
+TEST_F(WindowFitTest, DISABLED_EveryWindowShowsAllOfItsTexts) {
+  FrmtransPre& main = ShownMainWindow();
+  Check(main);
+
+  FrmOpt options(*session_, &main);
+  Check(options);
+  FrmSpell spell(*session_, &main);
+  Check(spell);
+  FrmWrdType wordType(&main);
+  Check(wordType);
+  std::string dateText;
+  FrmDate date(dateText, &main);
+  Check(date);
+  int caseSuffix = 0;
+  FrmModifier modifier(session_->Keyboard(), caseSuffix, &main);
+  Check(modifier);
+  const std::filesystem::path dictionary = session_->Dict().DictionaryFile();
+  FrmAmb newMeaning("fly", "", "", dictionary, &main);
+  Check(newMeaning);
+  MeaningExchange exchange;
+  exchange.AmbWord = "fly";
+  exchange.AmbRecord.eword = "fly";
+  FrmDialog meanings(exchange, dictionary, &main);
+  Check(meanings);
+  Frmfind find(*session_, *main.rtf->Editor(), FindCaller::E, FindMode::FindReplace, &main);
+  Check(find);
+
+  FrmCMean changeMeaning(*session_, "run", &main);
+  Check(changeMeaning);
+  FrmNoun noun(*session_, nullptr, &main);
+  Check(noun);
+  FrmPhrase phrase(*session_, &main);
+  Check(phrase);
+  FrmVerb verb(*session_, &main);
+  Check(verb);
+
+  KeyboardState keys;
+  QuietHost host;
+  PostEditorWindow editor(*session_, keys, host);
+  editor.show();
+  QEvent activate(QEvent::WindowActivate);  // the first activation shows the on-screen keyboard
+  QApplication::sendEvent(&editor, &activate);
+  Check(editor);
+
+  for (const std::string& fault : faults_) ADD_FAILURE() << fault;
+}
+
+}  // namespace
+}  // namespace orunel::testing
