@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -293,7 +295,14 @@ TEST_F(FrmFindTest, InEnglishScriptTheBoxesCopyAndPastePlainText) {
 
   QGuiApplication::clipboard()->clear();
   find.Txtf[1]->setFocus();
-  QTest::keyClicks(find.Txtf[1], QString::fromUtf8("déjà"));
+  // Typed as a keyboard layout with these letters sends them (Qt Test types ASCII only).
+  for (QChar ch : QString::fromUtf8("déjà")) {
+    QKeyEvent press(
+        QEvent::KeyPress,
+        ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toLower().unicode() - 'a') : Qt::Key_unknown,
+        Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(find.Txtf[1], &press);
+  }
   EXPECT_EQ(find.Txtf[1]->text(), QString::fromUtf8("déjà"));
   find.Txtf[1]->selectAll();
   QTest::keyClick(find.Txtf[1], Qt::Key_C, Qt::ControlModifier);
