@@ -16,6 +16,8 @@ struct RtfFormat {
   bool italic = false;
   bool underline = false;
   std::uint32_t color = 0;  // 0xRRGGBB
+  // The run's bytes are TAM glyph codes: RTF carries them beside their Unicode Tamil (see WriteRtf).
+  bool tam = false;
 
   bool operator==(const RtfFormat&) const = default;
 };
@@ -23,6 +25,10 @@ struct RtfFormat {
 struct RtfRun {
   std::string text;
   RtfFormat format;
+  // The run's characters as UTF-8 where its bytes do not show them: the Unicode Tamil of a TAM run,
+  // or English with characters outside Windows-1252. Empty: the bytes' Windows-1252 characters.
+  // Only the writer reads it; such a run is never merged with its neighbours.
+  std::string unicode;
 
   bool operator==(const RtfRun&) const = default;
 };
@@ -35,16 +41,23 @@ struct RtfDocument {
   std::string Text() const;
   // Appends text in format, merging with the last run when the formats agree.
   void Append(std::string_view text, const RtfFormat& format);
+  // Appends a run whose characters are unicode (see RtfRun::unicode) as a run of its own.
+  void AppendWithUnicode(std::string_view text, std::string_view unicode, const RtfFormat& format);
 };
 
 // The document as RTF: font table, colour table, sizes, bold/italic/underline, "\par" for each
-// line break, tabs as "\tab", bytes above 127 (and control bytes) as \'xx.
+// line break, tabs as "\tab", bytes above 127 (and control bytes) as \'xx, characters outside
+// Windows-1252 as \uN. A TAM run is written as "{{\*\orunetam \'xx...}\uN...}": other word
+// processors skip the destination and show the Unicode Tamil, ReadRtf takes the exact TAM bytes from
+// it and skips the Unicode.
 std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont = "MS Sans Serif");
 
 struct RtfReadResult {
   bool ok = false;
   std::string error;  // why the text is not readable RTF, when !ok
   RtfDocument document;
+  // \uN characters of the text that have no Windows-1252 form and were read as '?'.
+  int unmapped = 0;
 };
 
 RtfReadResult ReadRtf(std::string_view rtf);

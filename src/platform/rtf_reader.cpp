@@ -1,6 +1,7 @@
 // A small RTF reader: groups, control words and symbols, \'xx, \uN with \ucN fallback skipping, the
 // font and colour tables, paragraph and tab marks, character formatting. Destinations that carry no
-// document text (pictures, style sheets, document information, "{\*...}") are skipped whole.
+// document text (pictures, style sheets, document information, "{\*...}") are skipped whole, but for
+// this program's own "{\*\orunetam ...}", which carries a TAM run's bytes (see WriteRtf).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -14,7 +15,9 @@ namespace {
 
 constexpr int kMaxDepth = 512;
 
-enum class Destination { Text, FontTable, ColorTable, Skip };
+// TamBytes collects a TAM run's bytes; TamUnicode is the rest of the group around it, the same run's
+// Unicode Tamil for other readers, which this reader leaves out.
+enum class Destination { Text, FontTable, ColorTable, Skip, TamBytes, TamUnicode };
 
 struct GroupState {
   Destination destination = Destination::Text;
@@ -102,6 +105,7 @@ class Reader {
     if (!error_.empty()) return Fail(error_);
     result.ok = true;
     result.document = std::move(document_);
+    result.unmapped = unmapped_;
     return result;
   }
 
@@ -166,6 +170,12 @@ class Reader {
         (stack_.empty() || State().destination != Destination::FontTable))
       CloseFontEntry();
     pendingSkip_ = 0;
+    if (ended.destination == Destination::TamBytes && !stack_.empty() &&
+        State().destination == Destination::Text) {
+      Emit(tamBytes_, true);
+      State().destination = Destination::TamUnicode;
+    }
+    tamBytes_.clear();
     if (stack_.empty()) finished_ = true;
   }
 
@@ -173,6 +183,10 @@ class Reader {
     GroupState& state = State();
     switch (state.destination) {
       case Destination::Skip:
+      case Destination::TamUnicode:
+        return;
+      case Destination::TamBytes:
+        tamBytes_.push_back(c);
         return;
       case Destination::FontTable:
         if (c == ';')
@@ -203,10 +217,11 @@ class Reader {
     currentFont_ = -1;
   }
 
-  void Emit(std::string_view text) {
+  void Emit(std::string_view text, bool tam = false) {
     const GroupState& state = State();
     if (state.destination != Destination::Text) return;
     RtfFormat format;
+    format.tam = tam;
     const int fontId = state.font >= 0 ? state.font : defaultFont_;
     if (const auto found = fonts_.find(fontId); found != fonts_.end()) format.font = found->second;
     format.pointSize = state.pointSize;
@@ -313,6 +328,7 @@ class Reader {
     const auto byte = UnicodeToCp1252(code);
     pendingSkip_ = 0;
     if (State().destination != Destination::Skip) {
+      if (!byte && State().destination == Destination::Text) ++unmapped_;
       const char c = byte ? static_cast<char>(*byte) : '?';
       Character(c);
     }
@@ -325,6 +341,12 @@ class Reader {
       // Binary data of the given length follows; it is never text.
       const size_t length = hasParameter && value > 0 ? static_cast<size_t>(value) : 0;
       pos_ = std::min(in_.size(), pos_ + length);
+      return;
+    }
+    if (word == "orunetam" && state.destination == Destination::Skip && stack_.size() > 1 &&
+        stack_[stack_.size() - 2].destination == Destination::Text) {
+      state.destination = Destination::TamBytes;
+      tamBytes_.clear();
       return;
     }
     if (state.destination == Destination::Skip) return;
@@ -404,6 +426,8 @@ class Reader {
   std::vector<std::uint32_t> colors_;
   std::uint32_t red_ = 0, green_ = 0, blue_ = 0;
   int pendingSkip_ = 0;
+  std::string tamBytes_;
+  int unmapped_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/cp1252_codec.h"
 #include "platform/rtf_document.h"
 
 namespace orunel {
@@ -54,6 +55,39 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
+// UTF-8 text: what Windows-1252 holds as escaped bytes, every other character as \uN with "?" for
+// readers that know no \uN (the header's \uc1); beyond 16 bits as its two UTF-16 halves.
+void AppendUnicode(std::string& out, std::string_view utf8) {
+  const auto appendUnit = [&out](unsigned unit) {
+    out += "\\u" + std::to_string(static_cast<int>(static_cast<std::int16_t>(unit))) + "?";
+  };
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    if (const auto byte = UnicodeToCp1252(ch)) {
+      const char c = static_cast<char>(*byte);
+      AppendEscaped(out, std::string_view(&c, 1));
+    } else if (ch > 0xFFFF) {
+      appendUnit(0xD800 + ((ch - 0x10000) >> 10));
+      appendUnit(0xDC00 + ((ch - 0x10000) & 0x3FF));
+    } else {
+      appendUnit(ch);
+    }
+  }
+}
+
+// A TAM run: the bytes in a destination only this program reads, then the Unicode Tamil, in a group
+// that tells the reader where the Unicode ends.
+void AppendTamRun(std::string& out, const RtfRun& run) {
+  out += "{{\\*\\orunetam ";
+  for (char c : run.text) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned char>(c));
+    out += hex;
+  }
+  out += "}";
+  AppendUnicode(out, run.unicode);
+  out += "}";
+}
+
 }  // namespace
 
 std::string RtfDocument::Text() const {
@@ -64,11 +98,17 @@ std::string RtfDocument::Text() const {
 
 void RtfDocument::Append(std::string_view text, const RtfFormat& format) {
   if (text.empty()) return;
-  if (!runs.empty() && runs.back().format == format) {
+  if (!runs.empty() && runs.back().format == format && runs.back().unicode.empty()) {
     runs.back().text += text;
     return;
   }
-  runs.push_back({std::string(text), format});
+  runs.push_back({std::string(text), format, ""});
+}
+
+void RtfDocument::AppendWithUnicode(std::string_view text, std::string_view unicode,
+                                    const RtfFormat& format) {
+  if (text.empty() && unicode.empty()) return;
+  runs.push_back({std::string(text), format, std::string(unicode)});
 }
 
 std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont) {
@@ -99,7 +139,12 @@ std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont
     if (f.italic) out += "\\i";
     if (f.underline) out += "\\ul";
     out.push_back(' ');
-    AppendEscaped(out, run.text);
+    if (f.tam)
+      AppendTamRun(out, run);
+    else if (!run.unicode.empty())
+      AppendUnicode(out, run.unicode);
+    else
+      AppendEscaped(out, run.text);
   }
   out += "\n}\n";
   return out;

@@ -52,6 +52,36 @@ TEST(RtfDocumentTest, TamBytesInTheTamilFontRoundTripByteForByte) {
   EXPECT_EQ(read.document.runs[0].format.font, "TAM-Vazhan");
 }
 
+// A TAM run carries its bytes for this reader and its Unicode Tamil for every other one; English
+// characters outside Windows-1252 are written as \uN and counted when read back as '?'.
+TEST(RtfDocumentTest, TamRunsCarryBytesAndUnicodeAndEnglishKeepsItsCharacters) {
+  std::string tam = "\t{\\}";
+  for (int b = 128; b < 256; ++b) tam.push_back(static_cast<char>(b));
+  RtfFormat tamil = Format("Noto Sans Tamil", 12);
+  tamil.tam = true;
+  RtfDocument document;
+  document.AppendWithUnicode(tam, "\tநான் \U0001F600", tamil);
+  document.Append("\r\n", Format("Arial", 14));
+  document.AppendWithUnicode("a ? b", "a → b", Format("Arial", 12));
+
+  const std::string rtf = WriteRtf(document);
+  for (unsigned char c : rtf) EXPECT_LT(c, 128) << "every byte above 127 is escaped";
+  EXPECT_NE(rtf.find("}\\tab \\u2984?\\u3006?\\u2985?\\u3021? \\u-10179?\\u-8704?}"), std::string::npos)
+      << rtf;
+  EXPECT_NE(rtf.find("a \\u8594? b"), std::string::npos) << rtf;
+
+  const RtfReadResult read = ReadRtf(rtf);
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.document.runs.size(), 3u);
+  EXPECT_EQ(read.document.runs[0].text, tam);
+  EXPECT_TRUE(read.document.runs[0].format.tam);
+  EXPECT_EQ(read.document.runs[0].format.font, "Noto Sans Tamil");
+  EXPECT_EQ(read.document.runs[1].text, "\r\n");
+  EXPECT_EQ(read.document.runs[2].text, "a ? b");
+  EXPECT_FALSE(read.document.runs[2].format.tam);
+  EXPECT_EQ(read.unmapped, 1) << "the arrow; the Tamil run's Unicode is not counted";
+}
+
 TEST(RtfDocumentTest, ReadsWhatWordProcessorsWrite) {
   const std::string rtf =
       "{\\rtf1\\ansi\\ansicpg1252\\deff0\\nouicompat{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"

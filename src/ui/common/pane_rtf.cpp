@@ -5,9 +5,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <algorithm>
 
 #include "platform/byte_text.h"
+#include "tamil/unicode_tamil.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
 namespace orunel {
@@ -26,6 +29,28 @@ RtfFormat RunFormat(const QTextCharFormat& format, const QFont& boxFont) {
   return run;
 }
 
+// Whether a fragment holds TAM bytes: everything in a Tamil box, and text in the TAM font elsewhere.
+bool IsTamFragment(const RichTextBox& box, const QTextCharFormat& format, const QFont& boxFont) {
+  return box.TextKind() == ByteTextKind::Tam ||
+         format.font().resolve(boxFont).family() == QLatin1String(kTamFontFamily);
+}
+
+// One line of a fragment: a TAM run with its Unicode Tamil in a Unicode Tamil font, English bytes,
+// or English with its characters when some have no Windows-1252 form.
+void AppendLine(RtfDocument& document, const RichTextBox& box, const QString& line, RtfFormat format,
+                bool tam) {
+  const std::string bytes = QStringToByteText(line, box.TextKind());
+  if (tam) {
+    format.tam = true;
+    format.font = kUnicodeTamilFontFamily;
+    document.AppendWithUnicode(bytes, TamToPlainUnicode(bytes), format);
+  } else if (std::count(bytes.begin(), bytes.end(), '?') != line.count(QChar('?'))) {
+    document.AppendWithUnicode(bytes, line.toStdString(), format);
+  } else {
+    document.Append(bytes, format);
+  }
+}
+
 }  // namespace
 
 RtfDocument PaneDocument(const RichTextBox& box) {
@@ -38,12 +63,14 @@ RtfDocument PaneDocument(const RichTextBox& box) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
       last = RunFormat(fragment.charFormat(), boxFont);
+      const bool tam = IsTamFragment(box, fragment.charFormat(), boxFont);
       QString chars = fragment.text();
       chars.replace(QChar::LineSeparator, QChar('\n'));
-      std::string bytes;
-      for (QChar ch : chars)
-        bytes += ch == '\n' ? std::string(kLineBreak) : QStringToByteText(QString(ch), box.TextKind());
-      document.Append(bytes, last);
+      const QStringList lines = chars.split(QChar('\n'));
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) document.Append(kLineBreak, last);
+        AppendLine(document, box, lines[i], last, tam);
+      }
     }
     if (block.next().isValid()) document.Append(kLineBreak, last);
   }
@@ -52,11 +79,16 @@ RtfDocument PaneDocument(const RichTextBox& box) {
 
 void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
   QTextEdit* editor = box.Editor();
+  // What the last file left as the format for typing goes with it: the pane's own font comes back.
+  editor->setCurrentCharFormat(QTextCharFormat());
   editor->clear();
   QTextCursor cursor(editor->document());
   for (const RtfRun& run : document.runs) {
     QTextCharFormat format;
-    if (!run.format.font.empty()) format.setFontFamilies({QString::fromStdString(run.format.font)});
+    if (run.format.tam)
+      format.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
+    else if (!run.format.font.empty())
+      format.setFontFamilies({QString::fromStdString(run.format.font)});
     format.setFontPointSize(run.format.pointSize);
     format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(run.format.italic);

@@ -12,6 +12,8 @@
 namespace orunel {
 
 inline constexpr const char* kTamFontFamily = "TAM-Vazhan";
+// The face Tamil leaves the program in (saved RTF, print): Unicode Tamil that other programs show.
+inline constexpr const char* kUnicodeTamilFontFamily = "Noto Sans Tamil";
 // The font files that the build writes into the program folder.
 inline constexpr const char* kTamFontFiles[] = {"TAM-Vazhan-Regular.ttf", "TAM-Vazhan-Bold.ttf"};
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -259,11 +260,7 @@ void TamilInput::HandleCharacter(int code) {
       }
       return;
     case TamilDispatch::ByScript: {
-      const TamilScript script = scriptChooser_ ? scriptChooser_() : TamilScript::Tamil;
-      QFont font = box_->Widget()->font();
-      font.setFamily(script == TamilScript::Tamil ? kTamilScriptFont : kEnglishScriptFont);
-      box_->Widget()->setFont(font);
-      if (script == TamilScript::Tamil) {
+      if (ChooseScript() == TamilScript::Tamil) {
         int KeyAscii = code;
         KeystrokeComposer(session_, *host_, *this).ComposeTyped(KeyAscii);
       } else {
@@ -272,6 +269,19 @@ void TamilInput::HandleCharacter(int code) {
       return;
     }
   }
+}
+
+TamilScript TamilInput::ChooseScript() {
+  if (dispatch_ != TamilDispatch::ByScript) return TamilScript::Tamil;
+  const TamilScript script = scriptChooser_ ? scriptChooser_() : TamilScript::Tamil;
+  QFont font = box_->Widget()->font();
+  font.setFamily(script == TamilScript::Tamil ? kTamilScriptFont : kEnglishScriptFont);
+  box_->Widget()->setFont(font);
+  return script;
+}
+
+bool TamilInput::ShowsEnglish() const {
+  return dispatch_ == TamilDispatch::ByScript && box_->Widget()->font().family() == kEnglishScriptFont;
 }
 
 void TamilInput::Compose(int code) {
@@ -301,7 +311,8 @@ void TamilInput::SetSelLength(int length) {
   box_->SetSelLength(length);
 }
 void TamilInput::ReplaceSelection(std::string_view tamText) {
-  box_->ReplaceSelection(TamToQString(tamText));
+  // English typed in English script shows as its own characters (both forms read back as the bytes).
+  box_->ReplaceSelection(ShowsEnglish() ? BytesToQString(tamText) : TamToQString(tamText));
 }
 
 void TamilInput::SendBackspace() {
@@ -330,6 +341,10 @@ void TamilLineEdit::SetTamText(std::string_view tamText) {
 
 void TamilLineEdit::CopyTam() const {
   if (!hasSelectedText() || echoMode() != QLineEdit::Normal) return;
+  if (input_->ShowsEnglish()) {
+    QGuiApplication::clipboard()->setText(BytesToQString(QStringToTam(selectedText())));
+    return;
+  }
   CopyTamToClipboard(QStringToTam(selectedText()));
 }
 
@@ -342,6 +357,14 @@ void TamilLineEdit::CutTam() {
 
 void TamilLineEdit::PasteTam() {
   if (isReadOnly()) return;
+  if (input_->ChooseScript() == TamilScript::English) {
+    // English script takes the clipboard's plain text as English.
+    std::string bytes = QStringToBytes(QGuiApplication::clipboard()->text());
+    std::replace(bytes.begin(), bytes.end(), '\n', ' ');
+    input_->EndComposition();
+    insert(BytesToQString(bytes));
+    return;
+  }
   PastedTam pasted = TamFromClipboard();
   std::replace(pasted.tamText.begin(), pasted.tamText.end(), '\n', ' ');
   input_->EndComposition();

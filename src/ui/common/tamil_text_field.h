@@ -52,6 +52,11 @@ class TamilInput : public QObject, public ComposerField {
   // The script of each key for ByScript dispatch (the find dialog: English when opened from the
   // translation window or Scroll Lock is on). Without a chooser the script is Tamil.
   void SetScriptChooser(std::function<TamilScript()> chooser) { scriptChooser_ = std::move(chooser); }
+  // ByScript: the script of the next key or paste, with the box's font set to it (Tamil otherwise).
+  TamilScript ChooseScript();
+  // ByScript in English script: the box shows English as its Windows-1252 characters, and copies and
+  // pastes plain text.
+  bool ShowsEnglish() const;
 
   // F2 switches to Tamil99, F3 to Tamil Typewriter; the mode is saved as "User Option OTMode" under
   // appName and keyboardModeChanged is emitted (the dictionary forms show KeyboardModeHint).

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 #include "ui/common/message_box.h"
@@ -26,6 +27,7 @@ MainCommands::MainCommands(FrmtransPre& window, Session& session)
     : QObject(&window), Files(window), window_(window), session_(session) {
   setObjectName("MainCommands");
   Files.DefaultFont = window_.rtf->Editor()->font().family().toStdString();
+  Files.Status = [this](const std::string& text) { window_.SetStatusPanelText(1, text); };
   Connect("MnuNew", &MainCommands::MnuNew_Click);
   Connect("New", &MainCommands::MnuNew_Click);
   Connect("MnuClose", &MainCommands::MnuNew_Click);
@@ -94,8 +96,11 @@ void MainCommands::StopTranslation() {
 
 void MainCommands::MnuNew_Click() {
   StopTranslation();
-  window_.rtf->SetText("");
-  window_.Text1->SetText("");
+  // An opened file's fonts leave with its text: both panes type in their own fonts again.
+  for (RichTextBox* pane : {window_.rtf, window_.Text1}) {
+    pane->Editor()->setCurrentCharFormat(QTextCharFormat());
+    pane->SetText("");
+  }
 }
 
 void MainCommands::MnuOpen_Click() {

@@ -3,17 +3,24 @@
 #include <QFile>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextFragment>
+#include <optional>
+#include <vector>
 
 #include "platform/byte_text.h"
+#include "platform/cp1252_codec.h"
 #include "platform/rtf_document.h"
+#include "tamil/unicode_tamil.h"
 #include "ui/common/message_box.h"
 #include "ui/common/pane_rtf.h"
 #include "ui/common/print_dialog.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/tam_font.h"
 
 namespace orunel {
 namespace {
@@ -28,9 +35,119 @@ void Report(QWidget& window, const std::string& text) {
   MessageBox::Show(&window, text, MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
 }
 
-// Plain text: the pane's bytes as they are, lines ending in CR LF.
+// Plain text is UTF-8: Tamil as Unicode Tamil, English with every character it holds.
 std::string PlainTextBytes(const RichTextBox& pane) {
-  return pane.Text();
+  std::string utf8;
+  for (const RtfRun& run : PaneDocument(pane).runs) {
+    if (run.format.tam || !run.unicode.empty())
+      utf8 += run.unicode;
+    else
+      utf8 += Cp1252ToUtf8(run.text);
+  }
+  return utf8;
+}
+
+bool IsUnicodeTamil(char32_t ch) {
+  return ch >= 0x0B80 && ch <= 0x0BFF;
+}
+
+// A stretch of a UTF-8 file as the pane's text: Tamil as TAM bytes, the rest as Windows-1252.
+struct PlainPiece {
+  std::string bytes;
+  bool tam = false;
+};
+
+// The file's characters in pieces of Tamil and the rest; unmapped counts the characters that have
+// no form in either (shown as '?' in English, left out of Tamil).
+std::vector<PlainPiece> PiecesOf(const std::u32string& text, int& unmapped) {
+  std::vector<PlainPiece> pieces;
+  std::u32string tamil;
+  const auto endTamil = [&] {
+    if (tamil.empty()) return;
+    int leftOut = 0;
+    pieces.push_back({UnicodeToTamLeavingOut(EncodeUtf8(tamil), leftOut), true});
+    unmapped += leftOut;
+    tamil.clear();
+  };
+  for (char32_t ch : text) {
+    if (IsUnicodeTamil(ch)) {
+      tamil.push_back(ch);
+      continue;
+    }
+    endTamil();
+    const auto byte = UnicodeToCp1252(ch);
+    if (!byte) ++unmapped;
+    if (pieces.empty() || pieces.back().tam) pieces.push_back({});
+    pieces.back().bytes.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  endTamil();
+  return pieces;
+}
+
+// The file's text when it is valid UTF-8 (a byte order mark left out), else nothing.
+std::optional<std::u32string> Utf8Text(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  bool malformed = false;
+  std::u32string text = DecodeUtf8(bytes, &malformed);
+  if (malformed) return std::nullopt;
+  return text;
+}
+
+// Loads UTF-8 text: English in the pane's own font, Tamil in the TAM font.
+void LoadUnicodeText(RichTextBox& pane, const std::vector<PlainPiece>& pieces) {
+  pane.SetText("");
+  QTextCursor cursor(pane.Editor()->document());
+  QTextCharFormat tamFormat;
+  tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
+  for (const PlainPiece& piece : pieces) {
+    std::string bytes;
+    for (char c : piece.bytes)
+      if (c != '\r') bytes.push_back(c);
+    cursor.insertText(ByteTextToQString(bytes, pane.TextKind()), piece.tam ? tamFormat : QTextCharFormat());
+  }
+  pane.Editor()->moveCursor(QTextCursor::Start);
+}
+
+std::string UnmappedStatusText(int count) {
+  if (count == 1) return "1 character of the file has no form here and is shown as ?";
+  return std::to_string(count) + " characters of the file have no form here and are shown as ?";
+}
+
+// The page to print: the pane's text, or its selection, with Tamil in a Unicode Tamil font, so that
+// the printed text is Unicode Tamil too.
+void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& selection) {
+  if (selection.hasSelection())
+    QTextCursor(&page).insertFragment(selection.selection());
+  else
+    QTextCursor(&page).insertFragment(QTextDocumentFragment(pane.Editor()->document()));
+  struct Tamil {
+    int position;
+    int length;
+    QString text;
+    QTextCharFormat format;
+  };
+  std::vector<Tamil> tamil;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      QTextCharFormat format = fragment.charFormat();
+      const bool tam = pane.TextKind() == ByteTextKind::Tam ||
+                       format.font().resolve(page.defaultFont()).family() == QLatin1String(kTamFontFamily);
+      if (!fragment.isValid() || !tam) continue;
+      QString chars = fragment.text();
+      chars.replace(QChar::LineSeparator, QChar('\n'));
+      const std::string unicode = TamToPlainUnicode(QStringToByteText(chars, pane.TextKind()));
+      format.setFontFamilies({QString::fromLatin1(kUnicodeTamilFontFamily)});
+      tamil.push_back({fragment.position(), fragment.length(), QString::fromStdString(unicode), format});
+    }
+  }
+  // From the end, so that the positions still ahead stay where they were.
+  for (auto it = tamil.rbegin(); it != tamil.rend(); ++it) {
+    QTextCursor cursor(&page);
+    cursor.setPosition(it->position);
+    cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+    cursor.insertText(it->text, it->format);
+  }
 }
 
 }  // namespace
@@ -72,8 +189,10 @@ void PaneFiles::Open(RichTextBox& pane) {
     return;
   }
   const std::string bytes(content.constData(), static_cast<size_t>(content.size()));
+  // A file's formats and fonts go with the text it brings: the pane's own font comes back first.
+  pane.Editor()->setCurrentCharFormat(QTextCharFormat());
   if (!LooksLikeRtf(bytes)) {
-    pane.SetText(bytes);
+    OpenPlainText(pane, bytes);
     return;
   }
   const RtfReadResult read = ReadRtf(bytes);
@@ -82,6 +201,19 @@ void PaneFiles::Open(RichTextBox& pane) {
     return;
   }
   LoadPaneDocument(pane, read.document);
+  if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
+}
+
+void PaneFiles::OpenPlainText(RichTextBox& pane, const std::string& bytes) {
+  // Text that is not UTF-8 is Windows-1252 English or TAM text of the older form, byte for byte.
+  const std::optional<std::u32string> unicode = Utf8Text(bytes);
+  if (!unicode) {
+    pane.SetText(bytes);
+    return;
+  }
+  int unmapped = 0;
+  LoadUnicodeText(pane, PiecesOf(*unicode, unmapped));
+  if (unmapped > 0 && Status) Status(UnmappedStatusText(unmapped));
 }
 
 void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
@@ -109,11 +241,7 @@ void PaneFiles::Print(RichTextBox& pane, const std::string& title) {
   // The selection alone when there is one, whatever range the dialog chose.
   QTextDocument page;
   page.setDefaultFont(pane.Editor()->font());
-  if (selection.hasSelection()) {
-    QTextCursor(&page).insertFragment(selection.selection());
-  } else {
-    QTextCursor(&page).insertFragment(QTextDocumentFragment(pane.Editor()->document()));
-  }
+  FillPage(page, pane, selection);
   page.print(&printer);
   if (printer.printerState() == QPrinter::Error) Report(window_, "The printer reported an error.");
 }

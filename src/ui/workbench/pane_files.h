@@ -1,6 +1,7 @@
 #pragma once
 // Open, Save English/Tamil Content and Print English/Tamil Content of the main window. All of them use
 // the window's one common dialog CD, which keeps its title, flags and file name between uses.
+#include <functional>
 #include <string>
 
 #include "ui/common/file_dialog.h"
@@ -18,12 +19,16 @@ class PaneFiles {
   FileDialog CD;
   // The first face of a saved RTF's font table, beside the faces the pane uses: the English font.
   std::string DefaultFont = "MS Sans Serif";
+  // Shows a note in the status line (characters of an opened file that have no form in the pane).
+  std::function<void(const std::string&)> Status;
 
-  // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text. A file
-  // that cannot be read, or RTF that cannot be parsed, is reported and leaves the pane as it was.
+  // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text (UTF-8
+  // when it is valid UTF-8, Windows-1252 or older TAM bytes otherwise); the pane's own font comes
+  // back before. A file that cannot be read, or RTF that cannot be parsed, is reported and leaves the
+  // pane as it was. Characters with no form in the pane are counted in the status line.
   void Open(RichTextBox& pane);
-  // Saves the pane under the chosen name: plain text (one byte a character) for a name ending in
-  // ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
+  // Saves the pane under the chosen name: UTF-8 plain text (Tamil as Unicode Tamil) for a name ending
+  // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
   void Save(RichTextBox& pane, const std::string& title);
   // Prints the pane's selection, or the whole pane when nothing is selected, with its fonts. An empty
   // title leaves the dialog's last title.
@@ -33,6 +38,8 @@ class PaneFiles {
   static bool WriteWhole(const std::string& path, const std::string& bytes, std::string* reason);
 
  private:
+  void OpenPlainText(RichTextBox& pane, const std::string& bytes);
+
   QWidget& window_;
 };
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -274,6 +278,35 @@ TEST_F(FrmFindTest, FromTheMainWindowEveryKeyIsEnglishWhateverTheScrollLock) {
   EXPECT_EQ(find.Txtf[0]->font().family(), "Arial");
   EXPECT_EQ(find.Txtf[1]->font().family(), "TAM-Vazhan");  // until its own first key
   EXPECT_EQ(session.ScriptState, 1);
+}
+
+// English script: the boxes show English as its own characters and copy and paste plain text, so a
+// word pasted from another program is found and a typed one leaves as English.
+TEST_F(FrmFindTest, InEnglishScriptTheBoxesCopyAndPastePlainText) {
+  session.ScriptState = 2;
+  Frmfind& find = Open(FindMode::FindReplace, "un caf\xe9 noir");
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("café"));
+  find.Txtf[0]->setFocus();
+  QTest::keyClick(find.Txtf[0], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(find.Txtf[0]->text(), QString::fromUtf8("café")) << "no private-use characters on screen";
+  EXPECT_EQ(find.Txtf[0]->TamText(), "caf\xe9");
+  Click(find.Commfind);
+  EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(3, 4));
+
+  QGuiApplication::clipboard()->clear();
+  find.Txtf[1]->setFocus();
+  // Typed as a keyboard layout with these letters sends them (Qt Test types ASCII only).
+  for (QChar ch : QString::fromUtf8("déjà")) {
+    QKeyEvent press(
+        QEvent::KeyPress,
+        ch.isLetter() && ch.unicode() < 128 ? Qt::Key_A + (ch.toLower().unicode() - 'a') : Qt::Key_unknown,
+        Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(find.Txtf[1], &press);
+  }
+  EXPECT_EQ(find.Txtf[1]->text(), QString::fromUtf8("déjà"));
+  find.Txtf[1]->selectAll();
+  QTest::keyClick(find.Txtf[1], Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("déjà"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -65,31 +66,124 @@ class PaneFilesTest : public WorkbenchTest {
   fs::path dir_;
 };
 
-TEST_F(PaneFilesTest, TamilPaneBytesRoundTripThroughTextAndRtf) {
+// நான் ஒரு in TAM bytes.
+std::string NaanOru() {
+  return tam({239, 163, 161, 32, 229, 188});
+}
+
+TEST_F(PaneFilesTest, TamilLeavesAsUnicodeTamilAndOurRtfGivesTheExactBytesBack) {
+  FrmtransPre& main = ShownMainWindow();
+  main.Text1->SetText(NaanOru() + "\r\n" + NaanOru());
+  Choose(dir_ / "tamil.txt");
+  Run(main, "MnuSaveTamil");
+  EXPECT_EQ(ReadFile(dir_ / "tamil.txt"), "நான் ஒரு\r\nநான் ஒரு") << "plain text is UTF-8 Unicode Tamil";
+
+  const std::string tamil = AllTamBytes();
+  main.Text1->SetText(tamil);
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuSaveTamil");
+  main.rtf->SetText("old");
+  main.Text1->SetText("kept");
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text(), tamil);
+  EXPECT_EQ(main.Text1->Text(), "kept") << "Open leaves the Tamil pane";
+  EXPECT_EQ(FileDialog::TakeShownTitles(),
+            (std::vector<std::string>{"Save Tamil Content", "Save Tamil Content", ""}));
+
+  // Other word processors see Unicode Tamil (\uN) in a Unicode Tamil font, and skip the TAM bytes.
+  main.Text1->SetText(NaanOru());
+  Choose(dir_ / "short.rtf");
+  Run(main, "SaveT");
+  const std::string rtf = ReadFile(dir_ / "short.rtf");
+  EXPECT_NE(rtf.find("Noto Sans Tamil;"), std::string::npos) << rtf;
+  EXPECT_NE(rtf.find("MS Sans Serif;"), std::string::npos) << "and the English font";
+  EXPECT_NE(rtf.find("{\\*\\orunetam \\'ef\\'a3\\'a1\\'20\\'e5\\'bc}\\u2984?\\u3006?\\u2985?\\u3021? "
+                     "\\u2962?\\u2992?\\u3009?"),
+            std::string::npos)
+      << rtf;
+  FileDialog::TakeShownTitles();
+}
+
+TEST_F(PaneFilesTest, FilesInTheOlderTamFormStillOpenUnchanged) {
   FrmtransPre& main = ShownMainWindow();
   const std::string tamil = AllTamBytes();
-  for (const char* name : {"tamil.txt", "tamil.rtf"}) {
+  WriteFile(dir_ / "old.txt", tamil);
+  RtfDocument old;
+  old.Append(tamil, RtfFormat{kTamFontFamily, 12.75});
+  WriteFile(dir_ / "old.rtf", WriteRtf(old));
+  for (const char* name : {"old.txt", "old.rtf"}) {
     SCOPED_TRACE(name);
-    main.Text1->SetText(tamil);
-    Choose(dir_ / name);
-    Run(main, "MnuSaveTamil");
-    if (std::string(name) == "tamil.txt") {
-      EXPECT_EQ(ReadFile(dir_ / name), tamil) << "plain text is the bytes";
-    }
-    main.rtf->SetText("old");
-    main.Text1->SetText("kept");
+    main.rtf->SetText("");
     Choose(dir_ / name);
     Run(main, "MnuOpen");
     EXPECT_EQ(main.rtf->Text(), tamil);
-    EXPECT_EQ(main.Text1->Text(), "kept") << "Open leaves the Tamil pane";
   }
-  EXPECT_EQ(FileDialog::TakeShownTitles(),
-            (std::vector<std::string>{"Save Tamil Content", "", "Save Tamil Content", ""}));
-  const RtfReadResult rtf = ReadRtf(ReadFile(dir_ / "tamil.rtf"));
-  ASSERT_TRUE(rtf.ok);
-  ASSERT_FALSE(rtf.document.runs.empty());
-  EXPECT_EQ(rtf.document.runs[0].format.font, kTamFontFamily) << "the Tamil font is written with the text";
-  EXPECT_NE(ReadFile(dir_ / "tamil.rtf").find("MS Sans Serif;"), std::string::npos) << "and the English font";
+  EXPECT_EQ(main.StatusPanelText(1).find("no form"), std::string::npos) << main.StatusPanelText(1);
+}
+
+TEST_F(PaneFilesTest, Utf8FilesOpenAsUtf8AndWhatHasNoFormIsCounted) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::string english = "\x93Hello,\x94 she said \x85 caf\xe9";
+  for (const std::string& bom : {std::string(), std::string("\xEF\xBB\xBF")}) {
+    WriteFile(dir_ / "quotes.txt", bom + "“Hello,” she said … café");
+    Choose(dir_ / "quotes.txt");
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), english) << "with a BOM: " << !bom.empty();
+  }
+  main.SetStatusPanelText(1, "");
+  WriteFile(dir_ / "arrows.txt", "a → b ⇒ c\r\nநான்");
+  Choose(dir_ / "arrows.txt");
+  Run(main, "Open");
+  EXPECT_EQ(main.rtf->Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
+  EXPECT_EQ(main.StatusPanelText(1), "2 characters of the file have no form here and are shown as ?");
+}
+
+TEST_F(PaneFilesTest, SavingKeepsEnglishCharactersOutsideWindows1252) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->Editor()->setPlainText(QString::fromUtf8("café → done"));
+  Choose(dir_ / "arrow.txt");
+  Run(main, "MnuSave");
+  EXPECT_EQ(ReadFile(dir_ / "arrow.txt"), "café → done");
+  Choose(dir_ / "arrow.rtf");
+  Run(main, "MnuSave");
+  const std::string rtf = ReadFile(dir_ / "arrow.rtf");
+  EXPECT_NE(rtf.find("caf\\'e9 \\u8594? done"), std::string::npos) << rtf;
+
+  main.rtf->SetText("");
+  Choose(dir_ / "arrow.txt");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Editor()->toPlainText(), QString::fromUtf8("café ? done"));
+  EXPECT_EQ(main.StatusPanelText(1), "1 character of the file has no form here and is shown as ?");
+}
+
+// A Tamil file opened in the English pane brings the Tamil font; New, Close All and the next Open
+// give the pane its own font back for what is typed or opened next.
+TEST_F(PaneFilesTest, TheEnglishPaneGetsItsOwnFontBack) {
+  FrmtransPre& main = ShownMainWindow();
+  main.Text1->SetText(NaanOru());
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "SaveT");
+  WriteFile(dir_ / "english.txt", "plain english");
+  QTextEdit* pane = main.rtf->Editor();
+  const auto familyAt = [pane](int position) {
+    QTextCursor cursor(pane->document());
+    cursor.setPosition(position);
+    return cursor.charFormat().font().resolve(pane->font()).family().toStdString();
+  };
+  for (const char* next : {"MnuNew", "MnuClose", "MnuOpen"}) {
+    SCOPED_TRACE(next);
+    Choose(dir_ / "tamil.rtf");
+    Run(main, "MnuOpen");
+    ASSERT_EQ(familyAt(1), kTamFontFamily) << "the Tamil shows in the Tamil font";
+    if (std::string(next) == "MnuOpen") Choose(dir_ / "english.txt");
+    Run(main, next);
+    pane->setFocus();
+    pane->moveCursor(QTextCursor::End);
+    QTest::keyClicks(pane, "ab");
+    EXPECT_NE(familyAt(1), kTamFontFamily);
+    EXPECT_NE(familyAt(pane->document()->characterCount() - 1), kTamFontFamily);
+  }
 }
 
 TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
@@ -275,8 +369,13 @@ TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {
   const std::string selection = PdfOutput("pdftotext", dir_ / "selection.pdf");
   EXPECT_NE(selection.find("bravo"), std::string::npos) << selection;
   EXPECT_EQ(selection.find("alpha"), std::string::npos) << selection;
-  EXPECT_NE(PdfOutput("pdffonts", dir_ / "tamil.pdf").find(kTamFontFamily), std::string::npos)
-      << "the Tamil pane prints in the Tamil font";
+  // Tamil prints in a Unicode Tamil font: the PDF's text holds Tamil letters, not the Latin characters
+  // of the TAM bytes (letters the font draws as one composed glyph are not in its text map).
+  const std::string tamil = PdfOutput("pdftotext", dir_ / "tamil.pdf");
+  EXPECT_NE(tamil.find("நா"), std::string::npos) << tamil;
+  EXPECT_NE(tamil.find("ஒ"), std::string::npos) << tamil;
+  EXPECT_EQ(tamil.find("\xC3"), std::string::npos) << "no Latin-1 letters: " << tamil;
+  EXPECT_NE(PdfOutput("pdffonts", dir_ / "tamil.pdf").find("NotoSansTamil"), std::string::npos);
 }
 
 }  // namespace
