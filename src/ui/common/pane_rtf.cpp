@@ -54,6 +54,8 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
   QTextEdit* editor = box.Editor();
   editor->clear();
   QTextCursor cursor(editor->document());
+  // One edit block: the document is laid out once at its end, not again after every run.
+  cursor.beginEditBlock();
   for (const RtfRun& run : document.runs) {
     QTextCharFormat format;
     if (!run.format.font.empty()) format.setFontFamilies({QString::fromStdString(run.format.font)});
@@ -71,6 +73,7 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
       cursor.insertText(ByteTextToQString(line, box.TextKind()), format);
     }
   }
+  cursor.endEditBlock();
   editor->moveCursor(QTextCursor::Start);
 }
 

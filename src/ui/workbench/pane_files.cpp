@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
+#include <string_view>
 
 #include "platform/byte_text.h"
 #include "platform/rtf_document.h"
@@ -31,6 +33,26 @@ void Report(QWidget& window, const std::string& text) {
 // Plain text: the pane's bytes as they are, lines ending in CR LF.
 std::string PlainTextBytes(const RichTextBox& pane) {
   return pane.Text();
+}
+
+// The longest run of bytes with no blank, tab or line break in it: the pane lays out such a word
+// in time that grows with its square.
+size_t LongestUnbrokenWord(std::string_view text) {
+  size_t longest = 0;
+  size_t run = 0;
+  for (const char c : text) {
+    run = c == ' ' || c == '\t' || c == '\r' || c == '\n' ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// True (after telling the user) when the text holds a word too long for the pane to lay out.
+bool RefusedAsTooLong(QWidget& window, const std::string& fileName, std::string_view text) {
+  if (LongestUnbrokenWord(text) <= kLongestLoadedWord) return false;
+  Report(window, "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
+                     " letters without a break, which the pane cannot show. Nothing was loaded.");
+  return true;
 }
 
 }  // namespace
@@ -73,6 +95,7 @@ void PaneFiles::Open(RichTextBox& pane) {
   }
   const std::string bytes(content.constData(), static_cast<size_t>(content.size()));
   if (!LooksLikeRtf(bytes)) {
+    if (RefusedAsTooLong(window_, CD.FileName, bytes)) return;
     pane.SetText(bytes);
     return;
   }
@@ -81,6 +104,7 @@ void PaneFiles::Open(RichTextBox& pane) {
     Report(window_, "The file " + CD.FileName + " could not be read as RTF: " + read.error + ".");
     return;
   }
+  if (RefusedAsTooLong(window_, CD.FileName, read.document.Text())) return;
   LoadPaneDocument(pane, read.document);
 }
 

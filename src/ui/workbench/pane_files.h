@@ -1,6 +1,7 @@
 #pragma once
 // Open, Save English/Tamil Content and Print English/Tamil Content of the main window. All of them use
 // the window's one common dialog CD, which keeps its title, flags and file name between uses.
+#include <cstddef>
 #include <string>
 
 #include "ui/common/file_dialog.h"
@@ -20,7 +21,8 @@ class PaneFiles {
   std::string DefaultFont = "MS Sans Serif";
 
   // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text. A file
-  // that cannot be read, or RTF that cannot be parsed, is reported and leaves the pane as it was.
+  // that cannot be read, RTF that cannot be parsed, or text with a word longer than
+  // kLongestLoadedWord is reported and leaves the pane as it was.
   void Open(RichTextBox& pane);
   // Saves the pane under the chosen name: plain text (one byte a character) for a name ending in
   // ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
@@ -35,6 +37,10 @@ class PaneFiles {
  private:
   QWidget& window_;
 };
+
+// The longest word (bytes without a blank, tab or line break) Open loads; a file with a longer one
+// is refused whole, since the pane would take minutes to lay it out.
+inline constexpr size_t kLongestLoadedWord = 4096;
 
 // True when the file name's last four characters are ".txt" in any case.
 bool IsPlainTextName(const std::string& fileName);
