@@ -93,9 +93,10 @@ void SentenceTranslator::EntryResets() {
 // stand in the sentence as "SSB" tokens.
 void SentenceTranslator::HoldPassages(std::string& Sentence) {
   const size_t open = Sentence.find('(');
-  // A "(" that nothing closes holds no passage: the sentence is translated as if it were not there.
-  if (open != std::string::npos && Sentence.find(')', open + 1) == std::string::npos)
-    Sentence = ReplaceAll(Sentence, "(", " ");
+  // Brackets that hold no passage (a "(" that nothing closes, a ")" that nothing opened) would
+  // lose the sentence: it is translated as if they were not there.
+  if (open == std::string::npos || Sentence.find(')', open + 1) == std::string::npos)
+    Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " "), ")", " ");
   if (open != std::string::npos && Sentence.find(')', open + 1) != std::string::npos) {
     Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " ("), ")", " )");
     const std::string span = SpanOf(Sentence, '(', ')', false);

@@ -1,5 +1,5 @@
-// A "(" that nothing closes is no passage: its sentence translates as if the bracket were not
-// there, instead of being lost.
+// A "(" that nothing closes (or a ")" that nothing opened) is no passage: its sentence translates
+// as if the bracket were not there, instead of being lost.
 #include <gtest/gtest.h>
 
 #include "engine/sentence/shipped_sentence_fixture.h"
@@ -18,7 +18,8 @@ TEST_F(UnclosedBracketTest, TheSentenceHoldingTheBracketIsTranslatedWithoutIt) {
       {"he came (late.", "he came late."},
       {"(the boy eats rice.", "the boy eats rice."},
       {"the boy eats rice (.", "the boy eats rice."},
-      {"the boy) eats (rice.", "the boy) eats rice."},
+      {"the boy) eats (rice.", "the boy eats rice."},
+      {"the boy eats) rice.", "the boy eats rice."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unclosed);

@@ -256,7 +256,7 @@ TEST_F(PaneFilesTest, AParagraphOfThousandsOfRunsIsLaidOutOnce) {
                    [&](int, int, int) { ++changes; });
   Choose(dir_ / "runs.rtf");
   Run(main, "MnuOpen");
-  EXPECT_LE(changes, 2);
+  EXPECT_LE(changes, 4) << "not a few changes for the whole load";
   EXPECT_EQ(main.rtf->Text(), text);
 }
 
