@@ -1,8 +1,10 @@
 #include "dictionary/dictionary_db.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "dictionary/schema_check.h"
+#include "platform/settings_store.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
@@ -21,29 +23,88 @@ SqlDatabase::OpenMode OpenModeFor(const std::filesystem::path& file) {
   return Writable(file) ? SqlDatabase::OpenMode::ExistingFile : SqlDatabase::OpenMode::ReadOnly;
 }
 
+// Opens the file for writing where it may be written. When that fails although the file is there
+// (a full disk cannot hold the -shm or journal files that writing needs), it is opened for
+// reading, which needs no free disk; why it could not be opened for writing goes to whyReadOnly.
+std::unique_ptr<SqlDatabase> OpenFile(const std::filesystem::path& file, std::string* error,
+                                      std::string* whyReadOnly) {
+  const SqlDatabase::OpenMode mode = OpenModeFor(file);
+  std::string writeError;
+  auto db = SqlDatabase::Open(file, mode, &writeError);
+  if (db || mode == SqlDatabase::OpenMode::ReadOnly || !std::filesystem::is_regular_file(file)) {
+    if (error) *error = writeError;
+    return db;
+  }
+  db = SqlDatabase::Open(file, SqlDatabase::OpenMode::ReadOnly, error);
+  if (db && whyReadOnly) *whyReadOnly = writeError;
+  return db;
+}
+
+// The file's identity and version as the file system tells it: the dictionary file by device,
+// inode, size and time of last change, and the changes waiting in its -wal file by size and time.
+// An empty -wal file (every connection makes one) counts as none. "" when the file cannot be
+// examined.
+std::string FileVersion(const std::filesystem::path& file) {
+  struct stat main {};
+  if (stat(file.c_str(), &main) != 0) return "";
+  auto sizeAndTime = [](const struct stat& info) {
+    return std::to_string(info.st_size) + ":" + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec);
+  };
+  std::string version =
+      std::to_string(main.st_dev) + ":" + std::to_string(main.st_ino) + ":" + sizeAndTime(main);
+  struct stat wal {};
+  const std::string walFile = file.string() + "-wal";
+  if (stat(walFile.c_str(), &wal) == 0 && wal.st_size > 0) version += " wal " + sizeAndTime(wal);
+  return version;
+}
+
 }  // namespace
+
+void Dictionary::RememberChecksIn(SettingsStore& settings, std::string appName) {
+  checkMemo_ = &settings;
+  checkMemoApp_ = std::move(appName);
+}
+
+std::string Dictionary::DamagedMessage() const {
+  return "The dictionary file " + DictionaryFile().string() + " is damaged.";
+}
 
 void Dictionary::OpenDictionary() {
   std::string error;
-  auto db = SqlDatabase::Open(DictionaryFile(), OpenModeFor(DictionaryFile()), &error);
+  whyReadOnly_.clear();
+  auto db = OpenFile(DictionaryFile(), &error, &whyReadOnly_);
   if (!db) {
-    lastOpenError_ = DictionaryFile().string() + ": " + error;
+    lastOpenError_ =
+        SqlDatabase::IsDamageReason(error) ? DamagedMessage() : DictionaryFile().string() + ": " + error;
     return;
   }
-  if (const std::string problem = SchemaProblem(*db, DictionaryTables()); !problem.empty()) {
+  // The rows and pages were read once for this version of the file: the schema is enough now.
+  const std::string version = FileVersion(DictionaryFile());
+  const bool checkedBefore =
+      checkMemo_ && !version.empty() &&
+      checkMemo_->GetSetting(checkMemoApp_, kCheckMemoSection, kCheckMemoKey, "") == version;
+  if (const std::string problem = SchemaProblem(*db, DictionaryTables(), !checkedBefore); !problem.empty()) {
     lastOpenError_ = DictionaryFile().string() + " is not a dictionary of this program: " + problem;
     return;
   }
-  DictDb = std::move(db);
-  Recordset rows = DictDb->OpenRecordset("select eword from word where oid=5 order by rowid");
-  if (!rows.Ok()) {
-    lastOpenError_ = rows.Error();
+  if (!checkedBefore && !IntegrityProblem(*db).empty()) {
+    lastOpenError_ = DamagedMessage();
     return;
   }
+  Recordset rows = db->OpenRecordset("select eword from word where oid=5 order by rowid");
+  if (!rows.Ok()) {
+    lastOpenError_ = db->LastFailureWasDamage() ? DamagedMessage() : rows.Error();
+    return;
+  }
+  DictDb = std::move(db);
+  Oid5Words.clear();
   for (; !rows.Eof(); rows.MoveNext()) Oid5Words += " " + rows.Field(0).AsText();
   Oid5Words += " ";
   lastOpenError_.clear();
   DictOpened = -1;
+  if (checkMemo_ && !checkedBefore && !version.empty())
+    checkMemo_->SaveSetting(checkMemoApp_, kCheckMemoSection, kCheckMemoKey, version);
 }
 
 bool Dictionary::EnsureOpen() {
@@ -52,7 +113,7 @@ bool Dictionary::EnsureOpen() {
 }
 
 std::unique_ptr<SqlDatabase> Dictionary::OpenOwnConnection() const {
-  return SqlDatabase::Open(DictionaryFile(), OpenModeFor(DictionaryFile()));
+  return OpenFile(DictionaryFile(), nullptr, nullptr);
 }
 
 bool Dictionary::ReadOnly() const {
@@ -60,13 +121,16 @@ bool Dictionary::ReadOnly() const {
 }
 
 std::string Dictionary::ReadOnlyMessage() const {
+  if (!whyReadOnly_.empty())
+    return "The dictionary " + DictionaryFile().string() + " cannot be changed now (" + whyReadOnly_ +
+           "; the disk may be full): words can be looked up but not added or changed.";
   return "The dictionary " + DictionaryFile().string() +
          " is read-only: words can be looked up but not added or changed.";
 }
 
 std::unique_ptr<SqlDatabase> Dictionary::OpenVerbList() const {
   const auto file = programFolder_ / kVerbListFileName;
-  return SqlDatabase::Open(file, OpenModeFor(file));
+  return OpenFile(file, nullptr, nullptr);
 }
 
 }  // namespace orunel

@@ -13,6 +13,8 @@ namespace orunel {
 inline constexpr const char* kDictionaryFileName = "dict.dat";
 inline constexpr const char* kVerbListFileName = "verbvis.mdb";
 
+class SettingsStore;
+
 class Dictionary {
  public:
   explicit Dictionary(std::filesystem::path programFolder);
@@ -23,8 +25,15 @@ class Dictionary {
   // Opens <program folder>/dict.dat into DictDb and builds Oid5Words. On failure DictOpened stays 0,
   // the reason is kept in LastOpenError, and the next caller tries again. A file of another shape
   // (a table or column missing, text in a number column) is refused. A file or folder the user
-  // cannot write is opened read-only, without writing anything.
+  // cannot write is opened read-only, without writing anything; so is a file that cannot be opened
+  // for writing (a full disk). A file with damaged pages is refused with DamagedMessage. The rows
+  // and pages are checked once per version of the file when a memo store is given.
   void OpenDictionary();
+  // Where OpenDictionary keeps the version of the file it last checked whole (under
+  // "Dictionary"/"Checked version"), so that an unchanged file is not read whole at every start.
+  void RememberChecksIn(SettingsStore& settings, std::string appName);
+  // "The dictionary file <path> is damaged."
+  std::string DamagedMessage() const;
   // Opens DictDb unless it is already open; true when it is open afterwards.
   bool EnsureOpen();
 
@@ -50,8 +59,15 @@ class Dictionary {
   std::string Oid5Words;
 
  private:
+  static constexpr const char* kCheckMemoSection = "Dictionary";
+  static constexpr const char* kCheckMemoKey = "Checked version";
+
   std::filesystem::path programFolder_;
   std::string lastOpenError_;
+  // Why DictDb could only be opened for reading although the file may be written ("" otherwise).
+  std::string whyReadOnly_;
+  SettingsStore* checkMemo_ = nullptr;
+  std::string checkMemoApp_;
 };
 
 }  // namespace orunel

@@ -10,22 +10,38 @@ SqlDatabase* DictionaryWriter::Connection() const {
   return dictionary_ ? dictionary_->DictDb.get() : nullptr;
 }
 
+namespace {
+
+// The connection's last failure in the user's words: a lock held by another program or a damaged
+// file said plainly, anything else in SQLite's words (which never quote the statement).
+std::string Reason(const SqlDatabase& db) {
+  if (db.LastFailureWasBusy()) return "The dictionary is busy in another program. Try again in a moment.";
+  if (db.LastFailureWasDamage()) return "The dictionary file " + db.File().string() + " is damaged.";
+  return db.LastError();
+}
+
+}  // namespace
+
 WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readBack) {
   SqlDatabase* db = Connection();
   if (!db) return WriteResult::Failed("the dictionary is not open");
-  if (db->IsReadOnly()) return WriteResult::Failed("the dictionary " + db->File().string() + " is read-only");
+  if (db->IsReadOnly())
+    return WriteResult::Failed(dictionary_ ? dictionary_->ReadOnlyMessage()
+                                           : "the dictionary " + db->File().string() + " is read-only");
   // Rolled back on every return before the commit.
   Transaction transaction(*db);
-  if (!transaction.Active()) return WriteResult::Failed("the change could not start: " + db->LastError());
+  if (!transaction.Active())
+    return WriteResult::Failed(db->LastFailureWasBusy() ? Reason(*db)
+                                                        : "the change could not start: " + Reason(*db));
 
   const WriteResult written = write(*db);
-  if (!written.ok) return WriteResult::Failed(written.error.empty() ? db->LastError() : written.error);
+  if (!written.ok) return WriteResult::Failed(written.error.empty() ? Reason(*db) : written.error);
   const int found = readBack(*db);
   if (found != written.rowsWritten)
     return WriteResult::Failed(std::to_string(written.rowsWritten) + " rows were written but " +
                                std::to_string(found) + " read back");
   if (!transaction.Commit()) {
-    const std::string why = "the change could not be committed: " + db->LastError();
+    const std::string why = "the change could not be committed: " + Reason(*db);
     // A failed commit leaves the transaction open: close it, so that nothing half-written stays.
     db->Rollback();
     return WriteResult::Failed(why);

@@ -18,7 +18,11 @@ bool SameName(const std::string& a, const std::string& b) {
          std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-std::string TableProblem(SqlDatabase& db, const TableSpec& table) {
+std::string TableProblem(SqlDatabase& db, const TableSpec& table, bool readRows) {
+  // A view of the table's name would answer the readers' queries but not hold the saves' rows.
+  const SqlValue kind =
+      db.Scalar("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE", {table.name});
+  if (!kind.IsNull() && kind.AsText() != "table") return "table " + table.name + " is a " + kind.AsText();
   Recordset info = db.OpenRecordset("SELECT name FROM pragma_table_info(?) ORDER BY cid", {table.name});
   if (!info.Ok()) return "table " + table.name + " cannot be read: " + info.Error();
   if (info.Eof()) return "table " + table.name + " is missing";
@@ -29,6 +33,7 @@ std::string TableProblem(SqlDatabase& db, const TableSpec& table) {
     if (c >= present.size() || !SameName(present[c], name))
       return "table " + table.name + " has no column " + name + " in place " + std::to_string(c + 1);
   }
+  if (!readRows) return "";
   for (const auto& column : table.columns) {
     if (column.type == ColumnType::Text) continue;
     const SqlValue texts = db.Scalar("SELECT count(*) FROM " + Quoted(table.name) + " WHERE typeof(" +
@@ -40,10 +45,20 @@ std::string TableProblem(SqlDatabase& db, const TableSpec& table) {
 
 }  // namespace
 
-std::string SchemaProblem(SqlDatabase& db, const std::vector<TableSpec>& tables) {
+std::string SchemaProblem(SqlDatabase& db, const std::vector<TableSpec>& tables, bool readRows) {
   for (const auto& table : tables)
-    if (std::string problem = TableProblem(db, table); !problem.empty()) return problem;
+    if (std::string problem = TableProblem(db, table, readRows); !problem.empty()) return problem;
+  const SqlValue trigger = db.Scalar("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+  if (!trigger.IsNull()) return "it holds the trigger " + trigger.AsText();
   return "";
+}
+
+std::string IntegrityProblem(SqlDatabase& db) {
+  Recordset found = db.OpenRecordset("PRAGMA quick_check(1)");
+  if (!found.Ok()) return found.Error();
+  if (found.Eof()) return "the check gave no answer";
+  const std::string first = found.Field(0).AsText();
+  return first == "ok" ? "" : first;
 }
 
 }  // namespace orunel

@@ -11,6 +11,8 @@ long long NextVerbListRecordNo(const SettingsStore& settings, const std::string&
   const std::string stored = settings.GetSetting(appName, "LRec", "Last record added", "0");
   // The number at the start of the text, as the store keeps it; anything else reads as 0.
   const double last = std::strtod(stored.c_str(), nullptr);
+  // A number past what a record number can be (or not a number at all) starts the list again.
+  if (!(last >= 0 && last < 1e15)) return 1;
   return static_cast<long long>(last) + 1;
 }
 

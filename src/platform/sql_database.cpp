@@ -101,10 +101,24 @@ std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file
                                                std::string* error) {
   if (mode != OpenMode::ReadOnly) return OpenWith(file, file.string(), mode, error);
   auto database = OpenWith(file, file.string(), mode, error);
+  if (database) return database;
   // A file left in WAL mode cannot be read in a folder where its -shm file cannot be made; read
-  // it as a file that nobody changes meanwhile, which a read-only install is.
-  if (!database) database = OpenWith(file, ImmutableUri(file), mode, error);
-  return database;
+  // it as a file that nobody changes meanwhile, which a read-only install is. Changes still in
+  // the -wal file (after a crash) would be hidden that way: say where they are instead.
+  std::error_code ignored;
+  const std::filesystem::path wal = file.string() + "-wal";
+  const std::filesystem::path shm = file.string() + "-shm";
+  const bool walHoldsChanges =
+      std::filesystem::is_regular_file(wal, ignored) && std::filesystem::file_size(wal, ignored) > 0;
+  if (walHoldsChanges && !std::filesystem::exists(shm, ignored)) {
+    if (error)
+      *error = "recent changes to " + file.string() + " are still in " + wal.string() +
+               " and cannot be read without " + shm.string() +
+               ", which is missing and cannot be made here. The changes are not lost: open the " +
+               "file once where its folder can be written, or copy the files there";
+    return nullptr;
+  }
+  return OpenWith(file, ImmutableUri(file), mode, error);
 }
 
 std::unique_ptr<SqlDatabase> SqlDatabase::OpenWith(const std::filesystem::path& file, const std::string& name,
@@ -153,8 +167,26 @@ bool SqlDatabase::IsReadOnly() const {
   return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
-void SqlDatabase::Fail(const std::string& what) {
-  lastError_ = what + ": " + sqlite3_errmsg(db_);
+void SqlDatabase::Fail(const char* what) {
+  // The statement's text stays out: the reason may reach a message the user sees.
+  lastCode_ = sqlite3_extended_errcode(db_);
+  lastError_ = what ? std::string(what) + ": " + sqlite3_errmsg(db_) : std::string(sqlite3_errmsg(db_));
+}
+
+bool SqlDatabase::LastFailureWasBusy() const {
+  return (lastCode_ & 0xFF) == SQLITE_BUSY || (lastCode_ & 0xFF) == SQLITE_LOCKED;
+}
+
+bool SqlDatabase::IsDamageReason(const std::string& reason) {
+  return reason == sqlite3_errstr(SQLITE_CORRUPT);
+}
+
+bool SqlDatabase::LastFailureWasDamage() const {
+  return (lastCode_ & 0xFF) == SQLITE_CORRUPT;
+}
+
+void SqlDatabase::SetBusyTimeout(int milliseconds) {
+  if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
 SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
@@ -166,11 +198,12 @@ SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
   }
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-    Fail(sql);
+    Fail();
     sqlite3_finalize(statement);
     return nullptr;
   }
   if (!statement) {
+    lastCode_ = SQLITE_MISUSE;
     lastError_ = "empty statement";
     return nullptr;
   }
@@ -181,6 +214,7 @@ SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
 
 bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
   if (static_cast<int>(params.size()) != sqlite3_bind_parameter_count(statement)) {
+    lastCode_ = SQLITE_RANGE;
     lastError_ = "wrong number of parameters";
     return false;
   }
@@ -212,6 +246,7 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
   ReleaseReads();
   ForgetRows();
   lastError_.clear();
+  lastCode_ = 0;
   Statement* prepared = Prepare(sql);
   if (!prepared || !Bind(prepared->handle.get(), params)) return false;
   sqlite3_stmt* statement = prepared->handle.get();
@@ -220,7 +255,7 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
   }
   sqlite3_reset(statement);
   if (rc != SQLITE_DONE) {
-    Fail(sql);
+    Fail();
     return false;
   }
   return true;
@@ -228,6 +263,7 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
 
 Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
   lastError_.clear();
+  lastCode_ = 0;
   if (queryObserver_) queryObserver_(sql, params);
   const bool remember = holdReads_ && EnsureReadOpen();
   std::string key;
@@ -260,7 +296,7 @@ Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& pa
   sqlite3_reset(statement);
   if (!sqlite3_stmt_readonly(statement)) ++processWrites;
   if (rc != SQLITE_DONE) {
-    Fail(sql);
+    Fail();
     result.error_ = lastError_;
     data.rows.clear();
   } else if (remember && sqlite3_stmt_readonly(statement)) {
@@ -346,16 +382,51 @@ SqlValue SqlDatabase::Scalar(const std::string& sql, const SqlParams& params) {
   return rows.Field(0);
 }
 
-// Savepoints nest, so a group of statements stays atomic inside a caller's own transaction.
+// Savepoints nest, so a group of statements stays atomic inside a caller's own transaction. The
+// outermost one is opened by BEGIN IMMEDIATE: a deferred transaction that reads before it writes
+// cannot wait for another writer and would fail at once.
 bool SqlDatabase::BeginTransaction() {
-  return Execute("SAVEPOINT orunel_change");
+  ReleaseReads();
+  const bool outer = db_ && sqlite3_get_autocommit(db_);
+  if (outer && !Execute("BEGIN IMMEDIATE")) return false;
+  if (!Execute("SAVEPOINT orunel_change")) {
+    if (outer) RollbackKeepingError("ROLLBACK");
+    return false;
+  }
+  transactionOwnsOuter_.push_back(outer);
+  return true;
 }
 bool SqlDatabase::Commit() {
-  return Execute("RELEASE orunel_change");
+  if (transactionOwnsOuter_.empty()) return Execute("RELEASE orunel_change");
+  const bool outer = transactionOwnsOuter_.back();
+  if (Execute("RELEASE orunel_change") && (!outer || Execute("COMMIT"))) {
+    transactionOwnsOuter_.pop_back();
+    return true;
+  }
+  // Nothing half-written stays: the failed commit is undone, its reason kept.
+  Rollback();
+  return false;
 }
 void SqlDatabase::Rollback() {
-  Execute("ROLLBACK TO orunel_change");
-  Execute("RELEASE orunel_change");
+  if (transactionOwnsOuter_.empty()) return;
+  const bool outer = transactionOwnsOuter_.back();
+  transactionOwnsOuter_.pop_back();
+  if (outer) {
+    RollbackKeepingError("ROLLBACK");
+  } else {
+    RollbackKeepingError("ROLLBACK TO orunel_change");
+    RollbackKeepingError("RELEASE orunel_change");
+  }
+}
+void SqlDatabase::RollbackKeepingError(const char* sql) {
+  const std::string error = lastError_;
+  const int code = lastCode_;
+  // Not Execute: the reason the change failed is what the caller reports.
+  if (db_ && !sqlite3_get_autocommit(db_)) Run(sql);
+  ++processWrites;
+  ForgetRows();
+  lastError_ = error;
+  lastCode_ = code;
 }
 
 long long SqlDatabase::LastInsertRowId() const {

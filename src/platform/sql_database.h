@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/recordset.h"
 #include "platform/sql_value.h"
@@ -22,7 +23,9 @@ class SqlDatabase {
   // it works on a file or folder the user cannot write.
   enum class OpenMode { ExistingFile, CreateIfMissing, ReadOnly };
 
-  // Opens the file; nullptr (with the reason in error) when it is missing or not a database.
+  // Opens the file; nullptr (with the reason in error) when it is missing or not a database. A
+  // ReadOnly open of a file whose -shm file is missing and cannot be made reads the file as it
+  // stands, unless a -wal file beside it still holds changes: then it is refused naming the files.
   static std::unique_ptr<SqlDatabase> Open(const std::filesystem::path& file, OpenMode mode,
                                            std::string* error = nullptr);
   ~SqlDatabase();
@@ -60,13 +63,26 @@ class SqlDatabase {
   void ReleaseReadsIfWritten();
   bool ReadsHeld() const { return holdReads_; }
 
+  // A transaction begun outside any other takes the write lock at once (waiting for another
+  // program's write up to the busy timeout), so that a save never fails half-way for a lock.
   bool BeginTransaction();
   bool Commit();
   void Rollback();
 
   long long LastInsertRowId() const;
   int Changes() const;
+  // Why the last statement failed, in SQLite's words but without the statement's text.
   const std::string& LastError() const { return lastError_; }
+  // SQLite's extended result code of the last failure (0 after a success).
+  int LastErrorCode() const { return lastCode_; }
+  // True when the last failure was another connection's lock outlasting the busy timeout.
+  bool LastFailureWasBusy() const;
+  // True when the last failure was a damaged file ("database disk image is malformed").
+  bool LastFailureWasDamage() const;
+  // True when a reason Open gave says the file is damaged (as opposed to missing or locked).
+  static bool IsDamageReason(const std::string& reason);
+  // How long a statement waits for another connection's lock before it fails.
+  void SetBusyTimeout(int milliseconds);
   const std::filesystem::path& File() const { return file_; }
 
   // Sees every query given to OpenRecordset (and so Scalar) before it runs; for measuring.
@@ -88,10 +104,13 @@ class SqlDatabase {
   bool EnsureReadOpen();
   // Runs a statement of the connection's own that takes no parameters and returns no rows.
   bool Run(const char* sql);
+  // Runs a rollback step without losing the reason the change failed.
+  void RollbackKeepingError(const char* sql);
   // The file's change counter as this connection sees it: other connections' commits and its own.
   std::pair<long long, long long> ChangeStamp();
   bool Bind(sqlite3_stmt* statement, const SqlParams& params);
-  void Fail(const std::string& what);
+  // Records the connection's last error; what names the step when it is not a statement.
+  void Fail(const char* what = nullptr);
 
   struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const;
@@ -107,6 +126,9 @@ class SqlDatabase {
   std::filesystem::path file_;
   std::unordered_map<std::string, Statement> statements_;
   std::string lastError_;
+  int lastCode_ = 0;
+  // One entry per open BeginTransaction: true when it also began the outer BEGIN IMMEDIATE.
+  std::vector<bool> transactionOwnsOuter_;
   QueryObserver queryObserver_;
   bool holdReads_ = false;
   bool readOpen_ = false;

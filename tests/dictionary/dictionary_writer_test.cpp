@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "dictionary/dictionary_db.h"
 #include "platform/sql_database.h"
 #include "support/fixture_dictionary.h"
@@ -100,6 +103,65 @@ TEST(DictionaryWriter, ADictionaryThatIsNotOpenTakesNoSave) {
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(ran);
   EXPECT_EQ(result.error, "the dictionary is not open");
+}
+
+// A save that reads before it writes, as most saves do.
+WriteResult ReadThenAdd(SqlDatabase& db, const std::string& eword) {
+  if (ReadingsOf(db, eword) < 0) return WriteResult::Failed("");
+  return AddReading(db, eword);
+}
+
+TEST(DictionaryWriter, ASaveWaitsForAnotherProgramsWriteThenSaysPlainlyThatItIsBusy) {
+  FixtureDictionary fixture("writer-busy", {});
+  auto other = fixture.dictionary().OpenOwnConnection();
+  ASSERT_TRUE(other);
+  DictionaryWriter writer(fixture.dictionary());
+  const auto save = [&](const std::string& eword) {
+    return DictionaryWriterTestAccess::Save(
+        writer, [&](SqlDatabase& db) { return ReadThenAdd(db, eword); },
+        [&](SqlDatabase& db) { return ReadingsOf(db, eword); });
+  };
+
+  // Another writer that finishes within the busy timeout is waited for.
+  ASSERT_TRUE(other->Execute("BEGIN IMMEDIATE"));
+  ASSERT_TRUE(AddReading(*other, "theirs").ok);
+  std::thread finisher([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other->Execute("COMMIT");
+  });
+  const WriteResult waited = save("mine");
+  finisher.join();
+  EXPECT_TRUE(waited.ok) << waited.error;
+  EXPECT_EQ(ReadingsOf(*other, "mine"), 1);
+  EXPECT_EQ(ReadingsOf(*other, "theirs"), 1);
+
+  // One that outlasts it: refused in the user's words, with no statement in them.
+  ASSERT_TRUE(other->Execute("BEGIN IMMEDIATE"));
+  fixture.dictionary().DictDb->SetBusyTimeout(100);
+  const WriteResult refused = save("again");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "The dictionary is busy in another program. Try again in a moment.");
+  ASSERT_TRUE(other->Execute("ROLLBACK"));
+  EXPECT_EQ(ReadingsOf(*other, "again"), 0);
+
+  // Free again: the next save goes through.
+  EXPECT_TRUE(save("again").ok);
+}
+
+TEST(DictionaryWriter, AFailedStatementIsReportedWithoutItsText) {
+  FixtureDictionary fixture("writer-no-sql", {});
+  DictionaryWriter writer(fixture.dictionary());
+  const WriteResult result = DictionaryWriterTestAccess::Save(
+      writer,
+      [](SqlDatabase& db) {
+        if (!db.Execute("INSERT INTO appint (eword, tword, nosuchcolumn) VALUES ('a', 'b', 1)"))
+          return WriteResult::Failed("");
+        return WriteResult::Written(1);
+      },
+      [](SqlDatabase&) { return 1; });
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("nosuchcolumn"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find("INSERT"), std::string::npos) << result.error;
 }
 
 }  // namespace

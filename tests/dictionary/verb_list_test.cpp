@@ -19,8 +19,11 @@ TEST(VerbList, TheNextRecordFollowsTheStoredPosition) {
   settings.SaveSetting("orunel", "LRec", "Last record added", "41");
   EXPECT_EQ(NextVerbListRecordNo(settings, "orunel"), 42);
   EXPECT_EQ(NextVerbListRecordNo(settings, "orunel"), 42) << "reading does not move the position";
-  settings.SaveSetting("orunel", "LRec", "Last record added", "not a number");
-  EXPECT_EQ(NextVerbListRecordNo(settings, "orunel"), 1);
+  // Anything that is not a record number starts the list again.
+  for (const char* stored : {"not a number", "1e300", "-1e300", "nan", "inf", "-3"}) {
+    settings.SaveSetting("orunel", "LRec", "Last record added", stored);
+    EXPECT_EQ(NextVerbListRecordNo(settings, "orunel"), 1) << stored;
+  }
 }
 
 TEST(VerbList, ReadsRecordsByIdAndCountsThem) {

@@ -94,6 +94,10 @@ void SentenceTranslator::EntryResets() {
 // stand in the sentence as "SSB" tokens.
 void SentenceTranslator::HoldPassages(std::string& Sentence) {
   const size_t open = Sentence.find('(');
+  // Brackets that hold no passage (a "(" that nothing closes, a ")" that nothing opened) would
+  // lose the sentence: it is translated as if they were not there.
+  if (open == std::string::npos || Sentence.find(')', open + 1) == std::string::npos)
+    Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " "), ")", " ");
   if (open != std::string::npos && Sentence.find(')', open + 1) != std::string::npos) {
     Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " ("), ")", " )");
     const std::string span = SpanOf(Sentence, '(', ')', false);

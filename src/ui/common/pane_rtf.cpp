@@ -83,6 +83,8 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
   editor->setCurrentCharFormat(QTextCharFormat());
   editor->clear();
   QTextCursor cursor(editor->document());
+  // One edit block: the document is laid out once at its end, not again after every run.
+  cursor.beginEditBlock();
   for (const RtfRun& run : document.runs) {
     QTextCharFormat format;
     if (run.format.tam)
@@ -103,6 +105,7 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
       cursor.insertText(ByteTextToQString(line, box.TextKind()), format);
     }
   }
+  cursor.endEditBlock();
   editor->moveCursor(QTextCursor::Start);
 }
 

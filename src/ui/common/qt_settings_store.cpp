@@ -36,8 +36,9 @@ void QtSettingsStore::SaveSetting(const std::string& appName, const std::string&
   QSettings& settings = File(appName);
   settings.setValue(KeyPath(section, key), QString::fromStdString(value));
   settings.sync();
-  // A full disk or an unwritable file is reported, not lost silently.
-  lastSaveError_ = settings.status() == QSettings::NoError
+  // A full disk or an unwritable file is reported, not lost silently. A line the store could not
+  // parse when it read the file (FormatError) does not stop the write.
+  lastSaveError_ = settings.status() != QSettings::AccessError
                        ? ""
                        : "The settings could not be saved to " + settings.fileName().toStdString();
 }

@@ -7,7 +7,9 @@ Session::Session(std::unique_ptr<SettingsStore> settings, std::filesystem::path 
     : settings_(settings ? std::move(settings) : std::make_unique<MemorySettingsStore>()),
       programFolder_(std::move(programFolder)),
       appName_(std::move(appName)),
-      dictionary_(programFolder_) {}
+      dictionary_(programFolder_) {
+  dictionary_.RememberChecksIn(*settings_, appName_);
+}
 
 KeyboardState& Session::LockKeys() {
   if (!lockKeys_) lockKeys_ = MakeSystemKeyboardState();

@@ -132,7 +132,9 @@ void FrmVerbGen::LoadWindow() {
   CurrentId = MinId;
   const std::string stored =
       session_.Settings().GetSetting(session_.AppName(), kLastRecordSection, kLastRecordKey, "");
-  CurrentId = WholeNumber(stored).value_or(MinId);
+  // A stored number outside the list's wordids (a damaged or hand-edited setting) starts at its head.
+  const std::optional<long long> last = WholeNumber(stored);
+  CurrentId = last && *last >= MinId && *last <= MaxId ? *last : MinId;
   CommNavi_Click(RecordStep::Next);
 }
 

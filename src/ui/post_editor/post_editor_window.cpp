@@ -12,6 +12,7 @@
 #include "ui/common/session.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/common/virtual_keys.h"
+#include "ui/common/window_placement.h"
 #include "ui/post_editor/keyboard_panel.h"
 #include "ui/post_editor/post_editor_host.h"
 #include "ui/post_editor/post_editor_layout.h"
@@ -103,7 +104,9 @@ void PostEditorWindow::ReadPlacement() {
   const auto width = ParseInt(store.GetSetting(app, kPlacementSection, "MainWidth", ""));
   const auto height = ParseInt(store.GetSetting(app, kPlacementSection, "MainHeight", ""));
   if (!left || !top || !width || !height || *width <= 0 || *height <= 0) return;
-  setGeometry(ToPixels(*left), ToPixels(*top), ToPixels(*width), ToPixels(*height));
+  // Stored on another screen or scale (or damaged): fitted to the screen as it is now, so that the
+  // window is neither off every screen nor larger than it.
+  setGeometry(FittedToScreen(QRect(ToPixels(*left), ToPixels(*top), ToPixels(*width), ToPixels(*height))));
 }
 
 QString PostEditorWindow::LayoutStatusLine(bool tamil99) {

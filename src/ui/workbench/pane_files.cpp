@@ -9,7 +9,9 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextFragment>
+#include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_text.h"
@@ -150,6 +152,26 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
   }
 }
 
+// The longest run of bytes with no blank, tab or line break in it: the pane lays out such a word
+// in time that grows with its square.
+size_t LongestUnbrokenWord(std::string_view text) {
+  size_t longest = 0;
+  size_t run = 0;
+  for (const char c : text) {
+    run = c == ' ' || c == '\t' || c == '\r' || c == '\n' ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// True (after telling the user) when the text holds a word too long for the pane to lay out.
+bool RefusedAsTooLong(QWidget& window, const std::string& fileName, std::string_view text) {
+  if (LongestUnbrokenWord(text) <= kLongestLoadedWord) return false;
+  Report(window, "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
+                     " letters without a break, which the pane cannot show. Nothing was loaded.");
+  return true;
+}
+
 }  // namespace
 
 bool IsPlainTextName(const std::string& fileName) {
@@ -192,6 +214,7 @@ void PaneFiles::Open(RichTextBox& pane) {
   // A file's formats and fonts go with the text it brings: the pane's own font comes back first.
   pane.Editor()->setCurrentCharFormat(QTextCharFormat());
   if (!LooksLikeRtf(bytes)) {
+    if (RefusedAsTooLong(window_, CD.FileName, bytes)) return;
     OpenPlainText(pane, bytes);
     return;
   }
@@ -200,6 +223,7 @@ void PaneFiles::Open(RichTextBox& pane) {
     Report(window_, "The file " + CD.FileName + " could not be read as RTF: " + read.error + ".");
     return;
   }
+  if (RefusedAsTooLong(window_, CD.FileName, read.document.Text())) return;
   LoadPaneDocument(pane, read.document);
   if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Open, Save English/Tamil Content and Print English/Tamil Content of the main window. All of them use
 // the window's one common dialog CD, which keeps its title, flags and file name between uses.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -24,8 +25,9 @@ class PaneFiles {
 
   // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text (UTF-8
   // when it is valid UTF-8, Windows-1252 or older TAM bytes otherwise); the pane's own font comes
-  // back before. A file that cannot be read, or RTF that cannot be parsed, is reported and leaves the
-  // pane as it was. Characters with no form in the pane are counted in the status line.
+  // back before. A file that cannot be read, RTF that cannot be parsed, or text with a word longer
+  // than kLongestLoadedWord is reported and leaves the pane as it was. Characters with no form in the
+  // pane are counted in the status line.
   void Open(RichTextBox& pane);
   // Saves the pane under the chosen name: UTF-8 plain text (Tamil as Unicode Tamil) for a name ending
   // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
@@ -42,6 +44,10 @@ class PaneFiles {
 
   QWidget& window_;
 };
+
+// The longest word (bytes without a blank, tab or line break) Open loads; a file with a longer one
+// is refused whole, since the pane would take minutes to lay it out.
+inline constexpr size_t kLongestLoadedWord = 4096;
 
 // True when the file name's last four characters are ".txt" in any case.
 bool IsPlainTextName(const std::string& fileName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/config_home.h"
 #include "support/test_folder.h"
@@ -45,6 +46,21 @@ TEST(QtSettingsStore, AFailedSaveIsReported) {
   QtSettingsStore good;
   good.SaveSetting(app, "Options", "User Option OTense", "1");
   EXPECT_EQ(good.LastSaveError(), "");
+}
+
+TEST(QtSettingsStore, ALineItCannotReadDoesNotMakeASaveFail) {
+  const auto folder = testing::TestTmpDir("qt-settings-store-bad-line");
+  const ConfigHomeForScope configHome(folder);
+  const std::string app = "orunel-settings-bad-line";
+  std::ofstream(folder / (app + ".ini")) << "[Options]\nthis line has no equals sign\nUser Option OTense=2\n";
+  {
+    QtSettingsStore store;
+    store.SaveSetting(app, "Options", "User Option OTMode", "3");
+    EXPECT_EQ(store.LastSaveError(), "");
+  }
+  QtSettingsStore reopened;
+  EXPECT_EQ(reopened.GetSetting(app, "Options", "User Option OTMode", "none"), "3");
+  EXPECT_EQ(reopened.GetSetting(app, "Options", "User Option OTense", "none"), "2");
 }
 
 }  // namespace

@@ -159,6 +159,15 @@ TEST_F(FrmVerbGenTest, TheWindowGoesOnAfterTheLastRecordSaved) {
   EXPECT_EQ(Present(), "send");
 }
 
+TEST_F(FrmVerbGenTest, AStoredPositionOutsideTheListStartsAtItsHead) {
+  for (const char* stored : {"9223372036854775807", "-9223372036854775808", "9", "15"}) {
+    SCOPED_TRACE(stored);
+    session_->Settings().SaveSetting("orunel", "LRec", "Last record added", stored);
+    Open();
+    EXPECT_EQ(Present(), "drown");
+  }
+}
+
 TEST_F(FrmVerbGenTest, GenIdRenumbersTheChosenDeveloperDictionaryAndSavesGoOnIntoDictDat) {
   const std::filesystem::path developer =
       BuildDeveloperDictionary({{"word", WordRows()

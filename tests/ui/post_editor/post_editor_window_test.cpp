@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolBar>
 #include <cmath>
 #include <tuple>
@@ -222,6 +224,39 @@ TEST_F(PostEditorTest, PlacementIsSavedInTwipsAndReadBackAtTheNextOpening) {
 
   PostEditorWindow& second = Open();
   EXPECT_EQ(second.geometry(), QRect(30, 40, 600, 450));
+}
+
+TEST_F(PostEditorTest, AStoredPlacementOffTheScreenOrLargerThanItIsFittedToIt) {
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  struct Case {
+    const char* left;
+    const char* top;
+    const char* width;
+    const char* height;
+  };
+  const Case cases[] = {
+      {"-2147483648", "-2147483648", "9000", "6750"},
+      {"2147483647", "2147483647", "9000", "6750"},
+      {"0", "0", "2147483647", "2147483647"},
+      {"450", "600", "90000", "90000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.width + " " + c.height);
+    for (const auto& [key, value] : {std::pair{"MainLeft", c.left}, std::pair{"MainTop", c.top},
+                                     std::pair{"MainWidth", c.width}, std::pair{"MainHeight", c.height}})
+      session_.Settings().SaveSetting("orunel", "Settings", key, value);
+    PostEditorWindow& editor = Shown();
+    // On the screen and no larger than it (a window frame may shift it by its margins).
+    const QRect placed = editor.geometry();
+    EXPECT_TRUE(placed.width() <= room.width() && placed.height() <= room.height() &&
+                room.intersected(placed).width() >= placed.width() / 2)
+        << "on " << room.width() << "x" << room.height() << ": " << placed.x() << "," << placed.y() << " "
+        << placed.width() << "x" << placed.height();
+    ASSERT_TRUE(editor.close());
+    // What is saved again is the fitted placement.
+    EXPECT_LE(std::stoll(session_.Settings().GetSetting("orunel", "Settings", "MainWidth", "")),
+              room.width() * 15LL);
+  }
 }
 
 TEST_F(PostEditorTest, WithoutAStoredPlacementTheEditorTakesTheMainWindowsPlace) {

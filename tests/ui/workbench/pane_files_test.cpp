@@ -1,5 +1,7 @@
 // Open, Save and Print of the main window: plain text and RTF round trips, the names that choose the
 // format, overwrite questions, failures that keep the panes and the old file, and printing to PDF.
+#include "ui/workbench/pane_files.h"
+
 #include <unistd.h>
 
 #include <QAction>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +331,50 @@ TEST_F(PaneFilesTest, AFileThatCannotBeReadLeavesThePanes) {
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
+  }
+}
+
+TEST_F(PaneFilesTest, AParagraphOfThousandsOfRunsIsLaidOutOnce) {
+  FrmtransPre& main = ShownMainWindow();
+  std::string rtf = "{\\rtf1\\ansi ";
+  std::string text;
+  for (int k = 0; k < 4000; ++k) {
+    const std::string word = "w" + std::to_string(k) + " ";
+    rtf += (k % 2 == 0 ? "{\\b " : "{") + word + "}";
+    text += word;
+  }
+  WriteFile(dir_ / "runs.rtf", rtf + "}");
+  // Each change of the document lays it out again: a run by run load changes it 4,000 times.
+  int changes = 0;
+  QObject::connect(main.rtf->Editor()->document(), &QTextDocument::contentsChange,
+                   [&](int, int, int) { ++changes; });
+  Choose(dir_ / "runs.rtf");
+  Run(main, "MnuOpen");
+  EXPECT_LE(changes, 4) << "not a few changes for the whole load";
+  EXPECT_EQ(main.rtf->Text(), text);
+}
+
+TEST_F(PaneFilesTest, AWordTooLongToLayOutIsRefusedWhole) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::string longest(kLongestLoadedWord, 'x');
+  WriteFile(dir_ / "longest.txt", "a " + longest + " b");
+  WriteFile(dir_ / "longer.txt", "a " + longest + "x b");
+  WriteFile(dir_ / "longer.rtf", "{\\rtf1\\ansi a {\\b " + longest + "}x b}");
+  main.rtf->SetText("english");
+  Choose(dir_ / "longest.txt");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text(), "a " + longest + " b");
+
+  main.rtf->SetText("english");
+  for (const fs::path& file : {dir_ / "longer.txt", dir_ / "longer.rtf"}) {
+    Choose(file);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), "english");
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
+    EXPECT_NE(asked[0].text.find("without a break"), std::string::npos) << asked[0].text;
   }
 }
 
