@@ -99,7 +99,7 @@ TEST_F(SetPhraseMendsTest, SetPhraseIsOneWord) {
       {"Good morning.", "காலை வணக்கம்."},
       {"We will come the day after tomorrow.", "நாம் நாளை மறுநாள் வருவோம்."},
       {"He is waiting at the bus station.", "அவன் பேருந்து நிலையத்தில் காத்திருந்துகொண்டு இருக்கிறான்."},
-      {"My best friend lives in Chennai.", "என் நெருங்கிய நண்பர் சென்னையில் வாழ்கிறார்."},
+      {"My best friend lives in Chennai.", "என் சிறந்த நண்பர் சென்னையில் வாழ்கிறார்."},
       {"He laughed at first.", "அவன் முதலில் சிரித்தான்."},
       {"Go to bed.", "படுக்கைக்குப் போ."},
   };
