@@ -90,7 +90,7 @@ TEST_F(SetPhraseMendsTest, PrepositionalVerbGivesItsCase) {
 }
 
 // Set phrases that stand for one adverb or noun; a phrase never swallows the start of another
-// ("laughed at" + "at first", "go to" + "bed").
+// ("laughed at" + "at first", "go to" + "bed"), and running out of a place is still running.
 TEST_F(SetPhraseMendsTest, SetPhraseIsOneWord) {
   const ExpectedTamil cases[] = {
       {"We met by chance.", "நாம் தற்செயலாகச் சந்தித்தோம்."},
@@ -102,6 +102,8 @@ TEST_F(SetPhraseMendsTest, SetPhraseIsOneWord) {
       {"My best friend lives in Chennai.", "என் சிறந்த நண்பர் சென்னையில் வாழ்கிறார்."},
       {"He laughed at first.", "அவன் முதலில் சிரித்தான்."},
       {"Go to bed.", "படுக்கைக்குப் போ."},
+      {"The children ran out of the class.", "குழந்தைகள் வகுப்பிலிருந்து ஓடினார்கள்."},
+      {"He ran out of his house.", "அவன் அவனுடைய வீட்டிலிருந்து ஓடினான்."},
   };
   ExpectEachTranslated(cases);
 }
