@@ -111,6 +111,8 @@ struct SavedVerbSetting {
   int Perfect = 0;
   int Voice = 0;
   orunel::Mood Mood = orunel::Mood::Statement;
+  // "Don't sit and wait": the prohibition of the left verb belongs to the right one.
+  bool ForbidsRight = false;
 };
 
 // Word translation's memory from one word to the next.

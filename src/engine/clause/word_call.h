@@ -70,6 +70,8 @@ struct WordCall {
   bool StoredStemPath = false;
   int VerbFormKind = 0;
   bool NextNotListed = false;
+  // A negated simple present: "does not eat" is habitual (saappidu-vatillai), "is not" is illai.
+  bool PresentNegation = false;
 
   // Personal pronouns.
   std::optional<int> PronounSense;

@@ -45,6 +45,11 @@ class WordTranslator final : public HeldWordReader {
   // Verbs after which "with" takes the instrumental case (word ids of the shipped dictionary).
   static constexpr std::array<int, 15> kInstrumentalWordIds = {672,  1303, 1359, 1617, 1643, 1906, 2138, 2360,
                                                                2921, 4113, 4987, 5111, 5374, 5774, 6039};
+  // Verbs of a state (know, like, want, have, ...) whose negated present is the state now
+  // (-villai), not a habit (-vatillai).
+  static constexpr std::array<int, 21> kStativeWordIds = {66,  204, 206, 207, 209, 211,   212,
+                                                          213, 214, 215, 219, 335, 389,   397,
+                                                          418, 419, 425, 573, 581, 61177, 61178};
 
  private:
   // Phases of con1 in the order they run (see word_translation.cpp).
@@ -78,6 +83,7 @@ class WordTranslator final : public HeldWordReader {
                        int voice);
   std::string GenerateFinite(WordCall& call);
   std::string FutureStem(WordCall& call);
+  std::string PresentNegative(WordCall& call);
 
   // Sets the selection font of the Tamil pane, as every word found in word or user does.
   void MarkTamilFont();

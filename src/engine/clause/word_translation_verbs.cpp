@@ -1,6 +1,8 @@
 // Word translation: the verb phase. Finds the verb's root and class, normalises the clause's
 // tense code into the generator's codes, handles coordination, and chooses between a finite
 // verb, an imperative, an infinitive, a participle and a verbal noun.
+#include <algorithm>
+
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
@@ -22,7 +24,12 @@ using namespace tam_words;
 namespace {
 
 // The Tamil this file writes.
-constexpr TamTableWord kAtaal{220, 238, 163, 153};                         // அதால்
+constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};  // அதில்லை
+constexpr TamTableWord kIru{222, 188};                    // இரு
+constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
+// The negative imperative's endings after the infinitive's a lengthened to aa (vara -> varaatee).
+constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
+constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
 constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
 constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
 constexpr TamTableWord kTal{238, 153};                                     // தல்
@@ -75,6 +82,24 @@ std::string WordTranslator::FutureStem(WordCall& call) {
   std::string dead = code.size() >= 3 ? CodeToLetter("T" + code.substr(1, 2) + "00") : "";
   if (dead == kInvalidLetterCode) dead.clear();
   return WithoutLastLetters(future, 2) + dead;
+}
+
+// A negated simple present: the copula is illai ("is not at home" is not "was not"), any other
+// verb the habitual verbal noun with illai (saappidu-vatillai). The generator's write-backs of
+// the finite form stay as they were.
+std::string WordTranslator::PresentNegative(WordCall& call) {
+  if (call.root == kIru.view()) return kIllai.str();
+  const int tense = context_.Clause.TenseCode;
+  const int person = call.Person, cnt = call.Cnt, gender = call.Gender;
+  const int transitive = call.Transitive, spTrans = call.SPTrans;
+  std::string form = Concat(FutureStem(call), kAtillai.str());
+  context_.Clause.TenseCode = tense;
+  call.Person = person;
+  call.Cnt = cnt;
+  call.Gender = gender;
+  call.Transitive = transitive;
+  call.SPTrans = spTrans;
+  return form;
 }
 
 void WordTranslator::FindVerbSource(WordCall& call) {
@@ -135,6 +160,10 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
     tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const bool presentCopula = tense == VerbTense::Present;
+  call.PresentNegation =
+      negated && tense == VerbTense::Present && call.Conti == 0 && call.Perfect == 0 && call.Voice == 0 &&
+      clause.ModalKind == ModalKind::None && !clause.MayModal && context_.Flags.ConditionalClause == 0 &&
+      std::find(kStativeWordIds.begin(), kStativeWordIds.end(), call.verbWordId) == kStativeWordIds.end();
   if (negated)
     tense = tense < VerbTense::Future || call.Voice == 1 ? VerbTense::Negative : VerbTense::NegativeFuture;
   // The second modal code of the second kind is the obligation of the past ("had to").
@@ -195,12 +224,21 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   const UserOptions& options = context_.Options;
 
+  SavedVerbSetting& saved = context_.Word.SavedVerb;
+  if (clause.RightConjunct && saved.ForbidsRight) clause.Negation = Negation::NegatedClause;
   // A second-person simple present is an imperative unless the preferences say otherwise.
-  if (options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
-      clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 && context_.Flags.ConditionalClause == 0 &&
-      !call.StoredStemPath) {
+  const bool imperative = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
+                          clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
+                          context_.Flags.ConditionalClause == 0 && !call.StoredStemPath;
+  // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
+  // and wait" forbids the whole, so the right verb takes the prohibition.
+  const bool leftOfCommand = imperative && clause.ConnectorWord == "and";
+  const bool forbidsRight = leftOfCommand && clause.Negation == Negation::NegatedClause;
+  if (imperative && !leftOfCommand) {
     if (clause.Negation == Negation::NegatedClause) {
-      call.WorkingTamil = Generate(call, VerbTense::Infinitive, 0, 0, 0, 0, 0, 0) + kKkuuttaatu.str();
+      // "Don't V" forbids: V-aatee (polite V-aatiirkal); -kkuutaatu stays with must not.
+      call.WorkingTamil = Generate(call, VerbTense::Infinitive, 0, 0, 0, 0, 0, 0) +
+                          (call.Cnt > 1 ? kAaTiirkal.str() : kAaTee.str());
     } else {
       VerbGenerator generator(dictionary_, context_.Flags);
       call.WorkingTamil = GetComm(generator, call.root, ImperativeArgs{0, 0, 0, 0, call.Cnt - 1});
@@ -210,11 +248,11 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
 
   NormaliseVerbSetting(call);
 
-  WordContext& word = context_.Word;
-  SavedVerbSetting& saved = word.SavedVerb;
   if (clause.RightConjunct) {
     clause.Mood = saved.Mood;
-    clause.TenseCode = saved.TenseCode;
+    // The right clause keeps its own negation ("I was busy and did not see the time").
+    const bool ownNegation = clause.Negation == Negation::NegatedClause && clause.TenseCode < 0;
+    if (!ownNegation) clause.TenseCode = saved.TenseCode;
     call.Person = saved.Person;
     call.Cnt = saved.Cnt;
     call.Gender = saved.Gender;
@@ -225,7 +263,7 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   if (clause.ConnectorWord == "and" || clause.ConnectorWord == "or") {
     saved = SavedVerbSetting{call.root,    clause.TenseCode, call.Person,  call.Cnt,
                              call.Gender,  call.Transitive,  call.SPTrans, call.Conti,
-                             call.Perfect, call.Voice,       clause.Mood};
+                             call.Perfect, call.Voice,       clause.Mood,  forbidsRight};
   }
   if (clause.ConnectorWord == "and") {
     // The left verb becomes the verbal participle; the right verb carries tense and person.
@@ -254,6 +292,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     if (stored) return;
     if (call.part == Constituent::VerbGroup) {
       result = GenerateFinite(call);
+      if (call.PresentNegation) result = PresentNegative(call);
     } else if (call.part == Constituent::Rest && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == Constituent::Rest) {

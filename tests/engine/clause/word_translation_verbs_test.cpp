@@ -94,7 +94,14 @@ TEST_F(VerbTest, SecondPersonSimplePresentIsAnImperative) {
   context_ = TranslationContext{};
   context_.Clause.TenseCode = 1;
   context_.Clause.Negation = Negation::NegatedClause;
-  EXPECT_TAMIL(FiniteVerb("eat", 3), "சாப்பிடக்கூடாது");
+  EXPECT_TAMIL(FiniteVerb("eat", 3), "சாப்பிடாதே");
+
+  // The polite prohibition, as the polite command.
+  context_ = TranslationContext{};
+  context_.Options.OYou = 1;
+  context_.Clause.TenseCode = 1;
+  context_.Clause.Negation = Negation::NegatedClause;
+  EXPECT_TAMIL(FiniteVerb("eat", 3), "சாப்பிடாதீர்கள்");
 
   context_ = TranslationContext{};
   context_.Options.OSPCmd = 1;

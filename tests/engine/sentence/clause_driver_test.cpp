@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClauseCase{"the teacher", "came", "from the school", "ஆசிரியர் பள்ளியில் இருந்து வந்தார்"},
                       ClauseCase{"i", "am not a teacher", "", "நான் ஒரு ஆசிரியர் இல்லை"},
                       ClauseCase{"", "eat rice", "", "அரிசியைச் சாப்பிடு"},
-                      ClauseCase{"", "do not eat rice", "", "அரிசியைச் சாப்பிடக்கூடாது"},
+                      ClauseCase{"", "do not eat rice", "", "அரிசியைச் சாப்பிடாதே"},
                       ClauseCase{"he", "sat", "", "அவன் உட்கார்ந்தான்"},
                       // A verb of natverb takes no subject pronoun: the atu of "it" is dropped.
                       ClauseCase{"it", "rains", "", "பெய்கிறது"},

@@ -115,7 +115,7 @@ TEST_F(VerbPhraseMendsTest, KeptDoingGoesOn) {
 TEST_F(VerbPhraseMendsTest, RunAwayFlees) {
   ExpectEachTranslated({
       {"The dog ran away.", "நாய் ஓடிப் போனது."},
-      {"Do not run away.", "ஓடிப் போகக்கூடாது."},
+      {"Do not run away.", "ஓடிப் போகாதே."},
       {"He runs away.", "அவன் ஓடிப் போகிறான்."},
   });
 }
