@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "dictionary/spelling_lookups.h"
 #include "engine/clause/english_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
@@ -174,7 +175,12 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
   if (TrimmedBlanks(hosts_.Run.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size())
     return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
-  return GetMeanings(dictionary_, generator, words[0]);
+  std::string listing = GetMeanings(dictionary_, generator, words[0]);
+  if (listing.empty())
+    run_.UnlistedWordNote = " | '" + words[0] + "' " +
+                            (WordOrUserHolds(dictionary_, words[0]) ? "has no meaning to list"
+                                                                    : "is not in the dictionary");
+  return listing;
 }
 
 }  // namespace orunel

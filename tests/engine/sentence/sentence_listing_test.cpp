@@ -50,8 +50,18 @@ TEST_F(MeaningsListingTest, ASingleWordInTheEnglishPaneIsListed) {
   EXPECT_EQ(TranslatePane("Tree"), Listing("tree") + ". ");
   EXPECT_EQ(TranslatePane("  tree "), Listing("tree") + ". ");
   EXPECT_EQ(host_.statusPanels[1], "Translation completed");
-  // A user word is not listed: the sentence gives nothing.
+  // A user word is not listed: the sentence gives nothing, and the status line says why.
   EXPECT_EQ(TranslatePane("zebra"), " ");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed | 'zebra' has no meaning to list");
+}
+
+// A single word the dictionary lacks gave an empty pane and "Translation completed" alone.
+TEST_F(MeaningsListingTest, ASingleUnknownWordIsSaidToBeMissingFromTheDictionary) {
+  EXPECT_EQ(TranslatePane("xyzzy"), " ");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed | 'xyzzy' is not in the dictionary");
+  // The note belongs to its run.
+  TranslatePane("tree");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed");
 }
 
 TEST_F(MeaningsListingTest, AWordWithMoreThanBlanksAroundItIsTranslated) {
