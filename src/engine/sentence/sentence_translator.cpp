@@ -5,6 +5,7 @@
 #include "engine/sentence/sentence_translator.h"
 
 #include <optional>
+#include <vector>
 
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/english_text.h"
@@ -67,13 +68,25 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     return "";
   }
   HoldTimeAdverbials();
+  // The words before phrase matching: a phrase saved during the lookup is matched from here.
+  const SentenceCall unmatchedCall = call;
+  const std::vector<std::string> unmatchedWords = context_.Buffers.SentenceWords;
   WalkWordPositions(call);
   CompactWords(context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;
 
-  switch (LookUpWords(call)) {
+  LookupEnd end = LookUpWords(call);
+  for (int attempt = 1; end == LookupEnd::PhraseAdded && attempt < kMaxAddAttempts; ++attempt) {
+    call = unmatchedCall;
+    context_.Buffers.SentenceWords = unmatchedWords;
+    WalkWordPositions(call);
+    CompactWords(context_.Buffers.SentenceWords);
+    end = LookUpWords(call);
+  }
+  switch (end) {
     case LookupEnd::Extension:
       return kExtension;
+    case LookupEnd::PhraseAdded:
     case LookupEnd::GivenUp:
       run_.SentenceGivenUp = true;
       return "";

@@ -152,11 +152,13 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   std::optional<std::string> SingleWordListing();
 
   // The per-word lookup and its special-word branches.
-  enum class LookupEnd { Done, Extension, GivenUp };
+  // PhraseAdded: a phrase was saved for a missing word; the words are matched against the phrases
+  // again before they are looked up once more.
+  enum class LookupEnd { Done, Extension, GivenUp, PhraseAdded };
   LookupEnd LookUpWords(SentenceCall& call);
   void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning, const WordRow& row);
   void FillUserRow(SentenceCall& call, int r, const WordRow& row);
-  enum class SpecialEnd { Next, SkipNext, Again, Extension, GivenUp };
+  enum class SpecialEnd { Next, SkipNext, Again, PhraseAdded, Extension, GivenUp };
   SpecialEnd SpecialWord(SentenceCall& call, int i, int r);
   void HoldWord(SentenceCall& call, int i, int r, const std::string& text);
   SpecialEnd NewWordDialogue();
