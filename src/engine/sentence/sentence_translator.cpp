@@ -112,6 +112,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     const std::string span = SpanOf(Sentence, '(', ')', false);
     if (!span.empty()) {
       const std::string token = GetAppIdx(span, true);
+      paneText_.Name(token, span);
       Sentence = PutToken(Sentence, span, token);
     }
   }
@@ -119,6 +120,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     Sentence = ReplaceAll(Sentence, "\"", " \"");
     const std::string span = SpanOf(Sentence, '"', '"', true);
     const std::string token = GetAppIdx(span, true);
+    paneText_.Name(token, span);
     Sentence = PutToken(Sentence, span, token);
   }
   DropStrayQuotes(Sentence);

@@ -23,6 +23,7 @@
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
+#include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/held_parts.h"
@@ -166,6 +167,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The cut TranslateSimpleClause gives, while it runs.
   const GivenCut* givenCut_ = nullptr;
   TranslationRun run_;
+  // What the clause pane shows for the run's tokens and phrase codes.
+  ClausePaneText paneText_;
   ClauseAnalyzer analyzer_;
   WordTranslator words_;
   ConstituentTranslator constituents_;
