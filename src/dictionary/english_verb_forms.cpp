@@ -62,7 +62,7 @@ std::string RetETense(std::string& InVerb, int part) {
   if (Is(L0, 'e')) {
     if (part == EnglishPart::Past) return stem + ending;
     if (part == EnglishPart::PresentParticiple) {
-      if (Is(L1, 'i')) return InVerb.substr(0, n - 2) + "y" + ending;                // die: dying
+      if (Is(L1, 'i')) return InVerb.substr(0, n - 2) + "y" + ending;         // die: dying
       if (Is(L1, 'e') || Is(L1, 'o') || Is(L1, 'y')) return InVerb + ending;  // see: seeing
       return stem + ending;
     }
@@ -81,7 +81,8 @@ std::string RetETense(std::string& InVerb, int part) {
     return "";
   }
   // A hissing ending takes -es: misses, boxes, buzzes, watches, wishes.
-  const bool hissing = Is(L0, 's') || Is(L0, 'x') || Is(L0, 'z') || (Is(L0, 'h') && (Is(L1, 'c') || Is(L1, 's')));
+  const bool hissing =
+      Is(L0, 's') || Is(L0, 'x') || Is(L0, 'z') || (Is(L0, 'h') && (Is(L1, 'c') || Is(L1, 's')));
   if (part == EnglishPart::ThirdPerson && hissing) return InVerb + "e" + ending;
   if (!IsVowel(L1) || IsVowel(L2)) return InVerb + ending;
   // A consonant after a single vowel doubles, as typed in its own case, in a word of one syllable

@@ -11,23 +11,23 @@ TEST(EnglishVerbForms, RetETenseFollowsTheSpellingRules) {
     std::string present, past, ing, s;
   };
   const Case cases[] = {
-      {"walk", "walked", "walking", "walks"},      // consonant pair
-      {"love", "loved", "loving", "loves"},        // final e
-      {"agree", "agreed", "agreeing", "agrees"},   // final e after e, o or y keeps it before -ing
-      {"tie", "tied", "tying", "ties"},            // ie: -ying
-      {"veto", "vetoed", "vetoing", "vetoes"},     // final o after a consonant: -es
-      {"radio", "radioed", "radioing", "radios"},  //
-      {"ski", "skied", "skiing", "skis"},          // final i
-      {"try", "tried", "trying", "tries"},         // y after a consonant
-      {"play", "played", "playing", "plays"},      // y after a vowel
-      {"miss", "missed", "missing", "misses"},     // a hissing ending takes -es
+      {"walk", "walked", "walking", "walks"},       // consonant pair
+      {"love", "loved", "loving", "loves"},         // final e
+      {"agree", "agreed", "agreeing", "agrees"},    // final e after e, o or y keeps it before -ing
+      {"tie", "tied", "tying", "ties"},             // ie: -ying
+      {"veto", "vetoed", "vetoing", "vetoes"},      // final o after a consonant: -es
+      {"radio", "radioed", "radioing", "radios"},   //
+      {"ski", "skied", "skiing", "skis"},           // final i
+      {"try", "tried", "trying", "tries"},          // y after a consonant
+      {"play", "played", "playing", "plays"},       // y after a vowel
+      {"miss", "missed", "missing", "misses"},      // a hissing ending takes -es
       {"watch", "watched", "watching", "watches"},  //
       {"wish", "wished", "wishing", "wishes"},      //
       {"fix", "fixed", "fixing", "fixes"},          // x and w never double
       {"show", "showed", "showing", "shows"},       //
       {"buzz", "buzzed", "buzzing", "buzzes"},      //
-      {"stop", "stopped", "stopping", "stops"},    // single vowel in one syllable: doubled
-      {"visit", "visited", "visiting", "visits"},  // an earlier vowel: not doubled
+      {"stop", "stopped", "stopping", "stops"},     // single vowel in one syllable: doubled
+      {"visit", "visited", "visiting", "visits"},   // an earlier vowel: not doubled
       {"open", "opened", "opening", "opens"},
       {"rain", "rained", "raining", "rains"},                // two vowels: not doubled
       {"STOP", "STOPPed", "STOPPing", "STOPs"},              // the double keeps its case
@@ -64,8 +64,8 @@ TEST(EnglishVerbForms, RetETenseTrimsItsArgumentInPlace) {
 // The plural the noun form proposes follows the same spelling.
 TEST(EnglishVerbForms, RegularPluralsOfNouns) {
   const std::pair<std::string, std::string> cases[] = {
-      {"cat", "cats"}, {"box", "boxes"}, {"church", "churches"}, {"bus", "buses"}, {"city", "cities"},
-      {"day", "days"}, {"hero", "heroes"}, {"zoo", "zoos"}, {" ", ""}};
+      {"cat", "cats"}, {"box", "boxes"},   {"church", "churches"}, {"bus", "buses"}, {"city", "cities"},
+      {"day", "days"}, {"hero", "heroes"}, {"zoo", "zoos"},        {" ", ""}};
   for (const auto& [noun, plural] : cases) EXPECT_EQ(RegularPlural(noun), plural) << noun;
 }
 

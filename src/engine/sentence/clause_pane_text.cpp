@@ -26,7 +26,8 @@ std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers
       english = named->second;
     } else if (TokenNumber(word, kHeldWordPrefix)) {
       english = GetTempApp(buffers, word);
-    } else if (const auto index = TokenNumber(word, kHeldTextPrefix); index && *index < buffers.HeldParts.size()) {
+    } else if (const auto index = TokenNumber(word, kHeldTextPrefix);
+               index && *index < buffers.HeldParts.size()) {
       english = TrimmedBlanks(buffers.HeldParts[*index]);
     }
     // A token that names nothing shows as it always read, without the mark only the engine needs.

@@ -192,9 +192,9 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
   VerbGenerator generator(dictionary_, context_.Flags);
   std::string listing = GetMeanings(dictionary_, generator, words[0]);
   if (listing.empty())
-    run_.UnlistedWordNote = " | '" + words[0] + "' " +
-                            (WordOrUserHolds(dictionary_, words[0]) ? "has no meaning to list"
-                                                                    : "is not in the dictionary");
+    run_.UnlistedWordNote =
+        " | '" + words[0] + "' " +
+        (WordOrUserHolds(dictionary_, words[0]) ? "has no meaning to list" : "is not in the dictionary");
   return listing;
 }
 

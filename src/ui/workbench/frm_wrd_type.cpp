@@ -1,11 +1,10 @@
 #include "ui/workbench/frm_wrd_type.h"
 
-#include <algorithm>
-
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/common/modal_script.h"
 #include "ui/common/rotated_banner.h"

@@ -93,8 +93,8 @@ TEST_F(FrmNounTest, TheRegularPluralIsProposedForACommonNoun) {
     const char* english;
     const char* proposed;
   };
-  for (const Case& c : {Case{"church", "churches"}, Case{"city", "cities"}, Case{"Chennai", ""},
-                        Case{"ice cream", ""}}) {
+  for (const Case& c :
+       {Case{"church", "churches"}, Case{"city", "cities"}, Case{"Chennai", ""}, Case{"ice cream", ""}}) {
     auto form = Open(2);
     English(*form)->setText(c.english);
     QTest::keyClick(English(*form), Qt::Key_Return);
