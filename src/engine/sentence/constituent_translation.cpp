@@ -41,7 +41,7 @@ int NumberOrZero(const std::string& text) {
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
                                              AntecedentMemory memory) {
-  Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
+  Work work{call, parts, mood, mood.WhPhrase, "", "", {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
