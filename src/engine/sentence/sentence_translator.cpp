@@ -9,6 +9,7 @@
 
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/english_text.h"
+#include "engine/clause/numeric_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
 
@@ -191,10 +192,10 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
     return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
   std::string listing = GetMeanings(dictionary_, generator, words[0]);
-  if (listing.empty())
-    run_.UnlistedWordNote =
-        " | '" + words[0] + "' " +
-        (WordOrUserHolds(dictionary_, words[0]) ? "has no meaning to list" : "is not in the dictionary");
+  // A word the translator would find gives no listing when it has no noun, verb, adjective or adverb
+  // sense ("the"); only a word it lacks is named.
+  if (listing.empty() && !WordOrUserHolds(dictionary_, words[0]) && !IsNumericText(words[0]))
+    run_.UnlistedWordNote = " | '" + words[0] + "' is not in the dictionary";
   return listing;
 }
 

@@ -22,8 +22,8 @@ struct TranslationRun {
   // sentences nested too deep); the text driver counts the text's sentences given up.
   bool SentenceGivenUp = false;
   int NotTranslated = 0;
-  // Set when the pane held a single word with no meaning to list: what the end of the run says
-  // instead of leaving an empty pane unexplained.
+  // Set when the pane held a single word the dictionary lacks: what the end of the run says instead
+  // of leaving an empty pane unexplained.
   std::string UnlistedWordNote;
 };
 
