@@ -56,10 +56,19 @@ std::string RetETense(std::string& InVerb, int part) {
   const std::string stem = InVerb.substr(0, n - 1);
   const bool anyPart = part == EnglishPart::Past || part == EnglishPart::PresentParticiple;
 
-  if (IsVowel(L0)) {
-    if (!Is(L0, 'e')) return "";  // a, i, o, u: no rule
-    if (anyPart) return stem + ending;
+  if (Is(L0, 'e')) {
+    if (part == EnglishPart::Past) return stem + ending;
+    if (part == EnglishPart::PresentParticiple) {
+      if (Is(L1, 'i')) return InVerb.substr(0, n - 2) + "y" + ending;         // die: dying
+      if (Is(L1, 'e') || Is(L1, 'o') || Is(L1, 'y')) return InVerb + ending;  // see: seeing
+      return stem + ending;
+    }
     return part == EnglishPart::ThirdPerson ? InVerb + ending : "";
+  }
+  if (IsVowel(L0)) {  // a, i, o, u: the ending follows; an o after a consonant takes -es
+    if (anyPart) return InVerb + ending;
+    if (part != EnglishPart::ThirdPerson) return "";
+    return Is(L0, 'o') && !IsVowel(L1) ? InVerb + "e" + ending : InVerb + ending;
   }
   if (Is(L0, 'y')) {
     if (IsVowel(L1)) return anyPart || part == EnglishPart::ThirdPerson ? InVerb + ending : "";
@@ -68,14 +77,24 @@ std::string RetETense(std::string& InVerb, int part) {
     if (part == EnglishPart::ThirdPerson) return stem + "ie" + ending;
     return "";
   }
-  if (!IsVowel(L1)) {
-    if (part == EnglishPart::ThirdPerson && Is(L0, 's')) return InVerb + "e" + ending;
-    return InVerb + ending;
-  }
-  if (IsVowel(L2)) return InVerb + ending;
-  // A consonant after a single vowel doubles as typed, in its own case.
+  // A hissing ending takes -es: misses, boxes, buzzes, watches, wishes.
+  const bool hissing =
+      Is(L0, 's') || Is(L0, 'x') || Is(L0, 'z') || (Is(L0, 'h') && (Is(L1, 'c') || Is(L1, 's')));
+  if (part == EnglishPart::ThirdPerson && hissing) return InVerb + "e" + ending;
+  if (!IsVowel(L1) || IsVowel(L2)) return InVerb + ending;
+  // A consonant after a single vowel doubles, as typed in its own case, in a word of one syllable
+  // (stop: stopped); not a w or an x (showed, fixed), nor after an earlier vowel (visited, opened).
+  const size_t blank = InVerb.rfind(' ');
+  const size_t lastWord = blank == std::string::npos ? 0 : blank + 1;
+  bool earlierVowel = false;
+  for (size_t k = lastWord; k + 3 < n; ++k) earlierVowel = earlierVowel || IsVowel(text.substr(k, 1));
+  if (earlierVowel || Is(L0, 'w') || Is(L0, 'x')) return InVerb + ending;
   if (anyPart) return InVerb + std::string(L0) + ending;
   return part == EnglishPart::ThirdPerson ? InVerb + ending : "";
+}
+
+std::string RegularPlural(std::string noun) {
+  return RetETense(noun, EnglishPart::ThirdPerson);
 }
 
 bool FillEnglishForms(std::string InVerb, EnglishVerbForms& TxtTense) {

@@ -1,8 +1,8 @@
 #pragma once
 // The English form builder of the verb wizard: from a present form it proposes the -ed, -ing and -s
-// forms by a few spelling rules (final e, final y, doubled final consonant, -es after s). It knows
-// no irregular verbs and no rule for a final a, i, o or u: those forms come back empty for the user
-// to type.
+// forms by the regular spelling rules (final e, final y, a final consonant doubled in a word of one
+// syllable, -es after a hissing sound or an o). It knows no irregular verbs: the wizard takes those
+// from the dictionary (english_verb_proposal.h) or the user types them over.
 #include <array>
 #include <string>
 #include <string_view>
@@ -23,6 +23,10 @@ std::string EnglishLetterType(std::string_view letter);
 // One derived form of InVerb for part (1 -ed, 3 -ing, 4 -s; another part works with an empty ending).
 // InVerb is trimmed of its leading and trailing blanks in place.
 std::string RetETense(std::string& InVerb, int part);
+
+// The regular plural of a noun, spelt as the -s form of a verb (cat -> cats, box -> boxes, city ->
+// cities); "" for an empty text.
+std::string RegularPlural(std::string noun);
 
 // The wizard's five English boxes: present, past, past participle, present participle, -s form.
 using EnglishVerbForms = std::array<std::string, 5>;

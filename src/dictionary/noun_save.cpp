@@ -151,7 +151,19 @@ WriteResult SaveNewNoun(SqlDatabase& db, const NounEntry& entry) {
   return MaintenanceSave::Run(db, write, readBack);
 }
 
+std::optional<bool> HasMeaning(SqlDatabase& db, const std::string& eword, const std::string& tword) {
+  const auto count = CountOf(db,
+                             "SELECT (SELECT count(*) FROM word WHERE eword = ?1 AND tword = ?2) + "
+                             "(SELECT count(*) FROM ambigue WHERE eword = ?1 AND tword = ?2)",
+                             {eword, tword});
+  if (!count) return std::nullopt;
+  return *count > 0;
+}
+
 WriteResult SaveNounSense(SqlDatabase& db, const std::string& eword, const NounEntry& entry) {
+  const std::optional<bool> known = HasMeaning(db, eword, entry.tword);
+  if (!known) return WriteResult::Failed(db.LastError());
+  if (*known) return WriteResult::Failed("'" + eword + "' already has this meaning");
   // A multi-word key's plural stands under its own id.
   const std::string pluralKey =
       entry.plural.empty() ? std::string() : (HasBlank(entry.english) ? eword + "s" : entry.plural);

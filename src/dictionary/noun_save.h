@@ -55,7 +55,11 @@ std::string FirstTword(SqlDatabase& db, const std::string& eword);
 
 // A new word: its phrase rows when it needs a new id, and its word row with the next wordid.
 WriteResult SaveNewNoun(SqlDatabase& db, const NounEntry& entry);
-// A further sense of the key that table word holds: one ambigue row with tsno -1.
+// True when the key already has this Tamil meaning: a word or ambigue row with both; nullopt when
+// the count cannot be read.
+std::optional<bool> HasMeaning(SqlDatabase& db, const std::string& eword, const std::string& tword);
+// A further sense of the key that table word holds: one ambigue row with tsno -1. A meaning the key
+// already has is refused: nothing is written.
 WriteResult SaveNounSense(SqlDatabase& db, const std::string& eword, const NounEntry& entry);
 
 }  // namespace orunel

@@ -68,6 +68,8 @@ bool AddNew(SqlDatabase& db, const SuggestionPass& pass, const std::string& part
 bool WordOrUserHolds(Dictionary& dictionary, const std::string& eword) {
   return lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM word WHERE eword = ?)", {eword}) >
              0 ||
+         lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM word WHERE altword = ?)", {eword}) >
+             0 ||
          lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM user WHERE eword = ?)", {eword}) > 0;
 }
 

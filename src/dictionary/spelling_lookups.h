@@ -8,8 +8,9 @@ namespace orunel {
 
 class Dictionary;
 
-// True when table word, else table user, holds a row with this eword (without regard to case).
-// Nothing is known while the dictionary is not open.
+// True when the translator finds the word as it stands (without regard to case): an eword or an
+// altword (a plural, a verb's -s form) of table word, or an eword of table user. Nothing is known
+// while the dictionary is not open.
 bool WordOrUserHolds(Dictionary& dictionary, const std::string& eword);
 
 // The suggestions for Missedwrd, in four passes: words of table word that begin with it, then words

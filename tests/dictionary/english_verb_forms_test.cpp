@@ -11,23 +11,28 @@ TEST(EnglishVerbForms, RetETenseFollowsTheSpellingRules) {
     std::string present, past, ing, s;
   };
   const Case cases[] = {
-      {"walk", "walked", "walking", "walks"},      // consonant pair
-      {"love", "loved", "loving", "loves"},        // final e
-      {"see", "seed", "seing", "sees"},            // final e, even after a vowel
-      {"go", "", "", ""},                          // final o: no rule
-      {"do", "", "", ""},                          //
-      {"ski", "", "", ""},                         // final i: no rule
-      {"try", "tried", "trying", "tries"},         // y after a consonant
-      {"play", "played", "playing", "plays"},      // y after a vowel
-      {"miss", "missed", "missing", "misses"},     // only a final s takes -es
-      {"watch", "watched", "watching", "watchs"},  //
-      {"stop", "stopped", "stopping", "stops"},    // single vowel: doubled
-      {"visit", "visitted", "visitting", "visits"},
-      {"open", "openned", "openning", "opens"},
+      {"walk", "walked", "walking", "walks"},       // consonant pair
+      {"love", "loved", "loving", "loves"},         // final e
+      {"agree", "agreed", "agreeing", "agrees"},    // final e after e, o or y keeps it before -ing
+      {"tie", "tied", "tying", "ties"},             // ie: -ying
+      {"veto", "vetoed", "vetoing", "vetoes"},      // final o after a consonant: -es
+      {"radio", "radioed", "radioing", "radios"},   //
+      {"ski", "skied", "skiing", "skis"},           // final i
+      {"try", "tried", "trying", "tries"},          // y after a consonant
+      {"play", "played", "playing", "plays"},       // y after a vowel
+      {"miss", "missed", "missing", "misses"},      // a hissing ending takes -es
+      {"watch", "watched", "watching", "watches"},  //
+      {"wish", "wished", "wishing", "wishes"},      //
+      {"fix", "fixed", "fixing", "fixes"},          // x and w never double
+      {"show", "showed", "showing", "shows"},       //
+      {"buzz", "buzzed", "buzzing", "buzzes"},      //
+      {"stop", "stopped", "stopping", "stops"},     // single vowel in one syllable: doubled
+      {"visit", "visited", "visiting", "visits"},   // an earlier vowel: not doubled
+      {"open", "opened", "opening", "opens"},
       {"rain", "rained", "raining", "rains"},                // two vowels: not doubled
       {"STOP", "STOPPed", "STOPPing", "STOPs"},              // the double keeps its case
       {"TRY", "TRied", "TRYing", "TRies"},                   // y in upper case
-      {"x", "xed", "xing", "xs"},                            // missing letters count as consonants
+      {"b", "bed", "bing", "bs"},                            // missing letters count as consonants
       {"give up", "give upped", "give upping", "give ups"},  // the blank is a consonant
       {"  walk ", "walked", "walking", "walks"},             // trimmed first
       {"", "", "", ""},
@@ -56,6 +61,14 @@ TEST(EnglishVerbForms, RetETenseTrimsItsArgumentInPlace) {
   EXPECT_EQ(verb, "walk");
 }
 
+// The plural the noun form proposes follows the same spelling.
+TEST(EnglishVerbForms, RegularPluralsOfNouns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"cat", "cats"}, {"box", "boxes"},   {"church", "churches"}, {"bus", "buses"}, {"city", "cities"},
+      {"day", "days"}, {"hero", "heroes"}, {"zoo", "zoos"},        {" ", ""}};
+  for (const auto& [noun, plural] : cases) EXPECT_EQ(RegularPlural(noun), plural) << noun;
+}
+
 TEST(EnglishVerbForms, LetterTypes) {
   for (const char* vowel : {"a", "e", "i", "o", "u", "A", "E", "U"})
     EXPECT_EQ(EnglishLetterType(vowel), "V") << vowel;
@@ -68,8 +81,8 @@ TEST(EnglishVerbForms, FillEnglishFormsProposesTheFiveBoxes) {
   ASSERT_TRUE(FillEnglishForms(" walk ", boxes));
   EXPECT_EQ(boxes, (EnglishVerbForms{"walk", "walked", "walked", "walking", "walks"}));
 
-  ASSERT_TRUE(FillEnglishForms("go", boxes));
-  EXPECT_EQ(boxes, (EnglishVerbForms{"go", "", "", "", ""})) << "no rule: the user types the forms";
+  ASSERT_TRUE(FillEnglishForms("echo", boxes));
+  EXPECT_EQ(boxes, (EnglishVerbForms{"echo", "echoed", "echoed", "echoing", "echoes"}));
 
   boxes = {"a", "b", "c", "d", "e"};
   EXPECT_FALSE(FillEnglishForms("   ", boxes));

@@ -81,11 +81,21 @@ TEST(SpellingLookupsTest, EachPassEndsAtItsCapAndTheListNeverPassesEightyOne) {
   EXPECT_EQ(many[80], "y39v");
 }
 
-TEST(SpellingLookupsTest, KnownWordsComeFromWordThenUserWithoutRegardToCase) {
-  FixtureDictionary fixture("spelling-known", {{"word", Rows({"tree", "it's"})}, {"user", Rows({"zorb"})}});
+// The words the translator finds: ewords of word and user, and the altwords of word (plurals and
+// verbs' -s forms), which are no headwords of their own.
+TEST(SpellingLookupsTest, KnownWordsAreTheWordsTheTranslatorFindsWithoutRegardToCase) {
+  const std::string words = WordRows()
+                                .Add(Entry("tree", "").Nid(8).Altword("trees"))
+                                .Add(Entry("eat", "").Vid(1).Altword("eats"))
+                                .Add(Entry("it's", ""))
+                                .Tsv();
+  const std::string users = WordRows().Add(Entry("zorb", "").Altword("zorbs")).Tsv();
+  FixtureDictionary fixture("spelling-known", {{"word", words}, {"user", users}});
   Dictionary& dictionary = fixture.dictionary();
-  for (const char* known : {"tree", "TREE", "zorb", "it's"}) EXPECT_TRUE(WordOrUserHolds(dictionary, known));
-  for (const char* unknown : {"", "tre", "tree ", "zorb'"})
+  for (const char* known : {"tree", "TREE", "trees", "Trees", "eats", "zorb", "it's"})
+    EXPECT_TRUE(WordOrUserHolds(dictionary, known)) << known;
+  // The translator looks up table user by eword only.
+  for (const char* unknown : {"", "tre", "tree ", "zorb'", "zorbs", "treess"})
     EXPECT_FALSE(WordOrUserHolds(dictionary, unknown));
 
   Dictionary closed(fixture.folder() / "nowhere");

@@ -104,6 +104,21 @@ TEST_F(WordSavesTest, AFurtherSenseIsOneAmbigueRowAndLeavesTheWordRow) {
   EXPECT_EQ(Row(*db_, "SELECT nid||','||evid FROM word WHERE eword='light'"), "8,2");
 }
 
+// "light" already means {232 163} (its word row) and, once saved, {l} (an ambigue row): saving either
+// again stored a duplicate meaning.
+TEST_F(WordSavesTest, AMeaningTheWordAlreadyHasIsRefused) {
+  ASSERT_TRUE(SaveNounSense(*db_, "light", {"light", "", "{l}", {0, 0, 2}}).ok);
+  const std::string wordMeaning = Row(*db_, "SELECT tword FROM word WHERE eword='light'");
+  for (const std::string& tword : {wordMeaning, std::string("{l}")}) {
+    EXPECT_EQ(HasMeaning(*db_, "light", tword), true) << tword;
+    const WriteResult result = SaveNounSense(*db_, "light", {"light", "", tword, {0, 0, 2}});
+    EXPECT_FALSE(result.ok) << tword;
+    EXPECT_EQ(result.error, "'light' already has this meaning");
+  }
+  EXPECT_EQ(HasMeaning(*db_, "light", "{m}"), false);
+  EXPECT_EQ(Row(*db_, "SELECT count(*) FROM ambigue"), "1");
+}
+
 TEST_F(WordSavesTest, AFailingStatementLeavesNothingBehind) {
   // The word table gone: the phrase rows of a multi-word entry must not stay, and no wordid 0.
   ASSERT_TRUE(db_->Execute("ALTER TABLE word RENAME TO word_away"));

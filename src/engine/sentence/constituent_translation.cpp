@@ -41,7 +41,7 @@ int NumberOrZero(const std::string& text) {
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
                                              AntecedentMemory memory) {
-  Work work{call, parts, mood, mood.WhPhrase, "", "", {}};
+  Work work{call, parts, mood, mood.WhPhrase, "", "", {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
@@ -225,10 +225,11 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
   ClauseContext& clause = context_.Clause;
   const Constituents& c = work.parts;
   const std::string text = TrimmedBlanks(analysed);
-  // The pane shows tokens as they always read, without the mark that only the engine needs.
-  std::string shown = text;
-  std::erase(shown, kTokenMark);
-  window_.InsertClausePaneText(shown);
+  const std::string shown = pane_.Shown(text, context_.Buffers);
+  if (!shown.empty()) {
+    window_.InsertClausePaneText(work.paneStarted ? " " + shown : shown);
+    work.paneStarted = true;
+  }
   std::vector<std::string>& words = context_.Buffers.SentenceWords;
   words = WordsOf(text);
   context_.OnConstituentStart();

@@ -8,6 +8,7 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
+#include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
@@ -24,8 +25,8 @@ struct AntecedentMemory {
 class ConstituentTranslator {
  public:
   ConstituentTranslator(TranslationContext& context, ClauseAnalyzer& analyzer, WordTranslator& words,
-                        TranslationRunHost& window)
-      : context_(context), analyzer_(analyzer), words_(words), window_(window) {}
+                        TranslationRunHost& window, const ClausePaneText& pane)
+      : context_(context), analyzer_(analyzer), words_(words), window_(window), pane_(pane) {}
 
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
   std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
@@ -40,6 +41,8 @@ class ConstituentTranslator {
     std::string heldSubjectText;
     std::string resultText;
     WordRecordList heldRecords;
+    // The clause pane holds a constituent already: the next one is set off by a blank.
+    bool paneStarted = false;
   };
 
   std::string Analyse(Work& work, Constituent part, AntecedentMemory& memory);
@@ -54,6 +57,7 @@ class ConstituentTranslator {
   ClauseAnalyzer& analyzer_;
   WordTranslator& words_;
   TranslationRunHost& window_;
+  const ClausePaneText& pane_;
 };
 
 }  // namespace orunel

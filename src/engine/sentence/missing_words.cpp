@@ -129,7 +129,8 @@ void SentenceTranslator::HoldWord(SentenceCall& call, int i, int r, const std::s
 }
 
 // The user picks the word's type and fills in the matching dictionary form; a saved word is looked
-// up again, anything else gives the sentence up.
+// up again (after a saved phrase, the sentence's words are matched against the phrases first),
+// anything else gives the sentence up.
 SentenceTranslator::SpecialEnd SentenceTranslator::NewWordDialogue() {
   const std::string word = context_.Buffers.CurrentWord;
   NewWordHost& dialogs = hosts_.NewWords;
@@ -146,7 +147,8 @@ SentenceTranslator::SpecialEnd SentenceTranslator::NewWordDialogue() {
       break;
     case WordType::Preposition:
     case WordType::IdiomPhrase:
-      saved = dialogs.AddPhrase(word, type);
+      // A saved phrase may stand for words around this one: they are matched again.
+      if (dialogs.AddPhrase(word, type)) return SpecialEnd::PhraseAdded;
       break;
     default:  // cancelled, a conjunction, or no type the chooser offers: no form opens
       break;

@@ -103,6 +103,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   std::vector<std::string> replacement;
   if (!TrimmedBlanks(prepid).empty()) {
     replacement = SplitAtBlanks(id);
+    if (replacement.size() == 1) paneText_.NamePhrase(replacement[0], longest);
   } else {
     replacement.assign(1, "");
     call.PhraseDropped = true;

@@ -15,7 +15,7 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
       hosts_{releasingHosts_, hosts.Run, releasingHosts_, releasingHosts_},
       analyzer_(context, dictionary, hosts_.Clause),
       words_(context, dictionary, hosts_.Clause, hosts_.Run),
-      constituents_(context, analyzer_, words_, hosts_.Run),
+      constituents_(context, analyzer_, words_, hosts_.Run, paneText_),
       held_(context, dictionary, *this, words_) {
   // The readings of held abbreviations and times go through word translation and back.
   words_.SetHeldTextReader(held_);

@@ -5,7 +5,10 @@
 #include "engine/sentence/sentence_translator.h"
 
 #include <optional>
+#include <vector>
 
+#include "dictionary/spelling_lookups.h"
+#include "engine/clause/numeric_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "platform/byte_text.h"
@@ -67,13 +70,25 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     return "";
   }
   HoldTimeAdverbials();
+  // The words before phrase matching: a phrase saved during the lookup is matched from here.
+  const SentenceCall unmatchedCall = call;
+  const std::vector<std::string> unmatchedWords = context_.Buffers.SentenceWords;
   WalkWordPositions(call);
   CompactWords(context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;
 
-  switch (LookUpWords(call)) {
+  LookupEnd end = LookUpWords(call);
+  for (int attempt = 1; end == LookupEnd::PhraseAdded && attempt < kMaxAddAttempts; ++attempt) {
+    call = unmatchedCall;
+    context_.Buffers.SentenceWords = unmatchedWords;
+    WalkWordPositions(call);
+    CompactWords(context_.Buffers.SentenceWords);
+    end = LookUpWords(call);
+  }
+  switch (end) {
     case LookupEnd::Extension:
       return kExtension;
+    case LookupEnd::PhraseAdded:
     case LookupEnd::GivenUp:
       run_.SentenceGivenUp = true;
       return "";
@@ -103,6 +118,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     const std::string span = SpanOf(Sentence, '(', ')', false);
     if (!span.empty()) {
       const std::string token = GetAppIdx(span, true);
+      paneText_.Name(token, span);
       Sentence = PutToken(Sentence, span, token);
     }
   }
@@ -110,6 +126,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     Sentence = ReplaceAll(Sentence, "\"", " \"");
     const std::string span = SpanOf(Sentence, '"', '"', true);
     const std::string token = GetAppIdx(span, true);
+    paneText_.Name(token, span);
     Sentence = PutToken(Sentence, span, token);
   }
   DropStrayQuotes(Sentence);
@@ -179,7 +196,12 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
   if (TrimmedBlanks(hosts_.Run.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size())
     return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
-  return GetMeanings(dictionary_, generator, words[0]);
+  std::string listing = GetMeanings(dictionary_, generator, words[0]);
+  // A word the translator would find gives no listing when it has no noun, verb, adjective or adverb
+  // sense ("the"); only a word it lacks is named.
+  if (listing.empty() && !WordOrUserHolds(dictionary_, words[0]) && !IsNumericText(words[0]))
+    run_.UnlistedWordNote = " | '" + words[0] + "' is not in the dictionary";
+  return listing;
 }
 
 }  // namespace orunel

@@ -23,6 +23,7 @@
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
+#include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/held_parts.h"
@@ -152,11 +153,13 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   std::optional<std::string> SingleWordListing();
 
   // The per-word lookup and its special-word branches.
-  enum class LookupEnd { Done, Extension, GivenUp };
+  // PhraseAdded: a phrase was saved for a missing word; the words are matched against the phrases
+  // again before they are looked up once more.
+  enum class LookupEnd { Done, Extension, GivenUp, PhraseAdded };
   LookupEnd LookUpWords(SentenceCall& call);
   void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning, const WordRow& row);
   void FillUserRow(SentenceCall& call, int r, const WordRow& row);
-  enum class SpecialEnd { Next, SkipNext, Again, Extension, GivenUp };
+  enum class SpecialEnd { Next, SkipNext, Again, PhraseAdded, Extension, GivenUp };
   SpecialEnd SpecialWord(SentenceCall& call, int i, int r);
   void HoldWord(SentenceCall& call, int i, int r, const std::string& text);
   SpecialEnd NewWordDialogue();
@@ -164,6 +167,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The cut TranslateSimpleClause gives, while it runs.
   const GivenCut* givenCut_ = nullptr;
   TranslationRun run_;
+  // What the clause pane shows for the run's tokens and phrase codes.
+  ClausePaneText paneText_;
   ClauseAnalyzer analyzer_;
   WordTranslator words_;
   ConstituentTranslator constituents_;

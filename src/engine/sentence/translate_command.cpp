@@ -97,6 +97,7 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
   run_.NotTranslated = 0;
+  run_.UnlistedWordNote.clear();
 
   std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
   // The token mark is the engine's own: typed text never carries it.
@@ -104,7 +105,8 @@ bool SentenceTranslator::TranslateCommand() {
   Traan(text, false, false);
 
   if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
-    hosts_.Run.SetStatusText(1, "Translation completed" + NotTranslatedNote(run_.NotTranslated) +
+    hosts_.Run.SetStatusText(1, "Translation completed" + run_.UnlistedWordNote +
+                                    NotTranslatedNote(run_.NotTranslated) +
                                     LongSentencesNote(run_.LongSentencesLeftOut));
     hosts_.Run.SetStatusText(2, "");
   }

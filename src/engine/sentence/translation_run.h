@@ -2,6 +2,8 @@
 // The state of one Translate command. The held parts and held words that its tokens address live
 // in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort request is the
 // window's (TranslationRunHost::AbortRequested).
+#include <string>
+
 #include "engine/sentence/depth_budget.h"
 
 namespace orunel {
@@ -20,6 +22,9 @@ struct TranslationRun {
   // sentences nested too deep); the text driver counts the text's sentences given up.
   bool SentenceGivenUp = false;
   int NotTranslated = 0;
+  // Set when the pane held a single word the dictionary lacks: what the end of the run says instead
+  // of leaving an empty pane unexplained.
+  std::string UnlistedWordNote;
 };
 
 }  // namespace orunel

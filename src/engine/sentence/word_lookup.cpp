@@ -80,6 +80,8 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
         if (addAttempts >= kMaxAddAttempts) return LookupEnd::GivenUp;
         --i;
         break;
+      case SpecialEnd::PhraseAdded:
+        return LookupEnd::PhraseAdded;
       case SpecialEnd::Extension:
         return LookupEnd::Extension;
       case SpecialEnd::GivenUp:

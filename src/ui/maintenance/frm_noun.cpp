@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "dictionary/english_verb_forms.h"
 #include "dictionary/noun_records.h"
 #include "dictionary/noun_save.h"
 #include "platform/sql_database.h"
@@ -268,6 +269,11 @@ void FrmNoun::PluralCheck(int previousIndex) {
   std::string plural = QStringToBytes(Text3->text());
   TrimBlanks(plural);
   if (plural.empty()) return;
+  // The form's own proposal gives way to a word the user says is plural.
+  if (!proposedPlural_.empty() && plural == proposedPlural_) {
+    Text3->clear();
+    return;
+  }
   MessageBox::Show(this, "You have entered Plural form so recheck the Root word!", MessageBox::Buttons::Ok,
                    "Singular/plural Conflict", MessageBox::Icon::Critical);
   Combo1->setCurrentIndex(previousIndex);
@@ -315,6 +321,9 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
       DisMsg("Enter the English Word of the record to be Deleted", 3, true);
     }
     if (watched == Text3) {
+      // Over the hint frame, the one place that covers no field; it goes when Text3 loses the focus.
+      FrameTip->setGeometry(Frame5->geometry());
+      FrameTip->raise();
       FrameTip->show();
       DisMsg("Enter Plural Form if available", 1, true);
     }
@@ -323,6 +332,7 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Combo2) DisMsg("Select the Correct Option using Arrow Keys");
     if (watched == Command1) DisMsg("Click to Save the Word");
   }
+  if (event->type() == QEvent::FocusOut && watched == Text3) FrameTip->hide();
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (HandleKey(watched, key->key(), key->modifiers())) return true;
@@ -390,7 +400,18 @@ void FrmNoun::Text1_Enter() {
     return;
   }
   ShowNounFields(true);
+  ProposePlural(english);
   Text3->setFocus();
+  Text3->selectAll();
+}
+
+// A common noun of one word gets its regular plural, which the user may change or clear, so that the
+// noun is known in the plural too; a capitalised word is taken for a proper noun, which has none.
+void FrmNoun::ProposePlural(const std::string& english) {
+  if (!QStringToBytes(Text3->text()).empty() && QStringToBytes(Text3->text()) != proposedPlural_) return;
+  const bool common = english.find(' ') == std::string::npos && !(english[0] >= 'A' && english[0] <= 'Z');
+  proposedPlural_ = common ? RegularPlural(english) : std::string();
+  Text3->setText(BytesToQString(proposedPlural_));
 }
 
 void FrmNoun::Text2_Enter() {
@@ -473,6 +494,11 @@ void FrmNoun::SaveNew(const NounEntry& entry) {
       key.eword ? WordKeyExists(*NounDb, *key.eword) : std::optional<bool>(false);
   if (!exists) {
     MessageBox::Show(this, "The word could not be saved: " + NounDb->LastError());
+    return;
+  }
+  if (*exists && HasMeaning(*NounDb, *key.eword, entry.tword).value_or(false)) {
+    MessageBox::Show(this, "'" + entry.english + "' already has this meaning.");
+    Text2->setFocus();
     return;
   }
   if (*exists && !AskForFurtherMeaning(*key.eword, entry.tword)) return;

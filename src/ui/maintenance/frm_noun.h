@@ -84,6 +84,7 @@ class FrmNoun : public QDialog {
   void PluralCheck(int previousIndex);
   bool HandleKey(QObject* watched, int key, Qt::KeyboardModifiers modifiers);
   void Text1_Enter();
+  void ProposePlural(const std::string& english);
   void Text2_Enter();
   NounWordClass ChosenWordClass() const;
   std::optional<long long> CountWords();
@@ -153,6 +154,8 @@ class FrmNoun : public QDialog {
   std::unique_ptr<SqlDatabase> NounDb;
   EditMode editMode_ = EditMode::Add;
   bool hintShown_ = true;
+  // The plural the form proposed in Text3 for the English word; "" when none.
+  std::string proposedPlural_;
   bool recordLoaded_ = false;
   bool modifyPending_ = false;
   long long currentWordId_ = 0;

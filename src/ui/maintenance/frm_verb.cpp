@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "dictionary/dictionary_writer.h"
-#include "dictionary/english_verb_forms.h"
+#include "dictionary/english_verb_proposal.h"
 #include "dictionary/verb_list.h"
 #include "dictionary/verb_save.h"
 #include "morphology/verb_generator.h"
@@ -379,10 +379,18 @@ void FrmVerb::CommNext_Click() {
 }
 
 void FrmVerb::NextFromPage0(const QString& msg) {
+  // A verb the dictionary holds is refused here, not after four pages at Save.
+  const std::string verb = TrimmedBlanks(Bytes(TxtEword));
+  if (!verb.empty() && DictionaryHoldsVerb(session_.Dict(), verb)) {
+    MessageBox::Show(this, "'" + verb + "' is already a verb in the dictionary", MessageBox::Buttons::Ok,
+                     MessageBox::kTitle, MessageBox::Icon::Critical);
+    TxtEword->setFocus();
+    return;
+  }
   if (msg == "ok") {
     EnglishVerbForms forms;
     for (size_t i = 0; i < forms.size(); ++i) forms[i] = Bytes(TxtTense[i]);
-    if (FillEnglishForms(Bytes(TxtEword), forms))
+    if (ProposeEnglishForms(session_.Dict(), Bytes(TxtEword), forms))
       for (size_t i = 0; i < forms.size(); ++i) TxtTense[i]->setText(BytesToQString(forms[i]));
     ShowPage(CurrentPage, Direction::Forward);
     return;

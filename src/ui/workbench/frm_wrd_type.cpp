@@ -1,8 +1,10 @@
 #include "ui/workbench/frm_wrd_type.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "ui/common/modal_script.h"
 #include "ui/common/rotated_banner.h"
@@ -38,7 +40,10 @@ FrmWrdType::FrmWrdType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
     option->setObjectName(QString("OptType%1").arg(i));
     option->setGeometry(Twips(2280) - Twips(480), Twips(360 + 400 * i), Twips(i == 6 ? 1575 : 1215) + 20,
                         Twips(195) + 6);
-    connect(option, &QRadioButton::clicked, this, [this, i] { ChosenType = i + 1; });
+    connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) ChosenType = i + 1;
+    });
+    option->installEventFilter(this);
     OptType[static_cast<size_t>(i)] = option;
   }
 
@@ -53,6 +58,11 @@ FrmWrdType::FrmWrdType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   CancelButton->setAutoDefault(false);
 
   connect(OKButton, &QPushButton::clicked, this, [this] {
+    // Nothing chosen: the sentence waits for a type rather than being given up.
+    if (ChosenType == 0) {
+      OptType[0]->setFocus();
+      return;
+    }
     NewWordType = ChosenType;
     accept();
   });
@@ -61,6 +71,24 @@ FrmWrdType::FrmWrdType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frame
   connect(this, &QDialog::rejected, this, [this] { NewWordType = 0; });
 
   picBorder->RotateText("Select the Type of Word");
+}
+
+// Up and Left choose the previous type, Down and Right the next, round the group; left to the
+// buttons, they only moved the focus while no type was chosen.
+bool FrmWrdType::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  int step = 0;
+  if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+  if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+  const auto at = std::find(OptType.begin(), OptType.end(), watched);
+  if (step == 0 || at == OptType.end()) return QDialog::eventFilter(watched, event);
+  const int count = static_cast<int>(OptType.size());
+  const int next = (static_cast<int>(at - OptType.begin()) + step + count) % count;
+  QRadioButton* option = OptType[static_cast<size_t>(next)];
+  option->setFocus(Qt::TabFocusReason);
+  option->setChecked(true);
+  return true;
 }
 
 int ChooseNewWordType(QWidget* parent) {

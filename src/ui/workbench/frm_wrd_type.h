@@ -1,6 +1,7 @@
 #pragma once
 // FrmWrdType: the modal word-type chooser. Its answer, NewWordType, is the chosen type (1 Verb ...
-// 7 Idiom & Phrase) after OK, 0 after Cancel or OK with nothing chosen.
+// 7 Idiom & Phrase) after OK, 0 after Cancel. OK with nothing chosen leaves it open. The arrow keys
+// choose the next or previous type, as in a radio group.
 #include <QDialog>
 #include <array>
 
@@ -26,6 +27,9 @@ class FrmWrdType : public QDialog {
 
   // The answer; unchanged (0 as created) when the window was closed another way.
   int NewWordType = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int ChosenType = 0;

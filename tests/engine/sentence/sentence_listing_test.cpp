@@ -52,6 +52,16 @@ TEST_F(MeaningsListingTest, ASingleWordInTheEnglishPaneIsListed) {
   EXPECT_EQ(host_.statusPanels[1], "Translation completed");
   // A user word is not listed: the sentence gives nothing.
   EXPECT_EQ(TranslatePane("zebra"), " ");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed");
+}
+
+// A single word the dictionary lacks gave an empty pane and "Translation completed" alone.
+TEST_F(MeaningsListingTest, ASingleUnknownWordIsSaidToBeMissingFromTheDictionary) {
+  EXPECT_EQ(TranslatePane("xyzzy"), " ");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed | 'xyzzy' is not in the dictionary");
+  // The note belongs to its run.
+  TranslatePane("tree");
+  EXPECT_EQ(host_.statusPanels[1], "Translation completed");
 }
 
 TEST_F(MeaningsListingTest, AWordWithMoreThanBlanksAroundItIsTranslated) {

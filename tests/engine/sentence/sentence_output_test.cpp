@@ -15,13 +15,13 @@ using SentenceOutputTest = ShippedSentenceTest;
 
 TEST_F(SentenceOutputTest, SubjectThenRestThenVerbGroup) {
   EXPECT_EQ(TranslateText("i want to eat rice"), "நான் அரிசியைச் சாப்பிட விரும்புகிறேன். ");
-  EXPECT_EQ(host_.clausePane, "irice eatwant") << "subject, rest and verb group, each in Tamil order";
+  EXPECT_EQ(host_.clausePane, "i rice eat want") << "subject, rest and verb group, each in Tamil order";
   EXPECT_EQ(TranslateText("i eat rice"), "நான் அரிசியைச் சாப்பிடுகிறேன். ");
 }
 
 TEST_F(SentenceOutputTest, ADummySubjectBeforeAWeatherVerbIsDropped) {
   EXPECT_EQ(TranslateText("it rains"), "மழை பெய்கிறது. ");
-  EXPECT_EQ(host_.clausePane, "itrains");
+  EXPECT_EQ(host_.clausePane, "it rains");
 }
 
 TEST_F(SentenceOutputTest, ADemonstrativeSubjectTakesThePronounOfItsComplement) {
@@ -35,7 +35,25 @@ TEST_F(SentenceOutputTest, ImpliedPrepositionsBecomeCaseEndings) {
   EXPECT_EQ(host_.clausePane, "home to go");
   // "book" after "the" is held as a noun, and keeps its noun sense through the word before it.
   EXPECT_EQ(TranslateText("give him the book"), "அவனுக்கு புத்தகத்தைக் கொடு. ");
-  EXPECT_EQ(host_.clausePane, "him oto the Temp00000 give");
+  EXPECT_EQ(host_.clausePane, "him oto the book give");
+}
+
+// The clause pane ran the constituents together and showed the engine's tokens and phrase codes
+// ("my motherrice time000017 cooks"): each constituent is set off by a blank, and a token or a code
+// shows the English it stands for.
+TEST_F(SentenceOutputTest, TheClausePaneShowsTheEnglishOfEachConstituentApart) {
+  const struct {
+    const char* english;
+    const char* pane;
+  } cases[] = {
+      {"i drink tea in the morning", "i the morning in tea drink"},
+      {"my mother cooks rice every day", "my mother rice every day cooks"},
+      {"they read the book", "they the book read"},
+  };
+  for (const auto& c : cases) {
+    TranslateText(c.english);
+    EXPECT_EQ(host_.clausePane, c.pane) << c.english;
+  }
 }
 
 TEST_F(SentenceOutputTest, QuestionsEndWithTheQuestionVowel) {

@@ -125,6 +125,21 @@ TEST_F(SpellWalkTest, TheDialogShowsThePhraseAsItStandsWithTheWordMarked) {
   EXPECT_EQ(pane.caret, static_cast<int>(pane.text.size()));
 }
 
+// A plural or a verb's -s form is stored as the altword of its headword, and the translator finds it
+// there: the check asks nothing about it, also where it ends a phrase.
+TEST(SpellWalkFormsTest, FormsKeptAsAltwordsPassWithoutAQuestion) {
+  FixtureDictionary fixture("spell-walk-forms", {{"word", WordRows()
+                                                              .Add(Entry("cat", "").Nid(8).Altword("cats"))
+                                                              .Add(Entry("eat", "").Vid(1).Altword("eats"))
+                                                              .Add(Entry("rice", "").Nid(8))
+                                                              .Add(Entry("the", ""))
+                                                              .Tsv()}});
+  FakePane pane;
+  pane.text = "The cats eats rice, the Cats. the catz";
+  RunSpellCheck(fixture.dictionary(), pane);
+  EXPECT_EQ(pane.asked, (std::vector<std::string>{"?catz", "catz"}));
+}
+
 TEST(SpellPhraseTest, SplittingAndJoiningGiveThePhraseBack) {
   struct Case {
     std::string phrase;

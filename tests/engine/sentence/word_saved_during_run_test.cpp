@@ -38,6 +38,13 @@ struct RunOnCopy {
                      {word}));
   }
 
+  // Writes the phrase through a connection of its own, as the phrase form does.
+  void SavePhraseElsewhere(const std::string& phrase, const std::string& prepid) {
+    std::unique_ptr<SqlDatabase> own = dictionary.OpenOwnConnection();
+    ASSERT_TRUE(own);
+    ASSERT_TRUE(own->Execute("INSERT INTO phrase (eword, prepid) VALUES (?, ?)", {phrase, prepid}));
+  }
+
   long Asked(const std::string& question) const {
     return std::count(host.questions.begin(), host.questions.end(), question);
   }
@@ -84,6 +91,24 @@ TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {
     EXPECT_EQ(run.host.statusPanels[1], c.status) << c.what;
     EXPECT_NE(run.host.tamilPane.find(" x "), std::string::npos) << c.what;  // the saved meaning
   }
+}
+
+// "jiffy" is missing; the user saves "in a jiffy" in the phrase form. The run asked about "jiffy"
+// again (the phrases had been matched before the lookup) and, cancelled, gave the sentence up.
+TEST(WordSavedDuringRun, APhraseSavedInThePhraseFormStandsForItsWordsInTheSameRun) {
+  RunOnCopy run("phrase");
+  run.host.wordTypeAnswers = {7};
+  run.host.phraseFormAnswers.push_back(
+      {[&run](const std::string&) { run.SavePhraseElsewhere("in a jiffy", "quickly"); }, true});
+  run.host.englishPane = "he came in a jiffy.";
+  ASSERT_TRUE(run.engine.TranslateCommand());
+  EXPECT_EQ(run.Asked("word type chooser"), 1);
+  EXPECT_EQ(run.Asked("phrase form: jiffy"), 1);
+  EXPECT_EQ(run.host.statusPanels[1], "Translation completed");
+  RunOnCopy plain("phrase-reference");
+  plain.host.englishPane = "he came quickly.";
+  ASSERT_TRUE(plain.engine.TranslateCommand());
+  EXPECT_EQ(run.host.tamilPane, plain.host.tamilPane);
 }
 
 }  // namespace

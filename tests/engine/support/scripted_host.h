@@ -182,12 +182,12 @@ class ScriptedHost : public ScriptedClauseHost,
   }
   bool AddPhrase(const std::string& englishWord, WordType type) override {
     questions.push_back("phrase form: " + englishWord);
-    // The phrase form never reports a saved word.
     return WithType(type, [&] {
       if (phraseFormAnswers.empty()) return false;
       if (phraseFormAnswers.front().whileOpen) phraseFormAnswers.front().whileOpen(englishWord);
+      const bool saved = phraseFormAnswers.front().saved;
       phraseFormAnswers.pop_front();
-      return false;
+      return saved;
     });
   }
 

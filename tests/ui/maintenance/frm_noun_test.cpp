@@ -55,7 +55,8 @@ TEST_F(FrmNounTest, OpenedByClauseAnalysisItSavesANounAndStaysOpen) {
   EXPECT_TRUE(Plural(*form)->isVisible()) << "no word type chosen: the noun layout";
   Tamil(*form)->SetTamText(tam({170, 163}));
   QTest::mouseClick(Save(*form), Qt::LeftButton);
-  EXPECT_EQ(Query("SELECT nid||','||evid||','||oid||','||altword FROM word WHERE eword='boy'"), "5,0,0, ");
+  // The regular plural was proposed and kept.
+  EXPECT_EQ(Query("SELECT nid||','||evid||','||oid||','||altword FROM word WHERE eword='boy'"), "5,0,0,boys");
   EXPECT_EQ(Saves(), 1);
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(English(*form)->text().isEmpty());
@@ -82,6 +83,58 @@ TEST_F(FrmNounTest, ANounWithClassAndPlural) {
   Find<QComboBox>(*form, "Combo2")->setCurrentIndex(4);
   QTest::mouseClick(Save(*form), Qt::LeftButton);
   EXPECT_EQ(Query("SELECT nid||','||evid||','||altword FROM word WHERE eword='table'"), "8,2,tables");
+}
+
+// A noun added from a sentence was not known in the plural: the form proposes the regular plural,
+// which the user may change or clear. Several words, a capitalised (proper) noun and a word the user
+// says is plural get none.
+TEST_F(FrmNounTest, TheRegularPluralIsProposedForACommonNoun) {
+  struct Case {
+    const char* english;
+    const char* proposed;
+  };
+  for (const Case& c :
+       {Case{"church", "churches"}, Case{"city", "cities"}, Case{"Chennai", ""}, Case{"ice cream", ""}}) {
+    auto form = Open(2);
+    English(*form)->setText(c.english);
+    QTest::keyClick(English(*form), Qt::Key_Return);
+    EXPECT_EQ(Plural(*form)->text(), c.proposed) << c.english;
+    EXPECT_TRUE(Plural(*form)->hasFocus());
+  }
+  auto form = Open(2);
+  English(*form)->setText("mouse");
+  QTest::keyClick(English(*form), Qt::Key_Return);
+  EXPECT_EQ(Plural(*form)->selectedText(), "mouses") << "typing replaces the proposal";
+  QTest::keyClicks(Plural(*form), "mice");
+  Tamil(*form)->SetTamText(tam({222}));
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
+  EXPECT_EQ(Query("SELECT altword FROM word WHERE eword='mouse'"), "mice");
+
+  // "2-Plural." takes the proposal away without the conflict message, which stays for a typed plural.
+  auto plural = Open(2);
+  English(*plural)->setText("scissor");
+  QTest::keyClick(English(*plural), Qt::Key_Return);
+  Find<QComboBox>(*plural, "Combo1")->setCurrentIndex(1);
+  EXPECT_TRUE(Plural(*plural)->text().isEmpty());
+  EXPECT_TRUE(Find<QRadioButton>(*plural, "Option5")->isChecked());
+}
+
+// The plural tip was drawn over the English Word field and stayed there.
+TEST_F(FrmNounTest, ThePluralTipCoversNoFieldAndGoesWithTheFocus) {
+  auto form = Open(2);
+  auto* tip = Find<QWidget>(*form, "FrameTip");
+  English(*form)->setText("cat");
+  QTest::keyClick(English(*form), Qt::Key_Return);
+  ASSERT_TRUE(Plural(*form)->hasFocus());
+  EXPECT_TRUE(tip->isVisible());
+  const QRect tipArea(tip->mapTo(form.get(), QPoint(0, 0)), tip->size());
+  for (const char* name : {"Text1", "Text3", "Text2", "Combo1", "Combo2", "Command1", "CancelButton"}) {
+    auto* field = Find<QWidget>(*form, name);
+    const QRect area(field->mapTo(form.get(), QPoint(0, 0)), field->size());
+    EXPECT_FALSE(tipArea.intersects(area)) << name;
+  }
+  Tamil(*form)->setFocus();
+  EXPECT_FALSE(tip->isVisible());
 }
 
 TEST_F(FrmNounTest, PluralConflictLeavesTheNumberTheSaveReads) {
@@ -123,6 +176,23 @@ TEST_F(FrmNounTest, AnExistingWordAsksForANewMeaning) {
     EXPECT_EQ(Query("SELECT count(*) FROM word WHERE eword='light'"), "1");
   }
   EXPECT_TRUE(asked_.size() == 1u);
+}
+
+// Adding "light" with a meaning it has already stored a second, equal meaning.
+TEST_F(FrmNounTest, AMeaningTheWordAlreadyHasIsRefusedWithAMessage) {
+  Db()->Execute("DELETE FROM ambigue");
+  auto form = Open(3, NewMeaningAnswer::Ok);
+  English(*form)->setText("light");
+  Tamil(*form)->SetTamText(Query("SELECT tword FROM word WHERE eword='light'"));
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  QTest::mouseClick(Save(*form), Qt::LeftButton);
+  const auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "'light' already has this meaning.");
+  EXPECT_TRUE(asked_.empty()) << "no new-meaning question for a meaning it has";
+  EXPECT_EQ(Query("SELECT count(*) FROM ambigue"), "0");
+  EXPECT_EQ(Saves(), 0);
+  EXPECT_TRUE(form->isVisible());
 }
 
 TEST_F(FrmNounTest, RefusedSavesSayWhyAndWriteNothing) {

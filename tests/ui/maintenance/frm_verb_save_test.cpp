@@ -47,7 +47,9 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
   EXPECT_TRUE(w.Saved());
 }
 
-TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
+// A verb the dictionary holds is refused on the first page; it used to pass four pages and be refused
+// at Save.
+TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedOnTheFirstPage) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
   QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
@@ -55,16 +57,19 @@ TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedWithAMessage) {
 
   SqlDatabase& db = *session_->Dict().DictDb;
   const std::string before = Snapshot(db);
-  FrmVerb& again = Open();
-  ToCandidates(Tam("நட"));
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  QTest::mouseClick(Find<QPushButton>(again, "CommNext"), Qt::LeftButton);
-  const auto asked = MessageBox::TakeAsked();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].text.find("'walk' is already a verb"), std::string::npos) << asked[0].text;
-  EXPECT_FALSE(again.Saved());
-  EXPECT_TRUE(again.isVisible());
-  EXPECT_EQ(again.Page(), 3);
+  for (const char* typed : {"walk", " walked "}) {
+    FrmVerb& again = Open();
+    Find<QLineEdit>(again, "TxtEword")->setText(typed);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    QTest::mouseClick(Find<QPushButton>(again, "CommNext"), Qt::LeftButton);
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << typed;
+    const std::string verb = typed[0] == 'w' ? "walk" : "walked";
+    EXPECT_EQ(asked[0].text, "'" + verb + "' is already a verb in the dictionary");
+    EXPECT_EQ(again.Page(), 0) << typed;
+    EXPECT_TRUE(Find<QLineEdit>(again, "TxtEword")->hasFocus());
+    EXPECT_FALSE(again.Saved());
+  }
   EXPECT_EQ(Snapshot(db), before) << "no second wordid";
 }
 

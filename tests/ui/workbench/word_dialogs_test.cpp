@@ -30,7 +30,6 @@ TEST(FrmWrdType, AnswersTheLastOptionClickedOnOkAndZeroOtherwise) {
   std::vector<Case> cases;
   for (int i = 0; i < 7; ++i) cases.push_back({"one option", {i}, Case::Ok, i + 1});
   cases.push_back({"noun then verb", {1, 0}, Case::Ok, 1});
-  cases.push_back({"Enter at once", {}, Case::Enter, 0});
   cases.push_back({"noun then Cancel", {1}, Case::Cancel, 0});
   cases.push_back({"noun then Esc", {1}, Case::Esc, 0});
   cases.push_back({"noun then close box", {1}, Case::CloseBox, 0});
@@ -57,6 +56,53 @@ TEST(FrmWrdType, AnswersTheLastOptionClickedOnOkAndZeroOtherwise) {
     }
     EXPECT_EQ(chooser.NewWordType, c.answer) << c.name << " " << (c.clicks.empty() ? -1 : c.clicks.front());
     EXPECT_FALSE(chooser.isVisible()) << c.name;
+  }
+}
+
+// Nothing chosen: OK and Enter leave the chooser open (closing it gave the sentence up); a type
+// chosen afterwards is the answer.
+TEST(FrmWrdType, OkWithNothingChosenKeepsTheChooserOpen) {
+  FrmWrdType chooser;
+  chooser.show();
+  QTest::mouseClick(chooser.OKButton, Qt::LeftButton);
+  EXPECT_TRUE(chooser.isVisible());
+  QTest::keyClick(&chooser, Qt::Key_Return);
+  EXPECT_TRUE(chooser.isVisible());
+  EXPECT_EQ(chooser.NewWordType, 0);
+  ClickOption(chooser.OptType[2]);
+  QTest::keyClick(&chooser, Qt::Key_Return);
+  EXPECT_FALSE(chooser.isVisible());
+  EXPECT_EQ(chooser.NewWordType, 3);
+}
+
+// The arrow keys choose as in any radio group: each press checks the type it moves to, round the
+// group, and Enter answers it.
+TEST(FrmWrdType, ArrowKeysChooseTheTypeTheyMoveTo) {
+  struct Case {
+    std::vector<Qt::Key> keys;
+    int answer;
+  };
+  const Case cases[] = {
+      {{Qt::Key_Down}, 2},
+      {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 2},
+      {{Qt::Key_Right, Qt::Key_Right}, 3},
+      {{Qt::Key_Up}, 7},
+      {{Qt::Key_Left, Qt::Key_Down}, 1},
+  };
+  for (const Case& c : cases) {
+    FrmWrdType chooser;
+    chooser.show();
+    chooser.activateWindow();
+    chooser.OptType[0]->setFocus();
+    for (Qt::Key key : c.keys) QTest::keyClick(chooser.focusWidget(), key);
+    int checked = 0;
+    for (size_t i = 0; i < chooser.OptType.size(); ++i)
+      if (chooser.OptType[i]->isChecked()) checked = static_cast<int>(i) + 1;
+    EXPECT_EQ(checked, c.answer);
+    EXPECT_EQ(chooser.focusWidget(), chooser.OptType[static_cast<size_t>(c.answer - 1)]);
+    QTest::keyClick(chooser.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(chooser.NewWordType, c.answer);
   }
 }
 
