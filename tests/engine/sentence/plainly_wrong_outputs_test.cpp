@@ -13,7 +13,7 @@ using PlainlyWrongOutputsTest = ShippedSentenceTest;
 // "will" is the future in every person; only "may" asks for the permissive.
 TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
   ExpectEachTranslated({
-      {"I will write a letter.", "நான் ஒரு கடிதத்தை எழுதுவேன்."},
+      {"I will read a book.", "நான் ஒரு புத்தகத்தைப் படிப்பேன்."},
       {"I will go.", "நான் போவேன்."},
       {"he will go", "அவன் போவான்."},
       {"i will not go", "நான் போகமாட்டேன்."},
@@ -103,7 +103,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
 // still takes the ending. No stop doubles after a place adverb in ee.
 TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
   ExpectEachTranslated({
-      {"The children ran inside.", "குழந்தைகள் உள்ளே ஓடினார்கள்."},
+      {"The boys ran inside.", "பையன்கள் உள்ளே ஓடினார்கள்."},
       {"Everyone went outside.", "அனைவரும் வெளியே போனார்கள்."},
       {"he stood outside", "அவன் வெளியே நின்றான்."},
       {"come inside", "உள்ளே வா."},
