@@ -32,6 +32,8 @@ constexpr TamTableWord kEvai{226, 172, 245};                                // �
 constexpr TamTableWord kIl{222, 153};                                       // இல்
 constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
 constexpr TamTableWord kIn{222, 161};                                       // இன்
+constexpr TamTableWord kIndta{222, 137, 238};                               // இந்த
+constexpr TamTableWord kAndta{220, 137, 238};                               // அந்த
 constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
 constexpr TamTableWord kIvai{222, 172, 245};                                // இவை
 constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};                  // இவர்கள்
@@ -291,6 +293,11 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   const bool everyone = toAlter == kAnaivar.view() || toAlter == kOvvoruvar.view();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
+  // A demonstrative left without its noun stands for the thing itself: the ending goes on the
+  // pronoun (from this: இதிலிருந்து, never இந்தவில்).
+  if (toAlter == kIndta.view()) toAlter = kItu.str();
+  if (toAlter == kAndta.view()) toAlter = kAtu.str();
+  if (toAlter == kEndta.view()) toAlter = kEtu.str();
   const std::string& e = record.eword;
   const int joinClass = numberWord ? kObjectNumeral : wordClass;
   auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, joinClass); };
