@@ -53,7 +53,29 @@ constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடை�
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
+constexpr int kVowelU = 5;
 constexpr int kVowelEe = 8;
+constexpr int kVowelAi = 9;
+
+bool IsLongVowel(int vowel) {
+  return vowel == 2 || vowel == 4 || vowel == 6 || vowel == 8 || vowel == 11;
+}
+
+// The vowel of the letter before a word's last letter (0 when that letter is dead).
+int VowelBeforeLastLetter(const std::string& tword) {
+  const std::string lastTwo = LastLetters(tword, 2);
+  return GetVowelIdx(lastTwo.substr(0, lastTwo.size() - LastLetters(tword, 1).size()));
+}
+
+// Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
+bool IsObjectPronoun(const std::string& word) {
+  return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
+}
+
+// The pronoun's form ends in the accusative ai or the dative ku.
+bool EndsInAccusativeOrDative(const std::string& tword) {
+  return GetVowelIdx(LastLetters(tword, 1)) == kVowelAi || LastLetters(tword, 2) == kUkku.str().substr(1);
+}
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
@@ -224,6 +246,7 @@ class Renderer {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
     if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
+    if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -241,12 +264,18 @@ class Renderer {
       a.tword.clear();
       return;
     }
-    if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
+    // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
+    const bool pronounCase = IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword);
+    if (a.tense == RowTense::NumberWord || (IsPossessive(a.eword) && !pronounCase)) return;
     // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
     std::string own = a.tword;
     if (IsMenKutri(own)) return;
-    // Nor does a place adverb ending in ee (வெளியே போனார், அங்கே போனான்).
+    // Nor does a place adverb ending in ee (வெளியே போனார், அங்கே போனான்), or a time adverb in -போது
+    // whose u follows a long vowel (இப்போது போ; நேற்றுப் போனான் keeps its stop).
     if (a.oid == Oid::Adverb && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelEe) return;
+    if (a.oid == Oid::Adverb && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelU &&
+        IsLongVowel(VowelBeforeLastLetter(a.tword)))
+      return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }

@@ -1,5 +1,7 @@
-// Case endings through the Translate command with the shipped dictionary: an ending goes on a
-// noun or pronoun, never on a demonstrative left without its noun.
+// Case endings and the stops after them, through the Translate command with the shipped
+// dictionary: an ending goes on a noun or pronoun, never on a demonstrative left without its noun,
+// and a pronoun's accusative or dative doubles the stop that follows while a time or place adverb
+// does not.
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -13,6 +15,19 @@ TEST_F(CaseEndingMendsTest, ADemonstrativeWithoutItsNounTakesTheEndingAsAPronoun
       {"Put the book in this.", "இதில் புத்தகத்தை வை."},
       {"The key is in that.", "சாவி அதில் இருக்கிறது."},
       {"I wrote my name on this.", "நான் இதில் என் பெயரை எழுதினேன்."},
+  });
+}
+
+// The stop doubles after a pronoun's accusative or dative, and not after இப்போது or இங்கே.
+TEST_F(CaseEndingMendsTest, APronounsAccusativeOrDativeDoublesTheStop) {
+  ExpectEachTranslated({
+      {"He did not see me.", "அவன் என்னைப் பார்க்கவில்லை."},
+      {"Take it.", "அதனை எடு."},
+      {"Give it to me.", "எனக்கு அதனைக் கொடு."},
+      {"Show me the photo.", "எனக்குப் புகைப்படத்தைக் காட்டு."},
+      {"Go now.", "இப்போது போ."},
+      {"Come here.", "இங்கே வா."},
+      {"Sit here now.", "இங்கே இப்போது உட்கார்."},
   });
 }
 

@@ -127,7 +127,7 @@ TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
 // எப்போது.
 TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
   ExpectEachTranslated({
-      {"When she saw me, she smiled.", "அவள் என்னை பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"When she saw me, she smiled.", "அவள் என்னைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
       {"when he comes, we will eat", "அவன் வரும்போது நாம் சாப்பிடுவோம்."},
       {"when i was a boy, i lived here", "நான் ஒரு பையனாக இருந்தபோது நான் இங்கே வாழ்ந்தேன்."},
       {"when did you come", "நீ எப்போது வந்தாய்?"},
@@ -151,7 +151,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
       {"I like tea but my wife likes coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
       {"I like tea because it is good.", "நான் தேநீரை விரும்புகிறேன் ஏனென்றால் அது நல்லதாக இருக்கிறது."},
-      {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனை குடிக்கிறேன்."},
+      {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }
 
