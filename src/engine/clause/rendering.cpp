@@ -386,7 +386,14 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // nothing
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
-    result = JoinSuffix(context, toAlter, Sufstr, joinClass);
+    // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes
+    // its stored form: எனக்கு அருகில், never என்னுக்கு அருகில்.
+    const size_t blank = Sufstr.find(' ');
+    if (blank != std::string::npos && ASsSufAlter(toAlter, Sufstr).empty() &&
+        !ASsSufAlter(toAlter, Sufstr.substr(0, blank)).empty())
+      result = JoinSuffix(context, toAlter, Sufstr.substr(0, blank), joinClass) + Sufstr.substr(blank);
+    else
+      result = JoinSuffix(context, toAlter, Sufstr, joinClass);
     Sufstr.clear();
   }
   if (everyone) result = Concat(result, kUm.str());

@@ -18,6 +18,14 @@ TEST_F(CaseEndingMendsTest, ADemonstrativeWithoutItsNounTakesTheEndingAsAPronoun
   });
 }
 
+// A postposition after a dative (near: உக்கு அருகில்) puts the dative on the pronoun's own form.
+TEST_F(CaseEndingMendsTest, APronounBeforeAPostpositionTakesItsOwnDative) {
+  ExpectEachTranslated({
+      {"She sat near me.", "அவள் எனக்கு அருகில் உட்கார்ந்தாள்."},
+      {"The dog sleeps near you.", "நாய் உனக்கு அருகில் தூங்குகிறது."},
+  });
+}
+
 // The stop doubles after a pronoun's accusative or dative, and not after இப்போது or இங்கே.
 TEST_F(CaseEndingMendsTest, APronounsAccusativeOrDativeDoublesTheStop) {
   ExpectEachTranslated({
