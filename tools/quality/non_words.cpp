@@ -64,7 +64,7 @@ constexpr std::array<std::string_view, 3> kStackedEndings = {"க்குக்
 // An adjective in -ந்த, -ஆன, -ட்ட, -இய or -ற்ற given an ending through -வ- (சிறந்தவின், கெட்டவுக்கு):
 // its noun form is -அது or -அவன் (சிறந்ததின், கெட்டதுக்கு). -அவை stays: பெரியவை is "the big ones".
 constexpr std::array<std::string_view, 5> kAdjectiveShapes = {"ந்த", "ான", "ட்ட", "ிய", "ற்ற"};
-constexpr std::array<std::string_view, 5> kVCaseEndings = {"வின்", "வில்", "வுக்கு", "வால்", "வைவிட"};
+constexpr std::array<std::string_view, 4> kVCaseEndings = {"வின்", "வில்", "வுக்கு", "வால்"};
 
 // Pronoun datives built on the accusative stem: the dative of என், உன் is எனக்கு, உனக்கு.
 constexpr std::array<std::string_view, 2> kWrongDatives = {"என்னுக்கு", "உன்னுக்கு"};
@@ -73,7 +73,10 @@ bool HasAdjectiveWithVEnding(std::string_view word) {
   for (std::string_view shape : kAdjectiveShapes)
     for (std::string_view ending : kVCaseEndings) {
       const std::string both = std::string(shape) + std::string(ending);
-      if (word.find(both) != std::string_view::npos) return true;
+      for (size_t at = word.find(both); at != std::string_view::npos; at = word.find(both, at + 1)) {
+        // -வில்லை is a verb's negative (அறியவில்லை, நீந்தவில்லை), not a locative.
+        if (word.substr(at + both.size(), std::string_view("லை").size()) != "லை") return true;
+      }
     }
   return false;
 }

@@ -53,6 +53,7 @@ constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடை�
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
+constexpr int kVowelA = 1;
 constexpr int kVowelU = 5;
 constexpr int kVowelEe = 8;
 constexpr int kVowelAi = 9;
@@ -129,10 +130,15 @@ class Renderer {
 
   void AttachTo(int i, int wordClass) {
     std::string toAlter = at(i - 1).tword;
+    // An adjective left without its noun (a demonstrative becomes its pronoun further on).
+    const bool bareAdjective = at(i - 1).oid == Oid::Adjective &&
+                               GetVowelIdx(LastLetters(toAlter, 1)) == kVowelA && toAlter != kIndta.view() &&
+                               toAlter != kAndta.view() && toAlter != kEndta.view();
     WordRecord preposition = at(i);
     std::string own = preposition.tword;
     const bool numberWord = at(i - 1).tense == RowTense::NumberWord;
-    at(i - 1).tword = AttachPostposition(context_, toAlter, preposition, wordClass, own, numberWord);
+    at(i - 1).tword =
+        AttachPostposition(context_, toAlter, preposition, wordClass, own, numberWord, bareAdjective);
     preposition.tword = own;
     at(i) = preposition;
     if (context_.Word.CaseSuffixFlag != 0) {
@@ -311,6 +317,20 @@ class Renderer {
   bool allRequest_ = false;
 };
 
+// An adjective left without its noun becomes a noun in -அது and takes the ending as அது does:
+// சிறந்த + அதன் gives சிறந்ததன், ஏழையான + அதற்கு gives ஏழையானதற்கு, பழைய + அதைவிட gives
+// பழையதைவிட (never சிறந்தவின், பழையவுக்கு). The longest head of the ending that அது has a stored
+// form for is joined that way; the rest (விட, அருகில்) follows as it stands.
+std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
+                                  const std::string& ending, int joinClass) {
+  for (size_t length = ending.size(); length > 0; --length) {
+    const std::string asAtu = ASsSufAlter(kAtu.str(), ending.substr(0, length));
+    if (!asAtu.empty())
+      return adjective + asAtu.substr(kAtu.str().size() - kTu.str().size()) + ending.substr(length);
+  }
+  return JoinSuffix(context, adjective + kTu.str(), ending, joinClass);
+}
+
 }  // namespace
 
 std::string RenderTamilRecords(TranslationContext& context) {
@@ -318,7 +338,7 @@ std::string RenderTamilRecords(TranslationContext& context) {
 }
 
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
-                               int wordClass, std::string& Sufstr, bool numberWord) {
+                               int wordClass, std::string& Sufstr, bool numberWord, bool bareAdjective) {
   const bool everyone = toAlter == kAnaivar.view() || toAlter == kOvvoruvar.view();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
@@ -329,7 +349,10 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   if (toAlter == kEndta.view()) toAlter = kEtu.str();
   const std::string& e = record.eword;
   const int joinClass = numberWord ? kObjectNumeral : wordClass;
-  auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, joinClass); };
+  auto attach = [&](const std::string& ending) {
+    return bareAdjective ? AttachToBareAdjective(context, toAlter, ending, joinClass)
+                         : JoinSuffix(context, toAlter, ending, joinClass);
+  };
   std::string result = toAlter;
 
   if (e == "as") {
@@ -389,8 +412,10 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes
     // its stored form: எனக்கு அருகில், never என்னுக்கு அருகில்.
     const size_t blank = Sufstr.find(' ');
-    if (blank != std::string::npos && ASsSufAlter(toAlter, Sufstr).empty() &&
-        !ASsSufAlter(toAlter, Sufstr.substr(0, blank)).empty())
+    if (bareAdjective)
+      result = AttachToBareAdjective(context, toAlter, Sufstr, joinClass);
+    else if (blank != std::string::npos && ASsSufAlter(toAlter, Sufstr).empty() &&
+             !ASsSufAlter(toAlter, Sufstr.substr(0, blank)).empty())
       result = JoinSuffix(context, toAlter, Sufstr.substr(0, blank), joinClass) + Sufstr.substr(blank);
     else
       result = JoinSuffix(context, toAlter, Sufstr, joinClass);

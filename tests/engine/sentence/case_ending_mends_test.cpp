@@ -18,6 +18,13 @@ TEST_F(CaseEndingMendsTest, ADemonstrativeWithoutItsNounTakesTheEndingAsAPronoun
   });
 }
 
+// An adjective without its noun becomes a noun in -அது before the ending (never பழையவுக்கு).
+TEST_F(CaseEndingMendsTest, AnAdjectiveWithoutItsNounBecomesANounBeforeTheEnding) {
+  ExpectEachTranslated({
+      {"Do not go near the old.", "பழையதற்கு அருகில் போகக்கூடாது."},
+  });
+}
+
 // A postposition after a dative (near: உக்கு அருகில்) puts the dative on the pronoun's own form.
 TEST_F(CaseEndingMendsTest, APronounBeforeAPostpositionTakesItsOwnDative) {
   ExpectEachTranslated({
