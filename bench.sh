@@ -25,6 +25,7 @@ for program in build/bench/bench/*_bench; do
 done
 echo
 /usr/bin/python3 bench/summary.py "$results"
-# Translation quality against the reference set (the full report lands in build/bench).
+# Translation quality against both reference sets, reference.tsv and longer.tsv (the full report
+# lands in build/bench/quality_report.txt).
 echo "== translation quality"
 build/bench/build-tools/quality_report

@@ -38,10 +38,11 @@ TEST(QualitySummaryTest, FiguresByPartKindAndLength) {
   EXPECT_DOUBLE_EQ(summary.byKind[0].second.Coverage(), 100.0);
   EXPECT_EQ(summary.byKind[1].first, "name");
   EXPECT_DOUBLE_EQ(summary.byKind[1].second.Chrf(), 0.0);
-  ASSERT_EQ(summary.byLength.size(), 3u);
+  ASSERT_EQ(summary.byLength.size(), 4u);
   EXPECT_EQ(summary.byLength[0].second.sentences, 2);  // 3 and 4 words
   EXPECT_EQ(summary.byLength[1].second.sentences, 1);  // 6 words
   EXPECT_EQ(summary.byLength[2].second.sentences, 0);
+  EXPECT_EQ(summary.byLength[3].second.sentences, 0);
   // The corpus score comes from the summed counts: below the perfect sentence, above nothing.
   EXPECT_GT(summary.all.Chrf(), 0.0);
   EXPECT_LT(summary.all.Chrf(), 100.0);
@@ -59,6 +60,24 @@ TEST(QualitySummaryTest, TheReportListsTheWorstSentencesFirst) {
   EXPECT_NE(report.find("statement (held-out)"), std::string::npos);
   const std::string summary = FormatSummary(Summarise(kResults));
   EXPECT_NE(summary.find("weakest kinds: name 0.0 statement"), std::string::npos) << summary;
+}
+
+// The non-words of the outputs add up per group and are listed in the report with their sentence.
+TEST(QualitySummaryTest, NonWordsAreCountedAndListed) {
+  std::vector<SentenceResult> results = kResults;
+  results.push_back(
+      Result("case", false, "He is taller than me.", "அவன் நானைவிட உயரமானவன்.", "அவன் என்னைவிட உயரமானவன்.", true));
+  results.back().nonWords = FindNonWords(results.back().output);
+  const QualitySummary summary = Summarise(results);
+  EXPECT_EQ(summary.all.nonWords, 1);
+  EXPECT_EQ(summary.byKind[0].second.nonWords, 0);
+  EXPECT_EQ(summary.byKind[2].second.nonWords, 1);
+  const std::string report = FormatReport(summary, results, "data/quality/longer.tsv");
+  EXPECT_NE(report.find("against data/quality/longer.tsv"), std::string::npos);
+  EXPECT_NE(report.find("நானைவிட (ending on a nominative pronoun, line 0): He is taller than me."),
+            std::string::npos)
+      << report;
+  EXPECT_NE(FormatSummary(summary).find("non-words   1"), std::string::npos) << FormatSummary(summary);
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ TEST(ReferenceSetTest, TheShippedSetKeepsItsRules) {
   EXPECT_EQ(kindsSeen, kinds);
 }
 
+TEST(ReferenceSetTest, TheLongerSetKeepsItsRules) {
+  std::string error;
+  const auto sentences =
+      ReadReferenceSet(std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/longer.tsv", error);
+  ASSERT_TRUE(sentences) << error;
+  EXPECT_GE(sentences->size(), 200u);
+  std::set<std::string> english;
+  for (size_t i = 0; i < sentences->size(); ++i) {
+    const ReferenceSentence& s = (*sentences)[i];
+    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
+    EXPECT_GE(EnglishWordCount(s.english), 8) << where;
+    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
+    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
+    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
+    std::string why;
+    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
+  }
+}
+
 TEST(ReferenceSetTest, AMalformedFileIsRefusedWithItsLine) {
   const std::string header = "kind\tpart\tenglish\ttamil\n";
   struct Case {
@@ -75,7 +94,9 @@ TEST(ReferenceSetTest, SentencesFallIntoLengthBands) {
       {"I  love   my mother now.", "3-5 words"},
       {"We live in a small village.", "6-8 words"},
       {"She went to school with her friend today.", "6-8 words"},
-      {"I was tired, so I went to bed early.", "9+ words"},
+      {"I was tired, so I went to bed early.", "9-11 words"},
+      {"She could not come to the party because she was ill.", "9-11 words"},
+      {"When the rain stopped, we walked to the market and bought some fish.", "12+ words"},
   };
   for (const auto& [english, band] : cases) EXPECT_EQ(LengthBand(english), band) << english;
 }

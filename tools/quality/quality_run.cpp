@@ -50,6 +50,7 @@ std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
       if (IsMissingWordStop(question)) result.covered = false;
     result.counts = CountChrf(result.output, sentence.tamil);
     result.chrf = ChrfScore(result.counts);
+    result.nonWords = FindNonWords(result.output);
     results.push_back(std::move(result));
   }
   return results;

@@ -15,8 +15,8 @@ QualityFigures& Group(std::vector<std::pair<std::string, QualityFigures>>& group
 
 std::string FigureLine(const std::string& name, const QualityFigures& figures) {
   char line[160];
-  std::snprintf(line, sizeof line, "  %-14s chrF %5.1f   coverage %5.1f%%   (%d sentences)\n", name.c_str(),
-                figures.Chrf(), figures.Coverage(), figures.sentences);
+  std::snprintf(line, sizeof line, "  %-14s chrF %5.1f   coverage %5.1f%%   non-words %3d   (%d sentences)\n",
+                name.c_str(), figures.Chrf(), figures.Coverage(), figures.nonWords, figures.sentences);
   return line;
 }
 
@@ -26,11 +26,13 @@ void QualityFigures::Add(const SentenceResult& result) {
   ++sentences;
   if (result.covered) ++covered;
   counts += result.counts;
+  nonWords += static_cast<int>(result.nonWords.size());
 }
 
 QualitySummary Summarise(const std::vector<SentenceResult>& results) {
   QualitySummary summary;
-  for (const char* band : {"3-5 words", "6-8 words", "9+ words"}) Group(summary.byLength, band);
+  for (const char* band : {"3-5 words", "6-8 words", "9-11 words", "12+ words"})
+    Group(summary.byLength, band);
   for (const SentenceResult& result : results) {
     summary.all.Add(result);
     (result.sentence.heldOut ? summary.heldOut : summary.tune).Add(result);
@@ -40,11 +42,12 @@ QualitySummary Summarise(const std::vector<SentenceResult>& results) {
   return summary;
 }
 
-std::string FormatSummary(const QualitySummary& summary) {
-  std::string text = "Translation quality against the reference set\n";
+std::string FormatSummary(const QualitySummary& summary, const std::string& setName) {
+  std::string text = "Translation quality against " + setName + "\n";
   text += FigureLine("all", summary.all);
   text += FigureLine("held-out", summary.heldOut);
-  for (const auto& [band, figures] : summary.byLength) text += FigureLine(band, figures);
+  for (const auto& [band, figures] : summary.byLength)
+    if (figures.sentences > 0) text += FigureLine(band, figures);
   auto kinds = summary.byKind;
   std::stable_sort(kinds.begin(), kinds.end(),
                    [](const auto& a, const auto& b) { return a.second.Chrf() < b.second.Chrf(); });
@@ -57,10 +60,13 @@ std::string FormatSummary(const QualitySummary& summary) {
   return text + "\n";
 }
 
-std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results) {
-  std::string text = "# Translation quality against data/quality/reference.tsv\n";
+std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results,
+                         const std::string& setName) {
+  std::string text = "# Translation quality against " + setName + "\n";
   text += "# chrF: character n-grams 1-6, beta 2, whitespace left out; coverage: translated without a\n";
-  text += "# missing-word stop. The held-out part is every tenth sentence; no fix is tuned on it.\n\n";
+  text += "# missing-word stop; non-words: case endings alone, on adjectives, demonstratives or\n";
+  text += "# nominative pronouns, or stacked. The held-out part is every tenth sentence; no fix is\n";
+  text += "# tuned on it.\n\n";
   text += FigureLine("all", summary.all);
   text += FigureLine("tune", summary.tune);
   text += FigureLine("held-out", summary.heldOut);
@@ -68,6 +74,13 @@ std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResu
   for (const auto& [kind, figures] : summary.byKind) text += FigureLine(kind, figures);
   text += "\nBy length\n";
   for (const auto& [band, figures] : summary.byLength) text += FigureLine(band, figures);
+
+  text += "\nNon-words\n";
+  if (summary.all.nonWords == 0) text += "  none\n";
+  for (const SentenceResult& result : results)
+    for (const NonWord& nonWord : result.nonWords)
+      text += "  " + nonWord.word + " (" + nonWord.why + ", line " + std::to_string(result.sentence.line) +
+              "): " + result.sentence.english + "\n";
 
   std::stable_sort(results.begin(), results.end(),
                    [](const SentenceResult& a, const SentenceResult& b) { return a.chrf < b.chrf; });

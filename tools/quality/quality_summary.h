@@ -1,6 +1,7 @@
 #pragma once
-// The figures of one pass over the reference set: chrF and coverage overall, on the held-out part,
-// per sentence kind and per length band; the short summary and the full report.
+// The figures of one pass over a reference set: chrF, coverage and the case-ending non-words
+// overall, on the held-out part, per sentence kind and per length band; the short summary and the
+// full report.
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@ struct QualityFigures {
   int sentences = 0;
   int covered = 0;
   ChrfCounts counts;
+  int nonWords = 0;  // case-ending non-words in the outputs (non_words.h)
 
   void Add(const SentenceResult& result);
   double Chrf() const { return ChrfScore(counts); }
@@ -32,10 +34,14 @@ struct QualitySummary {
 
 QualitySummary Summarise(const std::vector<SentenceResult>& results);
 
-// A few lines for the terminal: overall, held-out, the length bands and the weakest kinds.
-std::string FormatSummary(const QualitySummary& summary);
+// A few lines for the terminal: overall, held-out, the length bands, the weakest kinds and the
+// non-words. setName names the file the sentences came from.
+std::string FormatSummary(const QualitySummary& summary,
+                          const std::string& setName = "data/quality/reference.tsv");
 
-// The report file: every figure, then every sentence worst first (English, reference, output).
-std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results);
+// The report: every figure, the non-words with their sentences, then every sentence worst first
+// (English, reference, output).
+std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results,
+                         const std::string& setName = "data/quality/reference.tsv");
 
 }  // namespace orunel

@@ -58,7 +58,8 @@ std::string LengthBand(const std::string& english) {
   const int words = EnglishWordCount(english);
   if (words <= 5) return "3-5 words";
   if (words <= 8) return "6-8 words";
-  return "9+ words";
+  if (words <= 11) return "9-11 words";
+  return "12+ words";
 }
 
 }  // namespace orunel

@@ -1,6 +1,6 @@
 #pragma once
-// The quality reference set (data/quality/reference.tsv): English sentences of the kinds users
-// type, each with a Tamil reference written by a fluent reader, and a held-out part.
+// A quality reference set (data/quality/reference.tsv, longer.tsv): English sentences of the
+// kinds users type, each with a Tamil reference written by a fluent reader, and a held-out part.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,8 +24,8 @@ std::optional<std::vector<ReferenceSentence>> ReadReferenceSet(const std::filesy
 // The number of blank-separated words of an English sentence.
 int EnglishWordCount(const std::string& english);
 
-// The length band of a sentence: "3-5 words", "6-8 words" or "9+ words" (shorter ones go in the
-// first band).
+// The length band of a sentence: "3-5 words", "6-8 words", "9-11 words" or "12+ words" (shorter
+// ones go in the first band).
 std::string LengthBand(const std::string& english);
 
 }  // namespace orunel

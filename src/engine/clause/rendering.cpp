@@ -32,6 +32,8 @@ constexpr TamTableWord kEvai{226, 172, 245};                                // �
 constexpr TamTableWord kIl{222, 153};                                       // இல்
 constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
 constexpr TamTableWord kIn{222, 161};                                       // இன்
+constexpr TamTableWord kIndta{222, 137, 238};                               // இந்த
+constexpr TamTableWord kAndta{220, 137, 238};                               // அந்த
 constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
 constexpr TamTableWord kIvai{222, 172, 245};                                // இவை
 constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};                  // இவர்கள்
@@ -51,7 +53,30 @@ constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடை�
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
+constexpr int kVowelA = 1;
+constexpr int kVowelU = 5;
 constexpr int kVowelEe = 8;
+constexpr int kVowelAi = 9;
+
+bool IsLongVowel(int vowel) {
+  return vowel == 2 || vowel == 4 || vowel == 6 || vowel == 8 || vowel == 11;
+}
+
+// The vowel of the letter before a word's last letter (0 when that letter is dead).
+int VowelBeforeLastLetter(const std::string& tword) {
+  const std::string lastTwo = LastLetters(tword, 2);
+  return GetVowelIdx(lastTwo.substr(0, lastTwo.size() - LastLetters(tword, 1).size()));
+}
+
+// Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
+bool IsObjectPronoun(const std::string& word) {
+  return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
+}
+
+// The pronoun's form ends in the accusative ai or the dative ku.
+bool EndsInAccusativeOrDative(const std::string& tword) {
+  return GetVowelIdx(LastLetters(tword, 1)) == kVowelAi || LastLetters(tword, 2) == kUkku.str().substr(1);
+}
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
@@ -105,10 +130,15 @@ class Renderer {
 
   void AttachTo(int i, int wordClass) {
     std::string toAlter = at(i - 1).tword;
+    // An adjective left without its noun (a demonstrative becomes its pronoun further on).
+    const bool bareAdjective = at(i - 1).oid == Oid::Adjective &&
+                               GetVowelIdx(LastLetters(toAlter, 1)) == kVowelA && toAlter != kIndta.view() &&
+                               toAlter != kAndta.view() && toAlter != kEndta.view();
     WordRecord preposition = at(i);
     std::string own = preposition.tword;
     const bool numberWord = at(i - 1).tense == RowTense::NumberWord;
-    at(i - 1).tword = AttachPostposition(context_, toAlter, preposition, wordClass, own, numberWord);
+    at(i - 1).tword =
+        AttachPostposition(context_, toAlter, preposition, wordClass, own, numberWord, bareAdjective);
     preposition.tword = own;
     at(i) = preposition;
     if (context_.Word.CaseSuffixFlag != 0) {
@@ -222,6 +252,7 @@ class Renderer {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
     if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
+    if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -239,12 +270,18 @@ class Renderer {
       a.tword.clear();
       return;
     }
-    if (a.tense == RowTense::NumberWord || IsPossessive(a.eword)) return;
+    // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
+    const bool pronounCase = IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword);
+    if (a.tense == RowTense::NumberWord || (IsPossessive(a.eword) && !pronounCase)) return;
     // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
     std::string own = a.tword;
     if (IsMenKutri(own)) return;
-    // Nor does a place adverb ending in ee (வெளியே போனார், அங்கே போனான்).
+    // Nor does a place adverb ending in ee (வெளியே போனார், அங்கே போனான்), or a time adverb in -போது
+    // whose u follows a long vowel (இப்போது போ; நேற்றுப் போனான் keeps its stop).
     if (a.oid == Oid::Adverb && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelEe) return;
+    if (a.oid == Oid::Adverb && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelU &&
+        IsLongVowel(VowelBeforeLastLetter(a.tword)))
+      return;
     std::string next = b.tword;
     a.tword = Santhi(a.tword, next);
   }
@@ -280,6 +317,20 @@ class Renderer {
   bool allRequest_ = false;
 };
 
+// An adjective left without its noun becomes a noun in -அது and takes the ending as அது does:
+// சிறந்த + அதன் gives சிறந்ததன், ஏழையான + அதற்கு gives ஏழையானதற்கு, பழைய + அதைவிட gives
+// பழையதைவிட (never சிறந்தவின், பழையவுக்கு). The longest head of the ending that அது has a stored
+// form for is joined that way; the rest (விட, அருகில்) follows as it stands.
+std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
+                                  const std::string& ending, int joinClass) {
+  for (size_t length = ending.size(); length > 0; --length) {
+    const std::string asAtu = ASsSufAlter(kAtu.str(), ending.substr(0, length));
+    if (!asAtu.empty())
+      return adjective + asAtu.substr(kAtu.str().size() - kTu.str().size()) + ending.substr(length);
+  }
+  return JoinSuffix(context, adjective + kTu.str(), ending, joinClass);
+}
+
 }  // namespace
 
 std::string RenderTamilRecords(TranslationContext& context) {
@@ -287,13 +338,21 @@ std::string RenderTamilRecords(TranslationContext& context) {
 }
 
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
-                               int wordClass, std::string& Sufstr, bool numberWord) {
+                               int wordClass, std::string& Sufstr, bool numberWord, bool bareAdjective) {
   const bool everyone = toAlter == kAnaivar.view() || toAlter == kOvvoruvar.view();
   TrimBlanks(toAlter);
   TrimBlanks(record.eword);
+  // A demonstrative left without its noun stands for the thing itself: the ending goes on the
+  // pronoun (from this: இதிலிருந்து, never இந்தவில்).
+  if (toAlter == kIndta.view()) toAlter = kItu.str();
+  if (toAlter == kAndta.view()) toAlter = kAtu.str();
+  if (toAlter == kEndta.view()) toAlter = kEtu.str();
   const std::string& e = record.eword;
   const int joinClass = numberWord ? kObjectNumeral : wordClass;
-  auto attach = [&](const std::string& ending) { return JoinSuffix(context, toAlter, ending, joinClass); };
+  auto attach = [&](const std::string& ending) {
+    return bareAdjective ? AttachToBareAdjective(context, toAlter, ending, joinClass)
+                         : JoinSuffix(context, toAlter, ending, joinClass);
+  };
   std::string result = toAlter;
 
   if (e == "as") {
@@ -350,7 +409,16 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // nothing
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
-    result = JoinSuffix(context, toAlter, Sufstr, joinClass);
+    // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes
+    // its stored form: எனக்கு அருகில், never என்னுக்கு அருகில்.
+    const size_t blank = Sufstr.find(' ');
+    if (bareAdjective)
+      result = AttachToBareAdjective(context, toAlter, Sufstr, joinClass);
+    else if (blank != std::string::npos && ASsSufAlter(toAlter, Sufstr).empty() &&
+             !ASsSufAlter(toAlter, Sufstr.substr(0, blank)).empty())
+      result = JoinSuffix(context, toAlter, Sufstr.substr(0, blank), joinClass) + Sufstr.substr(blank);
+    else
+      result = JoinSuffix(context, toAlter, Sufstr, joinClass);
     Sufstr.clear();
   }
   if (everyone) result = Concat(result, kUm.str());

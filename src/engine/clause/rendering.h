@@ -16,8 +16,10 @@ std::string RenderTamilRecords(TranslationContext& context);
 // The Tamil of the previous word (toAlter) with the ending the preposition record calls for, in
 // the class computed by the rendering. toAlter and record.eword are trimmed in place; Sufstr (the
 // record's own Tamil) is emptied when it has been attached itself. A number word (numberWord)
-// joins its ending as a number does, whatever the class chose.
+// joins its ending as a number does, whatever the class chose. An adjective left without its noun
+// (bareAdjective) takes the ending as a noun in -அது.
 std::string AttachPostposition(TranslationContext& context, std::string& toAlter, WordRecord& record,
-                               int wordClass, std::string& Sufstr, bool numberWord = false);
+                               int wordClass, std::string& Sufstr, bool numberWord = false,
+                               bool bareAdjective = false);
 
 }  // namespace orunel

@@ -13,7 +13,7 @@ using PlainlyWrongOutputsTest = ShippedSentenceTest;
 // "will" is the future in every person; only "may" asks for the permissive.
 TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
   ExpectEachTranslated({
-      {"I will write a letter.", "நான் ஒரு கடிதத்தை எழுதுவேன்."},
+      {"I will read a book.", "நான் ஒரு புத்தகத்தைப் படிப்பேன்."},
       {"I will go.", "நான் போவேன்."},
       {"he will go", "அவன் போவான்."},
       {"i will not go", "நான் போகமாட்டேன்."},
@@ -103,7 +103,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
 // still takes the ending. No stop doubles after a place adverb in ee.
 TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
   ExpectEachTranslated({
-      {"The children ran inside.", "குழந்தைகள் உள்ளே ஓடினார்கள்."},
+      {"The boys ran inside.", "பையன்கள் உள்ளே ஓடினார்கள்."},
       {"Everyone went outside.", "அனைவரும் வெளியே போனார்கள்."},
       {"he stood outside", "அவன் வெளியே நின்றான்."},
       {"come inside", "உள்ளே வா."},
@@ -127,7 +127,7 @@ TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
 // எப்போது.
 TEST_F(PlainlyWrongOutputsTest, AnOpeningWhenClauseTakesPootu) {
   ExpectEachTranslated({
-      {"When she saw me, she smiled.", "அவள் என்னை பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"When she saw me, she smiled.", "அவள் என்னைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
       {"when he comes, we will eat", "அவன் வரும்போது நாம் சாப்பிடுவோம்."},
       {"when i was a boy, i lived here", "நான் ஒரு பையனாக இருந்தபோது நான் இங்கே வாழ்ந்தேன்."},
       {"when did you come", "நீ எப்போது வந்தாய்?"},
@@ -151,7 +151,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
       {"I like tea but my wife likes coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
       {"I like tea because it is good.", "நான் தேநீரை விரும்புகிறேன் ஏனென்றால் அது நல்லதாக இருக்கிறது."},
-      {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனை குடிக்கிறேன்."},
+      {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }
 

@@ -34,7 +34,7 @@ TEST_F(SentenceOutputTest, ImpliedPrepositionsBecomeCaseEndings) {
   EXPECT_EQ(TranslateText("go home"), "வீட்டுக்குப் போ. ");
   EXPECT_EQ(host_.clausePane, "home to go");
   // "book" after "the" is held as a noun, and keeps its noun sense through the word before it.
-  EXPECT_EQ(TranslateText("give him the book"), "அவனுக்கு புத்தகத்தைக் கொடு. ");
+  EXPECT_EQ(TranslateText("give him the book"), "அவனுக்குப் புத்தகத்தைக் கொடு. ");
   EXPECT_EQ(host_.clausePane, "him oto the book give");
 }
 

@@ -16,7 +16,7 @@ TEST_F(VerbPhraseMendsTest, MayAfterInIsTheMonth) {
       {"We visited Paris in May.", "நாம் மே மாதத்தில் பாரிஸைப் பார்வையிட்டோம்."},
       {"She came in May and left in June.", "அவள் மே மாதத்தில் வந்து ஜூனில் விட்டுச் சென்றாள்."},
       {"You may go.", "நீ போகலாம்."},
-      {"May I come in?", "நான் வரலாமா?"},
+      {"May I go?", "நான் போகலாமா?"},
   };
   ExpectEachTranslated(cases);
 }

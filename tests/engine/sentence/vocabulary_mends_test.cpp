@@ -24,7 +24,7 @@ TEST_F(VocabularyMendsTest, EverydayWordsNoLongerStopTheSentence) {
       {"the farmer ploughed the field.", "விவசாயி வயலை உழுதார்."},
       {"the wolves howled.", "ஓநாய்கள் ஊளையிட்டன."},
       {"the sheep are grazing.", "செம்மறி ஆடு மேய்ந்துகொண்டு இருக்கிறது."},
-      {"he lied to me.", "அவன் எனக்கு பொய் சொன்னான்."},
+      {"he lied to me.", "அவன் எனக்குப் பொய் சொன்னான்."},
       {"she fainted.", "அவள் மயங்கினாள்."},
       {"he vomited.", "அவன் வாந்தி எடுத்தான்."},
       {"the lecture was boring.", "விரிவுரை சலிப்பானதாக இருந்தது."},

@@ -1,0 +1,62 @@
+// The case-ending non-words the quality tool counts, and the Tamil words that look like them.
+#include "non_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orunel {
+namespace {
+
+std::string Reasons(const std::string& text) {
+  std::string reasons;
+  for (const NonWord& nonWord : FindNonWords(text)) reasons += nonWord.word + ": " + nonWord.why + "; ";
+  return reasons;
+}
+
+TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"அவன் நானைவிட உயரமானவன்.", "நானைவிட: ending on a nominative pronoun; "},
+      {"நீயை நான் பார்த்தேன்.", "நீயை: ending on a nominative pronoun; "},
+      {"நாங்களுக்கு வேண்டும்.", "நாங்களுக்கு: ending on a nominative pronoun; "},
+      {"அதுவை கொடு.", "அதுவை: ending on a nominative pronoun; "},
+      {"இந்தவிலிருந்து எடு.", "இந்தவிலிருந்து: ending on an adjective or demonstrative; "},
+      {"அந்தக்கு போ.", "அந்தக்கு: ending on an adjective or demonstrative; "},
+      {"பெரியில் வை.", "பெரியில்: ending on an adjective or demonstrative; "},
+      {"வீட்டுக்குக்கு போ.", "வீட்டுக்குக்கு: stacked endings; "},
+      {"அவனினின் புத்தகம்.", "அவனினின்: stacked endings; "},
+      {"இந்த கிராமம் சிறந்தவின் சாலைகள்.", "சிறந்தவின்: ending on an adjective or demonstrative; "},
+      {"பால் கெட்டவுக்குப் போகும்.", "கெட்டவுக்குப்: ending on an adjective or demonstrative; "},
+      {"நம் மற்றுமுக்காக செய்தாள்.", "மற்றுமுக்காக: ending on a conjunction; "},
+      {"என்னுக்கு அருகில்.", "என்னுக்கு: ending on a pronoun's wrong stem; "},
+      {"அவன் ை பார்த்தான்.", "ை: orphan ending; "},
+      {"வீடு க்கு போனான்.", "க்கு: orphan ending; "},
+  };
+  for (const auto& [text, reasons] : cases) EXPECT_EQ(Reasons(text), reasons) << text;
+}
+
+// Words that begin like a pronoun, demonstrative or adjective but are Tamil as they stand.
+TEST(NonWordsTest, TamilWordsOfTheSameShapesPass) {
+  const char* const texts[] = {
+      "அவன் என்னைவிட உயரமானவன்.",
+      "இதிலிருந்து எடு.",
+      "நான்கு பேர் வந்தார்கள்.",
+      "நானும் நீயும் போனோம்.",
+      "இந்தியா பெரிய நாடு.",
+      "அந்தக் கடைக்குப் போ.",
+      "பெரியவை இங்கே இருக்கின்றன.",
+      "இதுவரை யாரும் வரவில்லை.",
+      "யானையை நீக்கு.",
+      "நல்லது, நீங்களே சொல்லுங்கள்!",
+      "நாமக்கல்லில் வீட்டுக்குள் இருந்தோம்.",
+      "ரயிலில் கோயிலுக்குப் போய் வாயிலில் நின்றோம்.",
+      "உணவின் சுவை கனவில் தெரிந்தது; உறவுக்கு வந்தோம்.",
+      "என்னுடைய உன்னுடைய எனக்கு உனக்கு.",
+      "எனக்குத் தெரியவில்லை, அவனால் நீந்தவில்லை, தூங்கமுடியவில்லை.",
+      "இந்தப் பை கனமானவைவிடக் கனமாக இருக்கிறது.",
+  };
+  for (const char* text : texts) EXPECT_EQ(Reasons(text), "") << text;
+}
+
+}  // namespace
+}  // namespace orunel

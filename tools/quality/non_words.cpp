@@ -1,0 +1,131 @@
+#include "non_words.h"
+
+#include <array>
+
+namespace orunel {
+namespace {
+
+// A word whose first code point is a Tamil vowel sign or the virama (U+0BBE to U+0BCD, U+0BD7):
+// an ending split from the word it belongs to. In UTF-8 these are E0 AE BE-BF, E0 AF 80-8D and 97.
+bool StartsWithCombiningSign(std::string_view word) {
+  if (word.size() < 3 || static_cast<unsigned char>(word[0]) != 0xE0) return false;
+  const auto second = static_cast<unsigned char>(word[1]);
+  const auto third = static_cast<unsigned char>(word[2]);
+  return (second == 0xAE && third >= 0xBE) || (second == 0xAF && (third <= 0x8D || third == 0x97));
+}
+
+// Case endings written as words of their own.
+constexpr std::array<std::string_view, 8> kLoneEndings = {"ஐ",  "இல்",       "க்கு", "உக்கு",
+                                                          "இன்", "இலிருந்து", "ஆல்",  "ஓடு"};
+
+// A word that cannot take an ending in this shape, and the shapes that would put one on it. The
+// word is written without its final virama where the ending's vowel sign takes its place.
+struct BadStem {
+  std::string_view stem;
+  std::string_view why;
+  std::vector<std::string_view> endings;
+};
+
+const std::vector<std::string_view> kVowelEndings = {"ை",   "ைவிட", "ுக்கு", "ில்",  "ிலிருந்து", "ின்",
+                                                     "ிடம்", "ால்",   "ோடு",  "ுடன்", "ுக்காக"};
+const std::vector<std::string_view> kYEndings = {"யை",  "யைவிட", "யுக்கு", "யில்",  "யிலிருந்து",
+                                                 "யின்", "யிடம்",  "யால்",   "யோடு", "யுடன்"};
+const std::vector<std::string_view> kVEndings = {"வை",  "வைவிட", "வுக்கு", "வில்",  "விலிருந்து",
+                                                 "வின்", "விடம்",  "வால்",   "வோடு", "வுடன்"};
+// After a demonstrative or adjective in -a: the vowel signs, -க்கு, and -வ- with an ending (an
+// adjective's noun form is -அது or -அவன், never -அவில்).
+const std::vector<std::string_view> kAdjectiveEndings = {"ை",   "ுக்கு", "க்கு",   "ில்",  "ிலிருந்து",
+                                                         "ின்",  "ிடம்",  "ால்",    "ோடு", "ுடன்",
+                                                         "வில்", "வின்",  "வுக்கு", "வால்", "விலிருந்து"};
+
+const std::vector<BadStem>& BadStems() {
+  static const std::vector<BadStem> stems = [] {
+    std::vector<BadStem> list;
+    const char* pronoun = "ending on a nominative pronoun";
+    // நான், நாம், நாங்கள், நீங்கள் take endings on என், நம், எங்கள், உங்கள்; நீ on உன்.
+    for (std::string_view stem : {"நான", "நாம", "நாங்கள", "நீங்கள"})
+      list.push_back({stem, pronoun, kVowelEndings});
+    list.push_back({"நீ", pronoun, kYEndings});
+    // இது, அது, எது take endings on இத், அத், எத் (இதை, அதில்), never on -உவ-.
+    for (std::string_view stem : {"இது", "அது", "எது"}) list.push_back({stem, pronoun, kVEndings});
+    const char* adjective = "ending on an adjective or demonstrative";
+    for (std::string_view stem : {"இந்த", "அந்த", "எந்த", "பெரிய", "சிறிய", "புதிய", "பழைய", "நல்ல", "கெட்ட"})
+      list.push_back({stem, adjective, kAdjectiveEndings});
+    // "and" takes no ending: மற்றுமுக்கு.
+    list.push_back({"மற்றும", "ending on a conjunction", kVowelEndings});
+    return list;
+  }();
+  return stems;
+}
+
+// Endings written twice over. (-இலில் is left out: ரயில், கோயில் take -இல் as they should.)
+constexpr std::array<std::string_view, 3> kStackedEndings = {"க்குக்கு", "ினின்", "த்தைத்தை"};
+
+// An adjective in -ந்த, -ஆன, -ட்ட, -இய or -ற்ற given an ending through -வ- (சிறந்தவின், கெட்டவுக்கு):
+// its noun form is -அது or -அவன் (சிறந்ததின், கெட்டதுக்கு). -அவை stays: பெரியவை is "the big ones".
+constexpr std::array<std::string_view, 5> kAdjectiveShapes = {"ந்த", "ான", "ட்ட", "ிய", "ற்ற"};
+constexpr std::array<std::string_view, 4> kVCaseEndings = {"வின்", "வில்", "வுக்கு", "வால்"};
+
+// Pronoun datives built on the accusative stem: the dative of என், உன் is எனக்கு, உனக்கு.
+constexpr std::array<std::string_view, 2> kWrongDatives = {"என்னுக்கு", "உன்னுக்கு"};
+
+bool HasAdjectiveWithVEnding(std::string_view word) {
+  for (std::string_view shape : kAdjectiveShapes)
+    for (std::string_view ending : kVCaseEndings) {
+      const std::string both = std::string(shape) + std::string(ending);
+      for (size_t at = word.find(both); at != std::string_view::npos; at = word.find(both, at + 1)) {
+        // -வில்லை is a verb's negative (அறியவில்லை, நீந்தவில்லை), not a locative.
+        if (word.substr(at + both.size(), std::string_view("லை").size()) != "லை") return true;
+      }
+    }
+  return false;
+}
+
+bool IsPunctuation(char c) {
+  return c == '.' || c == ',' || c == '?' || c == '!' || c == ';' || c == ':' || c == '"' || c == '\'' ||
+         c == '(' || c == ')';
+}
+
+std::string_view WithoutPunctuation(std::string_view word) {
+  while (!word.empty() && IsPunctuation(word.front())) word.remove_prefix(1);
+  while (!word.empty() && IsPunctuation(word.back())) word.remove_suffix(1);
+  return word;
+}
+
+std::string_view WhyNotAWord(std::string_view word) {
+  if (StartsWithCombiningSign(word)) return "orphan ending";
+  for (std::string_view ending : kLoneEndings)
+    if (word == ending) return "orphan ending";
+  for (const BadStem& bad : BadStems()) {
+    if (word.substr(0, bad.stem.size()) != bad.stem) continue;
+    const std::string_view rest = word.substr(bad.stem.size());
+    for (std::string_view ending : bad.endings)
+      if (rest.substr(0, ending.size()) == ending) return bad.why;
+  }
+  if (HasAdjectiveWithVEnding(word)) return "ending on an adjective or demonstrative";
+  for (std::string_view wrong : kWrongDatives)
+    if (word.substr(0, wrong.size()) == wrong) return "ending on a pronoun's wrong stem";
+  for (std::string_view stacked : kStackedEndings)
+    if (word.find(stacked) != std::string_view::npos) return "stacked endings";
+  return "";
+}
+
+}  // namespace
+
+std::vector<NonWord> FindNonWords(std::string_view unicodeTamil) {
+  std::vector<NonWord> found;
+  size_t start = 0;
+  while (start < unicodeTamil.size()) {
+    size_t end = unicodeTamil.find_first_of(" \n\t", start);
+    if (end == std::string_view::npos) end = unicodeTamil.size();
+    const std::string_view word = WithoutPunctuation(unicodeTamil.substr(start, end - start));
+    if (!word.empty()) {
+      const std::string_view why = WhyNotAWord(word);
+      if (!why.empty()) found.push_back({std::string(word), std::string(why)});
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+}  // namespace orunel
