@@ -2,6 +2,8 @@
 // The state of one Translate command. The held parts and held words that its tokens address live
 // in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort request is the
 // window's (TranslationRunHost::AbortRequested).
+#include <cstddef>
+
 #include "engine/sentence/depth_budget.h"
 
 namespace orunel {
@@ -20,6 +22,8 @@ struct TranslationRun {
   // sentences nested too deep); the text driver counts the text's sentences given up.
   bool SentenceGivenUp = false;
   int NotTranslated = 0;
+  // The length of the English pane's text without the blanks around it, as the run read it.
+  size_t EnglishPaneLength = 0;
 };
 
 }  // namespace orunel
