@@ -27,9 +27,11 @@ struct Translator {
   QuietHost host;
   orunel::SentenceTranslator engine{context, dictionary, {host, host, host, host}};
 
+  // The dictionary is opened here, before anything is timed.
   Translator() {
     host.settings["Options/Ask for User Option"] = "0";
     context.OnWindowLoad();
+    dictionary.EnsureOpen();
   }
   const std::string& Translate(const std::string& english) {
     host.englishPane = english;

@@ -105,7 +105,6 @@ Started StartAndWait(Display* display, int damageEvent, const std::filesystem::p
   if (child < 0) return {};
   Started started;
   Window main = 0;
-  Damage damage = 0;
   const Clock::time_point deadline = start + std::chrono::seconds(20);
   while (!started.ok && Clock::now() < deadline) {
     if (!XPending(display)) {
@@ -119,7 +118,7 @@ Started StartAndWait(Display* display, int damageEvent, const std::filesystem::p
       const Window window = event.xmap.window;
       if (WindowName(display, window) == mainTitle) {
         main = window;
-        damage = XDamageCreate(display, main, XDamageReportNonEmpty);
+        XDamageCreate(display, main, XDamageReportNonEmpty);
         XFlush(display);
       } else {
         Click(display, window);
@@ -134,7 +133,7 @@ Started StartAndWait(Display* display, int damageEvent, const std::filesystem::p
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  if (damage) XDamageDestroy(display, damage);
+  // The damage object went with the window; nothing of the program's outlives it on the server.
   XSelectInput(display, DefaultRootWindow(display), NoEventMask);
   XSync(display, True);
   const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
