@@ -27,8 +27,24 @@ def main():
     runs = medians(sys.argv[1] if len(sys.argv) > 1 else "build/bench/results")
     rows = []
 
+    def find(prefix):
+        """The run of that name, or else the first whose name starts with it."""
+        if prefix in runs:
+            return runs[prefix]
+        return next((run for name, run in sorted(runs.items()) if name.startswith(prefix)), None)
+
+    def ratio(what, name, base_name, goal, extra=lambda a, b: "", value=ms, unit="ms"):
+        run, base = find(name), find(base_name)
+        if run is None or base is None:
+            rows.append((what, "not run", goal))
+        elif "error" in run or "error" in base:
+            rows.append((what, "ERROR: " + run.get("error", base.get("error", "")), goal))
+        else:
+            rows.append((what, "%.2fx (%.1f %s / %.1f %s%s)" % (value(run) / value(base), value(run), unit,
+                                                                value(base), unit, extra(run, base)), goal))
+
     def add(what, name, value, goal):
-        run = runs.get(name)
+        run = find(name)
         if run is None:
             rows.append((what, "not run", goal))
         elif "error" in run:
@@ -41,17 +57,26 @@ def main():
         ">= 10000 sentences/s")
     add("engine, 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
         lambda r: "%.0f sentences/s" % r["sentences/s"], ">= 10000 sentences/s")
-    engine, bare = runs.get("TranslateEverydayText"), runs.get("BareLookups")
-    if engine and bare and "error" not in engine and "error" not in bare:
-        rows.append(("engine / bare distinct lookups",
-                     "%.2fx (%.2f ms / %.2f ms, %d lookups)" % (ms(engine) / ms(bare), ms(engine), ms(bare),
-                                                                bare["distinct lookups"]), "<= 2x"))
+    ratio("engine / bare distinct lookups, everyday text", "TranslateEverydayText", "BareLookups", "<= 2x",
+          lambda engine, bare: ", %d lookups" % bare["lookups"])
+    ratio("engine cold / bare replay of all its lookups, varied text", "TranslateVariedTextCold",
+          "BareReplayVariedText", "<= 3x",
+          lambda engine, bare: ", %.0f sentences/s, %d lookups" % (engine["sentences/s"], bare["lookups"]))
+    for size in (300, 3000, 30000):
+        ratio("window / engine, %d varied sentences" % size, "TranslateVariedInMainWindow/%d/" % size,
+              "TranslateVariedEngineOnly/%d/" % size, "<= 1.5x")
+    ratio("start-up wall time / three-pane program (X server)", "StartProgramToMainWindowPainted",
+          "StartThreePaneWindowToPainted", "<= 1.1x")
+    ratio("start-up CPU / three-pane program", "StartProgramToMainWindowPainted",
+          "StartThreePaneWindowToPainted", "", value=lambda r: r["cpu s"] * 1000)
+    ratio("start-up peak RSS / three-pane program", "StartProgramToMainWindowPainted",
+          "StartThreePaneWindowToPainted", "<= 1.15x", value=lambda r: r["peak RSS MB"], unit="MB")
     # The CPU time beside the wall time: on a busy machine the wall time also counts the waiting.
     add("window, 300 sentences", "TranslateInMainWindow",
         lambda r: "%.3f s (%.3f s CPU)" % (ms(r) / 1000, ms(dict(r, real_time=r["cpu_time"])) / 1000), "<= 0.1 s")
-    add("start-up to main window shown", "StartProgramToMainWindowShown/real_time",
-        lambda r: "%.3f s (whole process, %s; %.2f s CPU, peak RSS %.1f MB)" % (
-            ms(r) / 1000, r.get("label") or "?", r["cpu s"], r["peak RSS MB"]), "<= 0.3 s")
+    add("start-up to main window painted", "StartProgramToMainWindowPainted",
+        lambda r: "%.3f s (%.2f s CPU, peak RSS %.1f MB)" % (ms(r) / 1000, r["cpu s"], r["peak RSS MB"]),
+        "<= 0.3 s")
     add("main window shown, in process (offscreen)", "ShowMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "")
     add("peak RSS after 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
         lambda r: "%.1f MB" % r["peak RSS MB"], "<= 60 MB")

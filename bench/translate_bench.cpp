@@ -2,7 +2,9 @@
 // sentences of the golden list as one text, and the same list repeated to a 10,000-sentence text.
 // Each checks that the Tamil equals the golden Tamil before it is timed. BareLookups replays the
 // distinct queries of the everyday text straight on SQLite, the floor the engine's lookups are
-// measured against.
+// measured against. On the varied text (20,000 distinct sentences) the engine runs cold, with a
+// fresh dictionary connection each time, beside BareReplayVariedText, every query of that run
+// replayed straight on SQLite in order.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,44 +16,17 @@
 #include <vector>
 
 #include "dictionary/dictionary_db.h"
-#include "engine/clause/translation_context.h"
-#include "engine/sentence/sentence_translator.h"
-#include "engine/support/scripted_host.h"
+#include "engine_translator.h"
 #include "golden_text.h"
 #include "platform/cp1252_codec.h"
 #include "tamil/unicode_tamil.h"
+#include "varied_text.h"
 
 namespace {
 
 using orunel::bench::GoldenText;
 
-// The scripted host records every call for tests (the options loaded for each sentence, the
-// selection font of each word); a window keeps no such list, so neither its time nor its memory
-// belongs to the figures. No options are stored here, so each sentence starts from the defaults,
-// as in the window (a question or a polite command changes them for its own sentence only).
-class QuietHost final : public orunel::testing::ScriptedHost {
- public:
-  void LoadUserOptions(orunel::UserOptions& options) override { options = orunel::UserOptions{}; }
-  void SetTamilSelectionFont(const std::string&) override {}
-};
-
-// The engine on the shipped dictionary with a host that answers nothing.
-struct Translator {
-  orunel::Dictionary dictionary{std::filesystem::path(ORUNEL_BENCH_PROGRAM_DIR)};
-  orunel::TranslationContext context;
-  QuietHost host;
-  orunel::SentenceTranslator engine{context, dictionary, {host, host, host, host}};
-
-  Translator() {
-    host.settings["Options/Ask for User Option"] = "0";
-    context.OnWindowLoad();
-  }
-  const std::string& Translate(const std::string& english) {
-    host.englishPane = english;
-    engine.TranslateCommand();
-    return host.tamilPane;
-  }
-};
+using orunel::bench::Translator;
 
 // Translates the text once and checks it; false (with the reason given to state) when it is wrong.
 bool TranslatesToGolden(benchmark::State& state, Translator& translator, const GoldenText& text) {
@@ -125,9 +100,8 @@ struct ConnectionDeleter {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
-void BareLookups(benchmark::State& state) {
-  const GoldenText text = orunel::bench::EverydayText(1);
-  const std::vector<Lookup> lookups = DistinctLookups(state, text);
+// Replays the lookups in order straight on SQLite, in one read transaction as the engine holds.
+void TimeReplay(benchmark::State& state, const std::vector<Lookup>& lookups, int sentences) {
   if (lookups.empty()) return;
   sqlite3* raw = nullptr;
   const std::string file = std::string(ORUNEL_BENCH_PROGRAM_DIR) + "/dict.dat";
@@ -180,10 +154,75 @@ void BareLookups(benchmark::State& state) {
     }
     sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
   }
-  state.counters["distinct lookups"] = static_cast<double>(lookups.size());
+  state.counters["lookups"] = static_cast<double>(lookups.size());
   state.counters["sentences/s"] =
-      benchmark::Counter(static_cast<double>(text.sentences), benchmark::Counter::kIsIterationInvariantRate);
+      benchmark::Counter(static_cast<double>(sentences), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BareLookups(benchmark::State& state) {
+  const GoldenText text = orunel::bench::EverydayText(1);
+  TimeReplay(state, DistinctLookups(state, text), text.sentences);
 }
 BENCHMARK(BareLookups)->Unit(benchmark::kMillisecond);
+
+constexpr size_t kVariedSentences = 20000;
+
+// Checks that the varied text translates without a question to the user or a sentence left out;
+// otherwise names the first sentences that stop.
+bool TranslatesWithoutStop(benchmark::State& state, Translator& translator, const std::string& text) {
+  if (!translator.dictionary.EnsureOpen()) {
+    state.SkipWithError("dict.dat did not open");
+    return false;
+  }
+  translator.Translate(text);
+  if (translator.RanWithoutStop()) return true;
+  std::string stopping;
+  int found = 0;
+  for (const std::string& sentence : orunel::bench::VariedSentences()) {
+    translator.host.questions.clear();
+    translator.Translate(sentence + ".");
+    if (!translator.RanWithoutStop() && ++found <= 5) stopping += " \"" + sentence + "\"";
+  }
+  state.SkipWithError(("the varied text stops at" + stopping).c_str());
+  return false;
+}
+
+void TranslateVariedTextCold(benchmark::State& state) {
+  const std::string text = orunel::bench::VariedText(kVariedSentences);
+  {
+    Translator translator;
+    if (!TranslatesWithoutStop(state, translator, text)) return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto translator = std::make_unique<Translator>();
+    translator->dictionary.EnsureOpen();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(translator->Translate(text));
+    state.PauseTiming();
+    translator.reset();
+    state.ResumeTiming();
+  }
+  state.counters["sentences/s"] = benchmark::Counter(static_cast<double>(kVariedSentences),
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(TranslateVariedTextCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BareReplayVariedText(benchmark::State& state) {
+  const std::string text = orunel::bench::VariedText(kVariedSentences);
+  Translator translator;
+  if (!TranslatesWithoutStop(state, translator, text)) return;
+  // Every query of a cold run, answered from memory or not.
+  Translator cold;
+  cold.dictionary.EnsureOpen();
+  std::vector<Lookup> lookups;
+  cold.dictionary.DictDb->SetQueryObserver([&](const std::string& sql, const orunel::SqlParams& params) {
+    lookups.push_back({sql, params});
+  });
+  cold.Translate(text);
+  cold.dictionary.DictDb->SetQueryObserver(nullptr);
+  TimeReplay(state, lookups, static_cast<int>(kVariedSentences));
+}
+BENCHMARK(BareReplayVariedText)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

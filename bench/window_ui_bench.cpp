@@ -1,6 +1,8 @@
 // Translate in the main window: 300 everyday sentences in the English pane of a shown main window
 // on Qt's offscreen platform, run by its Translate command. The Tamil pane is checked against the
-// golden Tamil before timing.
+// golden Tamil before timing. On the varied text at 300, 3,000 and 30,000 sentences the window runs
+// beside the engine alone on the same text (the window's Tamil checked against the engine's): the
+// window's cost per sentence should not grow with the length of the text.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -9,6 +11,7 @@
 #include <QTest>
 #include <memory>
 
+#include "engine_translator.h"
 #include "golden_text.h"
 #include "platform/settings_store.h"
 #include "tamil/unicode_tamil.h"
@@ -17,6 +20,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/workbench/frmtrans_pre.h"
 #include "ui/workbench/workbench.h"
+#include "varied_text.h"
 
 namespace {
 
@@ -55,5 +59,70 @@ void TranslateInMainWindow(benchmark::State& state) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 BENCHMARK(TranslateInMainWindow)->Unit(benchmark::kMillisecond);
+
+void TranslateVariedInMainWindow(benchmark::State& state) {
+  const std::filesystem::path folder(ORUNEL_BENCH_PROGRAM_DIR);
+  if (!orunel::RegisterTamFont(folder)) {
+    state.SkipWithError("the TAM font did not load");
+    return;
+  }
+  const std::string english = orunel::bench::VariedText(static_cast<size_t>(state.range(0)));
+  std::string engineTamil;
+  {
+    orunel::bench::Translator translator;
+    engineTamil = translator.Translate(english);
+    if (!translator.RanWithoutStop()) {
+      state.SkipWithError("the varied text does not translate without a stop");
+      return;
+    }
+  }
+  orunel::Session session(std::make_unique<orunel::MemorySettingsStore>(), folder, "orunel-bench");
+  session.Settings().SaveSetting("orunel-bench", "Options", "Ask for User Option", "0");
+  orunel::Workbench workbench(session);
+  workbench.EndProgram = [] {};
+  orunel::FrmtransPre* main = workbench.ShowMainWindow();
+  auto* translate = main->findChild<QAction*>("MnuTrans");
+  if (!QTest::qWaitForWindowExposed(main) || !translate) {
+    state.SkipWithError("the main window was not shown");
+    return;
+  }
+  main->rtf->SetText(english);
+  for (auto _ : state) {
+    translate->trigger();
+    QCoreApplication::processEvents();
+  }
+  if (main->Text1->Text() != engineTamil)
+    state.SkipWithError("the Tamil pane differs from the engine's Tamil");
+  state.counters["sentences/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+  main->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(TranslateVariedInMainWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Iterations(1);
+
+// The engine alone on the same text, in the same process as the window's runs.
+void TranslateVariedEngineOnly(benchmark::State& state) {
+  const std::string english = orunel::bench::VariedText(static_cast<size_t>(state.range(0)));
+  orunel::bench::Translator translator;
+  translator.Translate(english);
+  if (!translator.RanWithoutStop()) {
+    state.SkipWithError("the varied text does not translate without a stop");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(translator.Translate(english));
+  state.counters["sentences/s"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(TranslateVariedEngineOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Iterations(1);
 
 }  // namespace

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libqt6svg6 adwaita-icon-theme
   fonts-noto-core python3 python3-fonttools libharfbuzz-bin
-  xvfb xauth xclip
+  xvfb xauth xclip libx11-dev libxdamage-dev
   xdg-utils
   poppler-utils
   clang libclang-rt-dev llvm

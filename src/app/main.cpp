@@ -4,7 +4,6 @@
 #include <iostream>
 #include <memory>
 
-#include "app/quit_when_shown.h"
 #include "platform/program_folder.h"
 #include "ui/common/qt_settings_store.h"
 #include "ui/common/session.h"
@@ -26,6 +25,6 @@ int main(int argc, char** argv) {
 
   orunel::Session session(std::make_unique<orunel::QtSettingsStore>(), folder, orunel::ProgramName());
   orunel::Workbench workbench(session);
-  orunel::QuitWhenMainWindowShown(workbench, *workbench.StartUp());
+  workbench.StartUp();
   return QApplication::exec();
 }

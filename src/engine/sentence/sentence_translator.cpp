@@ -189,12 +189,13 @@ namespace orunel {
 
 // A single word in the English pane is answered with its meanings listing instead of a
 // translation. Only the lengths are compared: the pane's text and the word, both without the
-// blanks around them.
+// blanks around them. A Translate run measured the pane's text when it read it.
 std::optional<std::string> SentenceTranslator::SingleWordListing() {
   const auto& words = context_.Buffers.SentenceWords;
   if (words.size() != 1) return std::nullopt;
-  if (TrimmedBlanks(hosts_.Run.EnglishPaneText()).size() != TrimmedBlanks(words[0]).size())
-    return std::nullopt;
+  const size_t paneLength =
+      run_.Active ? run_.EnglishPaneLength : TrimmedBlanks(hosts_.Run.EnglishPaneText()).size();
+  if (paneLength != TrimmedBlanks(words[0]).size()) return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
   std::string listing = GetMeanings(dictionary_, generator, words[0]);
   // A word the translator would find gives no listing when it has no noun, verb, adjective or adverb

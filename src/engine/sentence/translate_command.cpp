@@ -8,6 +8,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_bounds.h"
 #include "engine/sentence/sentence_translator.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
@@ -99,7 +100,9 @@ bool SentenceTranslator::TranslateCommand() {
   run_.NotTranslated = 0;
   run_.UnlistedWordNote.clear();
 
-  std::string text = LowerEnglish(FullStopsBeforeLineBreaks(hosts_.Run.EnglishPaneText()));
+  const std::string pane = hosts_.Run.EnglishPaneText();
+  run_.EnglishPaneLength = TrimmedBlanks(pane).size();
+  std::string text = LowerEnglish(FullStopsBeforeLineBreaks(pane));
   // The token mark is the engine's own: typed text never carries it.
   std::erase(text, kTokenMark);
   Traan(text, false, false);

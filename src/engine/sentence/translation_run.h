@@ -2,6 +2,7 @@
 // The state of one Translate command. The held parts and held words that its tokens address live
 // in the translation context's SentenceBuffers (HeldParts, HeldWords); the abort request is the
 // window's (TranslationRunHost::AbortRequested).
+#include <cstddef>
 #include <string>
 
 #include "engine/sentence/depth_budget.h"
@@ -25,6 +26,8 @@ struct TranslationRun {
   // Set when the pane held a single word the dictionary lacks: what the end of the run says instead
   // of leaving an empty pane unexplained.
   std::string UnlistedWordNote;
+  // The length of the English pane's text without the blanks around it, as the run read it.
+  size_t EnglishPaneLength = 0;
 };
 
 }  // namespace orunel

@@ -171,11 +171,12 @@ int MainWindowHost::ProgressValue() {
 
 // Often enough that Esc is answered at once, rarely enough that a run of short sentences is not
 // spent redrawing the window after each. What the run produced meanwhile reaches the panes just
-// before the window handles its events, so the user never acts on a pane that is behind.
+// before the window handles its events (the Tamil pane's once it is a fair share of the pane: the
+// pane is disabled during the run, and a dialog or the run's end writes all of it).
 void MainWindowHost::ProcessPendingEvents() {
   constexpr qint64 kEventIntervalMs = 50;
   if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventIntervalMs) return;
-  panes_.Flush();
+  panes_.FlushForEvents();
   QCoreApplication::processEvents();
   sinceEvents_.start();
 }

@@ -20,6 +20,7 @@ bool IsPanel(int panel) {
 
 void RunPaneUpdates::ClearTamil() {
   tamil_.clear();
+  tamilWritten_ = 0;
   window_.Text1->SetText("");
 }
 
@@ -59,11 +60,23 @@ std::string RunPaneUpdates::Status(int panel) const {
 void RunPaneUpdates::FlushTamil() {
   if (tamil_.empty()) return;
   window_.Text1->SetSelText(tamil_);
+  tamilWritten_ += tamil_.size();
   tamil_.clear();
 }
 
 void RunPaneUpdates::Flush() {
   FlushTamil();
+  FlushClausesAndStatus();
+}
+
+// Held until it is half as long as what the pane holds: each write then lays out at most three
+// times as much text as it adds, and the pane shows at least two thirds of the run's text.
+void RunPaneUpdates::FlushForEvents() {
+  if (tamil_.size() * 2 >= tamilWritten_) FlushTamil();
+  FlushClausesAndStatus();
+}
+
+void RunPaneUpdates::FlushClausesAndStatus() {
   if (clearClauses_) window_.rtf2->SetText("");
   if (!clauses_.empty()) window_.rtf2->SetSelText(clauses_);
   clearClauses_ = false;

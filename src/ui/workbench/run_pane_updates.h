@@ -3,7 +3,10 @@
 // back and written in one go. The window shows nothing new until it handles its pending events or
 // opens a window, so writing each clause and sentence the moment it was made only cost time: the
 // Tamil pane re-laid out its growing paragraph once per sentence, the clause pane was reset once per
-// sentence, and the status bar re-measured itself twice per sentence.
+// sentence, and the status bar re-measured itself twice per sentence. The Tamil pane holds the run's
+// text as one paragraph, which every write lays out again whole: while the window only handles its
+// events, Tamil text is written once it is a fair share of what the pane holds, so the writes of a
+// run cost a few layouts of its final text however long it is.
 #include <array>
 #include <optional>
 #include <string>
@@ -30,15 +33,21 @@ class RunPaneUpdates {
   void SetStatus(int panel, const std::string& text);
   std::string Status(int panel) const;
 
-  // Writes what is held into the window, before the window shows anything or hands control to the
-  // user (pending events, a dialog, the end of the run).
+  // Writes what is held into the window, before the window hands control to the user (a dialog, the
+  // end of the run).
   void Flush();
+  // Before the window handles its pending events: as Flush, but Tamil text still small beside the
+  // pane's stays held.
+  void FlushForEvents();
 
  private:
   void FlushTamil();
+  void FlushClausesAndStatus();
 
   FrmtransPre& window_;
   std::string tamil_;
+  // Bytes written into the Tamil pane since it was emptied.
+  size_t tamilWritten_ = 0;
   bool clearClauses_ = false;
   std::string clauses_;
   std::array<std::optional<std::string>, 4> status_;
