@@ -21,7 +21,7 @@ TEST_F(CaseEndingMendsTest, ADemonstrativeWithoutItsNounTakesTheEndingAsAPronoun
 // An adjective without its noun becomes a noun in -அது before the ending (never பழையவுக்கு).
 TEST_F(CaseEndingMendsTest, AnAdjectiveWithoutItsNounBecomesANounBeforeTheEnding) {
   ExpectEachTranslated({
-      {"Do not go near the old.", "பழையதற்கு அருகில் போகக்கூடாது."},
+      {"Do not go near the old.", "பழையதற்கு அருகில் போகாதே."},
   });
 }
 
