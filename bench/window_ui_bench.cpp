@@ -24,6 +24,28 @@
 
 namespace {
 
+// A shown main window over a session of its own that asks no preferences; translate is null when the
+// window was not exposed.
+struct ShownMainWindow {
+  explicit ShownMainWindow(const std::filesystem::path& folder)
+      : session(std::make_unique<orunel::MemorySettingsStore>(), folder, "orunel-bench"),
+        workbench(Prepared(session)) {
+    workbench.EndProgram = [] {};
+    main = workbench.ShowMainWindow();
+    if (QTest::qWaitForWindowExposed(main)) translate = main->findChild<QAction*>("MnuTrans");
+  }
+
+  static orunel::Session& Prepared(orunel::Session& session) {
+    session.Settings().SaveSetting("orunel-bench", "Options", "Ask for User Option", "0");
+    return session;
+  }
+
+  orunel::Session session;
+  orunel::Workbench workbench;
+  orunel::FrmtransPre* main = nullptr;
+  QAction* translate = nullptr;
+};
+
 void TranslateInMainWindow(benchmark::State& state) {
   const std::filesystem::path folder(ORUNEL_BENCH_PROGRAM_DIR);
   if (!orunel::RegisterTamFont(folder)) {
@@ -31,13 +53,10 @@ void TranslateInMainWindow(benchmark::State& state) {
     return;
   }
   const orunel::bench::GoldenText text = orunel::bench::FirstSentences(300);
-  orunel::Session session(std::make_unique<orunel::MemorySettingsStore>(), folder, "orunel-bench");
-  session.Settings().SaveSetting("orunel-bench", "Options", "Ask for User Option", "0");
-  orunel::Workbench workbench(session);
-  workbench.EndProgram = [] {};
-  orunel::FrmtransPre* main = workbench.ShowMainWindow();
-  auto* translate = main->findChild<QAction*>("MnuTrans");
-  if (!QTest::qWaitForWindowExposed(main) || !translate) {
+  ShownMainWindow window(folder);
+  orunel::FrmtransPre* main = window.main;
+  QAction* translate = window.translate;
+  if (!translate) {
     state.SkipWithError("the main window was not shown");
     return;
   }
@@ -76,13 +95,10 @@ void TranslateVariedInMainWindow(benchmark::State& state) {
       return;
     }
   }
-  orunel::Session session(std::make_unique<orunel::MemorySettingsStore>(), folder, "orunel-bench");
-  session.Settings().SaveSetting("orunel-bench", "Options", "Ask for User Option", "0");
-  orunel::Workbench workbench(session);
-  workbench.EndProgram = [] {};
-  orunel::FrmtransPre* main = workbench.ShowMainWindow();
-  auto* translate = main->findChild<QAction*>("MnuTrans");
-  if (!QTest::qWaitForWindowExposed(main) || !translate) {
+  ShownMainWindow window(folder);
+  orunel::FrmtransPre* main = window.main;
+  QAction* translate = window.translate;
+  if (!translate) {
     state.SkipWithError("the main window was not shown");
     return;
   }
