@@ -1,7 +1,9 @@
 #include "engine/sentence/sentence_clauses.h"
 
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/simple_clause.h"
@@ -43,7 +45,12 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   // sentence outside them starts afresh.
   if (env.depth.BeginClausePhases() && call.SubClause == 0) ResetLeftovers(context);
 
-  ResolveVerbNounAmbiguity(call, words, {Sentence, context.Options.OGAmb, context.Clause.Mood, env.heldWords},
+  // The questions quote the sentence: a held passage or word shows as the English it stands for,
+  // never as the engine's token.
+  const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
+                                 ? Sentence
+                                 : ClausePaneText{}.Shown(Sentence, context.Buffers);
+  ResolveVerbNounAmbiguity(call, words, {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords},
                            env.newWords);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
