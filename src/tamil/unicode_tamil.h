@@ -6,6 +6,11 @@
 
 namespace orunel {
 
+// True for a code point of the Unicode Tamil block.
+constexpr bool IsUnicodeTamil(char32_t ch) {
+  return ch >= 0x0B80 && ch <= 0x0BFF;
+}
+
 // Converts UTF-8 text of Tamil letters, ASCII and raw codes written as {232 163} into TAM text.
 // Returns nothing, with the reason in error, when a character cannot be converted.
 std::optional<std::string> UnicodeToTam(std::string_view utf8, std::string* error = nullptr);

@@ -89,14 +89,9 @@ std::string WordTranslator::FutureStem(WordCall& call) {
 // the finite form stay as they were.
 std::string WordTranslator::PresentNegative(WordCall& call) {
   if (call.root == kIru.view()) return kIllai.str();
-  const int tense = context_.Clause.TenseCode;
-  const int person = call.Person, cnt = call.Cnt, gender = call.Gender;
+  // Generate rewrites only the class arguments, so only they are put back.
   const int transitive = call.Transitive, spTrans = call.SPTrans;
   std::string form = Concat(FutureStem(call), kAtillai.str());
-  context_.Clause.TenseCode = tense;
-  call.Person = person;
-  call.Cnt = cnt;
-  call.Gender = gender;
   call.Transitive = transitive;
   call.SPTrans = spTrans;
   return form;

@@ -49,10 +49,6 @@ std::string PlainTextBytes(const RichTextBox& pane) {
   return utf8;
 }
 
-bool IsUnicodeTamil(char32_t ch) {
-  return ch >= 0x0B80 && ch <= 0x0BFF;
-}
-
 // A stretch of a UTF-8 file as the pane's text: Tamil as TAM bytes, the rest as Windows-1252.
 struct PlainPiece {
   std::string bytes;
