@@ -23,9 +23,11 @@ TEST(FitToFontTest, AGrownCaptionMovesWhatFollowsItAndTheWindowGrows) {
   auto* box = new QLineEdit(&window);
   box->setGeometry(80, 10, 100, 30);
   auto* below = new QPushButton("OK", &window);
-  below->setGeometry(10, 60, 80, 25);
+  below->setGeometry(10, 60, 50, 25);
   auto* right = new QPushButton("Cancel", &window);
   right->setGeometry(200, 60, 80, 25);
+  auto* across = new QLineEdit(&window);
+  across->setGeometry(10, 90, 280, 30);
 
   const int grow = QFontMetrics(label->font()).horizontalAdvance(label->text()) - 60;
   ASSERT_GT(grow, 0);
@@ -34,8 +36,9 @@ TEST(FitToFontTest, AGrownCaptionMovesWhatFollowsItAndTheWindowGrows) {
   EXPECT_GE(label->contentsRect().width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
   EXPECT_EQ(label->pos(), QPoint(10, 10));
   EXPECT_EQ(box->geometry(), QRect(80 + grow, 10, 100, 30)) << "moved on, not stretched";
-  EXPECT_EQ(below->geometry(), QRect(10, 60, 80, 25)) << "left of the grown edge";
+  EXPECT_EQ(below->geometry(), QRect(10, 60, 50, 25)) << "left of the grown edge";
   EXPECT_EQ(right->geometry(), QRect(200 + grow, 60, 80, 25)) << "the column moves as one";
+  EXPECT_EQ(across->geometry(), QRect(10, 90, 280 + grow, 30)) << "reaching past the edge, it widens";
   EXPECT_EQ(window.size(), QSize(300 + grow, 120)) << "a fixed size stays fixed, at the new size";
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 
