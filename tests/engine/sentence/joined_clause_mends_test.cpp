@@ -29,5 +29,21 @@ TEST_F(JoinedClauseMendsTest, WordsTheLongerSentencesStoppedAt) {
   ExpectEachTranslated(cases);
 }
 
+// "because" clauses stand before the main clause with the verbal noun and ஆல், whichever order
+// the English has; each clause keeps its own negation, and a command stays a command.
+TEST_F(JoinedClauseMendsTest, ACauseClauseTakesTheAalFormBeforeTheMainClause) {
+  const ExpectedTamil cases[] = {
+      {"We stayed home because it was raining.", "மழை பெய்துகொண்டு இருந்ததால் நாம் வீட்டில் தங்கினோம்."},
+      {"I came because you called me.", "நீ என்னை அழைத்ததால் நான் வந்தேன்."},
+      {"They won because they played well.", "அவை நன்றாக விளையாடியதால் அவை வென்றன."},
+      {"Because the baby is sleeping, do not talk loudly.", "குழந்தை தூங்கிக்கொண்டு இருப்பதால் உரக்கப் பேசாதே."},
+      {"Don't open the window because the dust will come in.", "தூசி வருவதால் ஜன்னலைத் திறக்காதே."},
+      {"He did not come because he was not well.", "அவன் நன்றாக இருக்காததால் அவன் வரவில்லை."},
+      // "because of" is a preposition: no clause moves.
+      {"He is late because of the rain.", "அவன் மழையின் காரணமாக தாமதமாக இருக்கிறான்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
