@@ -1,5 +1,7 @@
 #include "engine/clause/rendering.h"
 
+#include <utility>
+
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
@@ -180,6 +182,15 @@ class Renderer {
           at(i).oid = Oid::Adverb;
         }
       }
+      if (at(i).pid == Pid::Preposition && i >= 2 && at(i - 1).eword == "and" && at(i - 2).nid > Nid::None) {
+        // "for us and for them": the first ending belongs to the noun before "and", which a case
+        // ending never takes; each noun takes its ending and உம் in place of "and"
+        // (அவனுக்காகவும் அவளுக்காகவும், never மற்றுமுக்காக).
+        std::swap(at(i - 1), at(i));
+        --i;
+        at(i + 1).tword.clear();
+        coordinatedEndings_ = 2;
+      }
       if (at(i).pid == Pid::Preposition) {
         if (i > 0 && !genitiveJoined) {
           int wordClass = BaseClass(i);
@@ -193,6 +204,10 @@ class Renderer {
             if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
           }
           AttachTo(i, wordClass);
+          if (coordinatedEndings_ > 0) {
+            AttachUm(at(i - 1));
+            --coordinatedEndings_;
+          }
         }
         lastPreposition_ = i;
         if (IsRemovedPreposition(at(i).eword) && records_.Size() > 1) {
@@ -313,6 +328,8 @@ class Renderer {
   TranslationContext& context_;
   WordRecordList& records_;
   int lastPreposition_ = 0;
+  // The endings of "P X and P Y" still to take உம் after their case ending.
+  int coordinatedEndings_ = 0;
   int searchPosition_ = 0;
   bool allRequest_ = false;
 };

@@ -45,5 +45,19 @@ TEST_F(JoinedClauseMendsTest, ACauseClauseTakesTheAalFormBeforeTheMainClause) {
   ExpectEachTranslated(cases);
 }
 
+// A case ending goes on a noun or pronoun: each noun of "for X and for Y" takes its own ending
+// and உம் (never மற்றுமுக்காக), and "that" before an object's preposition is the pronoun, not
+// a clause opener.
+TEST_F(JoinedClauseMendsTest, CaseEndingsOnlyOnANounOrPronoun) {
+  const ExpectedTamil cases[] = {
+      {"She waited for him and for his sister.", "அவள் அவனுக்காகவும் அவனுடைய சகோதரிக்காகவும் காத்திருந்தாள்."},
+      {"We went to Chennai and to Delhi.", "நாம் சென்னைக்கும் டெல்லிக்கும் போனோம்."},
+      {"Give that to me.", "எனக்கு அதனைக் கொடு."},
+      {"Put that on the table.", "மேசையில் அதனை வை."},
+      {"He said that she will come.", "அவள் வருவாள் என்று அவன் சொன்னான்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
