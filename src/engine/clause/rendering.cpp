@@ -157,6 +157,13 @@ class Renderer {
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
       if (at(i).tword == kIn.view()) {
+        // An adjective that word order put between the noun and "of" never takes the genitive
+        // (சிறந்தவின்): it goes after it, and the noun takes it.
+        if (i >= 2 && at(i - 1).oid == Oid::Adjective && at(i - 1).nid == Nid::None &&
+            at(i - 2).nid > Nid::None) {
+          std::swap(at(i - 1), at(i));
+          --i;
+        }
         if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;

@@ -59,5 +59,13 @@ TEST_F(JoinedClauseMendsTest, CaseEndingsOnlyOnANounOrPronoun) {
   ExpectEachTranslated(cases);
 }
 
+// The genitive goes on the noun even when word order put an adjective between them (was
+// கிராமம் சிறந்தவின், an ending on an adjective). Which sense "better" takes here is not settled.
+TEST_F(JoinedClauseMendsTest, TheGenitiveNeverJoinsAnAdjective) {
+  const std::string tamil = TranslateText("Nobody knows the roads of this village better than him.");
+  EXPECT_NE(tamil.find("கிராமத்தின்"), std::string::npos) << tamil;
+  EXPECT_EQ(tamil.find("சிறந்தவின்"), std::string::npos) << tamil;
+}
+
 }  // namespace
 }  // namespace orunel::testing
