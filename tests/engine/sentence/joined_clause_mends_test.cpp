@@ -31,7 +31,7 @@ TEST_F(JoinedClauseMendsTest, WordsTheLongerSentencesStoppedAt) {
 
 // "because" clauses stand before the main clause with the verbal noun and ஆல், whichever order
 // the English has; each clause keeps its own negation, and a command stays a command.
-TEST_F(JoinedClauseMendsTest, ACauseClauseTakesTheAalFormBeforeTheMainClause) {
+TEST_F(JoinedClauseMendsTest, CauseAndConditionClausesStandBeforeTheMainClause) {
   const ExpectedTamil cases[] = {
       {"We stayed home because it was raining.", "மழை பெய்துகொண்டு இருந்ததால் நாம் வீட்டில் தங்கினோம்."},
       {"I came because you called me.", "நீ என்னை அழைத்ததால் நான் வந்தேன்."},
@@ -39,6 +39,9 @@ TEST_F(JoinedClauseMendsTest, ACauseClauseTakesTheAalFormBeforeTheMainClause) {
       {"Because the baby is sleeping, do not talk loudly.", "குழந்தை தூங்கிக்கொண்டு இருப்பதால் உரக்கப் பேசாதே."},
       {"Don't open the window because the dust will come in.", "தூசி வருவதால் ஜன்னலைத் திறக்காதே."},
       {"He did not come because he was not well.", "அவன் நன்றாக இருக்காததால் அவன் வரவில்லை."},
+      // An opening condition keeps its form too, and the command after it stays a command.
+      {"If the shop is closed, buy the rice tomorrow.", "கடை மூடப்பட்டால் அரிசி நாளை வாங்கு."},
+      {"If it rains, we will stay at home.", "மழை பெய்தால் நாம் வீட்டில் தங்குவோம்."},
       // "because of" is a preposition: no clause moves.
       {"He is late because of the rain.", "அவன் மழையின் காரணமாக தாமதமாக இருக்கிறான்."},
   };
