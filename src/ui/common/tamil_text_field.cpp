@@ -315,6 +315,7 @@ void TamilInput::SetSelStart(int position) {
 void TamilInput::SetSelLength(int length) {
   box_->SetSelLength(length);
 }
+
 QFont TamilInput::TypingFont() const {
   QFont font = box_->Widget()->font();
   if (typingFormat_ && typingFormat_->hasProperty(QTextFormat::FontFamilies))

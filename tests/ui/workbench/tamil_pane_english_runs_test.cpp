@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -19,6 +20,7 @@
 #include "ui/common/keyboard_state.h"
 #include "ui/common/message_box.h"
 #include "ui/common/pane_rtf.h"
+#include "ui/common/print_dialog.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/post_editor/post_editor_modal.h"
@@ -135,6 +137,22 @@ TEST_F(TamilPaneEnglishRunsTest, EnglishTypedInEnglishModeStaysEnglishInThePaneT
   FindCommand(main, "EdTamil")->trigger();
   EXPECT_EQ(reopened, Expected());
   EXPECT_EQ(main.Text1->ScriptRuns(), Expected());
+}
+
+TEST_F(TamilPaneEnglishRunsTest, PrintedEnglishStaysEnglish) {
+  if (QProcess::execute("pdftotext", {"-v"}) < 0)
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  FrmtransPre& main = ShownMainWindow();
+  main.Text1->SetScriptRuns(Expected());
+  PrintDialog::QueueAnswer({(dir_ / "mixed.pdf").string(), false});
+  FindCommand(main, "tp")->trigger();
+  ASSERT_EQ(PrintDialog::TakeShown().size(), 1u);
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {QString::fromStdString((dir_ / "mixed.pdf").string()), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(-1));
+  const std::string text = pdftotext.readAllStandardOutput().toStdString();
+  EXPECT_NE(text.find("Hello, caf"), std::string::npos) << text;
+  EXPECT_NE(text.find("க"), std::string::npos) << text;
 }
 
 // What the program writes into the pane is TAM text, also where the caret stands after English.
