@@ -10,6 +10,7 @@
 #include "platform/byte_text.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
@@ -29,10 +30,18 @@ RtfFormat RunFormat(const QTextCharFormat& format, const QFont& boxFont) {
   return run;
 }
 
-// Whether a fragment holds TAM bytes: everything in a Tamil box, and text in the TAM font elsewhere.
+// Whether a fragment holds TAM bytes: everything in a Tamil box but its English runs, and text in the
+// TAM font elsewhere.
 bool IsTamFragment(const RichTextBox& box, const QTextCharFormat& format, const QFont& boxFont) {
-  return box.TextKind() == ByteTextKind::Tam ||
+  return (box.TextKind() == ByteTextKind::Tam && !IsEnglishRun(format)) ||
          format.font().resolve(boxFont).family() == QLatin1String(kTamFontFamily);
+}
+
+// Whether a run read into a Tamil box is English: one not marked as TAM, in a face that is not a TAM
+// one (files of the older form carry their Tamil in the TAM face, unmarked).
+bool IsEnglishRunIn(const RichTextBox& box, const RtfFormat& format) {
+  return box.TextKind() == ByteTextKind::Tam && !format.tam && !format.font.empty() &&
+         QString::fromStdString(format.font).left(3).toUpper() != QLatin1String("TAM");
 }
 
 // One line of a fragment: a TAM run with its Unicode Tamil in a Unicode Tamil font, English bytes,
@@ -86,7 +95,9 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
   // One edit block: the document is laid out once at its end, not again after every run.
   cursor.beginEditBlock();
   for (const RtfRun& run : document.runs) {
-    QTextCharFormat format;
+    const bool english = IsEnglishRunIn(box, run.format);
+    QTextCharFormat format =
+        english ? EnglishRunFormat(QString::fromStdString(run.format.font)) : QTextCharFormat();
     if (run.format.tam)
       format.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
     else if (!run.format.font.empty())
@@ -102,7 +113,7 @@ void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
       std::string line = lines[i];
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (i > 0) cursor.insertBlock();
-      cursor.insertText(ByteTextToQString(line, box.TextKind()), format);
+      cursor.insertText(english ? BytesToQString(line) : ByteTextToQString(line, box.TextKind()), format);
     }
   }
   cursor.endEditBlock();

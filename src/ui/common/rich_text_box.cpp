@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/byte_text.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -68,6 +69,19 @@ bool MatchesAt(const std::string& text, size_t at, std::string_view what, bool m
   return true;
 }
 
+// The format Tamil text takes where the format at hand may be an English run's.
+QTextCharFormat TamilFormat(const QTextCharFormat& atHand) {
+  return IsEnglishRun(atHand) ? QTextCharFormat() : atHand;
+}
+
+// Inserts TAM text in the format at the cursor, or as Tamil where that is an English run's.
+void InsertTam(QTextCursor& cursor, const QString& text) {
+  if (IsEnglishRun(cursor.charFormat()))
+    cursor.insertText(text, TamilFormat(cursor.charFormat()));
+  else
+    cursor.insertText(text);
+}
+
 // The editor of a box: a Tamil box copies and pastes Tamil through the program's clipboard forms;
 // an English box pastes plain text.
 class ByteTextEditor final : public QTextEdit {
@@ -79,9 +93,9 @@ class ByteTextEditor final : public QTextEdit {
   QMimeData* createMimeDataFromSelection() const override {
     if (kind_ != ByteTextKind::Tam) return QTextEdit::createMimeDataFromSelection();
     const QTextCursor cursor = textCursor();
-    const QString raw =
-        RawText(this).mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-    return TamMimeData(QStringToTam(raw)).release();  // the caller owns it
+    const ScriptText selected =
+        ScriptTextOf(*document(), cursor.selectionStart(), cursor.selectionEnd(), "\n");
+    return ScriptTextMimeData(selected).release();  // the caller owns it
   }
 
   bool canInsertFromMimeData(const QMimeData* source) const override {
@@ -94,9 +108,14 @@ class ByteTextEditor final : public QTextEdit {
       QTextEdit::insertFromMimeData(source);
       return;
     }
-    const PastedTam pasted = TamFromMimeData(source);
     QTextCursor cursor = textCursor();
-    cursor.insertText(TamToQString(pasted.tamText));
+    if (const std::optional<ScriptText> runs = ScriptTextFromMimeData(source); runs && runs->HasEnglish()) {
+      InsertScriptText(cursor, *runs, TamilFormat(currentCharFormat()), EnglishRunFormat());
+      setTextCursor(cursor);
+      return;
+    }
+    const PastedTam pasted = TamFromMimeData(source);
+    InsertTam(cursor, TamToQString(pasted.tamText));
     setTextCursor(cursor);
     if (pasted.leftOut > 0 && reportLeftOut_) reportLeftOut_(pasted.leftOut);
   }
@@ -163,7 +182,30 @@ std::string RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(std::string_view text) {
+  // Bytes set in a Tamil box are TAM text, even where the caret stood in an English run.
+  if (IsEnglishRun(editor_->currentCharFormat()))
+    editor_->setCurrentCharFormat(TamilFormat(editor_->currentCharFormat()));
   editor_->setPlainText(ForEditor(text, kind_));
+}
+
+ScriptText RichTextBox::ScriptRuns() const {
+  if (kind_ != ByteTextKind::Tam) return ScriptText::English(Text());
+  return ScriptTextOf(*editor_->document(), 0, editor_->document()->characterCount() - 1, kLineBreak);
+}
+
+void RichTextBox::SetScriptRuns(const ScriptText& text) {
+  if (kind_ != ByteTextKind::Tam || !text.HasEnglish()) {
+    SetText(text.Bytes());
+    return;
+  }
+  // As SetText: the text takes the format for typing that the box has, the English runs their own.
+  const QTextCharFormat tamil = TamilFormat(editor_->currentCharFormat());
+  editor_->setPlainText(QString());
+  QTextCursor cursor(editor_->document());
+  cursor.beginEditBlock();
+  InsertScriptText(cursor, text, tamil, EnglishRunFormat());
+  cursor.endEditBlock();
+  editor_->moveCursor(QTextCursor::Start);
 }
 
 int RichTextBox::SelStart() const {
@@ -191,7 +233,7 @@ std::string RichTextBox::SelText() const {
 
 void RichTextBox::SetSelText(std::string_view text) {
   QTextCursor cursor = editor_->textCursor();
-  cursor.insertText(ForEditor(text, kind_));
+  InsertTam(cursor, ForEditor(text, kind_));
   editor_->setTextCursor(cursor);
 }
 

@@ -2,12 +2,14 @@
 // The rich text box of the main window's panes: a Qt text editor behind the few operations the
 // program uses. Text goes in and out as bytes (Windows-1252 English or TAM), line breaks as "\r\n";
 // SelStart, SelLength and Find positions count characters of that text, a line break as two.
-// A Tamil box copies Unicode Tamil for other programs and its bytes for itself (ui/common/tam_clipboard.h).
+// A Tamil box copies Unicode Tamil for other programs and its bytes for itself (ui/common/tam_clipboard.h);
+// English runs in it (the post editor's English) are copied as English.
 #include <QColor>
 #include <QWidget>
 #include <string>
 #include <string_view>
 
+#include "tamil/script_text.h"
 #include "ui/common/tam_qstring.h"
 
 class QTextEdit;
@@ -30,6 +32,12 @@ class RichTextBox : public QWidget {
 
   std::string Text() const;
   void SetText(std::string_view text);
+  // A Tamil box's text with its English runs (ui/common/script_runs_qt.h), line breaks as "\r\n";
+  // an English box's text is one English run.
+  ScriptText ScriptRuns() const;
+  // Replaces the text: in a Tamil box English runs show in the English run face and stay English;
+  // text without English is set as SetText sets it.
+  void SetScriptRuns(const ScriptText& text);
 
   int SelStart() const;
   // Moves the caret to start (clamped to the text) and empties the selection.

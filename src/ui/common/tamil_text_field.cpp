@@ -14,6 +14,7 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/settings_save_report.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_qstring.h"
@@ -93,7 +94,8 @@ class TamilInput::Box {
   virtual int SelStart() const = 0;
   virtual void SetSelStart(int position) = 0;
   virtual void SetSelLength(int length) = 0;
-  virtual void ReplaceSelection(const QString& text) = 0;
+  // format: the one typed text takes (a multi-line box), or none for the format at the caret.
+  virtual void ReplaceSelection(const QString& text, const QTextCharFormat* format) = 0;
 };
 
 class TamilInput::LineBox final : public TamilInput::Box {
@@ -113,7 +115,7 @@ class TamilInput::LineBox final : public TamilInput::Box {
     const int available = static_cast<int>(edit_->text().size()) - start;
     edit_->setSelection(start, std::clamp(length, 0, available));
   }
-  void ReplaceSelection(const QString& text) override { edit_->insert(text); }
+  void ReplaceSelection(const QString& text, const QTextCharFormat*) override { edit_->insert(text); }
 
  private:
   QLineEdit* edit_;
@@ -138,9 +140,12 @@ class TamilInput::TextBox final : public TamilInput::Box {
     cursor.setPosition(std::clamp(start + length, start, Length()), QTextCursor::KeepAnchor);
     edit_->setTextCursor(cursor);
   }
-  void ReplaceSelection(const QString& text) override {
+  void ReplaceSelection(const QString& text, const QTextCharFormat* format) override {
     QTextCursor cursor = edit_->textCursor();
-    cursor.insertText(text);
+    if (format)
+      cursor.insertText(text, *format);
+    else
+      cursor.insertText(text);
     edit_->setTextCursor(cursor);
   }
 
@@ -252,7 +257,7 @@ void TamilInput::HandleCharacter(int code) {
       Compose(code);
       return;
     case TamilDispatch::ByFont:
-      if (FontNameIsTam(box_->Widget()->font())) {
+      if (FontNameIsTam(TypingFont())) {
         int KeyAscii = code;
         KeystrokeComposer(session_, *host_, *this).ComposeTyped(KeyAscii);  // another mode drops the key
       } else {
@@ -310,9 +315,22 @@ void TamilInput::SetSelStart(int position) {
 void TamilInput::SetSelLength(int length) {
   box_->SetSelLength(length);
 }
+
+QFont TamilInput::TypingFont() const {
+  QFont font = box_->Widget()->font();
+  if (typingFormat_ && typingFormat_->hasProperty(QTextFormat::FontFamilies))
+    font.setFamilies(typingFormat_->fontFamilies().toStringList());
+  return font;
+}
+
+bool TamilInput::TypesEnglish() const {
+  return ShowsEnglish() || (dispatch_ == TamilDispatch::ByFont && !FontNameIsTam(TypingFont()));
+}
+
 void TamilInput::ReplaceSelection(std::string_view tamText) {
   // English typed in English script shows as its own characters (both forms read back as the bytes).
-  box_->ReplaceSelection(ShowsEnglish() ? BytesToQString(tamText) : TamToQString(tamText));
+  box_->ReplaceSelection(TypesEnglish() ? BytesToQString(tamText) : TamToQString(tamText),
+                         typingFormat_ ? &*typingFormat_ : nullptr);
 }
 
 void TamilInput::SendBackspace() {
@@ -411,7 +429,9 @@ void TamilLineEdit::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, QWidget* parent)
-    : QTextEdit(parent), input_(new TamilInput(session, this, dispatch)) {
+    : QTextEdit(parent),
+      input_(new TamilInput(session, this, dispatch)),
+      englishFace_(QString::fromLatin1(kEnglishRunFace)) {
   setAcceptRichText(false);
 }
 
@@ -424,11 +444,31 @@ void TamilTextEdit::SetTamText(std::string_view tamText) {
   input_->EndComposition();
 }
 
+void TamilTextEdit::SetEnglishRunFace(const QString& face) {
+  if (face == englishFace_) return;
+  englishFace_ = face;
+  SetEnglishRunsFace(*document(), face);
+}
+
+ScriptText TamilTextEdit::Runs() const {
+  return ScriptTextOf(*document(), 0, document()->characterCount() - 1, "\n");
+}
+
+void TamilTextEdit::SetRuns(const ScriptText& text) {
+  if (!text.HasEnglish()) {
+    SetTamText(text.Bytes());
+    return;
+  }
+  clear();
+  QTextCursor cursor(document());
+  InsertScriptText(cursor, text, QTextCharFormat(), EnglishRunFormat(englishFace_));
+  input_->EndComposition();
+}
+
 QMimeData* TamilTextEdit::createMimeDataFromSelection() const {
   const QTextCursor cursor = textCursor();
-  const QString raw =
-      document()->toRawText().mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart());
-  return TamMimeData(QStringToTam(raw)).release();  // the caller owns it
+  const ScriptText selected = ScriptTextOf(*document(), cursor.selectionStart(), cursor.selectionEnd(), "\n");
+  return ScriptTextMimeData(selected).release();  // the caller owns it
 }
 
 bool TamilTextEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -436,12 +476,22 @@ bool TamilTextEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TamilTextEdit::insertFromMimeData(const QMimeData* source) {
-  const PastedTam pasted = TamFromMimeData(source);
   input_->EndComposition();
+  ScriptText text;
+  int leftOut = 0;
+  if (const std::optional<ScriptText> runs = ScriptTextFromMimeData(source)) {
+    text = *runs;
+  } else if (input_->TypesEnglish() && !source->hasFormat(kTamMimeType)) {
+    text = ScriptText::English(QStringToBytes(source->text()));
+  } else {
+    const PastedTam pasted = TamFromMimeData(source);
+    text = ScriptText::Tamil(pasted.tamText);
+    leftOut = pasted.leftOut;
+  }
   QTextCursor cursor = textCursor();
-  cursor.insertText(TamToQString(pasted.tamText));
+  InsertScriptText(cursor, text, QTextCharFormat(), EnglishRunFormat(englishFace_));
   setTextCursor(cursor);
-  if (pasted.leftOut > 0) emit input_->pasteLeftOut(pasted.leftOut);
+  if (leftOut > 0) emit input_->pasteLeftOut(leftOut);
 }
 
 }  // namespace orunel

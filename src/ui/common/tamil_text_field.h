@@ -9,15 +9,18 @@
 // the box, an English character typed into it, typing moving to another field, and a mode switch.
 #include <QLineEdit>
 #include <QObject>
+#include <QTextCharFormat>
 #include <QTextEdit>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/settings_store.h"
 #include "tamil/composer_field.h"
 #include "tamil/keyboard_session.h"
+#include "tamil/script_text.h"
 
 class QKeyEvent;
 
@@ -57,6 +60,12 @@ class TamilInput : public QObject, public ComposerField {
   // ByScript in English script: the box shows English as its Windows-1252 characters, and copies and
   // pastes plain text.
   bool ShowsEnglish() const;
+
+  // ByFont in a multi-line box: the format typed text takes, whatever the text at the caret has (the
+  // post editor's script runs); its face, else the box's, says whether keys go to the composer.
+  void SetTypingFormat(const QTextCharFormat& format) { typingFormat_ = format; }
+  // Whether typed text goes in as English: ByFont with a face not beginning with "TAM", or ShowsEnglish.
+  bool TypesEnglish() const;
 
   // F2 switches to Tamil99, F3 to Tamil Typewriter; the mode is saved as "User Option OTMode" under
   // appName and keyboardModeChanged is emitted (the dictionary forms show KeyboardModeHint).
@@ -109,6 +118,7 @@ class TamilInput : public QObject, public ComposerField {
   void Compose(int code);
   void InsertAsTyped(int code);
   void SendKey(int qtKey, const QString& text);
+  QFont TypingFont() const;
 
   KeyboardSession& session_;
   std::unique_ptr<Box> box_;
@@ -117,6 +127,7 @@ class TamilInput : public QObject, public ComposerField {
   QWidget* widget_;       // the box
   QWidget* mouseTarget_;  // where its mouse presses arrive (a QTextEdit's viewport)
   std::function<TamilScript()> scriptChooser_;
+  std::optional<QTextCharFormat> typingFormat_;
   SettingsStore* modeStore_ = nullptr;
   std::string modeAppName_;
   int tamil99Key_ = Qt::Key_F2;
@@ -160,15 +171,22 @@ class TamilTextEdit : public QTextEdit {
   // The text as TAM bytes; paragraphs are separated by "\n".
   std::string TamText() const;
   void SetTamText(std::string_view tamText);
+  // The text with its English runs (script_runs_qt.h); paragraphs are separated by "\n".
+  ScriptText Runs() const;
+  void SetRuns(const ScriptText& text);
+  // The face of the English runs, those there and those still to come (SetRuns, a paste).
+  void SetEnglishRunFace(const QString& face);
 
  protected:
-  // Copy, Cut, Paste and drag and drop through the program's Tamil clipboard forms.
+  // Copy, Cut, Paste and drag and drop through the program's Tamil clipboard forms, with the runs;
+  // plain text pasted while the box types English comes in as English.
   QMimeData* createMimeDataFromSelection() const override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
 
  private:
   TamilInput* input_;
+  QString englishFace_;
 };
 
 }  // namespace orunel

@@ -250,7 +250,8 @@ void PostEditorWindow::Align(Qt::Alignment alignment, const char* pressedButton)
 void PostEditorWindow::Mnufonts_Click() {
   const bool scrollLockOn = keys_.GetKeyState(vk::ScrollLock) == 1;
   for (;;) {
-    QFont preset(Text1->font().family());
+    // English takes a face of its own: the Tamil text keeps the box's.
+    QFont preset(scrollLockOn ? engFont_ : Text1->font().family());
     preset.setPointSize(Text1->font().pointSize());
     const std::optional<QFont> chosen = FontDialog::Choose(this, preset);
     if (!chosen) return;
@@ -264,9 +265,14 @@ void PostEditorWindow::Mnufonts_Click() {
       continue;
     }
     QFont font = Text1->font();
-    font.setFamily(chosen->family());
+    if (scrollLockOn)
+      engFont_ = chosen->family();
+    else
+      tamFont_ = chosen->family();
+    font.setFamily(tamFont_);
     if (chosen->pointSize() > 0) font.setPointSize(chosen->pointSize());
     Text1->setFont(font);
+    ApplyTypingScript(typesEnglish_);
     return;
   }
 }

@@ -2,7 +2,8 @@
 // What the post editor needs of the window that opened it: the main window's place, its Tamil pane
 // for the hand-back, the program's other windows, and the credits screen.
 #include <QRect>
-#include <string>
+
+#include "tamil/script_text.h"
 
 class QWidget;
 
@@ -14,8 +15,9 @@ class PostEditorHost {
 
   // The main window's left, top, width and height (it keeps them while hidden).
   virtual QRect MainWindowGeometry() const = 0;
-  // Replaces the Tamil pane's whole text by TAM text, as plain text.
-  virtual void HandBack(const std::string& tamText) = 0;
+  // Replaces the Tamil pane's whole text by the editor's: TAM text with the English typed in English
+  // mode as English runs; paragraphs are separated by "\n".
+  virtual void HandBack(const ScriptText& text) = 0;
   // Closes every open window of the program but the main window and the editor, the most recently
   // opened first.
   virtual void CloseOtherWindows(QWidget* editor) = 0;

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 
 #include "ui/common/keyboard_state.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/session.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/common/virtual_keys.h"
@@ -151,24 +152,21 @@ void PostEditorWindow::Text1_KeyUp(int k) {
     right->SetGlyphPicture(KeyPicture::HookStroke, false);
 }
 
-// On the key-up of Scroll Lock: Text1 takes the remembered face of the new script, the keys one of
-// the two fixed faces.
+// On the key-up of Scroll Lock: the next keys type in the face of the new script, the keys show one
+// of the two fixed faces; the text already typed keeps its script and face.
 void PostEditorWindow::ScriptSwitch() {
-  QString keyFace;
-  if (ScrollLockOn()) {
-    tamFont_ = curFont_;
-    curFont_ = engFont_;
-    keyFace = QStringLiteral("ARIAL");
-  } else {
-    engFont_ = curFont_;
-    curFont_ = tamFont_;
-    keyFace = QStringLiteral("TAM-Vazhan");
-  }
-  Frame1->SetCharacterKeyFace(keyFace);
-  QFont font = Text1->font();
-  font.setFamily(curFont_);
-  Text1->setFont(font);
+  const bool english = ScrollLockOn();
+  Frame1->SetCharacterKeyFace(english ? QStringLiteral("ARIAL") : QStringLiteral("TAM-Vazhan"));
+  ApplyTypingScript(english);
   ShowKeyboard(keyboard_.ShiftUp(CaptionSetInForce()));
+}
+
+void PostEditorWindow::ApplyTypingScript(bool english) {
+  typesEnglish_ = english;
+  curFont_ = english ? engFont_ : tamFont_;
+  Text1->SetEnglishRunFace(engFont_);
+  // Tamil takes the box's own font, so that the Font command and the styles reach all of it.
+  Text1->Input().SetTypingFormat(english ? EnglishRunFormat(engFont_) : QTextCharFormat());
 }
 
 }  // namespace orunel

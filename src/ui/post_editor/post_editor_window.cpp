@@ -78,8 +78,9 @@ void PostEditorWindow::Load() {
   Action("Align Left")->setChecked(true);
   engFont_ = kEnglishFace;
   tamFont_ = kTamilFace;
-  // At opening Scroll Lock counts as on when toggled or held down.
-  curFont_ = keys_.GetKeyState(vk::ScrollLock) == 0 ? tamFont_ : engFont_;
+  // At opening Scroll Lock counts as on when toggled or held down. The text itself is shown as it is
+  // whatever the keys type.
+  const bool english = keys_.GetKeyState(vk::ScrollLock) != 0;
   const bool tamil99 = mode == kTamil99Mode;
   Action("mnukeytam")->setChecked(tamil99);
   Action("mnukeytype")->setChecked(!tamil99);
@@ -89,9 +90,10 @@ void PostEditorWindow::Load() {
     session_.Keyboard().Layouts.LoadTypewriterKeys();  // a stored mode 2 stays 2
   }
   sbStatusBar->SetPanelText(1, LayoutStatusLine(tamil99));
-  QFont font(curFont_);
+  QFont font(tamFont_);
   font.setPointSize(12);
   Text1->setFont(font);
+  ApplyTypingScript(english);
   Frame1->SetCharacterKeyFace(curFont_);
 }
 
@@ -120,6 +122,14 @@ std::string PostEditorWindow::TamText() const {
 
 void PostEditorWindow::SetTamText(const std::string& tamText) {
   Text1->SetTamText(tamText);
+}
+
+ScriptText PostEditorWindow::Runs() const {
+  return Text1->Runs();
+}
+
+void PostEditorWindow::SetRuns(const ScriptText& text) {
+  Text1->SetRuns(text);
 }
 
 void PostEditorWindow::LayOutText(bool recomputeWidth) {
@@ -153,7 +163,7 @@ void PostEditorWindow::resizeEvent(QResizeEvent* event) {
 
 void PostEditorWindow::closeEvent(QCloseEvent* event) {
   // Every close request hands the text back first, also one the user then cancels.
-  host_.HandBack(TamText());
+  host_.HandBack(Runs());
   if (!textUnchanged_ &&
       MessageBox::Show(this, kExitQuestion, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
     event->ignore();
@@ -183,8 +193,10 @@ void PostEditorWindow::mnuFileNew_Click() {
   Text1->SetTamText("");
   QFont font = Text1->font();
   font.setPointSize(12);
-  font.setFamily(kTamilFace);  // whatever the Scroll Lock state; the faces of the switch stay
+  font.setFamily(kTamilFace);  // whatever the Scroll Lock state; the English face stays
   Text1->setFont(font);
+  tamFont_ = kTamilFace;
+  ApplyTypingScript(typesEnglish_);
   QPalette palette = Text1->palette();
   palette.setColor(QPalette::Text, palette.color(QPalette::ButtonText));
   Text1->setPalette(palette);

@@ -2,6 +2,8 @@
 // frmMain: the Tamil post editor. The user corrects the Tamil text in Text1, typing through the
 // composer of the keyboard mode (or in English while Scroll Lock is on) or clicking the on-screen
 // keyboard; every close request hands the text back to the main window, asking first when it changed.
+// Scroll Lock switches what the next keys type, never what is shown: English goes in as runs of its
+// own, in the English face, and stays English in the text handed back.
 //
 // The on-screen keyboard's state (Caps, Shift, the key codes and captions) is a value of its own
 // (tamil/on_screen_keyboard.h); the panel Frame1 is its picture. The window's work is split by
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "tamil/on_screen_keyboard.h"
+#include "tamil/script_text.h"
 
 namespace orunel {
 
@@ -38,13 +41,16 @@ class PostEditorWindow : public QMainWindow {
   // The text as TAM bytes, and setting it (the main window's Edit Tamil Text).
   std::string TamText() const;
   void SetTamText(const std::string& tamText);
+  // The text with its English runs, and setting it.
+  ScriptText Runs() const;
+  void SetRuns(const ScriptText& text);
 
   // The window's state as it stands.
   bool TextUnchanged() const { return textUnchanged_; }
   bool KeyboardShown() const { return keyboardShown_; }
   // 1 English, 2 Tamil: the script of the last key typed or clicked.
   int ScriptState() const { return scriptState_; }
-  // The face Text1 has for the script in force.
+  // The face the next keys type in: the Tamil face, or the English one while Scroll Lock is on.
   const QString& CurFont() const { return curFont_; }
   const OnScreenKeyboard& Keyboard() const { return keyboard_; }
 
@@ -88,6 +94,8 @@ class PostEditorWindow : public QMainWindow {
   void Text1_KeyUp(int keyCode);
   void Text1_KeyPress(int keyAscii);
   void ScriptSwitch();
+  // Typed text takes the face of the script in force; the text already there keeps its own.
+  void ApplyTypingScript(bool english);
 
   // post_editor_keys.cpp: the on-screen keys.
   void ConnectKeys();
@@ -128,6 +136,7 @@ class PostEditorWindow : public QMainWindow {
   bool keyboardShown_ = false;
   bool firstActivationDone_ = false;
   int scriptState_ = 2;
+  bool typesEnglish_ = false;
   QString engFont_;
   QString tamFont_;
   QString curFont_;

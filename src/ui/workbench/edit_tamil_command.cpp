@@ -22,7 +22,7 @@ class MainWindowEditorHost final : public PostEditorHost {
 
   QRect MainWindowGeometry() const override { return window_.geometry(); }
 
-  void HandBack(const std::string& tamText) override { window_.Text1->SetText(tamText); }
+  void HandBack(const ScriptText& text) override { window_.Text1->SetScriptRuns(text); }
 
   void CloseOtherWindows(QWidget* editor) override {
     for (QWidget* other : OpenWindowsNewestFirst())
@@ -37,7 +37,7 @@ class MainWindowEditorHost final : public PostEditorHost {
 };
 
 // The pane's line breaks are CR LF; the editor's paragraphs are separated by LF.
-std::string WithNewlines(const std::string& text) {
+std::string WithNewlines(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -54,7 +54,7 @@ void EditTamilText(FrmtransPre& window, Session& session, Workbench& workbench) 
   MainWindowEditorHost host(window, workbench);
   {
     PostEditorWindow editor(session, session.LockKeys(), host);
-    editor.SetTamText(WithNewlines(window.Text1->Text()));
+    editor.SetRuns(window.Text1->ScriptRuns().Mapped(WithNewlines));
     RunPostEditorModal(editor);
   }
   window.show();

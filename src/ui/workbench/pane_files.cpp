@@ -22,6 +22,7 @@
 #include "ui/common/pane_rtf.h"
 #include "ui/common/print_dialog.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_font.h"
 
 namespace orunel {
@@ -129,7 +130,7 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       QTextCharFormat format = fragment.charFormat();
-      const bool tam = pane.TextKind() == ByteTextKind::Tam ||
+      const bool tam = (pane.TextKind() == ByteTextKind::Tam && !IsEnglishRun(format)) ||
                        format.font().resolve(page.defaultFont()).family() == QLatin1String(kTamFontFamily);
       if (!fragment.isValid() || !tam) continue;
       QString chars = fragment.text();

@@ -143,18 +143,19 @@ TEST_F(PostEditorTest, FontDialogComesBackUntilTheFaceFitsTheScript) {
   for (const Case& c : cases) {
     keys_.SetToggled(vk::ScrollLock, c.scrollLock);
     PostEditorWindow& editor = Shown();
-    const QString before = Text1(editor).font().family();
+    const QString before = editor.CurFont();
     for (const char* face : c.faces) FontDialog::QueueAnswer(QFont(face, 16));
     for (size_t i = 0; i < c.messages.size(); ++i) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Trigger("Fnt");
     std::vector<std::string> messages;
     for (const auto& asked : MessageBox::TakeAsked()) messages.push_back(asked.text);
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(Text1(editor).font().family(), c.faces.back());
+    // The English face is the one English is typed in; the text box keeps its Tamil face.
+    EXPECT_EQ(editor.CurFont(), c.faces.back());
+    EXPECT_EQ(Text1(editor).font().family(), c.scrollLock ? "TAM-Vazhan" : c.faces.back());
     EXPECT_EQ(Text1(editor).font().pointSize(), 16);
-    // Each showing was preset with the text box's face, never with a rejected choice.
+    // Each showing was preset with the face of the script in force, never with a rejected choice.
     for (const QFont& preset : FontDialog::TakePresets()) EXPECT_EQ(preset.family(), before);
-    EXPECT_EQ(editor.CurFont(), before);
     EXPECT_TRUE(editor.TextUnchanged());
   }
   keys_.SetToggled(vk::ScrollLock, false);

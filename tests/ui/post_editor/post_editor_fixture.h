@@ -69,19 +69,22 @@ inline void Activate(PostEditorWindow& editor) {
 class RecordingHost final : public PostEditorHost {
  public:
   QRect MainWindowGeometry() const override { return mainGeometry; }
-  void HandBack(const std::string& tamText) override { handedBack.push_back(tamText); }
+  void HandBack(const ScriptText& text) override {
+    handedBack.push_back(text.Bytes());
+    handedBackRuns.push_back(text);
+  }
   void CloseOtherWindows(QWidget*) override { ++closeOthers; }
   void ShowCredits(QWidget*) override { ++credits; }
 
   QRect mainGeometry{10, 20, 800, 560};
-  std::vector<std::string> handedBack;
+  std::vector<std::string> handedBack;  // the bytes of each text handed back
+  std::vector<ScriptText> handedBackRuns;
   int closeOthers = 0;
   int credits = 0;
 };
 
 class PostEditorTest : public ::testing::Test {
  protected:
-
   void TearDown() override { editor_.reset(); }
 
   // The editor, loaded (not shown); settings and lock keys are set before.

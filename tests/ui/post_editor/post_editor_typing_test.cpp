@@ -1,4 +1,8 @@
+#include <QClipboard>
+#include <QTextBlock>
+
 #include "post_editor_fixture.h"
+#include "support/script_text_print.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/tam_qstring.h"
 
@@ -30,34 +34,104 @@ TEST_F(PostEditorTest, TypedKeysGoThroughTheComposerOfTheModeWhileTheFaceIsTam) 
   }
 }
 
-TEST_F(PostEditorTest, ScrollLockSwitchesBetweenTheTamilAndTheEnglishFace) {
+// Each stretch of Text1 as it is drawn: its characters and the face that draws them.
+std::vector<std::pair<QString, QString>> DrawnStretches(const TamilTextEdit& box) {
+  std::vector<std::pair<QString, QString>> stretches;
+  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      stretches.emplace_back(it.fragment().text(),
+                             it.fragment().charFormat().font().resolve(box.font()).family());
+  return stretches;
+}
+
+// Tamil kaa, English "Hq, ", Tamil ka: as typed with Scroll Lock switched on and off between.
+ScriptText KaaEnglishKa() {
+  ScriptText text = ScriptText::Tamil(tam({232, 163}));
+  text.Append("Hq, ", Script::English);
+  text.Append(tam({232}), Script::Tamil);
+  return text;
+}
+
+TEST_F(PostEditorTest, ScrollLockSwitchesWhatIsTypedAndTheTextKeepsItsScripts) {
   StoreMode("3");
   PostEditorWindow& editor = Shown();
   QTest::keyClicks(&Text1(editor), "hq");
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(Text1(editor).font().family(), "ARIAL");
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan") << "the text already there stays Tamil";
+  EXPECT_EQ(editor.CurFont(), "ARIAL");
   EXPECT_EQ(CharacterKey(editor, 0).font().family(), "ARIAL");
   EXPECT_EQ(CharacterKey(editor, 0).text(), "q");  // English captions
-  QTest::keyClicks(&Text1(editor), "Hq,");
-  EXPECT_EQ(editor.TamText(), tam({232, 163}) + "Hq,");
+  QTest::keyClicks(&Text1(editor), "Hq, ");
   EXPECT_EQ(editor.ScriptState(), 1);
 
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+  EXPECT_EQ(editor.CurFont(), "TAM-Vazhan");
   EXPECT_EQ(CharacterKey(editor, 0).text(), TamToQString(tam({221})));
   QTest::keyClicks(&Text1(editor), "h");
-  EXPECT_EQ(editor.TamText(), tam({232, 163}) + "Hq," + tam({232}));
   EXPECT_EQ(editor.ScriptState(), 2);
+
+  EXPECT_EQ(editor.Runs(), KaaEnglishKa());
+  EXPECT_EQ(editor.TamText(), tam({232, 163}) + "Hq, " + tam({232}));
+  using Stretches = std::vector<std::pair<QString, QString>>;
+  EXPECT_EQ(DrawnStretches(Text1(editor)), (Stretches{{TamToQString(tam({232, 163})), "TAM-Vazhan"},
+                                                      {"Hq, ", "ARIAL"},
+                                                      {TamToQString(tam({232})), "TAM-Vazhan"}}));
+
+  // Typing Tamil inside the English run gives Tamil, and English inside Tamil gives English.
+  Click(Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) Click(Qt::Key_Right);
+  QTest::keyClicks(&Text1(editor), "h");
+  ScriptText inside = ScriptText::Tamil(tam({232, 163}));
+  inside.Append("H", Script::English);
+  inside.Append(tam({232}), Script::Tamil);
+  inside.Append("q, ", Script::English);
+  inside.Append(tam({232}), Script::Tamil);
+  EXPECT_EQ(editor.Runs(), inside);
+
+  MessageBox::QueueAnswer(MessageBox::Answer::Yes);
+  EXPECT_TRUE(editor.close());
+  MessageBox::TakeAsked();
+  ASSERT_FALSE(host_.handedBackRuns.empty());
+  EXPECT_EQ(host_.handedBackRuns.back(), inside) << "English goes back as English";
 }
 
-TEST_F(PostEditorTest, AFontChosenThroughTheDialogDoesNotComeBackAfterTwoSwitches) {
+TEST_F(PostEditorTest, CopyAndPasteKeepTheEnglishOfTheText) {
+  PostEditorWindow& editor = Shown();
+  editor.SetRuns(KaaEnglishKa());
+  EXPECT_EQ(editor.Runs(), KaaEnglishKa());
+  Text1(editor).selectAll();
+  Trigger("mnuEditCopy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+            "கா"
+            "Hq, "
+            "க")
+      << "English as typed";
+
+  Trigger("mnuFileNew");
+  Trigger("mnuEditPaste");
+  EXPECT_EQ(editor.Runs(), KaaEnglishKa());
+
+  // Plain text from another program comes in as Tamil (what has no Tamil form left out, as before), or
+  // as English while Scroll Lock is on.
+  for (const bool english : {false, true}) {
+    if (english) Click(Qt::Key_ScrollLock);
+    Trigger("mnuFileNew");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("கா cat"));
+    Trigger("mnuEditPaste");
+    const ScriptText expected =
+        english ? ScriptText::English("?? cat") : ScriptText::Tamil(tam({232, 163}) + " ");
+    EXPECT_EQ(editor.Runs().Serialized(), expected.Serialized()) << english;
+  }
+}
+
+TEST_F(PostEditorTest, AFontChosenThroughTheDialogStaysThroughTwoSwitches) {
   PostEditorWindow& editor = Shown();
   FontDialog::QueueAnswer(QFont("TAM-Other", 14));
   Trigger("Mnufonts");
   EXPECT_EQ(Text1(editor).font().family(), "TAM-Other");
   Click(Qt::Key_ScrollLock);
   Click(Qt::Key_ScrollLock);
-  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Other");
   EXPECT_EQ(Text1(editor).font().pointSize(), 14);
 }
 

@@ -197,14 +197,16 @@ TEST_F(PostEditorTest, LoadTakesTheStoredModeAndTheScrollLockFace) {
     EXPECT_EQ(session_.Keyboard().Layouts.Loaded(),
               c.tamil99Checked ? KeyboardLayoutKind::Tamil99 : KeyboardLayoutKind::TamilTypewriter);
   }
-  // Scroll Lock held or toggled at opening: the English face in Text1 and on the keys.
+  // Scroll Lock held or toggled at opening: English is typed, in the English face, and the keys show
+  // it; the text keeps the Tamil face.
   for (const auto& [toggled, held, face] :
        {std::tuple{false, false, "TAM-Vazhan"}, std::tuple{true, false, "ARIAL"},
         std::tuple{false, true, "ARIAL"}}) {
     keys_.SetToggled(vk::ScrollLock, toggled);
     keys_.SetHeld(vk::ScrollLock, held);
     PostEditorWindow& editor = Open();
-    EXPECT_EQ(Text1(editor).font().family(), face);
+    EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+    EXPECT_EQ(editor.CurFont(), face);
     EXPECT_EQ(CharacterKey(editor, 5).font().family(), face);
     EXPECT_EQ(Text1(editor).font().pointSize(), 12);
   }

@@ -39,7 +39,7 @@ namespace {
 class QuietHost final : public PostEditorHost {
  public:
   QRect MainWindowGeometry() const override { return {10, 20, 800, 560}; }
-  void HandBack(const std::string&) override {}
+  void HandBack(const ScriptText&) override {}
   void CloseOtherWindows(QWidget*) override {}
   void ShowCredits(QWidget*) override {}
 };
