@@ -137,21 +137,29 @@ bool RuleMatchesAt(const std::string& text, size_t at, const Rewrite& rule) {
   return MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge);
 }
 
+// The first place from at on where the rule matches, or the text's size. Every rule is tried on
+// every sentence and most find nothing: the first character sorts out nearly every place.
+size_t NextMatch(const std::string& text, size_t at, const Rewrite& rule) {
+  const char first = rule.ignoreCase ? LowerAscii(rule.find[0]) : rule.find[0];
+  for (; at < text.size(); ++at) {
+    const char c = rule.ignoreCase ? LowerAscii(text[at]) : text[at];
+    if (c == first && RuleMatchesAt(text, at, rule)) return at;
+  }
+  return text.size();
+}
+
 // Matches are found in the text as it was, left to right, without overlapping. Most rules find
 // nothing in a sentence, which is then left as it is.
 void Apply(std::string& text, const Rewrite& rule) {
-  size_t at = 0;
-  while (at < text.size() && !RuleMatchesAt(text, at, rule)) ++at;
+  size_t at = NextMatch(text, 0, rule);
   if (at >= text.size()) return;
   const size_t findSize = std::string_view(rule.find).size();
   std::string result(text, 0, at);
   while (at < text.size()) {
-    if (RuleMatchesAt(text, at, rule)) {
-      result += rule.replacement;
-      at += findSize;
-    } else {
-      result.push_back(text[at++]);
-    }
+    result += rule.replacement;
+    const size_t next = NextMatch(text, at + findSize, rule);
+    result.append(text, at + findSize, next - (at + findSize));
+    at = next;
   }
   text = std::move(result);
 }
