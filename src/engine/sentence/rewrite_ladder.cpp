@@ -1,6 +1,7 @@
 #include "engine/sentence/rewrite_ladder.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "engine/sentence/time_clauses.h"
@@ -138,14 +139,23 @@ bool RuleMatchesAt(const std::string& text, size_t at, const Rewrite& rule) {
 }
 
 // The first place from at on where the rule matches, or the text's size. Every rule is tried on
-// every sentence and most find nothing: the first character sorts out nearly every place.
+// every sentence and most find nothing: only the places that hold the rule's first character (in
+// either case where case is ignored) are tried.
 size_t NextMatch(const std::string& text, size_t at, const Rewrite& rule) {
   const char first = rule.ignoreCase ? LowerAscii(rule.find[0]) : rule.find[0];
-  for (; at < text.size(); ++at) {
-    const char c = rule.ignoreCase ? LowerAscii(text[at]) : text[at];
-    if (c == first && RuleMatchesAt(text, at, rule)) return at;
+  const char other = rule.ignoreCase && IsAsciiLetter(first) ? static_cast<char>(first - 'a' + 'A') : first;
+  const char* begin = text.data();
+  const size_t size = text.size();
+  while (at < size) {
+    const void* found = std::memchr(begin + at, first, size - at);
+    size_t place = found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : size;
+    if (other != first)
+      if (const void* upper = std::memchr(begin + at, other, place - at))
+        place = static_cast<size_t>(static_cast<const char*>(upper) - begin);
+    if (place >= size || RuleMatchesAt(text, place, rule)) return place;
+    at = place + 1;
   }
-  return text.size();
+  return size;
 }
 
 // Matches are found in the text as it was, left to right, without overlapping. Most rules find
