@@ -3,7 +3,8 @@
 // damage report for that window), then killed. The splash that comes first gets a click as soon
 // as it is mapped, as a user in a hurry would give it. Beside it, a minimal Qt program with the same
 // three panes (menu, status bar, three text panes) under the same server sets the bar. Needs an X
-// server (bench.sh starts one with xvfb-run). Settings go to a fresh folder, never the user's.
+// server (bench.sh starts one with xvfb-run). Settings go to a fresh folder, never the user's; a
+// first start, untimed (shown as "first start ms"), fills it as any user's first start does.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <benchmark/benchmark.h>
@@ -160,9 +161,17 @@ void TimeStartUp(benchmark::State& state, const std::filesystem::path& program,
   std::vector<std::string> variables = ProgramEnvironment(configFolder);
   double cpuSeconds = 0;
   double peakRssMb = 0;
-  for (auto _ : state) {
+  // The first start in a fresh settings folder, untimed: it does what a program does once only (the
+  // dictionary's full check is remembered in the settings). The timed starts are the later ones.
+  std::filesystem::remove_all(configFolder);
+  std::filesystem::create_directories(configFolder);
+  const Started first = StartAndWait(display.get(), damageEvent, program, variables, mainTitle);
+  if (!first.ok) {
+    state.SkipWithError("the main window was not shown within 20 s");
     std::filesystem::remove_all(configFolder);
-    std::filesystem::create_directories(configFolder);
+    return;
+  }
+  for (auto _ : state) {
     const Started started = StartAndWait(display.get(), damageEvent, program, variables, mainTitle);
     if (!started.ok) {
       state.SkipWithError("the main window was not shown within 20 s");
@@ -175,6 +184,7 @@ void TimeStartUp(benchmark::State& state, const std::filesystem::path& program,
   std::filesystem::remove_all(configFolder);
   state.counters["cpu s"] = benchmark::Counter(cpuSeconds, benchmark::Counter::kAvgIterations);
   state.counters["peak RSS MB"] = peakRssMb;
+  state.counters["first start ms"] = first.seconds * 1000;
 }
 
 void StartProgramToMainWindowPainted(benchmark::State& state) {

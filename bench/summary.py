@@ -77,6 +77,8 @@ def main():
     add("start-up to main window painted", "StartProgramToMainWindowPainted",
         lambda r: "%.3f s (%.2f s CPU, peak RSS %.1f MB)" % (ms(r) / 1000, r["cpu s"], r["peak RSS MB"]),
         "<= 0.3 s")
+    add("first start (fresh settings: the dictionary's once-only check)", "StartProgramToMainWindowPainted",
+        lambda r: "%.3f s" % (r["first start ms"] / 1000), "")
     add("main window shown, in process (offscreen)", "ShowMainWindow", lambda r: "%.3f s" % (ms(r) / 1000), "")
     add("peak RSS after 10,000 sentences", "TranslateTenThousandSentences/iterations:3",
         lambda r: "%.1f MB" % r["peak RSS MB"], "<= 60 MB")

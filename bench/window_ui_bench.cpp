@@ -103,6 +103,10 @@ void TranslateVariedInMainWindow(benchmark::State& state) {
     return;
   }
   main->rtf->SetText(english);
+  // One run untimed, as the engine has before its timed run: both then start from a dictionary
+  // connection that has prepared its statements and read its pages once.
+  translate->trigger();
+  QCoreApplication::processEvents();
   for (auto _ : state) {
     translate->trigger();
     QCoreApplication::processEvents();

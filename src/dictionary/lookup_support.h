@@ -1,8 +1,6 @@
 #pragma once
 // What the lookups of this folder share: the connection they read through and their counts.
 // Not for use outside src/dictionary.
-#include <string>
-
 #include "dictionary/dictionary_db.h"
 #include "platform/sql_database.h"
 
@@ -14,9 +12,9 @@ inline SqlDatabase* Connection(Dictionary& dictionary) {
 }
 
 // The count a count(*) query gives; 0 when the dictionary is not open or the query fails.
-inline int Count(Dictionary& dictionary, const std::string& sql, const SqlParams& params) {
+inline int Count(Dictionary& dictionary, const SqlQuery& query, const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
-  return db ? static_cast<int>(db->Scalar(sql, params).AsInt()) : 0;
+  return db ? static_cast<int>(db->Scalar(query, params).AsInt()) : 0;
 }
 
 }  // namespace orunel::lookup_support

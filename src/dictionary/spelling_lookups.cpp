@@ -66,11 +66,12 @@ bool AddNew(SqlDatabase& db, const SuggestionPass& pass, const std::string& part
 }  // namespace
 
 bool WordOrUserHolds(Dictionary& dictionary, const std::string& eword) {
-  return lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM word WHERE eword = ?)", {eword}) >
-             0 ||
-         lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM word WHERE altword = ?)", {eword}) >
-             0 ||
-         lookup_support::Count(dictionary, "SELECT EXISTS (SELECT 1 FROM user WHERE eword = ?)", {eword}) > 0;
+  static const SqlQuery inWord("SELECT EXISTS (SELECT 1 FROM word WHERE eword = ?)");
+  static const SqlQuery inWordAltword("SELECT EXISTS (SELECT 1 FROM word WHERE altword = ?)");
+  static const SqlQuery inUser("SELECT EXISTS (SELECT 1 FROM user WHERE eword = ?)");
+  return lookup_support::Count(dictionary, inWord, {eword}) > 0 ||
+         lookup_support::Count(dictionary, inWordAltword, {eword}) > 0 ||
+         lookup_support::Count(dictionary, inUser, {eword}) > 0;
 }
 
 std::vector<std::string> SpellingSuggestions(Dictionary& dictionary, const std::string& Missedwrd) {

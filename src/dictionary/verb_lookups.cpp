@@ -13,40 +13,43 @@ using lookup_support::Count;
 std::optional<VerbRow> FirstVerbRow(Dictionary& dictionary, const SqlValue& wordid) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return std::nullopt;
-  const Recordset rows = db->OpenRecordset(
-      "SELECT tword, NoOfformat, Intrans, trans FROM verb WHERE Wordid = ? ORDER BY rowid LIMIT 1", {wordid});
+  static const SqlQuery query(
+      "SELECT tword, NoOfformat, Intrans, trans FROM verb WHERE Wordid = ? ORDER BY rowid LIMIT 1");
+  const Recordset rows = db->OpenRecordset(query, {wordid});
   if (rows.Eof()) return std::nullopt;
-  return VerbRow{rows.Field("tword").AsText(), static_cast<int>(rows.Field("NoOfformat").AsInt()),
-                 static_cast<int>(rows.Field("Intrans").AsInt()),
-                 static_cast<int>(rows.Field("trans").AsInt())};
+  auto number = [&](int column) { return static_cast<int>(rows.Field(column).AsInt()); };
+  return VerbRow{rows.Field(0).AsText(), number(1), number(2), number(3)};
 }
 
 int CountVerbOldByEword(Dictionary& dictionary, const std::string& eword) {
-  return Count(dictionary, "SELECT count(*) FROM verbold WHERE eword = ?", {eword});
+  static const SqlQuery query("SELECT count(*) FROM verbold WHERE eword = ?");
+  return Count(dictionary, query, {eword});
 }
 
 int CountVerbOldByWordid(Dictionary& dictionary, long long wordid) {
-  return Count(dictionary, "SELECT count(*) FROM verbold WHERE Wordid = ?", {wordid});
+  static const SqlQuery query("SELECT count(*) FROM verbold WHERE Wordid = ?");
+  return Count(dictionary, query, {wordid});
 }
 
 std::optional<VerbOldRow> FirstVerbOldRow(Dictionary& dictionary, long long wordid) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return std::nullopt;
-  const Recordset rows = db->OpenRecordset(
-      "SELECT eword, one, two, three, four, five, inf FROM verbold WHERE Wordid = ? ORDER BY rowid LIMIT 1",
-      {wordid});
+  static const SqlQuery query(
+      "SELECT eword, one, two, three, four, five, inf FROM verbold WHERE Wordid = ? ORDER BY rowid LIMIT 1");
+  const Recordset rows = db->OpenRecordset(query, {wordid});
   if (rows.Eof()) return std::nullopt;
-  auto text = [&](const char* column) { return rows.Field(column).AsText(); };
-  return VerbOldRow{text("eword"), text("one"),  text("two"), text("three"),
-                    text("four"),  text("five"), text("inf")};
+  auto text = [&](int column) { return rows.Field(column).AsText(); };
+  return VerbOldRow{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
 }
 
 bool ListedInResverb(Dictionary& dictionary, double wordid) {
-  return Count(dictionary, "SELECT count(*) FROM resverb WHERE wordid = ?", {wordid}) > 0;
+  static const SqlQuery query("SELECT count(*) FROM resverb WHERE wordid = ?");
+  return Count(dictionary, query, {wordid}) > 0;
 }
 
 bool ListedInNatverb(Dictionary& dictionary, double wordid) {
-  return Count(dictionary, "SELECT count(*) FROM natverb WHERE wordid = ?", {wordid}) > 0;
+  static const SqlQuery query("SELECT count(*) FROM natverb WHERE wordid = ?");
+  return Count(dictionary, query, {wordid}) > 0;
 }
 
 }  // namespace orunel

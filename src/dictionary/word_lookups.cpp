@@ -1,5 +1,7 @@
 #include "dictionary/word_lookups.h"
 
+#include <memory>
+
 #include "dictionary/lookup_support.h"
 
 namespace orunel {
@@ -43,23 +45,25 @@ WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
   return row;
 }
 
-std::vector<WordRow> ReadWordRows(Dictionary& dictionary, LookupTable table, const std::string& sql,
+std::vector<WordRow> ReadWordRows(Dictionary& dictionary, LookupTable table, const SqlQuery& query,
                                   const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return {};
   std::vector<WordRow> found;
-  Recordset rows = db->OpenRecordset(sql, params);
+  Recordset rows = db->OpenRecordset(query, params);
   if (rows.FieldCount() != kColumnCount) return found;
   found.reserve(rows.RecordCount());
   for (; !rows.Eof(); rows.MoveNext()) found.push_back(ReadWordRow(rows, table));
   return found;
 }
 
-std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, LookupTable table, const std::string& sql,
+std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, LookupTable table, const SqlQuery& query,
                                         const SqlParams& params) {
-  std::vector<WordRow> rows = ReadWordRows(dictionary, table, sql, params);
-  if (rows.empty()) return std::nullopt;
-  return std::move(rows.front());
+  SqlDatabase* db = Connection(dictionary);
+  if (!db) return std::nullopt;
+  const Recordset rows = db->OpenRecordset(query, params);
+  if (rows.FieldCount() != kColumnCount || rows.Eof()) return std::nullopt;
+  return ReadWordRow(rows, table);
 }
 
 const char* TableName(LookupTable table) {
@@ -75,36 +79,36 @@ const char* TableName(LookupTable table) {
 }
 
 // The rows of a table that meet the condition, in stored order; "the first row" reads that row
-// only. Each text is the same for every word, so the connection's statement cache serves every
-// lookup.
+// only. Each text is the same for every word, so the connection keeps one statement for it.
 std::string RowsSql(LookupTable table, const std::string& condition, bool firstOnly = false) {
   const char* columns = table == LookupTable::Ambigue ? kAmbigueColumns : kWordColumns;
   return std::string("SELECT ") + columns + " FROM " + TableName(table) + " WHERE " + condition +
          " ORDER BY rowid" + (firstOnly ? " LIMIT 1" : "");
 }
 
-// The texts of the lookups by eword or altword, made once: they are asked for every word.
-const std::string& ByColumnSql(LookupTable table, LookupColumn column, bool firstOnly) {
-  static const auto texts = [] {
-    std::vector<std::string> made;
+// The lookups by eword or altword, made once: they are asked for every word.
+const SqlQuery& ByColumnQuery(LookupTable table, LookupColumn column, bool firstOnly) {
+  static const auto queries = [] {
+    std::vector<std::unique_ptr<SqlQuery>> made;
     for (const LookupTable t : {LookupTable::Word, LookupTable::Ambigue, LookupTable::User})
       for (const char* condition : {"eword = ?", "altword = ?"})
-        for (const bool first : {false, true}) made.push_back(RowsSql(t, condition, first));
+        for (const bool first : {false, true})
+          made.push_back(std::make_unique<SqlQuery>(RowsSql(t, condition, first)));
     return made;
   }();
-  return texts[static_cast<size_t>(table) * 4 + static_cast<size_t>(column) * 2 + (firstOnly ? 1 : 0)];
+  return *queries[static_cast<size_t>(table) * 4 + static_cast<size_t>(column) * 2 + (firstOnly ? 1 : 0)];
 }
 
 }  // namespace
 
 std::vector<WordRow> WordRows(Dictionary& dictionary, LookupTable table, LookupColumn column,
                               const std::string& word) {
-  return ReadWordRows(dictionary, table, ByColumnSql(table, column, false), {word});
+  return ReadWordRows(dictionary, table, ByColumnQuery(table, column, false), {word});
 }
 
 std::optional<WordRow> FirstWordRow(Dictionary& dictionary, LookupTable table, LookupColumn column,
                                     const std::string& word) {
-  return ReadFirstWordRow(dictionary, table, ByColumnSql(table, column, true), {word});
+  return ReadFirstWordRow(dictionary, table, ByColumnQuery(table, column, true), {word});
 }
 
 WordSearch FindWordRow(Dictionary& dictionary, const std::string& word) {
@@ -114,50 +118,52 @@ WordSearch FindWordRow(Dictionary& dictionary, const std::string& word) {
 }
 
 std::optional<WordRow> FirstPresentParticipleRow(Dictionary& dictionary, const SqlValue& wordid) {
-  static const std::string sql = RowsSql(LookupTable::Word, "wordid = ? AND vid = 2 AND tense = 3", true);
-  return ReadFirstWordRow(dictionary, LookupTable::Word, sql, {wordid});
+  static const SqlQuery query(RowsSql(LookupTable::Word, "wordid = ? AND vid = 2 AND tense = 3", true));
+  return ReadFirstWordRow(dictionary, LookupTable::Word, query, {wordid});
 }
 
 int CountWordRows(Dictionary& dictionary, const std::string& eword) {
-  return Count(dictionary, "SELECT count(*) FROM word WHERE eword = ?", {eword});
+  static const SqlQuery query("SELECT count(*) FROM word WHERE eword = ?");
+  return Count(dictionary, query, {eword});
 }
 
 std::vector<WordRow> AmbigueRows(Dictionary& dictionary, const std::string& word) {
-  static const std::string sql = RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?");
-  return ReadWordRows(dictionary, LookupTable::Ambigue, sql, {word, word});
+  static const SqlQuery query(RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?"));
+  return ReadWordRows(dictionary, LookupTable::Ambigue, query, {word, word});
 }
 
 std::optional<WordRow> FirstAmbigueRow(Dictionary& dictionary, const std::string& word,
                                        std::optional<int> tsno) {
-  static const std::string anySense = RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?", true);
-  static const std::string sense =
-      RowsSql(LookupTable::Ambigue, "(eword = ? OR altword = ?) AND tsno = ?", true);
+  static const SqlQuery anySense(RowsSql(LookupTable::Ambigue, "eword = ? OR altword = ?", true));
+  static const SqlQuery sense(RowsSql(LookupTable::Ambigue, "(eword = ? OR altword = ?) AND tsno = ?", true));
   if (!tsno) return ReadFirstWordRow(dictionary, LookupTable::Ambigue, anySense, {word, word});
   return ReadFirstWordRow(dictionary, LookupTable::Ambigue, sense, {word, word, *tsno});
 }
 
 int CountAmbigueRows(Dictionary& dictionary, const std::string& word) {
-  return Count(dictionary, "SELECT count(*) FROM ambigue WHERE eword = ? OR altword = ?", {word, word});
+  static const SqlQuery query("SELECT count(*) FROM ambigue WHERE eword = ? OR altword = ?");
+  return Count(dictionary, query, {word, word});
 }
 
 int CountAmbigueRows(Dictionary& dictionary, const std::string& word, int tsno) {
-  return Count(dictionary, "SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = ?",
-               {word, word, tsno});
+  static const SqlQuery query("SELECT count(*) FROM ambigue WHERE (eword = ? OR altword = ?) AND tsno = ?");
+  return Count(dictionary, query, {word, word, tsno});
 }
 
 int CountAmbigueByEword(Dictionary& dictionary, const std::string& eword) {
-  return Count(dictionary, "SELECT count(*) FROM ambigue WHERE eword = ?", {eword});
+  static const SqlQuery query("SELECT count(*) FROM ambigue WHERE eword = ?");
+  return Count(dictionary, query, {eword});
 }
 
 int CountAmbigueByEwordWithOid(Dictionary& dictionary, const std::string& eword) {
-  return Count(dictionary, "SELECT count(*) FROM ambigue WHERE oid <> 0 AND eword = ?", {eword});
+  static const SqlQuery query("SELECT count(*) FROM ambigue WHERE oid <> 0 AND eword = ?");
+  return Count(dictionary, query, {eword});
 }
 
 bool HasChoiceMeaning(Dictionary& dictionary, LookupColumn column, const std::string& word) {
-  const char* sql = column == LookupColumn::Eword
-                        ? "SELECT count(*) FROM ambigue WHERE eword = ? AND vid < 1 AND tsno = -1"
-                        : "SELECT count(*) FROM ambigue WHERE altword = ? AND vid < 1 AND tsno = -1";
-  return Count(dictionary, sql, {word}) > 0;
+  static const SqlQuery byEword("SELECT count(*) FROM ambigue WHERE eword = ? AND vid < 1 AND tsno = -1");
+  static const SqlQuery byAltword("SELECT count(*) FROM ambigue WHERE altword = ? AND vid < 1 AND tsno = -1");
+  return Count(dictionary, column == LookupColumn::Eword ? byEword : byAltword, {word}) > 0;
 }
 
 }  // namespace orunel

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/cp1252_codec.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 // Rows remembered for held reads before the memory is emptied: far more than a long text asks.
 constexpr size_t kMaxRemembered = 50000;
+
+// The number the next lookup query gets.
+std::atomic<size_t> nextQueryNumber{0};
 
 // Statements run by any connection of this process that may have written to a file.
 std::atomic<unsigned long long> processWrites{0};
@@ -54,7 +58,11 @@ SqlValue ReadColumn(sqlite3_stmt* statement, int column) {
     default: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
       const int size = sqlite3_column_bytes(statement, column);
-      return SqlValue(Utf8ToCp1252(std::string_view(text ? text : "", static_cast<size_t>(size))));
+      const std::string_view utf8(text ? text : "", static_cast<size_t>(size));
+      // Plain ASCII reads the same in both.
+      if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return SqlValue(std::string(utf8));
+      return SqlValue(Utf8ToCp1252(utf8));
     }
   }
 }
@@ -86,6 +94,8 @@ std::string ImmutableUri(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+SqlQuery::SqlQuery(std::string sql) : sql_(std::move(sql)), number_(nextQueryNumber++) {}
 
 void SqlDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
   sqlite3_finalize(statement);
@@ -152,6 +162,7 @@ bool SqlDatabase::Close() {
   ForgetRows();
   holdReads_ = false;
   readOpen_ = false;
+  lookupStatements_.clear();
   statements_.clear();
   if (!db_) return true;
   const bool closed = sqlite3_close(db_) == SQLITE_OK;
@@ -189,13 +200,33 @@ void SqlDatabase::SetBusyTimeout(int milliseconds) {
   if (db_) sqlite3_busy_timeout(db_, milliseconds);
 }
 
-SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
-  auto it = statements_.find(sql);
-  if (it != statements_.end()) {
-    sqlite3_reset(it->second.handle.get());
-    sqlite3_clear_bindings(it->second.handle.get());
-    return &it->second;
+SqlDatabase::Statement* SqlDatabase::Prepared(const std::string& sql) {
+  const auto it = statements_.find(sql);
+  return it == statements_.end() ? nullptr : &it->second;
+}
+
+SqlDatabase::Statement* SqlDatabase::Prepared(const SqlQuery& query) {
+  if (query.Number() < lookupStatements_.size() && lookupStatements_[query.Number()])
+    return lookupStatements_[query.Number()];
+  // Asked first by its text, or not at all yet.
+  Statement* statement = Prepared(query.Sql());
+  if (statement) {
+    if (query.Number() >= lookupStatements_.size()) lookupStatements_.resize(query.Number() + 1, nullptr);
+    lookupStatements_[query.Number()] = statement;
   }
+  return statement;
+}
+
+SqlDatabase::Statement* SqlDatabase::Prepare(const std::string& sql) {
+  if (Statement* known = Prepared(sql)) {
+    sqlite3_reset(known->handle.get());
+    sqlite3_clear_bindings(known->handle.get());
+    return known;
+  }
+  return PrepareNew(sql);
+}
+
+SqlDatabase::Statement* SqlDatabase::PrepareNew(const std::string& sql) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
     Fail();
@@ -229,8 +260,12 @@ bool SqlDatabase::Bind(sqlite3_stmt* statement, const SqlParams& params) {
     } else if (value.IsReal()) {
       rc = sqlite3_bind_double(statement, at, value.AsDouble());
     } else {
-      const std::string utf8 = Cp1252ToUtf8(value.AsText());
-      rc = sqlite3_bind_text(statement, at, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      // English words are plain ASCII, the same bytes in UTF-8: bound as they stand.
+      const std::string& text = std::get<std::string>(value.Raw());
+      const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+      const std::string utf8 = ascii ? std::string() : Cp1252ToUtf8(text);
+      const std::string& bound = ascii ? text : utf8;
+      rc = sqlite3_bind_text(statement, at, bound.data(), static_cast<int>(bound.size()), SQLITE_TRANSIENT);
     }
     if (rc != SQLITE_OK) {
       Fail("bind");
@@ -262,22 +297,36 @@ bool SqlDatabase::Execute(const std::string& sql, const SqlParams& params) {
 }
 
 Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& params) {
+  return ReadRows(sql, nullptr, params);
+}
+
+Recordset SqlDatabase::OpenRecordset(const SqlQuery& query, const SqlParams& params) {
+  return ReadRows(query.Sql(), &query, params);
+}
+
+Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params) {
   lastError_.clear();
   lastCode_ = 0;
   if (queryObserver_) queryObserver_(sql, params);
   const bool remember = holdReads_ && EnsureReadOpen();
+  Statement* prepared = query ? Prepared(*query) : Prepared(sql);
   std::string key;
   if (remember) {
     // A statement asked before is prepared already; its remembered rows are found by parameters.
     key = ParamsKey(params);
-    const auto known = statements_.find(sql);
-    if (known != statements_.end()) {
-      const auto found = known->second.remembered.find(key);
-      if (found != known->second.remembered.end()) return found->second;
+    if (prepared) {
+      const auto found = prepared->remembered.find(key);
+      if (found != prepared->remembered.end()) return found->second;
     }
   }
   Recordset result;
-  Statement* prepared = Prepare(sql);
+  if (prepared) {
+    sqlite3_reset(prepared->handle.get());
+    sqlite3_clear_bindings(prepared->handle.get());
+  } else {
+    prepared = PrepareNew(sql);
+    if (prepared && query) Prepared(*query);  // found by its number from now on
+  }
   if (!prepared || !Bind(prepared->handle.get(), params)) {
     result.error_ = lastError_;
     return result;
@@ -285,6 +334,7 @@ Recordset SqlDatabase::OpenRecordset(const std::string& sql, const SqlParams& pa
   sqlite3_stmt* statement = prepared->handle.get();
   Recordset::Data& data = result.OwnData();
   const int columns = sqlite3_column_count(statement);
+  data.columns.reserve(static_cast<size_t>(columns));
   for (int c = 0; c < columns; ++c) data.columns.emplace_back(sqlite3_column_name(statement, c));
   int rc;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -377,7 +427,13 @@ Recordset SqlDatabase::OpenTable(const std::string& table) {
 }
 
 SqlValue SqlDatabase::Scalar(const std::string& sql, const SqlParams& params) {
-  Recordset rows = OpenRecordset(sql, params);
+  const Recordset rows = OpenRecordset(sql, params);
+  if (rows.Eof() || rows.FieldCount() == 0) return SqlValue();
+  return rows.Field(0);
+}
+
+SqlValue SqlDatabase::Scalar(const SqlQuery& query, const SqlParams& params) {
+  const Recordset rows = OpenRecordset(query, params);
   if (rows.Eof() || rows.FieldCount() == 0) return SqlValue();
   return rows.Field(0);
 }

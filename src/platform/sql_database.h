@@ -17,6 +17,22 @@ struct sqlite3_stmt;
 
 namespace orunel {
 
+// A query the program asks again and again with other parameters (a lookup): its text is made once,
+// and each connection keeps its statement by the query's number, so asking it builds and hashes no
+// text. Made once, as a constant that lives as long as the program.
+class SqlQuery {
+ public:
+  explicit SqlQuery(std::string sql);
+  SqlQuery(const SqlQuery&) = delete;
+  SqlQuery& operator=(const SqlQuery&) = delete;
+  const std::string& Sql() const { return sql_; }
+  size_t Number() const { return number_; }
+
+ private:
+  std::string sql_;
+  size_t number_;
+};
+
 class SqlDatabase {
  public:
   // ReadOnly never writes to the file or beside it (no journal-mode change, no -wal/-shm files), so
@@ -36,10 +52,13 @@ class SqlDatabase {
   bool Execute(const std::string& sql, const SqlParams& params = {});
   // Runs a query and reads all of its rows.
   Recordset OpenRecordset(const std::string& sql, const SqlParams& params = {});
+  // The same for a lookup, its statement found by the query's number.
+  Recordset OpenRecordset(const SqlQuery& query, const SqlParams& params = {});
   // Opens a whole table (in rowid order) as a recordset that can add and edit rows.
   Recordset OpenTable(const std::string& table);
   // The first column of the first row, or Null when there is none.
   SqlValue Scalar(const std::string& sql, const SqlParams& params = {});
+  SqlValue Scalar(const SqlQuery& query, const SqlParams& params = {});
 
   // Closes the connection at once; false (reason in LastError) when the file could not be
   // finished. The object is unusable afterwards.
@@ -97,6 +116,14 @@ class SqlDatabase {
   // The connection's statement of that text, prepared at its first use and reset; nullptr when it
   // does not prepare.
   Statement* Prepare(const std::string& sql);
+  // The statement already prepared for that text or lookup, as it was left; nullptr when none is.
+  Statement* Prepared(const std::string& sql);
+  Statement* Prepared(const SqlQuery& query);
+  // Prepares a statement the connection does not have yet.
+  Statement* PrepareNew(const std::string& sql);
+  // Runs a query (a lookup when query is given) and reads its rows, or hands out the rows it gave
+  // before while reads are held.
+  Recordset ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params);
   // Drops the rows remembered for held reads.
   void ForgetRows();
   // Begins the held read transaction unless one is open; false when the caller's own transaction
@@ -125,6 +152,8 @@ class SqlDatabase {
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
   std::unordered_map<std::string, Statement> statements_;
+  // The statements of the lookups asked so far, by query number (nullptr: not asked yet).
+  std::vector<Statement*> lookupStatements_;
   std::string lastError_;
   int lastCode_ = 0;
   // One entry per open BeginTransaction: true when it also began the outer BEGIN IMMEDIATE.

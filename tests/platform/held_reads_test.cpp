@@ -1,5 +1,5 @@
 // Held reads on a connection: one read transaction and remembered rows, which must never hide a
-// change, nor keep a write of this connection from reaching the file.
+// change, nor keep a write of this connection from reaching the file; the same for lookups.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +17,13 @@ struct TwoConnections {
   explicit TwoConnections(const std::filesystem::path& file)
       : reader(SqlDatabase::Open(file, SqlDatabase::OpenMode::CreateIfMissing)),
         other(SqlDatabase::Open(file, SqlDatabase::OpenMode::ExistingFile)) {}
+  // The count by the query's text, checked against the same count asked as a lookup (a statement of
+  // its own, found by the query's number on each connection, with rows remembered apart).
   long long Count(SqlDatabase& db) {
-    return db.Scalar("SELECT count(*) FROM word WHERE eword = ?", {"go"}).AsInt();
+    static const SqlQuery lookup("SELECT count(*) AS n FROM word WHERE eword = ?");
+    const long long byText = db.Scalar("SELECT count(*) FROM word WHERE eword = ?", {"go"}).AsInt();
+    EXPECT_EQ(db.Scalar(lookup, {"go"}).AsInt(), byText);
+    return byText;
   }
 
   std::unique_ptr<SqlDatabase> reader;

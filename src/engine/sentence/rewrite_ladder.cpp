@@ -1,6 +1,7 @@
 #include "engine/sentence/rewrite_ladder.h"
 
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "engine/sentence/cause_clauses.h"
@@ -138,21 +139,38 @@ bool RuleMatchesAt(const std::string& text, size_t at, const Rewrite& rule) {
   return MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge);
 }
 
+// The first place from at on where the rule matches, or the text's size. Every rule is tried on
+// every sentence and most find nothing: only the places that hold the rule's first character (in
+// either case where case is ignored) are tried.
+size_t NextMatch(const std::string& text, size_t at, const Rewrite& rule) {
+  const char first = rule.ignoreCase ? LowerAscii(rule.find[0]) : rule.find[0];
+  const char other = rule.ignoreCase && IsAsciiLetter(first) ? static_cast<char>(first - 'a' + 'A') : first;
+  const char* begin = text.data();
+  const size_t size = text.size();
+  while (at < size) {
+    const void* found = std::memchr(begin + at, first, size - at);
+    size_t place = found ? static_cast<size_t>(static_cast<const char*>(found) - begin) : size;
+    if (other != first)
+      if (const void* upper = std::memchr(begin + at, other, place - at))
+        place = static_cast<size_t>(static_cast<const char*>(upper) - begin);
+    if (place >= size || RuleMatchesAt(text, place, rule)) return place;
+    at = place + 1;
+  }
+  return size;
+}
+
 // Matches are found in the text as it was, left to right, without overlapping. Most rules find
 // nothing in a sentence, which is then left as it is.
 void Apply(std::string& text, const Rewrite& rule) {
-  size_t at = 0;
-  while (at < text.size() && !RuleMatchesAt(text, at, rule)) ++at;
+  size_t at = NextMatch(text, 0, rule);
   if (at >= text.size()) return;
   const size_t findSize = std::string_view(rule.find).size();
   std::string result(text, 0, at);
   while (at < text.size()) {
-    if (RuleMatchesAt(text, at, rule)) {
-      result += rule.replacement;
-      at += findSize;
-    } else {
-      result.push_back(text[at++]);
-    }
+    result += rule.replacement;
+    const size_t next = NextMatch(text, at + findSize, rule);
+    result.append(text, at + findSize, next - (at + findSize));
+    at = next;
   }
   text = std::move(result);
 }

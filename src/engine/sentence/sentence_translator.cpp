@@ -111,7 +111,8 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
   const size_t open = Sentence.find('(');
   // Brackets that hold no passage (a "(" that nothing closes, a ")" that nothing opened) would
   // lose the sentence: it is translated as if they were not there.
-  if (open == std::string::npos || Sentence.find(')', open + 1) == std::string::npos)
+  if ((open == std::string::npos || Sentence.find(')', open + 1) == std::string::npos) &&
+      Sentence.find_first_of("()") != std::string::npos)
     Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " "), ")", " ");
   if (open != std::string::npos && Sentence.find(')', open + 1) != std::string::npos) {
     Sentence = ReplaceAll(ReplaceAll(Sentence, "(", " ("), ")", " )");

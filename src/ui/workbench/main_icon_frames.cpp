@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "tamil/tam_literal.h"
+#include "ui/common/lazy_icon.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 
@@ -36,10 +37,16 @@ QPixmap DrawFrame(int frame, int size) {
   return pixmap;
 }
 
+// Each frame is painted when first shown: the window shows the first at once, the others one by one.
 std::array<QIcon, kIconFrameCount> DrawFrames() {
   std::array<QIcon, kIconFrameCount> frames;
-  for (int frame = 0; frame < kIconFrameCount; ++frame)
-    for (int size : {16, 32, 48}) frames[static_cast<size_t>(frame)].addPixmap(DrawFrame(frame, size));
+  for (int frame = 0; frame < kIconFrameCount; ++frame) {
+    frames[static_cast<size_t>(frame)] = LazyIcon([frame] {
+      QIcon icon;
+      for (int size : {16, 32, 48}) icon.addPixmap(DrawFrame(frame, size));
+      return icon;
+    });
+  }
   return frames;
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "tamil/tam_literal.h"
+#include "ui/common/lazy_icon.h"
 #include "ui/common/menu_items.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -85,7 +86,7 @@ void BuildHelpMenu(QMenuBar& bar) {
 }
 
 // A toolbar picture: a small coloured tile with a short label, Tamil labels in the TAM font.
-QIcon ButtonPicture(const QString& label, const QColor& colour, bool tamil) {
+QIcon PaintButtonPicture(const QString& label, const QColor& colour, bool tamil) {
   QIcon icon;
   for (int size : {16, 24, 32}) {
     QPixmap pixmap(size, size);
@@ -104,6 +105,12 @@ QIcon ButtonPicture(const QString& label, const QColor& colour, bool tamil) {
     icon.addPixmap(pixmap);
   }
   return icon;
+}
+
+// Painted when first drawn: most buttons get a picture of the icon theme instead, and painting
+// every tile (three sizes, a font each) cost more at start-up than the rest of the toolbar.
+QIcon ButtonPicture(const QString& label, const QColor& colour, bool tamil) {
+  return LazyIcon([=] { return PaintButtonPicture(label, colour, tamil); });
 }
 
 struct ToolButton {

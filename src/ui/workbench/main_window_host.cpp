@@ -1,7 +1,6 @@
 #include "ui/workbench/main_window_host.h"
 
 #include <QCoreApplication>
-#include <QTextEdit>
 #include <cstdlib>
 #include <utility>
 
@@ -74,11 +73,10 @@ void MainWindowHost::InsertClausePaneText(const std::string& text) {
   panes_.AppendClauses(text);
 }
 
-// Painted with the next pending events rather than at once: a forced repaint after every clause
-// cost more than translating it.
-void MainWindowHost::RefreshEnglishPane() {
-  window_.rtf->Editor()->viewport()->update();
-}
+// Nothing to do: the run does not change the English pane, and Qt redraws the pane whenever it
+// changes. Redrawing it unchanged cost most of a long run: each redraw of the caret in a pane of one
+// long paragraph takes the whole paragraph apart again.
+void MainWindowHost::RefreshEnglishPane() {}
 
 // The chooser leaves its answer in the session's NewWordType, which is handed over and cleared:
 // NewWordType holds a type only while the form that reads it is open.

@@ -19,6 +19,7 @@ bool IsPanel(int panel) {
 }  // namespace
 
 void RunPaneUpdates::ClearTamil() {
+  caretFont_.reset();
   tamil_.clear();
   tamilWritten_ = 0;
   window_.Text1->SetText("");
@@ -30,12 +31,16 @@ void RunPaneUpdates::AppendTamil(const std::string& text) {
 
 // The run applies the face before every word, nearly always the face already in force at the caret:
 // then nothing changes and the held text stays held. Otherwise the held text, made before the face
-// changed, goes in first with the face it was made under.
+// changed, goes in first with the face it was made under. The face at the caret is remembered
+// until the window next handles events: until then only the run writes into the pane.
 void RunPaneUpdates::SetTamilFont(const std::string& fontName) {
+  if (caretFont_ == fontName) return;
   const QVariant families = window_.Text1->Editor()->textCursor().charFormat().fontFamilies();
-  if (families == QVariant(QStringList{BytesToQString(fontName)})) return;
-  FlushTamil();
-  window_.Text1->SetSelFontName(fontName);
+  if (families != QVariant(QStringList{BytesToQString(fontName)})) {
+    FlushTamil();
+    window_.Text1->SetSelFontName(fontName);
+  }
+  caretFont_ = fontName;
 }
 
 void RunPaneUpdates::ClearClauses() {
@@ -65,6 +70,7 @@ void RunPaneUpdates::FlushTamil() {
 }
 
 void RunPaneUpdates::Flush() {
+  caretFont_.reset();
   FlushTamil();
   FlushClausesAndStatus();
 }
@@ -72,6 +78,7 @@ void RunPaneUpdates::Flush() {
 // Held until it is half as long as what the pane holds: each write then lays out at most three
 // times as much text as it adds, and the pane shows at least two thirds of the run's text.
 void RunPaneUpdates::FlushForEvents() {
+  caretFont_.reset();
   if (tamil_.size() * 2 >= tamilWritten_) FlushTamil();
   FlushClausesAndStatus();
 }

@@ -48,6 +48,8 @@ class RunPaneUpdates {
   std::string tamil_;
   // Bytes written into the Tamil pane since it was emptied.
   size_t tamilWritten_ = 0;
+  // The face at the Tamil pane's caret, while known without asking the pane.
+  std::optional<std::string> caretFont_;
   bool clearClauses_ = false;
   std::string clauses_;
   std::array<std::optional<std::string>, 4> status_;

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QImage>
+#include <QMainWindow>
 #include <QToolBar>
 #include <set>
 
@@ -60,6 +62,23 @@ TEST_F(ToolbarIconsTest, PicturesThatCannotLoadLeaveTheBuiltOnes) {
   EXPECT_EQ(kept, (QStringList{"Trans", "NAdd", "VAdd", "Pref", "ETamil"}));
   for (const auto& [action, key] : own)
     EXPECT_EQ(action->icon().cacheKey(), key) << action->text().toStdString();
+}
+
+// The built tiles are painted when first drawn, at the three sizes they always had.
+TEST_F(ToolbarIconsTest, BuiltPicturesDrawAtTheirSizes) {
+  QMainWindow window;
+  QToolBar* bar = BuildMainMenus(window);
+  const std::vector<QAction*> commands = ToolbarCommands(*bar);
+  ASSERT_EQ(commands.size(), ToolbarIconTable().size());
+  for (QAction* action : commands) {
+    const QIcon icon = action->icon();
+    ASSERT_FALSE(icon.isNull()) << action->objectName().toStdString();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}}));
+    const QImage tile = icon.pixmap(24, 24).toImage();
+    ASSERT_EQ(tile.size(), QSize(24, 24));
+    EXPECT_EQ(tile.pixelColor(0, 0).alpha(), 0) << "the rounded corner";
+    EXPECT_EQ(tile.pixelColor(12, 2).alpha(), 255) << "the tile's colour";
+  }
 }
 
 }  // namespace
