@@ -5,11 +5,13 @@
 // A Tamil box copies Unicode Tamil for other programs and its bytes for itself (ui/common/tam_clipboard.h).
 #include <QColor>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "ui/common/tam_qstring.h"
 
+class QTextDocument;
 class QTextEdit;
 
 namespace orunel {
@@ -30,6 +32,13 @@ class RichTextBox : public QWidget {
 
   std::string Text() const;
   void SetText(std::string_view text);
+
+  // An empty document with the box's default font and text options, to be filled away from the box
+  // (nothing is laid out while it is filled) and then put in by ReplaceDocument.
+  std::unique_ptr<QTextDocument> NewDocument() const;
+  // Shows document in place of the box's content, with the caret at its start. The box lays it out
+  // lazily, the part in view first; the old content and its undo steps go.
+  void ReplaceDocument(std::unique_ptr<QTextDocument> document);
 
   int SelStart() const;
   // Moves the caret to start (clamped to the text) and empties the selection.

@@ -21,6 +21,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/pane_rtf.h"
 #include "ui/common/print_dialog.h"
+#include "ui/common/progress_window.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tam_font.h"
 
@@ -91,19 +92,42 @@ std::optional<std::u32string> Utf8Text(std::string_view bytes) {
   return text;
 }
 
-// Loads UTF-8 text: English in the pane's own font, Tamil in the TAM font.
-void LoadUnicodeText(RichTextBox& pane, const std::vector<PlainPiece>& pieces) {
-  pane.SetText("");
-  QTextCursor cursor(pane.Editor()->document());
+// Text that is not UTF-8 as the pane takes it: "\r\n" and a lone "\r" end a line as "\n" does.
+std::string WithNewlines(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      text.push_back(bytes[i]);
+    } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+      text.push_back('\n');
+    }
+  }
+  return text;
+}
+
+// UTF-8 text's pieces as the pane takes them: without "\r".
+std::vector<PlainPiece> WithoutCarriageReturns(std::vector<PlainPiece> pieces) {
+  for (PlainPiece& piece : pieces) std::erase(piece.bytes, '\r');
+  return pieces;
+}
+
+std::string JoinedText(const std::vector<PlainPiece>& pieces) {
+  std::string text;
+  for (const PlainPiece& piece : pieces) text += piece.bytes;
+  return text;
+}
+
+// Loads the pieces of a plain text file: English in the pane's own font, Tamil in the TAM font.
+bool LoadPlainPieces(RichTextBox& pane, const std::vector<PlainPiece>& pieces, LoadSteps steps) {
   QTextCharFormat tamFormat;
   tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
-  for (const PlainPiece& piece : pieces) {
-    std::string bytes;
-    for (char c : piece.bytes)
-      if (c != '\r') bytes.push_back(c);
-    cursor.insertText(ByteTextToQString(bytes, pane.TextKind()), piece.tam ? tamFormat : QTextCharFormat());
-  }
-  pane.Editor()->moveCursor(QTextCursor::Start);
+  PaneDocumentBuilder builder(pane, std::move(steps));
+  for (const PlainPiece& piece : pieces)
+    if (!builder.Append(piece.bytes, piece.tam ? tamFormat : QTextCharFormat())) return false;
+  pane.Editor()->setCurrentCharFormat(QTextCharFormat());
+  builder.Finish();
+  return true;
 }
 
 std::string UnmappedStatusText(int count) {
@@ -148,24 +172,44 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
   }
 }
 
-// The longest run of bytes with no blank, tab or line break in it: the pane lays out such a word
-// in time that grows with its square.
-size_t LongestUnbrokenWord(std::string_view text) {
-  size_t longest = 0;
-  size_t run = 0;
+// The longest word and paragraph of the text: the pane lays out a paragraph in time that grows
+// faster than its length, and a long word the more slowly.
+struct Stretches {
+  size_t word = 0;
+  size_t paragraph = 0;
+};
+
+Stretches LongestStretches(std::string_view text) {
+  Stretches longest;
+  size_t word = 0;
+  size_t paragraph = 0;
   for (const char c : text) {
-    run = c == ' ' || c == '\t' || c == '\r' || c == '\n' ? 0 : run + 1;
-    longest = std::max(longest, run);
+    const bool lineEnd = c == '\r' || c == '\n';
+    word = lineEnd || c == ' ' || c == '\t' ? 0 : word + 1;
+    paragraph = lineEnd ? 0 : paragraph + 1;
+    longest.word = std::max(longest.word, word);
+    longest.paragraph = std::max(longest.paragraph, paragraph);
   }
   return longest;
 }
 
-// True (after telling the user) when the text holds a word too long for the pane to lay out.
+// True (after telling the user) when the text holds a word or a paragraph too long for the pane to
+// lay out in reasonable time.
 bool RefusedAsTooLong(QWidget& window, const std::string& fileName, std::string_view text) {
-  if (LongestUnbrokenWord(text) <= kLongestLoadedWord) return false;
-  Report(window, "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
-                     " letters without a break, which the pane cannot show. Nothing was loaded.");
-  return true;
+  const Stretches longest = LongestStretches(text);
+  if (longest.word > kLongestLoadedWord) {
+    Report(window, "The file " + fileName + " holds a word of more than " +
+                       std::to_string(kLongestLoadedWord) +
+                       " letters without a break, which the pane cannot show. Nothing was loaded.");
+    return true;
+  }
+  if (longest.paragraph > kLongestLoadedParagraph) {
+    Report(window, "The file " + fileName + " holds a paragraph of more than " +
+                       std::to_string(kLongestLoadedParagraph) +
+                       " letters without a line break, which the pane cannot show. Nothing was loaded.");
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -207,10 +251,7 @@ void PaneFiles::Open(RichTextBox& pane) {
     return;
   }
   const std::string bytes(content.constData(), static_cast<size_t>(content.size()));
-  // A file's formats and fonts go with the text it brings: the pane's own font comes back first.
-  pane.Editor()->setCurrentCharFormat(QTextCharFormat());
   if (!LooksLikeRtf(bytes)) {
-    if (RefusedAsTooLong(window_, CD.FileName, bytes)) return;
     OpenPlainText(pane, bytes);
     return;
   }
@@ -219,20 +260,33 @@ void PaneFiles::Open(RichTextBox& pane) {
     Report(window_, "The file " + CD.FileName + " could not be read as RTF: " + read.error + ".");
     return;
   }
-  if (RefusedAsTooLong(window_, CD.FileName, read.document.Text())) return;
-  LoadPaneDocument(pane, read.document);
+  const std::string text = read.document.Text();
+  if (RefusedAsTooLong(window_, CD.FileName, text)) return;
+  ProgressWindow progress(&window_, OpeningCaption(), static_cast<long long>(text.size()),
+                          Pacing.showProgressAfterMs);
+  if (!LoadPaneDocument(pane, read.document, StepsOf(progress))) return;
   if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
+}
+
+std::string PaneFiles::OpeningCaption() const {
+  return "Opening " + CD.FileName + " ...";
+}
+
+LoadSteps PaneFiles::StepsOf(ProgressWindow& progress) const {
+  return {Pacing.chunkBytes, [&progress](long long done) { return progress.Advance(done); }};
 }
 
 void PaneFiles::OpenPlainText(RichTextBox& pane, const std::string& bytes) {
   // Text that is not UTF-8 is Windows-1252 English or TAM text of the older form, byte for byte.
   const std::optional<std::u32string> unicode = Utf8Text(bytes);
-  if (!unicode) {
-    pane.SetText(bytes);
-    return;
-  }
   int unmapped = 0;
-  LoadUnicodeText(pane, PiecesOf(*unicode, unmapped));
+  const std::vector<PlainPiece> pieces = unicode ? WithoutCarriageReturns(PiecesOf(*unicode, unmapped))
+                                                 : std::vector<PlainPiece>{{WithNewlines(bytes), false}};
+  const std::string text = JoinedText(pieces);
+  if (RefusedAsTooLong(window_, CD.FileName, text)) return;
+  ProgressWindow progress(&window_, OpeningCaption(), static_cast<long long>(text.size()),
+                          Pacing.showProgressAfterMs);
+  if (!LoadPlainPieces(pane, pieces, StepsOf(progress))) return;
   if (unmapped > 0 && Status) Status(UnmappedStatusText(unmapped));
 }
 
