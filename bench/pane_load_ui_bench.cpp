@@ -1,4 +1,4 @@
-// File > Open into a pane: generated files of 1, 5 and 10 MB opened into the English and the Tamil
+// File > Open into a pane: generated files of about 1, 5 and 10 MB opened into the English and the Tamil
 // pane of a shown window on Qt's offscreen platform, timed until the pane has painted its first
 // page (the rest is laid out in the background, a step at a time). The kinds of file:
 // - plain: lines of everyday words (Unicode Tamil in UTF-8 for the Tamil pane);
@@ -91,8 +91,12 @@ void OpenInPane(benchmark::State& state, Kind kind, bool tamil) {
     state.SkipWithError("the TAM font did not load");
     return;
   }
+  // RTF and Unicode Tamil take more bytes than the text they hold: the text is cut to the file's size.
+  const size_t sample = 64 * 1024;
+  const double bytesPerLetter =
+      static_cast<double>(FileBytes(kind, Document(kind, sample, tamil), tamil).size()) / sample;
   const size_t bytes = static_cast<size_t>(state.range(0)) * kMegabyte;
-  const orunel::RtfDocument document = Document(kind, bytes, tamil);
+  const orunel::RtfDocument document = Document(kind, static_cast<size_t>(bytes / bytesPerLetter), tamil);
   const fs::path file =
       fs::path(ORUNEL_BENCH_BINARY_DIR) / (kind == Kind::Runs ? "pane_load.rtf" : "pane_load.txt");
   std::ofstream(file, std::ios::binary) << FileBytes(kind, document, tamil);

@@ -59,11 +59,13 @@ class PaneFiles {
 
 // The longest word (bytes without a blank, tab or line break) and the longest paragraph (bytes
 // without a line break) Open loads; a file with a longer one is refused whole. The pane lays out a
-// paragraph at once, in time that grows faster than its length: at these bounds one paragraph takes
-// well under a second (bench/pane_load_ui_bench.cpp), a 1 MB paragraph ten seconds, a 5 MB word
-// minutes.
+// whole paragraph at once, in time that grows faster than its length (measured CPU time, 800 pixels
+// wide: 64 KB 0.15 s, 128 KB 0.24 s, 256 KB 0.52 s, 512 KB 0.88 s, 1 MB 2.2 s; a 5 MB word took
+// minutes). At 128 KB a paragraph takes about as long as one of the steps in which the pane lays out
+// ordinary text in the background. Words up to 4,096 letters add a fifth to a paragraph's time,
+// words of 16,384 letters more than double it.
 inline constexpr size_t kLongestLoadedWord = 4096;
-inline constexpr size_t kLongestLoadedParagraph = 256 * 1024;
+inline constexpr size_t kLongestLoadedParagraph = 128 * 1024;
 
 // True when the file name's last four characters are ".txt" in any case.
 bool IsPlainTextName(const std::string& fileName);
