@@ -54,8 +54,14 @@ ProgressWindow::ProgressWindow(QWidget* parent, const std::string& caption, long
 
 ProgressWindow::~ProgressWindow() = default;
 
+void ProgressWindow::Close() {
+  window_.reset();
+  closed_ = true;
+}
+
 bool ProgressWindow::Advance(long long done) {
   if (stopped_) return false;
+  if (closed_) return true;
   if (!window_) {
     if (sinceStart_.elapsed() < showAfterMs_) return true;
     window_ = std::make_unique<Window>(parent_, caption_, [this] { stopped_ = true; });

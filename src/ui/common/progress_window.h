@@ -23,6 +23,8 @@ class ProgressWindow {
   // and then. False once the user has asked to stop. Until the window shows, no events are handled,
   // so nothing else can change while the task runs.
   bool Advance(long long done);
+  // Takes the window away (before a message about the task) and shows it no more.
+  void Close();
 
  private:
   class Window;
@@ -35,6 +37,7 @@ class ProgressWindow {
   QElapsedTimer sinceEvents_;
   std::unique_ptr<Window> window_;
   bool stopped_ = false;
+  bool closed_ = false;
 };
 
 }  // namespace orunel

@@ -193,23 +193,18 @@ Stretches LongestStretches(std::string_view text) {
   return longest;
 }
 
-// True (after telling the user) when the text holds a word or a paragraph too long for the pane to
-// lay out in reasonable time.
-bool RefusedAsTooLong(QWidget& window, const std::string& fileName, std::string_view text) {
+// Why the text cannot be loaded, when it holds a word or a paragraph too long for the pane to lay
+// out in reasonable time; else empty.
+std::string TooLongToLayOut(const std::string& fileName, std::string_view text) {
   const Stretches longest = LongestStretches(text);
-  if (longest.word > kLongestLoadedWord) {
-    Report(window, "The file " + fileName + " holds a word of more than " +
-                       std::to_string(kLongestLoadedWord) +
-                       " letters without a break, which the pane cannot show. Nothing was loaded.");
-    return true;
-  }
-  if (longest.paragraph > kLongestLoadedParagraph) {
-    Report(window, "The file " + fileName + " holds a paragraph of more than " +
-                       std::to_string(kLongestLoadedParagraph) +
-                       " letters without a line break, which the pane cannot show. Nothing was loaded.");
-    return true;
-  }
-  return false;
+  if (longest.word > kLongestLoadedWord)
+    return "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
+           " letters without a break, which the pane cannot show. Nothing was loaded.";
+  if (longest.paragraph > kLongestLoadedParagraph)
+    return "The file " + fileName + " holds a paragraph of more than " +
+           std::to_string(kLongestLoadedParagraph) +
+           " letters without a line break, which the pane cannot show. Nothing was loaded.";
+  return "";
 }
 
 }  // namespace
@@ -255,16 +250,20 @@ void PaneFiles::Open(RichTextBox& pane) {
     OpenPlainText(pane, bytes);
     return;
   }
-  const RtfReadResult read = ReadRtf(bytes);
+  // Reading the RTF fills the first half of the progress bar, building the pane's text the second.
+  const auto size = static_cast<long long>(bytes.size());
+  ProgressWindow progress(&window_, OpeningCaption(), 2 * size, Pacing.showProgressAfterMs);
+  const RtfReadResult read =
+      ReadRtf(bytes, [&progress](size_t at) { return progress.Advance(static_cast<long long>(at)); });
+  if (read.stopped) return;
   if (!read.ok) {
+    progress.Close();
     Report(window_, "The file " + CD.FileName + " could not be read as RTF: " + read.error + ".");
     return;
   }
   const std::string text = read.document.Text();
-  if (RefusedAsTooLong(window_, CD.FileName, text)) return;
-  ProgressWindow progress(&window_, OpeningCaption(), static_cast<long long>(text.size()),
-                          Pacing.showProgressAfterMs);
-  if (!LoadPaneDocument(pane, read.document, StepsOf(progress))) return;
+  if (RefusedAsTooLong(progress, CD.FileName, text)) return;
+  if (!LoadPaneDocument(pane, read.document, StepsOf(progress, size, text.size(), size))) return;
   if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
 }
 
@@ -272,8 +271,21 @@ std::string PaneFiles::OpeningCaption() const {
   return "Opening " + CD.FileName + " ...";
 }
 
-LoadSteps PaneFiles::StepsOf(ProgressWindow& progress) const {
-  return {Pacing.chunkBytes, [&progress](long long done) { return progress.Advance(done); }};
+LoadSteps PaneFiles::StepsOf(ProgressWindow& progress, long long before, size_t textSize,
+                             long long share) const {
+  const auto size = std::max(1LL, static_cast<long long>(textSize));
+  return {Pacing.chunkBytes, [&progress, before, size, share](long long done) {
+            return progress.Advance(before + done * share / size);
+          }};
+}
+
+bool PaneFiles::RefusedAsTooLong(ProgressWindow& progress, const std::string& fileName,
+                                 std::string_view text) {
+  const std::string why = TooLongToLayOut(fileName, text);
+  if (why.empty()) return false;
+  progress.Close();
+  Report(window_, why);
+  return true;
 }
 
 void PaneFiles::OpenPlainText(RichTextBox& pane, const std::string& bytes) {
@@ -283,10 +295,10 @@ void PaneFiles::OpenPlainText(RichTextBox& pane, const std::string& bytes) {
   const std::vector<PlainPiece> pieces = unicode ? WithoutCarriageReturns(PiecesOf(*unicode, unmapped))
                                                  : std::vector<PlainPiece>{{WithNewlines(bytes), false}};
   const std::string text = JoinedText(pieces);
-  if (RefusedAsTooLong(window_, CD.FileName, text)) return;
-  ProgressWindow progress(&window_, OpeningCaption(), static_cast<long long>(text.size()),
-                          Pacing.showProgressAfterMs);
-  if (!LoadPlainPieces(pane, pieces, StepsOf(progress))) return;
+  const auto size = static_cast<long long>(text.size());
+  ProgressWindow progress(&window_, OpeningCaption(), size, Pacing.showProgressAfterMs);
+  if (RefusedAsTooLong(progress, CD.FileName, text)) return;
+  if (!LoadPlainPieces(pane, pieces, StepsOf(progress, 0, text.size(), size))) return;
   if (unmapped > 0 && Status) Status(UnmappedStatusText(unmapped));
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "ui/common/file_dialog.h"
 #include "ui/common/pane_rtf.h"
@@ -52,7 +53,10 @@ class PaneFiles {
  private:
   void OpenPlainText(RichTextBox& pane, const std::string& bytes);
   std::string OpeningCaption() const;
-  LoadSteps StepsOf(ProgressWindow& progress) const;
+  // Steps that fill share units of the progress bar, after before units, as textSize bytes go in.
+  LoadSteps StepsOf(ProgressWindow& progress, long long before, size_t textSize, long long share) const;
+  // True (after telling the user) when the text holds a word or paragraph too long to lay out.
+  bool RefusedAsTooLong(ProgressWindow& progress, const std::string& fileName, std::string_view text);
 
   QWidget& window_;
 };

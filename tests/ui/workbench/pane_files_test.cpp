@@ -400,10 +400,10 @@ TEST_F(PaneFilesTest, EscStopsALoadAndLeavesThePaneAsItWas) {
   PaceForStopping(main);
   std::string lines;
   std::string rtf = "{\\rtf1\\ansi ";
-  for (int k = 0; k < 2000; ++k) {
-    lines += "line " + std::to_string(k) + " of the file\r\n";
+  for (int k = 0; k < 2000; ++k) lines += "line " + std::to_string(k) + " of the file\r\n";
+  // More than the 64 KB after which reading RTF first asks to go on: Esc stops it while reading.
+  for (int k = 0; k < 5000; ++k)
     rtf += (k % 2 == 0 ? "{\\b line} " : "{\\i line} ") + std::to_string(k) + "\\par\n";
-  }
   WriteFile(dir_ / "long.txt", lines);
   WriteFile(dir_ / "long.rtf", rtf + "}");
   main.rtf->SetText("english");
