@@ -118,10 +118,12 @@ std::string JoinedText(const std::vector<PlainPiece>& pieces) {
   return text;
 }
 
-// Loads the pieces of a plain text file: English in the pane's own font, Tamil in the TAM font.
+// Loads the pieces of a plain text file: English in the pane's own font, Tamil in the TAM font. The
+// Tamil pane's own font is the TAM font: there every piece keeps it, since a paragraph that changes
+// format at every word takes the pane far longer to lay out.
 bool LoadPlainPieces(RichTextBox& pane, const std::vector<PlainPiece>& pieces, LoadSteps steps) {
   QTextCharFormat tamFormat;
-  tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
+  if (pane.TextKind() != ByteTextKind::Tam) tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
   PaneDocumentBuilder builder(pane, std::move(steps));
   for (const PlainPiece& piece : pieces)
     if (!builder.Append(piece.bytes, piece.tam ? tamFormat : QTextCharFormat())) return false;
