@@ -85,6 +85,14 @@ def main():
     add("peak RSS, window after 300 sentences", "TranslateInMainWindow",
         lambda r: "%.1f MB" % r["peak RSS MB"], "")
 
+    # File > Open until the pane has painted its first page, for each kind of file, pane and size.
+    for kind, label in (("plain", "plain text"), ("runs", "RTF, a format per word"),
+                        ("long_words", "longest words"), ("long_paragraphs", "longest paragraphs")):
+        for pane in ("english", "tamil"):
+            for size in (1, 5, 10):
+                add("open %d MB %s, %s pane" % (size, label, pane.capitalize()),
+                    "OpenInPane/%s_%s/%d/" % (kind, pane, size), lambda r: "%.2f s" % (ms(r) / 1000), "<= 3 s")
+
     width = [max(len(row[k]) for row in rows + [("measure", "median", "goal")]) for k in range(3)]
     line = lambda row: "| " + " | ".join(cell.ljust(width[k]) for k, cell in enumerate(row)) + " |"
     print(line(("measure", "median", "goal")))

@@ -2,7 +2,9 @@
 // Formatted 8-bit text as the panes hold it, and its RTF form. Text is bytes (Windows-1252 English or
 // TAM glyph codes); a paragraph ends with "\r\n". The reader accepts what common word processors
 // write and gives an error for what it cannot parse; it never reads past its input.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,9 +60,14 @@ struct RtfReadResult {
   RtfDocument document;
   // \uN characters of the text that have no Windows-1252 form and were read as '?'.
   int unmapped = 0;
+  // The reading was given up by the caller (not ok, no error).
+  bool stopped = false;
 };
 
 RtfReadResult ReadRtf(std::string_view rtf);
+// As above, asking goOn now and then (every 64 KB read) how far the reading has come, in bytes of
+// rtf; false gives the reading up.
+RtfReadResult ReadRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn);
 
 // True when the bytes begin as an RTF file does ("{\rtf").
 bool LooksLikeRtf(std::string_view bytes);

@@ -94,12 +94,23 @@ int HexValue(char c) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view rtf) : in_(rtf) {}
+  Reader(std::string_view rtf, const std::function<bool(size_t)>& goOn) : in_(rtf), goOn_(goOn) {}
 
   RtfReadResult Run() {
     RtfReadResult result;
     if (!LooksLikeRtf(in_)) return Fail("the file does not begin as RTF does");
-    while (pos_ < in_.size() && error_.empty()) Step();
+    constexpr size_t kAskEvery = 64 * 1024;
+    size_t nextAsk = kAskEvery;
+    while (pos_ < in_.size() && error_.empty()) {
+      Step();
+      if (goOn_ && pos_ >= nextAsk) {
+        if (!goOn_(pos_)) {
+          result.stopped = true;
+          return result;
+        }
+        nextAsk = pos_ + kAskEvery;
+      }
+    }
     if (error_.empty() && !stack_.empty()) error_ = "the file ends inside a group (a '}' is missing)";
     if (error_.empty() && !finished_) error_ = "the file holds no RTF group";
     if (!error_.empty()) return Fail(error_);
@@ -414,6 +425,7 @@ class Reader {
   }
 
   std::string_view in_;
+  const std::function<bool(size_t)>& goOn_;
   size_t pos_ = 0;
   std::vector<GroupState> stack_;
   bool finished_ = false;
@@ -433,7 +445,11 @@ class Reader {
 }  // namespace
 
 RtfReadResult ReadRtf(std::string_view rtf) {
-  return Reader(rtf).Run();
+  return ReadRtf(rtf, {});
+}
+
+RtfReadResult ReadRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn) {
+  return Reader(rtf, goOn).Run();
 }
 
 }  // namespace orunel

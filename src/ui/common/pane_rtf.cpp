@@ -86,38 +86,72 @@ RtfDocument PaneDocument(const RichTextBox& box) {
   return document;
 }
 
-void LoadPaneDocument(RichTextBox& box, const RtfDocument& document) {
-  QTextEdit* editor = box.Editor();
-  // What the last file left as the format for typing goes with it: the pane's own font comes back.
-  editor->setCurrentCharFormat(QTextCharFormat());
-  editor->clear();
-  QTextCursor cursor(editor->document());
-  // One edit block: the document is laid out once at its end, not again after every run.
-  cursor.beginEditBlock();
-  for (const RtfRun& run : document.runs) {
-    const bool english = IsEnglishRunIn(box, run.format);
-    QTextCharFormat format =
-        english ? EnglishRunFormat(QString::fromStdString(run.format.font)) : QTextCharFormat();
-    if (run.format.tam)
-      format.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
-    else if (!run.format.font.empty())
-      format.setFontFamilies({QString::fromStdString(run.format.font)});
-    format.setFontPointSize(run.format.pointSize);
-    format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(run.format.italic);
-    format.setFontUnderline(run.format.underline);
-    format.setForeground(QColor::fromRgb(static_cast<QRgb>(run.format.color | 0xff000000u)));
-    // Line breaks become paragraphs; the text between them goes in as bytes through the codec.
-    const std::vector<std::string> lines = SplitAt(run.text, '\n');
-    for (size_t i = 0; i < lines.size(); ++i) {
-      std::string line = lines[i];
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (i > 0) cursor.insertBlock();
-      cursor.insertText(english ? BytesToQString(line) : ByteTextToQString(line, box.TextKind()), format);
+PaneDocumentBuilder::PaneDocumentBuilder(RichTextBox& box, LoadSteps steps)
+    : box_(box),
+      steps_(std::move(steps)),
+      document_(box.NewDocument()),
+      cursor_(document_.get()),
+      nextStep_(steps_.chunkBytes) {}
+
+PaneDocumentBuilder::~PaneDocumentBuilder() = default;
+
+bool PaneDocumentBuilder::Append(std::string_view bytes, const QTextCharFormat& format) {
+  if (stopped_) return false;
+  // An English run of a Tamil box holds English bytes, not TAM.
+  const bool english = IsEnglishRun(format);
+  size_t from = 0;
+  while (from <= bytes.size()) {
+    const size_t end = std::min(bytes.find('\n', from), bytes.size());
+    std::string_view line = bytes.substr(from, end - from);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (from > 0) cursor_.insertBlock();
+    if (!line.empty())
+      cursor_.insertText(english ? BytesToQString(line) : ByteTextToQString(line, box_.TextKind()), format);
+    done_ += static_cast<long long>(end - from + (end < bytes.size() ? 1 : 0));
+    if (steps_.advance && done_ >= nextStep_) {
+      nextStep_ = done_ + static_cast<long long>(std::max<size_t>(1, steps_.chunkBytes));
+      if (!steps_.advance(done_)) {
+        stopped_ = true;
+        return false;
+      }
     }
+    if (end == bytes.size()) break;
+    from = end + 1;
   }
-  cursor.endEditBlock();
-  editor->moveCursor(QTextCursor::Start);
+  return true;
+}
+
+void PaneDocumentBuilder::Finish() {
+  cursor_ = QTextCursor();
+  box_.ReplaceDocument(std::move(document_));
+}
+
+bool LoadPaneDocument(RichTextBox& box, const RtfDocument& document, LoadSteps steps) {
+  PaneDocumentBuilder builder(box, std::move(steps));
+  const RtfFormat* last = nullptr;
+  QTextCharFormat format;
+  for (const RtfRun& run : document.runs) {
+    // Neighbouring runs often share a format: it is made once for them.
+    if (!last || !(*last == run.format)) {
+      format = IsEnglishRunIn(box, run.format) ? EnglishRunFormat(QString::fromStdString(run.format.font))
+                                               : QTextCharFormat();
+      if (run.format.tam)
+        format.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
+      else if (!run.format.font.empty())
+        format.setFontFamilies({QString::fromStdString(run.format.font)});
+      format.setFontPointSize(run.format.pointSize);
+      format.setFontWeight(run.format.bold ? QFont::Bold : QFont::Normal);
+      format.setFontItalic(run.format.italic);
+      format.setFontUnderline(run.format.underline);
+      format.setForeground(QColor::fromRgb(static_cast<QRgb>(run.format.color | 0xff000000u)));
+      last = &run.format;
+    }
+    if (!builder.Append(run.text, format)) return false;
+  }
+  // What the last file left as the format for typing goes with it: the pane's own font comes back.
+  box.Editor()->setCurrentCharFormat(QTextCharFormat());
+  builder.Finish();
+  return true;
 }
 
 }  // namespace orunel

@@ -1,6 +1,15 @@
 #pragma once
 // A rich text box's content as formatted runs, and back: what Save writes as RTF and Open loads.
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "platform/rtf_document.h"
+
+class QTextDocument;
 
 namespace orunel {
 
@@ -10,7 +19,38 @@ class RichTextBox;
 // "\r\n". Text goes through the box's screen codec, so TAM glyphs stay the bytes they are.
 RtfDocument PaneDocument(const RichTextBox& box);
 
+// How a long load goes: after each chunkBytes of text, advance(bytes loaded so far) is asked whether
+// to go on.
+struct LoadSteps {
+  size_t chunkBytes = 256 * 1024;
+  std::function<bool(long long)> advance;
+};
+
+// A box's new content, built away from the box and put in at once: nothing is laid out while it is
+// built, and a load given up leaves the box as it was.
+class PaneDocumentBuilder {
+ public:
+  PaneDocumentBuilder(RichTextBox& box, LoadSteps steps);
+  ~PaneDocumentBuilder();
+
+  // Appends bytes in format, through the box's codec; "\n" (or "\r\n") starts a new paragraph.
+  // False once the load is given up.
+  bool Append(std::string_view bytes, const QTextCharFormat& format);
+  // Puts what was built in the box in place of its content; nothing can be appended afterwards.
+  void Finish();
+
+ private:
+  RichTextBox& box_;
+  LoadSteps steps_;
+  std::unique_ptr<QTextDocument> document_;
+  QTextCursor cursor_;
+  long long done_ = 0;
+  long long nextStep_ = 0;
+  bool stopped_ = false;
+};
+
 // Replaces the box's whole content with the document; a run without a face takes the box's font.
-void LoadPaneDocument(RichTextBox& box, const RtfDocument& document);
+// False, with the box as it was, when steps.advance gave the load up.
+bool LoadPaneDocument(RichTextBox& box, const RtfDocument& document, LoadSteps steps = {});
 
 }  // namespace orunel

@@ -1,5 +1,6 @@
 #include "ui/common/rich_text_box.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -143,6 +144,31 @@ void RichTextBox::SetTextKind(ByteTextKind kind) {
   const std::string text = Text();
   kind_ = kind;
   SetText(text);
+}
+
+std::unique_ptr<QTextDocument> RichTextBox::NewDocument() const {
+  const QTextDocument* shown = editor_->document();
+  auto document = std::make_unique<QTextDocument>();
+  // Filled run by run, it would keep every step for undo.
+  document->setUndoRedoEnabled(false);
+  document->setDefaultFont(shown->defaultFont());
+  document->setDefaultTextOption(shown->defaultTextOption());
+  document->setDocumentMargin(shown->documentMargin());
+  document->setIndentWidth(shown->indentWidth());
+  document->setDefaultStyleSheet(shown->defaultStyleSheet());
+  return document;
+}
+
+void RichTextBox::ReplaceDocument(std::unique_ptr<QTextDocument> document) {
+  // The editor deletes the document it made itself; one put in here is the box's to delete.
+  const QPointer<QTextDocument> old = editor_->document();
+  const bool undo = old->isUndoRedoEnabled();
+  document->setParent(editor_);
+  document->setUndoRedoEnabled(undo);
+  document->setModified(false);
+  editor_->setDocument(document.release());
+  if (old && old->parent() == editor_) delete old.data();
+  editor_->moveCursor(QTextCursor::Start);
 }
 
 int RichTextBox::TextLength() const {

@@ -6,12 +6,14 @@
 // English runs in it (the post editor's English) are copied as English.
 #include <QColor>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "tamil/script_text.h"
 #include "ui/common/tam_qstring.h"
 
+class QTextDocument;
 class QTextEdit;
 
 namespace orunel {
@@ -38,6 +40,13 @@ class RichTextBox : public QWidget {
   // Replaces the text: in a Tamil box English runs show in the English run face and stay English;
   // text without English is set as SetText sets it.
   void SetScriptRuns(const ScriptText& text);
+
+  // An empty document with the box's default font and text options, to be filled away from the box
+  // (nothing is laid out while it is filled) and then put in by ReplaceDocument.
+  std::unique_ptr<QTextDocument> NewDocument() const;
+  // Shows document in place of the box's content, with the caret at its start. The box lays it out
+  // lazily, the part in view first; the old content and its undo steps go.
+  void ReplaceDocument(std::unique_ptr<QTextDocument> document);
 
   int SelStart() const;
   // Moves the caret to start (clamped to the text) and empties the selection.

@@ -21,6 +21,7 @@
 #include "ui/common/message_box.h"
 #include "ui/common/pane_rtf.h"
 #include "ui/common/print_dialog.h"
+#include "ui/common/progress_window.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_font.h"
@@ -92,19 +93,44 @@ std::optional<std::u32string> Utf8Text(std::string_view bytes) {
   return text;
 }
 
-// Loads UTF-8 text: English in the pane's own font, Tamil in the TAM font.
-void LoadUnicodeText(RichTextBox& pane, const std::vector<PlainPiece>& pieces) {
-  pane.SetText("");
-  QTextCursor cursor(pane.Editor()->document());
-  QTextCharFormat tamFormat;
-  tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
-  for (const PlainPiece& piece : pieces) {
-    std::string bytes;
-    for (char c : piece.bytes)
-      if (c != '\r') bytes.push_back(c);
-    cursor.insertText(ByteTextToQString(bytes, pane.TextKind()), piece.tam ? tamFormat : QTextCharFormat());
+// Text that is not UTF-8 as the pane takes it: "\r\n" and a lone "\r" end a line as "\n" does.
+std::string WithNewlines(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r') {
+      text.push_back(bytes[i]);
+    } else if (i + 1 >= bytes.size() || bytes[i + 1] != '\n') {
+      text.push_back('\n');
+    }
   }
-  pane.Editor()->moveCursor(QTextCursor::Start);
+  return text;
+}
+
+// UTF-8 text's pieces as the pane takes them: without "\r".
+std::vector<PlainPiece> WithoutCarriageReturns(std::vector<PlainPiece> pieces) {
+  for (PlainPiece& piece : pieces) std::erase(piece.bytes, '\r');
+  return pieces;
+}
+
+std::string JoinedText(const std::vector<PlainPiece>& pieces) {
+  std::string text;
+  for (const PlainPiece& piece : pieces) text += piece.bytes;
+  return text;
+}
+
+// Loads the pieces of a plain text file: English in the pane's own font, Tamil in the TAM font. The
+// Tamil pane's own font is the TAM font: there every piece keeps it, since a paragraph that changes
+// format at every word takes the pane far longer to lay out.
+bool LoadPlainPieces(RichTextBox& pane, const std::vector<PlainPiece>& pieces, LoadSteps steps) {
+  QTextCharFormat tamFormat;
+  if (pane.TextKind() != ByteTextKind::Tam) tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
+  PaneDocumentBuilder builder(pane, std::move(steps));
+  for (const PlainPiece& piece : pieces)
+    if (!builder.Append(piece.bytes, piece.tam ? tamFormat : QTextCharFormat())) return false;
+  pane.Editor()->setCurrentCharFormat(QTextCharFormat());
+  builder.Finish();
+  return true;
 }
 
 std::string UnmappedStatusText(int count) {
@@ -149,24 +175,39 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
   }
 }
 
-// The longest run of bytes with no blank, tab or line break in it: the pane lays out such a word
-// in time that grows with its square.
-size_t LongestUnbrokenWord(std::string_view text) {
-  size_t longest = 0;
-  size_t run = 0;
+// The longest word and paragraph of the text: the pane lays out a paragraph in time that grows
+// faster than its length, and a long word the more slowly.
+struct Stretches {
+  size_t word = 0;
+  size_t paragraph = 0;
+};
+
+Stretches LongestStretches(std::string_view text) {
+  Stretches longest;
+  size_t word = 0;
+  size_t paragraph = 0;
   for (const char c : text) {
-    run = c == ' ' || c == '\t' || c == '\r' || c == '\n' ? 0 : run + 1;
-    longest = std::max(longest, run);
+    const bool lineEnd = c == '\r' || c == '\n';
+    word = lineEnd || c == ' ' || c == '\t' ? 0 : word + 1;
+    paragraph = lineEnd ? 0 : paragraph + 1;
+    longest.word = std::max(longest.word, word);
+    longest.paragraph = std::max(longest.paragraph, paragraph);
   }
   return longest;
 }
 
-// True (after telling the user) when the text holds a word too long for the pane to lay out.
-bool RefusedAsTooLong(QWidget& window, const std::string& fileName, std::string_view text) {
-  if (LongestUnbrokenWord(text) <= kLongestLoadedWord) return false;
-  Report(window, "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
-                     " letters without a break, which the pane cannot show. Nothing was loaded.");
-  return true;
+// Why the text cannot be loaded, when it holds a word or a paragraph too long for the pane to lay
+// out in reasonable time; else empty.
+std::string TooLongToLayOut(const std::string& fileName, std::string_view text) {
+  const Stretches longest = LongestStretches(text);
+  if (longest.word > kLongestLoadedWord)
+    return "The file " + fileName + " holds a word of more than " + std::to_string(kLongestLoadedWord) +
+           " letters without a break, which the pane cannot show. Nothing was loaded.";
+  if (longest.paragraph > kLongestLoadedParagraph)
+    return "The file " + fileName + " holds a paragraph of more than " +
+           std::to_string(kLongestLoadedParagraph) +
+           " letters without a line break, which the pane cannot show. Nothing was loaded.";
+  return "";
 }
 
 }  // namespace
@@ -208,32 +249,59 @@ void PaneFiles::Open(RichTextBox& pane) {
     return;
   }
   const std::string bytes(content.constData(), static_cast<size_t>(content.size()));
-  // A file's formats and fonts go with the text it brings: the pane's own font comes back first.
-  pane.Editor()->setCurrentCharFormat(QTextCharFormat());
   if (!LooksLikeRtf(bytes)) {
-    if (RefusedAsTooLong(window_, CD.FileName, bytes)) return;
     OpenPlainText(pane, bytes);
     return;
   }
-  const RtfReadResult read = ReadRtf(bytes);
+  // Reading the RTF fills the first half of the progress bar, building the pane's text the second.
+  const auto size = static_cast<long long>(bytes.size());
+  ProgressWindow progress(&window_, OpeningCaption(), 2 * size, Pacing.showProgressAfterMs);
+  const RtfReadResult read =
+      ReadRtf(bytes, [&progress](size_t at) { return progress.Advance(static_cast<long long>(at)); });
+  if (read.stopped) return;
   if (!read.ok) {
+    progress.Close();
     Report(window_, "The file " + CD.FileName + " could not be read as RTF: " + read.error + ".");
     return;
   }
-  if (RefusedAsTooLong(window_, CD.FileName, read.document.Text())) return;
-  LoadPaneDocument(pane, read.document);
+  const std::string text = read.document.Text();
+  if (RefusedAsTooLong(progress, CD.FileName, text)) return;
+  if (!LoadPaneDocument(pane, read.document, StepsOf(progress, size, text.size(), size))) return;
   if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
+}
+
+std::string PaneFiles::OpeningCaption() const {
+  return "Opening " + CD.FileName + " ...";
+}
+
+LoadSteps PaneFiles::StepsOf(ProgressWindow& progress, long long before, size_t textSize,
+                             long long share) const {
+  const auto size = std::max(1LL, static_cast<long long>(textSize));
+  return {Pacing.chunkBytes, [&progress, before, size, share](long long done) {
+            return progress.Advance(before + done * share / size);
+          }};
+}
+
+bool PaneFiles::RefusedAsTooLong(ProgressWindow& progress, const std::string& fileName,
+                                 std::string_view text) {
+  const std::string why = TooLongToLayOut(fileName, text);
+  if (why.empty()) return false;
+  progress.Close();
+  Report(window_, why);
+  return true;
 }
 
 void PaneFiles::OpenPlainText(RichTextBox& pane, const std::string& bytes) {
   // Text that is not UTF-8 is Windows-1252 English or TAM text of the older form, byte for byte.
   const std::optional<std::u32string> unicode = Utf8Text(bytes);
-  if (!unicode) {
-    pane.SetText(bytes);
-    return;
-  }
   int unmapped = 0;
-  LoadUnicodeText(pane, PiecesOf(*unicode, unmapped));
+  const std::vector<PlainPiece> pieces = unicode ? WithoutCarriageReturns(PiecesOf(*unicode, unmapped))
+                                                 : std::vector<PlainPiece>{{WithNewlines(bytes), false}};
+  const std::string text = JoinedText(pieces);
+  const auto size = static_cast<long long>(text.size());
+  ProgressWindow progress(&window_, OpeningCaption(), size, Pacing.showProgressAfterMs);
+  if (RefusedAsTooLong(progress, CD.FileName, text)) return;
+  if (!LoadPlainPieces(pane, pieces, StepsOf(progress, 0, text.size(), size))) return;
   if (unmapped > 0 && Status) Status(UnmappedStatusText(unmapped));
 }
 

@@ -4,13 +4,16 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "ui/common/file_dialog.h"
+#include "ui/common/pane_rtf.h"
 
 class QWidget;
 
 namespace orunel {
 
+class ProgressWindow;
 class RichTextBox;
 
 class PaneFiles {
@@ -22,12 +25,20 @@ class PaneFiles {
   std::string DefaultFont = "MS Sans Serif";
   // Shows a note in the status line (characters of an opened file that have no form in the pane).
   std::function<void(const std::string&)> Status;
+  // How a long Open goes: the text goes in chunk by chunk, and once it has taken a while a progress
+  // window lets the user stop it (tests make both small).
+  struct LoadPacing {
+    size_t chunkBytes = 256 * 1024;
+    int showProgressAfterMs = 500;
+  };
+  LoadPacing Pacing;
 
   // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text (UTF-8
   // when it is valid UTF-8, Windows-1252 or older TAM bytes otherwise); the pane's own font comes
   // back before. A file that cannot be read, RTF that cannot be parsed, or text with a word longer
-  // than kLongestLoadedWord is reported and leaves the pane as it was. Characters with no form in the
-  // pane are counted in the status line.
+  // than kLongestLoadedWord or a paragraph longer than kLongestLoadedParagraph is reported and leaves
+  // the pane as it was; so does a load the user stops. Characters with no form in the pane are
+  // counted in the status line.
   void Open(RichTextBox& pane);
   // Saves the pane under the chosen name: UTF-8 plain text (Tamil as Unicode Tamil) for a name ending
   // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
@@ -41,13 +52,24 @@ class PaneFiles {
 
  private:
   void OpenPlainText(RichTextBox& pane, const std::string& bytes);
+  std::string OpeningCaption() const;
+  // Steps that fill share units of the progress bar, after before units, as textSize bytes go in.
+  LoadSteps StepsOf(ProgressWindow& progress, long long before, size_t textSize, long long share) const;
+  // True (after telling the user) when the text holds a word or paragraph too long to lay out.
+  bool RefusedAsTooLong(ProgressWindow& progress, const std::string& fileName, std::string_view text);
 
   QWidget& window_;
 };
 
-// The longest word (bytes without a blank, tab or line break) Open loads; a file with a longer one
-// is refused whole, since the pane would take minutes to lay it out.
+// The longest word (bytes without a blank, tab or line break) and the longest paragraph (bytes
+// without a line break) Open loads; a file with a longer one is refused whole. The pane lays out a
+// whole paragraph at once, in time that grows faster than its length (measured CPU time, 800 pixels
+// wide: 64 KB 0.15 s, 128 KB 0.24 s, 256 KB 0.52 s, 512 KB 0.88 s, 1 MB 2.2 s; a 5 MB word took
+// minutes). At 128 KB a paragraph takes about as long as one of the steps in which the pane lays out
+// ordinary text in the background. Words up to 4,096 letters add a fifth to a paragraph's time,
+// words of 16,384 letters more than double it.
 inline constexpr size_t kLongestLoadedWord = 4096;
+inline constexpr size_t kLongestLoadedParagraph = 128 * 1024;
 
 // True when the file name's last four characters are ".txt" in any case.
 bool IsPlainTextName(const std::string& fileName);

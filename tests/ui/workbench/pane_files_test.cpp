@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -375,6 +377,69 @@ TEST_F(PaneFilesTest, AWordTooLongToLayOutIsRefusedWhole) {
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
     EXPECT_NE(asked[0].text.find("without a break"), std::string::npos) << asked[0].text;
+  }
+}
+
+// Small steps and a window at once, so that a load of a few kilobytes can be stopped.
+void PaceForStopping(FrmtransPre& main) {
+  main.Commands->Files.Pacing = {1024, 0};
+}
+
+// Presses Esc in the window that takes input once the load lets events through; records its name.
+void PressEscInTheModalWindow(QString* pressedIn) {
+  QTimer::singleShot(0, [pressedIn] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    *pressedIn = modal->objectName();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  });
+}
+
+TEST_F(PaneFilesTest, EscStopsALoadAndLeavesThePaneAsItWas) {
+  FrmtransPre& main = ShownMainWindow();
+  PaceForStopping(main);
+  std::string lines;
+  std::string rtf = "{\\rtf1\\ansi ";
+  for (int k = 0; k < 2000; ++k) lines += "line " + std::to_string(k) + " of the file\r\n";
+  // More than the 64 KB after which reading RTF first asks to go on: Esc stops it while reading.
+  for (int k = 0; k < 5000; ++k)
+    rtf += (k % 2 == 0 ? "{\\b line} " : "{\\i line} ") + std::to_string(k) + "\\par\n";
+  WriteFile(dir_ / "long.txt", lines);
+  WriteFile(dir_ / "long.rtf", rtf + "}");
+  main.rtf->SetText("english");
+  main.rtf->SetSelStart(3);
+  for (const fs::path& file : {dir_ / "long.txt", dir_ / "long.rtf"}) {
+    QString pressedIn;
+    PressEscInTheModalWindow(&pressedIn);
+    Choose(file);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(pressedIn, "ProgressWindow") << file;
+    EXPECT_EQ(main.rtf->Text(), "english") << file;
+    EXPECT_EQ(main.rtf->SelStart(), 3) << file;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window stays";
+  }
+  // Not stopped, the same small steps load the whole file.
+  Choose(dir_ / "long.txt");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text(), lines);
+}
+
+TEST_F(PaneFilesTest, AParagraphTooLongToLayOutIsRefusedWhole) {
+  FrmtransPre& main = ShownMainWindow();
+  std::string paragraph;
+  while (paragraph.size() <= kLongestLoadedParagraph) paragraph += "word ";
+  WriteFile(dir_ / "paragraph.txt", "a\r\n" + paragraph + "\r\nb");
+  WriteFile(dir_ / "paragraph.rtf", "{\\rtf1\\ansi a\\par {\\b " + paragraph + "}\\par b}");
+  main.rtf->SetText("english");
+  for (const fs::path& file : {dir_ / "paragraph.txt", dir_ / "paragraph.rtf"}) {
+    Choose(file);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), "english") << file;
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
+    EXPECT_NE(asked[0].text.find("paragraph of more than"), std::string::npos) << asked[0].text;
   }
 }
 
