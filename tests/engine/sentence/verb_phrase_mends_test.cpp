@@ -48,8 +48,8 @@ TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
 // clause of a compound sentence the verb keeps the modal reading instead of turning passive.
 TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
   const ExpectedTamil cases[] = {
-      {"I cannot come because I am busy.", "என்னால் வரமுடியாது ஏனென்றால் நான் மும்முரமானவனாக இருக்கிறேன்."},
-      {"I can come because I am free.", "என்னால் வரமுடியும் ஏனென்றால் நான் இலவசமானவனாக இருக்கிறேன்."},
+      {"I cannot come because I am busy.", "என்னால் வரமுடியாது ஏனென்றால் நான் மும்முரமாக இருக்கிறேன்."},
+      {"I can come because I am free.", "என்னால் வரமுடியும் ஏனென்றால் நான் இலவசமாக இருக்கிறேன்."},
       {"He can not find the house.", "அவனால் வீட்டைக் கண்டுபிடிக்கமுடியாது."},
       {"Can't you come?", "உன்னால் வரமுடியாதா?"},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
@@ -80,8 +80,8 @@ TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
       {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
       {"Her bus leaves today.", "அவள் பேருந்து இன்று விட்டுச் செல்கிறது."},
       {"The train tickets are expensive.", "ரயில் பயணச்சீட்டுகள் விலையுயர்ந்தவைகளாக இருக்கின்றன."},
-      {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
-      {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
+      {"The stops are far.", "நிறுத்தங்கள் தொலைவில் இருக்கின்றன."},
+      {"The leaves are green.", "இலைகள் பச்சையாக இருக்கின்றன."},
   };
   ExpectEachTranslated(cases);
 }
@@ -95,7 +95,7 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
       {"I became tired.", "நான் களைப்பாக ஆனேன்."},
       {"He became very angry.", "அவன் மிகவும் கோபமாக ஆனான்."},
       {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
-      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
+      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமாக இருக்கிறான்."},
   };
   ExpectEachTranslated(cases);
 }

@@ -1,0 +1,30 @@
+// Word senses, adjective predicates and a phrase's case through the Translate command with the
+// shipped dictionary: "by" before a place is beside it, a state after "be" is ADJ-ஆக இரு, and a
+// preposition's ending goes on its own noun, not on a time phrase after it.
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using WordSenseMendsTest = ShippedSentenceTest;
+
+// An adjective after "be" says the subject's state: ADJ-ஆக இரு, for a thing or a person, with the
+// adjective's adverb for a thing where the dictionary has one (நன்றாக, திறந்து).
+TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
+  const ExpectedTamil cases[] = {
+      {"The tea is hot.", "தேநீர் சூடாக இருக்கிறது."},
+      {"The box was heavy.", "பெட்டி கனமாக இருந்தது."},
+      {"The streets are quiet.", "தெருக்கள் அமைதியாக இருக்கின்றன."},
+      {"My mother is angry.", "என் தாய் கோபமாக இருக்கிறாள்."},
+      {"The children were tired.", "குழந்தைகள் களைப்பாக இருந்தார்கள்."},
+      {"The food is good.", "உணவு நன்றாக இருக்கிறது."},
+      {"The gate is open.", "வாயில் திறந்து இருக்கிறது."},
+      {"The train was full.", "ரயில் நிரம்பி இருந்தது."},
+      {"The road is narrow.", "சாலை குறுகலாக இருக்கிறது."},
+      {"Is the coffee hot?", "காபி சூடாக இருக்கிறதா?"},
+  };
+  ExpectEachTranslated(cases);
+}
+
+}  // namespace
+}  // namespace orunel::testing
