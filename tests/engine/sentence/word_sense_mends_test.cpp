@@ -8,6 +8,22 @@ namespace {
 
 using WordSenseMendsTest = ShippedSentenceTest;
 
+// "by" before a place with its determiner says where (அருகில்); before a bare noun it is the
+// means (by bus: பேருந்தில்), and after a passive verb the agent (ஆல்).
+TEST_F(WordSenseMendsTest, ByBeforeAPlaceIsBeside) {
+  const ExpectedTamil cases[] = {
+      {"He sat by the river.", "அவன் ஆற்றின் அருகில் உட்கார்ந்தான்."},
+      {"She stood by the door.", "அவள் கதவின் அருகில் நின்றாள்."},
+      {"The children played by the old tree.", "குழந்தைகள் பழைய மரத்தின் அருகில் விளையாடினார்கள்."},
+      {"She went to Chennai by train.", "அவள் ரயிலில் சென்னைக்குப் போனாள்."},
+      {"He sent the money by post.", "அவன் தபாலில் பணத்தை அனுப்பினான்."},
+  };
+  ExpectEachTranslated(cases);
+  // After a passive verb "by" names the agent, whatever it is.
+  const std::string passive = TranslateText("The house was damaged by the storm.");
+  EXPECT_EQ(passive.find("அருகில்"), std::string::npos) << passive;
+}
+
 // An adjective after "be" says the subject's state: ADJ-ஆக இரு, for a thing or a person, with the
 // adjective's adverb for a thing where the dictionary has one (நன்றாக, திறந்து).
 TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
