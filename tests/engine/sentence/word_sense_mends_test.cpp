@@ -42,5 +42,23 @@ TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
   ExpectEachTranslated(cases);
 }
 
+// A preposition's ending stays on its own noun: a time phrase after it (every Friday, for two
+// weeks) is no noun of its phrase. "for" a length of time with a perfect verb is the time so far
+// (-ஆக); with a past verb the length stays bare.
+TEST_F(WordSenseMendsTest, APhraseKeepsItsCaseOnItsOwnNoun) {
+  const ExpectedTamil cases[] = {
+      {"He goes to the temple with his mother every Monday.",
+       "அவன் அவனுடைய தாயுடன் கோயிலுக்கு ஒவ்வொரு திங்கள்கிழமையும் போகிறான்."},
+      {"We eat dinner with our grandfather every Sunday night.",
+       "நாம் நம் தாத்தாவுடன் இரவு உணவு ஒவ்வொரு ஞாயிற்றுக்கிழமை இரவும் சாப்பிடுகிறோம்."},
+      {"She has lived in this town for ten years.", "அவள் இந்த நகரத்தில் பத்து ஆண்டுகளாக வாழ்ந்திருக்கிறாள்."},
+      {"I have been working in the garden for two hours.",
+       "நான் தோட்டத்தில் இரண்டு மணி நேரமாக வேலை செய்துகொண்டு இருந்திருக்கிறேன்."},
+      {"We stayed in the hotel for three days.", "நாம் விடுதியில் மூன்று நாட்கள் தங்கினோம்."},
+      {"He sat in the room for an hour.", "அவன் அறையில் ஒரு மணி நேரம் உட்கார்ந்தான்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
