@@ -10,6 +10,12 @@ bool IsDeterminer(const std::string& word) {
   return IsOneOf(word, {"the", "a", "an", "this", "that", "my", "your", "his", "her", "its", "our", "their"});
 }
 
+// "by the time", "by the end of May", "by the way": a deadline or a manner, never a place.
+bool IsTimeOrManner(const std::string& word) {
+  return IsOneOf(word, {"time", "end", "way", "morning", "afternoon", "evening", "night", "weekend", "day",
+                        "week", "month", "year", "hour", "minute", "noon"});
+}
+
 class BySense {
  public:
   BySense(SentenceCall& call, std::vector<std::string>& words)
@@ -43,7 +49,8 @@ class BySense {
       if (N(r, kAttrOid) == Oid::Adjective && N(r, kAttrVid) == Vid::None) continue;
       break;
     }
-    return head >= 0 && N(head, kAttrEvid) == Evid::Place && N(head, kAttrNid) == Nid::NonHuman;
+    return head >= 0 && N(head, kAttrEvid) == Evid::Place && N(head, kAttrNid) == Nid::NonHuman &&
+           !IsTimeOrManner(W(head));
   }
 
   // The verb nearest before row r is a past participle after a form of "be": the agent's "by".

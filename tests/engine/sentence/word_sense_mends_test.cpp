@@ -19,9 +19,11 @@ TEST_F(WordSenseMendsTest, ByBeforeAPlaceIsBeside) {
       {"He sent the money by post.", "அவன் தபாலில் பணத்தை அனுப்பினான்."},
   };
   ExpectEachTranslated(cases);
-  // After a passive verb "by" names the agent, whatever it is.
-  const std::string passive = TranslateText("The house was damaged by the storm.");
-  EXPECT_EQ(passive.find("அருகில்"), std::string::npos) << passive;
+  // After a passive verb "by" names the agent, whatever it is; before a time it is a deadline.
+  for (const char* english : {"The house was damaged by the storm.", "Come back by the evening."}) {
+    const std::string tamil = TranslateText(english);
+    EXPECT_EQ(tamil.find("அருகில்"), std::string::npos) << english << ": " << tamil;
+  }
 }
 
 // An adjective after "be" says the subject's state: ADJ-ஆக இரு, for a thing or a person, with the
