@@ -70,15 +70,17 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
   ExpectEachTranslated(cases);
 }
 
-// An -s form right after an opening "the"/possessive and its noun, with no verb after it, is the
-// verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article, the
-// word stays the noun, and a plural held as a noun reads its own noun sense.
+// An -s form right after an opening "the"/possessive and its noun, with no verb after it in its
+// clause, is the verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article,
+// the word stays the noun, and a plural held as a noun reads its own noun sense.
 TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
   const ExpectedTamil cases[] = {
       {"The train leaves.", "ரயில் விட்டுச் செல்கிறது."},
       {"My train leaves at noon.", "என் ரயில் நண்பகலில் விட்டுச் செல்கிறது."},
       {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
       {"Her bus leaves today.", "அவள் பேருந்து இன்று விட்டுச் செல்கிறது."},
+      {"The bus leaves at six, so we must hurry.",
+       "பேருந்து ஆறு மணிக்கு விட்டுச் செல்கிறது எனவே நாம் விரையவேண்டும்."},
       {"The train tickets are expensive.", "ரயில் பயணச்சீட்டுகள் விலையுயர்ந்தவைகளாக இருக்கின்றன."},
       {"The stops are far.", "நிறுத்தங்கள் தொலைவில் இருக்கின்றன."},
       {"The leaves are green.", "இலைகள் பச்சையாக இருக்கின்றன."},
