@@ -26,6 +26,17 @@ TEST_F(WordSenseMendsTest, ByBeforeAPlaceIsBeside) {
   }
 }
 
+// After a determiner a verb-or-noun word takes its noun sense: a watch is a wristwatch, the park a
+// park.
+TEST_F(WordSenseMendsTest, AfterADeterminerAWordIsItsNoun) {
+  const ExpectedTamil cases[] = {
+      {"He bought a watch.", "அவன் ஒரு கைக்கடிகாரத்தை வாங்கினான்."},
+      {"My watch is old.", "என் கைக்கடிகாரம் பழையதாக இருக்கிறது."},
+      {"We walked in the park.", "நாம் பூங்காவில் நடந்தோம்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 // An adjective after "be" says the subject's state: ADJ-ஆக இரு, for a thing or a person, with the
 // adjective's adverb for a thing where the dictionary has one (நன்றாக, திறந்து).
 TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
