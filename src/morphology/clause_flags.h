@@ -1,5 +1,5 @@
 #pragma once
-// The flags that carry a conditional or "when" clause from the sentence translator to the verb
+// The flags that carry a conditional, "when" or "because" clause from the sentence translator to the verb
 // generator. The translation context owns one set; the generator reads and resets it.
 namespace orunel {
 
@@ -13,6 +13,9 @@ struct ClauseFlags {
   // -1 while a statement's opening "when" clause waits for its verb, which becomes the
   // participle with போது (மழை நின்றபோது).
   int WhenClause = 0;
+  // -1 while a "because" clause, put before its main clause, waits for its verb, which becomes
+  // the verbal noun with ஆல் (மழை பெய்ததால், வராததால்).
+  int CauseClause = 0;
 };
 
 }  // namespace orunel

@@ -33,6 +33,8 @@ struct VerbCall {
 
   bool negativeCondition = false;
   bool whenClause = false;
+  bool causeClause = false;
+  bool negativeCause = false;
   bool negativeInfinitive = false;
   bool purposive = false;
 

@@ -98,6 +98,16 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
   } else if (call.negativeInfinitive) {
     form = Tamil_Concat(form, tam({221, 241, 76, 188, 130, 232}));
   }
+  if (flags.CauseClause != 0) {
+    const std::string taal = tam({238, 163, 153});  // தால்
+    if (call.negativeCause)
+      form = Tamil_Concat(form, tam({221, 238}) + taal);  // வர -> வராததால்
+    else if (call.causeClause && call.args.Tense == VerbTense::Past)
+      form = WithoutLastLetters(form, 1) + taal;  // வந்தது -> வந்ததால், விளையாடியது -> விளையாடியதால்
+    else if (call.causeClause)
+      form = ReplaceLastSyllable(form, 1, taal);  // வருவான் -> வருவதால்
+    flags.CauseClause = 0;
+  }
   if (flags.WhenClause != 0) {
     if (call.whenClause && call.args.Tense == VerbTense::Past) form = WithoutLastLetters(form, 1);
     if (call.whenClause) form += tam({171, 240, 163, 182});  // போது
@@ -137,6 +147,23 @@ void ApplyClauseFlags(VerbCall& call) {
   }
   const bool affirmative =
       a.Tense == VerbTense::Present || a.Tense == VerbTense::Past || a.Tense == VerbTense::Future;
+  if (flags.CauseClause != 0 && (affirmative || a.Tense == VerbTense::Negative)) {
+    // The verbal noun takes ஆல்: the past on the past neuter (வந்தது -> வந்ததால்), the present
+    // and the future on the future (வருவான் -> வருவதால்), the negative on the infinitive (வராததால்).
+    a.Gender = VerbGender::Masculine;
+    if (a.Tense == VerbTense::Negative) {
+      a.Tense = VerbTense::Infinitive;
+      call.negativeCause = true;
+    } else if (a.Tense == VerbTense::Past) {
+      a.Gender = VerbGender::Neuter;
+    } else {
+      a.Tense = VerbTense::Future;
+    }
+    a.Person = 3;
+    a.Cnt = 1;
+    call.causeClause = true;
+    return;
+  }
   if (flags.WhenClause != 0 && affirmative) {
     // The past neuter without its tu (போனது -> போன) or the future (வரும்), to take போது.
     if (a.Tense != VerbTense::Past) a.Tense = VerbTense::Future;

@@ -1,16 +1,20 @@
 #pragma once
 // Whether a window shows all of its texts: a label's, button's, check box's or option button's text
 // must fit inside the widget (beside its indicator), and no two visible sibling widgets may overlap.
-// Each fault is one line naming the window, the widget and the sizes.
+// A frame's title must fit on the frame and no control in the frame may cover it. Each fault is one
+// line naming the window, the widget and the sizes.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
 #include <QWidget>
 #include <string>
 #include <vector>
+
+#include "ui/common/fit_to_font.h"
 
 namespace orunel::testing {
 
@@ -65,6 +69,12 @@ inline void CheckWidget(const QWidget& widget, std::vector<std::string>& faults)
     CheckTextFits(widget, static_cast<const QAbstractButton&>(widget).text(), indicator, 0, faults);
   } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
     if (button->icon().isNull()) CheckTextFits(widget, button->text(), 0, 0, faults);
+  } else if (const auto* frame = qobject_cast<const QGroupBox*>(&widget)) {
+    const QRect title = GroupBoxTitleRect(*frame);
+    if (!title.isEmpty() && !frame->rect().contains(title))
+      faults.push_back(WidgetName(widget) + " title \"" + ShownText(frame->title()).toStdString() +
+                       "\" needs " + std::to_string(title.right() + 1) + " wide, has " +
+                       std::to_string(frame->width()));
   }
 }
 
@@ -80,6 +90,12 @@ inline void CheckSiblings(const QWidget& parent, std::vector<std::string>& fault
     const auto* widget = qobject_cast<const QWidget*>(child);
     if (widget && !widget->isWindow() && widget->isVisible() && !widget->geometry().isEmpty())
       shown.push_back(widget);
+  }
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&parent)) {
+    const QRect title = GroupBoxTitleRect(*frame);
+    for (const QWidget* widget : shown)
+      if (!title.isEmpty() && widget->geometry().intersects(title))
+        faults.push_back(WidgetName(*widget) + " covers the title of " + WidgetName(parent));
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)

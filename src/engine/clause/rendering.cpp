@@ -1,5 +1,7 @@
 #include "engine/clause/rendering.h"
 
+#include <utility>
+
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/tam_words.h"
@@ -155,6 +157,13 @@ class Renderer {
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
       if (at(i).tword == kIn.view()) {
+        // An adjective that word order put between the noun and "of" never takes the genitive
+        // (சிறந்தவின்): it goes after it, and the noun takes it.
+        if (i >= 2 && at(i - 1).oid == Oid::Adjective && at(i - 1).nid == Nid::None &&
+            at(i - 2).nid > Nid::None) {
+          std::swap(at(i - 1), at(i));
+          --i;
+        }
         if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
@@ -180,6 +189,15 @@ class Renderer {
           at(i).oid = Oid::Adverb;
         }
       }
+      if (at(i).pid == Pid::Preposition && i >= 2 && at(i - 1).eword == "and" && at(i - 2).nid > Nid::None) {
+        // "for us and for them": the first ending belongs to the noun before "and", which a case
+        // ending never takes; each noun takes its ending and உம் in place of "and"
+        // (அவனுக்காகவும் அவளுக்காகவும், never மற்றுமுக்காக).
+        std::swap(at(i - 1), at(i));
+        --i;
+        at(i + 1).tword.clear();
+        coordinatedEndings_ = 2;
+      }
       if (at(i).pid == Pid::Preposition) {
         if (i > 0 && !genitiveJoined) {
           int wordClass = BaseClass(i);
@@ -193,6 +211,10 @@ class Renderer {
             if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
           }
           AttachTo(i, wordClass);
+          if (coordinatedEndings_ > 0) {
+            AttachUm(at(i - 1));
+            --coordinatedEndings_;
+          }
         }
         lastPreposition_ = i;
         if (IsRemovedPreposition(at(i).eword) && records_.Size() > 1) {
@@ -313,6 +335,8 @@ class Renderer {
   TranslationContext& context_;
   WordRecordList& records_;
   int lastPreposition_ = 0;
+  // The endings of "P X and P Y" still to take உம் after their case ending.
+  int coordinatedEndings_ = 0;
   int searchPosition_ = 0;
   bool allRequest_ = false;
 };

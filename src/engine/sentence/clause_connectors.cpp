@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/word_codes.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
@@ -70,6 +71,13 @@ class ConnectorScan {
     return N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
            N(r, kAttrPid) == Pid::None && (N(r, kAttrOid) == Oid::Adjective || N(r, kAttrOid) == Oid::Adverb);
   }
+  // A preposition of an object's complement stands at r: "that" before it is the pronoun ("give
+  // that to me", "put that on the table"), not the word that opens a clause. A time or place
+  // preposition may open the clause itself ("i know that at five he came").
+  bool ComplementPrepositionAt(int r) const {
+    return !Bad(r, kAttrPid) && N(r, kAttrPid) > Pid::None &&
+           IsOneOf(W(r), {"to", "for", "on", "from", "with", "into", "onto"});
+  }
   // A row that holds no codes counts as a verb row.
   bool VerbRow(int r) const {
     if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return W(r) != "not";
@@ -94,7 +102,7 @@ class ConnectorScan {
 void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
-    if (InList(kConnectors, word) && r < rows_ - 1) {
+    if (InList(kConnectors, word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
       if (AdjectiveOrAdverbAt(r + 1)) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
       } else {

@@ -156,11 +156,14 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share
-  // the left verb's setting.
-  const bool shared = (w == "and" || w == "or") && !split.VerbAfterConnector.empty() &&
+  // the left verb's setting. An opening cause or condition keeps its own verb form: the clause
+  // after it is the main clause (a command, as often as not).
+  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "if ");
+  const bool shared = (w == "and" || w == "or") && !opensSubordinate && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
-  const std::string second = translate(halves.Right, -1, "", shared ? -1 : 0);
+  // After an opening cause or condition the right half is the main clause, a sentence of its own.
+  const std::string second = translate(halves.Right, opensSubordinate ? 0 : -1, "", shared ? -1 : 0);
   return first + rule.link + second;
 }
 

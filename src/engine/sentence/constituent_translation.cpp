@@ -214,6 +214,7 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   if (first == "unless") flags.NegatedCondition = -1;
   if (first == "evenif") flags.EvenIfClause = -1;
   if (first == "owhen") flags.WhenClause = -1;
+  if (first == "obecause") flags.CauseClause = -1;
   if (ifLike && words.size() > 1 && words.back() == "not") {
     // "if ... not": the negation goes into the conditional form and is not translated.
     flags.NegatedCondition = -1;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
@@ -221,6 +222,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   Apply(sentence, kComma);
   FrontTimeClause(sentence);
   MarkOpeningWhen(sentence);
+  FrontCauseClause(sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

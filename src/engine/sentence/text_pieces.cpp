@@ -43,8 +43,9 @@ std::string NormalisePunctuation(const std::string& rtxt) {
       text[at] = '"';
     if (text[at] == '\'' && !IsApostropheKept(text, at)) text[at] = '"';
   }
+  // A semicolon joins two sentences that stand on their own: each is translated as one.
   for (char& c : text)
-    if (c == '?' || c == '!') c = '.';
+    if (c == '?' || c == '!' || c == ';') c = '.';
   return text;
 }
 

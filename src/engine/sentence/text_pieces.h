@@ -9,7 +9,7 @@
 namespace orunel {
 
 // ".," to "."; apostrophes (but for "'s ", "n't", "o'clock" and "hon'ble") and the typographic
-// quotes to double quotes; "?" and "!" to "."; then the text cut at every full stop (no pieces for
+// quotes to double quotes; "?", "!" and ";" to "."; then the text cut at every full stop (no pieces for
 // an empty text).
 std::vector<std::string> CutIntoPieces(const std::string& text);
 

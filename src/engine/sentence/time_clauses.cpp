@@ -34,14 +34,14 @@ bool IsAuxiliary(const std::string& word) {
 }
 
 // A word that makes the sentence a question or opens an indirect question with "when" ("tell me
-// when", "i know when"), or joins clauses already.
+// when", "i know when", "find out when"), or joins clauses already.
 bool KeepsSentence(const std::string& word) {
-  return IsOneOf(
-      word, {"what",       "where", "who",    "whom",   "whose",   "why",     "how",      "which",   "when",
-             "while",      "and",   "but",    "or",     "because", "if",      "so",       "that",    "know",
-             "knew",       "ask",   "asked",  "tell",   "told",    "wonder",  "remember", "forget",  "forgot",
-             "understand", "say",   "said",   "decide", "decided", "explain", "learn",    "guess",   "sure",
-             "idea",       "until", "before", "after",  "since",   "unless",  "though",   "although"});
+  return IsOneOf(word, {"what",     "where",  "who",    "whom",       "whose", "why",     "how",    "which",
+                        "when",     "while",  "and",    "but",        "or",    "because", "if",     "so",
+                        "that",     "know",   "knew",   "ask",        "asked", "tell",    "told",   "wonder",
+                        "remember", "forget", "forgot", "understand", "say",   "said",    "decide", "decided",
+                        "explain",  "learn",  "guess",  "sure",       "idea",  "until",   "before", "after",
+                        "since",    "unless", "though", "although",   "find",  "found"});
 }
 
 }  // namespace

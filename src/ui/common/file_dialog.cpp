@@ -6,6 +6,7 @@
 
 #include "platform/byte_text.h"
 #include "ui/common/message_box.h"
+#include "ui/common/modal_script.h"
 
 namespace orunel {
 namespace {
@@ -79,6 +80,7 @@ bool FileDialog::Show(QWidget* parent, bool save) {
       const QString start = QString::fromLocal8Bit(FileName);
       const QStringList filters = QtFilter(Filter).split(";;");
       QString selected = filters.value(std::max(0, FilterIndex - 1));
+      const ActivateUnderWhenDone activateUnder(parent);
       // The overwrite question is asked below, through the message box wrapper.
       const QString name =
           save ? QFileDialog::getSaveFileName(parent, title, start, QtFilter(Filter), &selected,

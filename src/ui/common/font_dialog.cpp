@@ -4,6 +4,8 @@
 #include <QFontDialog>
 #include <QGroupBox>
 
+#include "ui/common/modal_script.h"
+
 namespace orunel {
 
 AnswerQueue<std::optional<QFont>, QFont>& FontDialog::Queue() {
@@ -13,6 +15,7 @@ AnswerQueue<std::optional<QFont>, QFont>& FontDialog::Queue() {
 
 std::optional<QFont> FontDialog::Choose(QWidget* parent, const QFont& initial) {
   if (auto answer = Queue().Take(initial)) return *answer;
+  const ActivateUnderWhenDone activateUnder(parent);
   QFontDialog dialog(initial, parent);
   dialog.setOption(QFontDialog::DontUseNativeDialog);
   // The effects box (strikeout, underline) would promise what the program does not apply.

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/session.h"
@@ -66,6 +67,7 @@ Frmfind::Frmfind(Session& session, QTextEdit& target, FindCaller caller, FindMod
       kind_(caller == FindCaller::E ? ByteTextKind::English : ByteTextKind::Tam),
       scrollLockOn_(std::move(scrollLockOn)) {
   setObjectName("Frmfind");
+  FitToFontWhenShown(*this);
   const bool replace = mode == FindMode::FindReplace;
   setWindowTitle(replace ? "Find & Replace" : "Find");
   setFixedSize(Px(6450), Px(replace ? 2370 : 1410));

@@ -4,6 +4,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "ui/common/modal_script.h"
+
 namespace orunel {
 
 AnswerQueue<PrintDialog::Answer, PrintDialog::Shown>& PrintDialog::Queue() {
@@ -27,6 +29,7 @@ bool PrintDialog::Show(QWidget* parent, QPrinter& printer, const std::string& ti
     printer.setPageOrientation(answer->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return true;
   }
+  const ActivateUnderWhenDone activateUnder(parent);
   QPrintDialog dialog(&printer, parent);
   if (!title.empty()) dialog.setWindowTitle(QString::fromLocal8Bit(title));
   QAbstractPrintDialog::PrintDialogOptions options = dialog.options();

@@ -9,6 +9,7 @@
 
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -36,6 +37,7 @@ void Say(QWidget* parent, const std::string& text, MessageBox::Icon icon = Messa
 
 addverb::addverb(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("addverb");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

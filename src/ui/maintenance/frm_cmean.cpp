@@ -6,6 +6,7 @@
 
 #include "dictionary/meaning_change.h"
 #include "platform/sql_database.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -25,6 +26,7 @@ constexpr int Tw(int twips) {
 FrmCMean::FrmCMean(Session& session, std::string ambWord, QWidget* parent)
     : QDialog(parent), session_(session), word_(std::move(ambWord)) {
   setObjectName("FrmCMean");
+  FitToFontWhenShown(*this);
   setWindowTitle("Change Meaning");
   setFixedSize(Tw(4680), Tw(1860));
   LoadFormKeyboardMode(session_);

@@ -11,6 +11,7 @@
 #include "morphology/verb_generator.h"
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -37,6 +38,7 @@ void SetSized(QLabel* label, const QString& text) {
 
 FrmDebug::FrmDebug(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("FrmDebug");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   resize(Tw(7800), Tw(4200));
   BuildWindow();

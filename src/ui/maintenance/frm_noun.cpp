@@ -16,6 +16,7 @@
 #include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -61,6 +62,7 @@ std::string TrimmedEnglish(QLineEdit* box) {
 FrmNoun::FrmNoun(Session& session, NewMeaningQuestion askNewMeaning, QWidget* parent)
     : QDialog(parent), session_(session), askNewMeaning_(std::move(askNewMeaning)) {
   setObjectName("FrmNoun");
+  FitToFontWhenShown(*this);
   setWindowTitle("Orunel - Noun Addition");
   BuildControls();
   BuildRecordControls();

@@ -9,6 +9,7 @@
 #include "dictionary/phrase_save.h"
 #include "platform/sql_database.h"
 #include "tamil/tam_literal.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -30,6 +31,7 @@ constexpr int kPreposition = 5;
 FrmPhrase::FrmPhrase(Session& session, QWidget* parent)
     : QDialog(parent), session_(session), newWordType_(session.NewWordType) {
   setObjectName("FrmPhrase");
+  FitToFontWhenShown(*this);
   setWindowTitle("Orunel - Idioms & Phrase Addition");
   resize(Tw(7500), Tw(4600));
 

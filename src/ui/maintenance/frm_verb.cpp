@@ -20,7 +20,9 @@
 #include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
+#include "ui/common/modal_script.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -85,6 +87,7 @@ void FrmVerb::SetShownHook(std::function<void(FrmVerb&)> hook) {
 
 FrmVerb::FrmVerb(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("FrmVerb");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint & ~Qt::WindowContextHelpButtonHint);
   resize(Tw(7875), Tw(5820));
@@ -517,6 +520,7 @@ bool FrmVerb::VerbAdd(const std::string& modelType, double Pattern, const std::s
 }
 
 bool ShowFrmVerb(Session& session, QWidget* parent, const std::string& englishWord) {
+  const ActivateUnderWhenDone activateUnder(parent);
   FrmVerb wizard(session, parent);
   wizard.ShowVerb(englishWord);
   wizard.exec();

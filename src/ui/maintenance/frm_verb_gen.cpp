@@ -15,6 +15,7 @@
 #include "morphology/verb_generator.h"
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -57,6 +58,7 @@ FrmVerbGen* FrmVerbGen::Instance() {
 
 FrmVerbGen::FrmVerbGen(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("FrmVerbGen");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   resize(Tw(9600), Tw(5880));
   BuildRecordBoxes();

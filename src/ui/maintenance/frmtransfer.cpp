@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/sql_database.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
@@ -17,6 +18,7 @@ using namespace developer_layout;
 
 Frmtransfer::Frmtransfer(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("Frmtransfer");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   resize(Tw(6000), Tw(2900));
   for (size_t i = 0; i < Text1.size(); ++i)

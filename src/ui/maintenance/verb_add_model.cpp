@@ -8,6 +8,7 @@
 #include "dictionary/developer_verbs.h"
 #include "platform/sql_database.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/session.h"
@@ -71,6 +72,7 @@ bool VerbAdd(Session& session, QWidget* parent, FrmVerb* wizard, const std::stri
 
 FrmVerbAddModel::FrmVerbAddModel(Session& session, QWidget* parent) : QDialog(parent) {
   setObjectName("FrmVerbAddModel");
+  FitToFontWhenShown(*this);
   setWindowTitle(kCaption);
   resize(Tw(5400), Tw(2600));
   Label("Model type (O: verbold, N: verb)", this, "Label1", 240, 240);

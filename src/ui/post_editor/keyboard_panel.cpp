@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/common/fit_to_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/post_editor/key_pictures.h"
 
@@ -27,6 +28,7 @@ QFont KeyFont(const QString& face) {
 
 KeyboardPanel::KeyboardPanel(QWidget* parent) : QFrame(parent) {
   setObjectName("Frame1");
+  FitToFontWhenShown(*this);
   setFrameStyle(QFrame::NoFrame);
   resize(Px(kPanelWidth), Px(kPanelHeight));
   for (int key = 0; key < kCharacterKeyCount; ++key) {

@@ -6,7 +6,7 @@ namespace {
 constexpr std::array<ControlKeyPlace, 11> kControlKeys{{
     {"Command3", "", {7560, 210, 540, 330}},
     {"Command7", "Tab", {210, 630, 645, 330}},
-    {"Command11", "", {7035, 630, 1065, 750}},
+    {"Command11", "", {7245, 630, 855, 750}},  // from the end of key 11 to the panel's right keys
     {"Command2", "Caps ", {210, 1050, 855, 330}},
     {"Command6_0", "Shift ", {210, 1470, 1170, 330}},
     {"Command6_1", "Shift ", {6825, 1470, 1275, 330}},
@@ -25,10 +25,7 @@ TwipsRect CharacterKeyPlace(int key) {
   const auto at = [](int left, int top) {
     return TwipsRect{left, top, kCharacterKeyWidth, kCharacterKeyHeight};
   };
-  if (key == 33) return at(210, 210);
-  if (key >= 34 && key <= 44) return at(210 + (key - 33) * kKeyPitch, 210);
-  if (key == 45) return at(6528, 210);
-  if (key == 46) return at(7035, 210);
+  if (key >= 33 && key <= 46) return at(210 + (key - 33) * kKeyPitch, 210);
   if (key >= 0 && key <= 11) return at(945 + key * kKeyPitch, 630);
   if (key >= 12 && key <= 22) return at(1155 + (key - 12) * kKeyPitch, 1050);
   if (key >= 23 && key <= 32) return at(1470 + (key - 23) * kKeyPitch, 1470);

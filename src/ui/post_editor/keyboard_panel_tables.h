@@ -10,7 +10,8 @@ namespace orunel {
 // The panel and its character keys, in twips.
 inline constexpr int kPanelWidth = 8310;
 inline constexpr int kPanelHeight = 2430;
-inline constexpr int kCharacterKeyWidth = 540;
+// Keys of a row stand one pitch apart and as wide as the pitch, so that neighbours touch, never cover.
+inline constexpr int kCharacterKeyWidth = 525;
 inline constexpr int kCharacterKeyHeight = 330;
 
 struct TwipsRect {

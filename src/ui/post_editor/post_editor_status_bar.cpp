@@ -27,6 +27,20 @@ constexpr std::array<PanelSpec, 6> kPanels{{
 
 constexpr std::array<int, 3> kIndicatorKeys{vk::NumLock, vk::ScrollLock, vk::CapsLock};
 
+// A panel at least as wide as its design, and wider where its text needs it in the font in use.
+class StatusPanel final : public QLabel {
+ public:
+  StatusPanel(const QString& text, int designWidth, QWidget* parent)
+      : QLabel(text, parent), designWidth_(designWidth) {}
+  QSize minimumSizeHint() const override {
+    return QLabel::minimumSizeHint().expandedTo(QSize(designWidth_, 0));
+  }
+  QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(designWidth_, 0)); }
+
+ private:
+  int designWidth_;
+};
+
 }  // namespace
 
 PostEditorStatusBar::PostEditorStatusBar(const KeyboardState& keys, QWidget* parent)
@@ -34,10 +48,9 @@ PostEditorStatusBar::PostEditorStatusBar(const KeyboardState& keys, QWidget* par
   setObjectName("sbStatusBar");
   setSizeGripEnabled(true);
   for (int i = 0; i < 6; ++i) {
-    auto* panel = new QLabel(QString::fromLatin1(kPanels[i].text), this);
+    auto* panel = new StatusPanel(QString::fromLatin1(kPanels[i].text), kPanels[i].minimumWidth, this);
     panel->setObjectName(QString::fromLatin1(kPanels[i].name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setMinimumWidth(kPanels[i].minimumWidth);
     if (i == 0) {
       addWidget(panel, 1);
     } else {

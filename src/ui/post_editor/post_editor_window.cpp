@@ -128,8 +128,9 @@ void PostEditorWindow::LayOutText(bool recomputeWidth) {
   in.windowHeight = ToTwips(frameGeometry().height());
   in.statusBarHeight = sbStatusBar ? ToTwips(sbStatusBar->height()) : 0;
   in.toolBarHeight = tbToolBar ? ToTwips(tbToolBar->height()) : 0;
-  in.panelHeight = kPanelHeight;
-  in.panelWidth = kPanelWidth;
+  // The panel's keys are as large as their captions need in the font in use.
+  in.panelHeight = ToTwips(Frame1->height());
+  in.panelWidth = ToTwips(Frame1->width());
   in.keyboardShown = keyboardShown_;
   in.previousText1Height = text1Height_;
   const PostEditorLayout out = LayOutPostEditor(in);

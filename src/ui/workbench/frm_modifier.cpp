@@ -12,6 +12,7 @@
 #include "tamil/keyboard_session.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tamil_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/rotated_banner.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tamil_text_field.h"
@@ -53,6 +54,7 @@ TamilLineEdit* MakeField(KeyboardSession& keyboard, QWidget* parent, const char*
 FrmModifier::FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget* parent)
     : QDialog(parent), keyboard_(keyboard), caseSuffixFlag_(caseSuffixFlag) {
   setObjectName("FrmModifier");
+  FitToFontWhenShown(*this);
   setWindowTitle("Suf Modifier");
   resize(Twips(5460), Twips(3195));
 

@@ -13,6 +13,8 @@
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/user_options.h"
 #include "tamil/tam_literal.h"
+#include "ui/common/fit_to_font.h"
+#include "ui/common/modal_script.h"
 #include "ui/common/rotated_banner.h"
 #include "ui/common/session.h"
 #include "ui/common/settings_save_report.h"
@@ -79,6 +81,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const Q
 
 FrmOpt::FrmOpt(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
   setObjectName("frmOpt");
+  FitToFontWhenShown(*this);
   setWindowTitle("User Preferance for Translation.");
   setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   resize(Twips(6375), Twips(3720));
@@ -232,12 +235,12 @@ void FrmOpt::BuildStructureTab(QWidget& tab) {
       sentence->hide();
       continue;
     }
-    // The infinitive again in red, over its place in the sentence.
-    QLabel* word = AddLabel(infinity, "Labelinfm", BytesToQString(kInfinitiveWords[static_cast<size_t>(i)]),
-                            example, 0, y - 30, 2400, 375);
-    word->move(sentence->x() + QFontMetrics(example).horizontalAdvance(BytesToQString(kInfinitivePrefix)),
-               sentence->y());
+    // The infinitive again in red, over its place in the sentence (a part of the sentence's label).
+    QLabel* word = AddLabel(sentence, "Labelinfm", BytesToQString(kInfinitiveWords[static_cast<size_t>(i)]),
+                            example, 0, 0, 2400, 375);
     word->adjustSize();
+    word->setGeometry(QFontMetrics(example).horizontalAdvance(BytesToQString(kInfinitivePrefix)), 0,
+                      word->width(), sentence->height());
     QPalette red = word->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     word->setPalette(red);
@@ -351,6 +354,7 @@ void FrmOpt::done(int result) {
 }
 
 void ShowFrmOpt(Session& session, QWidget* parent) {
+  const ActivateUnderWhenDone activateUnder(parent);
   FrmOpt dialog(session, parent);
   dialog.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/numeric_text.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_qstring.h"
@@ -54,6 +55,7 @@ FrmSpell::FrmSpell(Session& session, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       session_(session) {
   setObjectName("FrmSpell");
+  FitToFontWhenShown(*this);
   setWindowTitle("Spell Check");
   setFixedSize(Twips(4410), Twips(4200));
 

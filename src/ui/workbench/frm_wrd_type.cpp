@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "ui/common/fit_to_font.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/rotated_banner.h"
 #include "ui/workbench/twips.h"
@@ -20,6 +21,7 @@ constexpr const char* kTypeCaptions[] = {"Verb",        "Noun",        "Adjectiv
 
 FrmWrdType::FrmWrdType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("FrmWrdType");
+  FitToFontWhenShown(*this);
   setWindowTitle("Type of the New Word");
   setFixedSize(Twips(4530), Twips(3675));
   move(Twips(2715), Twips(3420));

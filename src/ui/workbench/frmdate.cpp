@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "tamil/tam_literal.h"
+#include "ui/common/fit_to_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/twips.h"
 
@@ -43,6 +44,7 @@ std::string TimeWithPartOfDay(const QTime& time) {
 FrmDate::FrmDate(std::string& dateText, QWidget* parent, const QDateTime& now)
     : QDialog(parent), dateText_(dateText) {
   setObjectName("frmdate");
+  FitToFontWhenShown(*this);
   setWindowTitle("Date & Time");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);

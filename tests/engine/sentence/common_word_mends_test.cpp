@@ -40,5 +40,26 @@ TEST_F(CommonWordMendsTest, VerbsInTheirTenses) {
   ExpectEachTranslated(cases);
 }
 
+// Common verbs whose headword is a noun or an adjective first: the headword keeps that sense; the
+// verb's own forms (past, participle, and the third person where no plural shares it) are verbs.
+TEST_F(CommonWordMendsTest, VerbFormsOfNounAndAdjectiveHeadwords) {
+  const ExpectedTamil cases[] = {
+      {"She presented the report.", "அவள் அறிக்கையை வழங்கினாள்."},
+      {"The manager handled the problem.", "மேலாளர் பிரச்சனையைக் கையாண்டார்."},
+      {"The teacher completed the work.", "ஆசிரியர் வேலையை முடித்தார்."},
+      {"She completes the work.", "அவள் வேலையை முடிக்கிறாள்."},
+      {"He directed the film.", "அவன் திரைப்படத்தை இயக்கினான்."},
+      {"She emptied the bottle.", "அவள் பாட்டிலைக் காலி செய்தாள்."},
+      {"He tapped the door.", "அவன் கதவைத் தட்டினான்."},
+      {"The storm struck the village.", "புயல் கிராமத்தைத் தாக்கியது."},
+      {"She pounded the rice.", "அவள் அரிசியை இடித்தாள்."},
+      {"He secured the door.", "அவன் கதவைப் பாதுகாத்தான்."},
+      {"The metal contracted.", "உலோகம் சுருங்கியது."},
+      {"She is bearing the pain.", "அவள் வலியைத் தாங்கிக்கொண்டு இருக்கிறாள்."},
+      {"The present is on the table.", "பரிசு மேசையில் இருக்கிறது."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing

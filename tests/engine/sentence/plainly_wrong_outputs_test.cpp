@@ -150,7 +150,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   ExpectEachTranslated({
       {"I like tea but my wife likes coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
-      {"I like tea because it is good.", "நான் தேநீரை விரும்புகிறேன் ஏனென்றால் அது நன்றாக இருக்கிறது."},
+      {"I like tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
       {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }

@@ -99,8 +99,8 @@ TEST_F(SentenceOutputTest, CompoundSentencesJoinTheirHalvesWithTheLinkWord) {
       {"he said that she will come", link_words::Enru(), "அவள் வருவாள்", "அவன் சொன்னான்"},
       {"he was ill therefore he did not come", link_words::Eenenraal(), "அவன் வரவில்லை",
        "அவன் நோயுற்றவனாக இருந்தான்"},
-      {"he did not come because he was ill", link_words::Eenenraal(), "அவன் வரவில்லை",
-       "அவன் நோயுற்றவனாக இருந்தான்"},
+      // A cause clause goes first with its verb in the ஆல் form; no link word.
+      {"he did not come because he was ill", " ", "அவன் நோயுற்றவனாக இருந்ததால்", "அவன் வரவில்லை"},
       {"i came but he went", link_words::Aanaal(), "நான் வந்தேன்", "அவன் போனான்"},
       {"he came after i went", link_words::Pin(), "நான் போனேன்", "அவன் வந்தான்"},
       {"he came before i went", link_words::AtharkuMun(), "நான் போனேன்", "அவன் வந்தான்"},
@@ -128,7 +128,7 @@ TEST_F(SentenceOutputTest, CoordinatedVerbsShareTheSubject) {
 
 TEST_F(SentenceOutputTest, NestedConnectorsAreSplitOneAtATime) {
   EXPECT_EQ(TranslateText("he said that she came because she was ill"),
-            "அவள் வந்தாள் ஏனென்றால் அவள் நோயுற்றவளாக இருந்தாள் என்று அவன் சொன்னான். ");
+            "அவள் நோயுற்றவளாக இருந்ததால் அவள் வந்தாள் என்று அவன் சொன்னான். ");
 }
 
 TEST_F(SentenceOutputTest, HeldTokensOfTheWholeSentenceStayHeldInItsHalves) {

@@ -22,6 +22,7 @@ TEST(TextPiecesTest, CutAtFullStopsAfterThePunctuationIsNormalised) {
       {"he came. she went", {"he came", " she went"}},
       {"he came.", {"he came", ""}},
       {"what? yes!", {"what", " yes", ""}},
+      {"wait here; i will come.", {"wait here", " i will come", ""}},
       {"go home.,now", {"go home", "now"}},
       // Apostrophes of "'s ", "n't", "o'clock" and "hon'ble" stay; others become quotes.
       {"don't say 'no'", {"don't say \"no\""}},

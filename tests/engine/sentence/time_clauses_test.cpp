@@ -18,6 +18,7 @@ TEST(TimeClausesTest, AStatementsTimeClauseGoesFirst) {
       {"where were you when i called.", "where were you when i called."},
       {"i know when he came.", "i know when he came."},
       {"tell me when you are ready.", "tell me when you are ready."},
+      {"please find out when the train leaves.", "please find out when the train leaves."},
       {"he came and she smiled when he sang.", "he came and she smiled when he sang."},
       {"i wonder when did he come.", "i wonder when did he come."},
       {"when the rain stopped and we went out.", "when the rain stopped and we went out."},

@@ -48,8 +48,8 @@ TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
 // clause of a compound sentence the verb keeps the modal reading instead of turning passive.
 TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
   const ExpectedTamil cases[] = {
-      {"I cannot come because I am busy.", "என்னால் வரமுடியாது ஏனென்றால் நான் மும்முரமாக இருக்கிறேன்."},
-      {"I can come because I am free.", "என்னால் வரமுடியும் ஏனென்றால் நான் இலவசமாக இருக்கிறேன்."},
+      {"I cannot come because I am busy.", "நான் மும்முரமாக இருப்பதால் என்னால் வரமுடியாது."},
+      {"I can come because I am free.", "நான் இலவசமாக இருப்பதால் என்னால் வரமுடியும்."},
       {"He can not find the house.", "அவனால் வீட்டைக் கண்டுபிடிக்கமுடியாது."},
       {"Can't you come?", "உன்னால் வரமுடியாதா?"},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},

@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "ui/common/file_dialog.h"
+#include "ui/common/font_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
+#include "ui/common/print_dialog.h"
 
 namespace orunel::testing {
 namespace {
@@ -19,6 +24,20 @@ namespace {
 void CloseTheBoxWhenShown() {
   QTimer::singleShot(0, [] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+  });
+}
+
+// Cancels the dialog the system shows (file, print or font), as its Cancel button would, once it is up.
+void CancelTheDialogWhenShown(const QWidget& under) {
+  QTimer::singleShot(0, [&under] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (dialog && dialog != &under) {
+      dialog->activateWindow();
+      dialog->reject();
+    } else {
+      CancelTheDialogWhenShown(under);
+    }
   });
 }
 
@@ -64,6 +83,24 @@ TEST_F(ModalFocusTest, WindowUnderAMessageBoxIsActiveAgainWhenItCloses) {
   CloseTheBoxWhenShown();
   EXPECT_EQ(MessageBox::Show(&main_, "Saved", MessageBox::Buttons::Ok), MessageBox::Answer::Ok);
   EXPECT_TRUE(QTest::qWaitForWindowActive(&main_));
+}
+
+TEST_F(ModalFocusTest, WindowUnderAFileFontOrPrintDialogIsActiveAgainWhenItCloses) {
+  const std::pair<const char*, std::function<void(QWidget*)>> dialogs[] = {
+      {"open", [](QWidget* parent) { FileDialog().ShowOpen(parent); }},
+      {"save", [](QWidget* parent) { FileDialog().ShowSave(parent); }},
+      {"font", [](QWidget* parent) { FontDialog::Choose(parent, QFont()); }},
+      {"print",
+       [](QWidget* parent) {
+         QPrinter printer;
+         PrintDialog::Show(parent, printer, "Print", 0);
+       }},
+  };
+  for (const auto& [name, show] : dialogs) {
+    CancelTheDialogWhenShown(main_);
+    show(&main_);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_)) << name;
+  }
 }
 
 }  // namespace

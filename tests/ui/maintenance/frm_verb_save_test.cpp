@@ -115,5 +115,21 @@ TEST_F(FrmVerbSave, ShowFrmVerbPutsTheWordInAndAnswersWhetherItSaved) {
   EXPECT_TRUE(ShowFrmVerb(*session_, nullptr, "walked"));
 }
 
+// Without a window manager nothing else gives the activation back: the window under would take no keys.
+TEST_F(FrmVerbSave, ShowFrmVerbLeavesTheWindowUnderActive) {
+  QWidget under;
+  under.resize(300, 200);
+  under.show();
+  under.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&under));
+  FrmVerb::SetShownHook([](FrmVerb& w) {
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::mouseClick(Find<QPushButton>(w, "CommExit"), Qt::LeftButton);
+  });
+  EXPECT_FALSE(ShowFrmVerb(*session_, &under, ""));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&under));
+}
+
 }  // namespace
 }  // namespace orunel::testing

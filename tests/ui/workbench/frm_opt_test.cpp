@@ -146,6 +146,21 @@ TEST_F(FrmOptTest, TheMenuAndTheToolbarOpenTheDialog) {
   EXPECT_EQ(Stored("User Option OCan"), "0") << "closing saved";
 }
 
+TEST_F(FrmOptTest, TheMainWindowIsActiveAgainWhenTheDialogCloses) {
+  FrmtransPre& main = ShownMainWindow();
+  main.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+  QTimer::singleShot(0, [] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    modal->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+    modal->close();
+  });
+  FindCommand(main, "MnuOpt")->trigger();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+}
+
 TEST_F(FrmOptTest, AskForUserOptionShowsTheDialogBeforeTranslate) {
   FrmtransPre& main = ShownMainWindow();
   for (const auto& [ask, shown] : {std::pair{"1", 1}, std::pair{"0", 0}}) {

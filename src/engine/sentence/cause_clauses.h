@@ -1,0 +1,17 @@
+#pragma once
+// Cause clauses ("we stayed home because it was raining"): Tamil puts the cause first, with its
+// verb as the verbal noun with ஆல் (மழை பெய்ததால் நாங்கள் வீட்டில் இருந்தோம்), whichever order
+// the English has. The clause is moved to the front and opened with the token obecause, which
+// sends its verb to that form; the clause after it joins as an "and" clause does.
+#include <string>
+
+namespace orunel {
+
+// "X because Y" and an opening "because Y and X" (the comma already "and") become
+// "obecause Y and X". "because of" (a preposition), a sentence with a further connector, a main
+// clause opened by "please" (which must open its sentence), and a "because" with no clause on
+// both sides are left as they are. sentence is lower-case English after
+// the comma rewrite.
+void FrontCauseClause(std::string& sentence);
+
+}  // namespace orunel

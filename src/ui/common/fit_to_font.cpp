@@ -1,0 +1,281 @@
+#include "ui/common/fit_to_font.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <algorithm>
+#include <vector>
+
+namespace orunel {
+namespace {
+
+// The text as drawn: a mnemonic "&" is not shown, "&&" shows one.
+QString ShownText(QString text) {
+  text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QChar(1), QLatin1Char('&'));
+  return text;
+}
+
+// Width and height of text set on one or more lines.
+QSize LinesSize(const QFontMetrics& metrics, const QString& text) {
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
+  return {width, metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing()};
+}
+
+QSize LabelNeed(const QLabel& label) {
+  if (label.text().isEmpty() || label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text()))
+    return label.size();
+  const QFontMetrics metrics(label.font());
+  const QSize chrome = label.size() - label.contentsRect().size();
+  if (label.wordWrap()) {
+    const int width = label.contentsRect().width();
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap,
+                                               ShownText(label.text()));
+    return QSize(label.width(), wrapped.height() + chrome.height());
+  }
+  return LinesSize(metrics, ShownText(label.text())) + chrome;
+}
+
+QSize ButtonNeed(const QAbstractButton& button) {
+  if (button.text().isEmpty() || !button.icon().isNull()) return button.size();
+  const QStyle* style = button.style();
+  const QFontMetrics metrics(button.font());
+  const QSize text = LinesSize(metrics, ShownText(button.text()));
+  if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    const int indicator =
+        style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, nullptr,
+                           &button) +
+        style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing,
+                           nullptr, &button);
+    const int indicatorHeight = style->pixelMetric(
+        radio ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight, nullptr, &button);
+    return {std::max(button.sizeHint().width(), text.width() + indicator),
+            std::max(text.height(), indicatorHeight)};
+  }
+  const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+  const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+  return {text.width() + 2 * (frame + margin), text.height() + 2 * frame};
+}
+
+// A box that shows one line of text needs the height of that line; its width is the design's.
+QSize EditorNeed(const QWidget& editor) {
+  return {editor.width(), editor.minimumSizeHint().height()};
+}
+
+// Widgets that place their own parts: their children are not placed by hand.
+bool PlacesItsOwnParts(const QWidget& widget) {
+  for (const char* composite :
+       {"QAbstractScrollArea", "QComboBox", "QAbstractSpinBox", "QMainWindow", "QStatusBar", "QToolBar",
+        "QMenuBar", "QTabBar", "QDialogButtonBox", "QLineEdit", "QAbstractButton", "QStackedWidget"})
+    if (widget.inherits(composite)) return true;
+  return widget.layout() != nullptr;
+}
+
+// One control along one axis: where it starts and ends, and the length it needs.
+struct Span {
+  int start = 0;
+  int end = 0;
+  int need = 0;
+};
+
+// Gives every span at least the length it needs: where a span must grow by d, every start and end at or
+// past its end moves on by d, and so does the container's extent.
+void Spread(std::vector<Span>& spans, int& extent) {
+  std::vector<size_t> order(spans.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return spans[a].end < spans[b].end; });
+  for (const size_t i : order) {
+    const int grow = spans[i].need - (spans[i].end - spans[i].start);
+    if (grow <= 0) continue;
+    const int at = spans[i].end;
+    for (Span& span : spans) {
+      if (span.start >= at) span.start += grow;
+      if (span.end >= at) span.end += grow;
+    }
+    if (extent >= at) extent += grow;
+  }
+}
+
+QSize FitChildren(QWidget& container, QSize extent);
+
+// Where the design let two shown controls overlap a little, the first ends where the second begins, and
+// then needs only what its text (or, without text, its designed size) needs: so it pushes the second on
+// rather than covering it. Controls at the same place (pages shown in turn) are left as they are.
+void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<QSize>& needs,
+                      std::vector<Span>& across, std::vector<Span>& down) {
+  for (size_t a = 0; a < controls.size(); ++a)
+    for (size_t b = 0; b < controls.size(); ++b) {
+      if (a == b || controls[a]->isHidden() || controls[b]->isHidden()) continue;
+      if (!controls[a]->geometry().intersects(controls[b]->geometry())) continue;
+      const int overlapAcross =
+          std::min(across[a].end, across[b].end) - std::max(across[a].start, across[b].start);
+      const int overlapDown = std::min(down[a].end, down[b].end) - std::max(down[a].start, down[b].start);
+      // Apart along the axis they overlap less on, else along the other.
+      const bool acrossFirst = overlapAcross <= overlapDown;
+      for (const bool alongAcross : {acrossFirst, !acrossFirst}) {
+        std::vector<Span>& axis = alongAcross ? across : down;
+        if (axis[a].start >= axis[b].start || axis[a].end >= axis[b].end || axis[a].end <= axis[b].start)
+          continue;
+        axis[a].end = axis[b].start;
+        axis[a].need = alongAcross ? needs[a].width() : needs[a].height();
+        break;
+      }
+    }
+}
+
+// The size the widget needs: its text's, or for a frame or a page what its fitted controls need.
+QSize Need(QWidget& widget) {
+  if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+    const auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QSize page = stack ? stack->contentsRect().size() : tabs->size();
+    QSize grow(0, 0);
+    for (int i = 0; i < tabs->count(); ++i)
+      if (QWidget* content = tabs->widget(i); content && !PlacesItsOwnParts(*content))
+        grow = grow.expandedTo(FitChildren(*content, page) - page);
+    return tabs->size() + grow;
+  }
+  if (!PlacesItsOwnParts(widget) && !qobject_cast<QLabel*>(&widget))
+    return FitChildren(widget, widget.size());
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return LabelNeed(*label);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return ButtonNeed(*button);
+  if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+      qobject_cast<const QAbstractSpinBox*>(&widget))
+    return EditorNeed(widget);
+  return widget.size();
+}
+
+// Places the container's hand-placed controls so that each has the room it needs, and returns the
+// size the container needs to hold them as the design did.
+QSize FitChildren(QWidget& container, QSize extent) {
+  std::vector<QWidget*> controls;
+  for (QObject* child : container.children())
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow())
+      controls.push_back(widget);
+  if (controls.empty()) return extent;
+
+  std::vector<Span> across;
+  std::vector<Span> down;
+  std::vector<QSize> needs;
+  for (QWidget* control : controls) {
+    const QRect place = control->geometry();
+    const QSize need = Need(*control);
+    needs.push_back(need);
+    across.push_back({place.left(), place.left() + place.width(), std::max(need.width(), place.width())});
+    down.push_back({place.top(), place.top() + place.height(), std::max(need.height(), place.height())});
+  }
+  SeparateOverlaps(controls, needs, across, down);
+  // A frame's title needs the room its text takes, and its controls start below it.
+  if (auto* frame = qobject_cast<QGroupBox*>(&container)) {
+    const QRect title = GroupBoxTitleRect(*frame);
+    if (!title.isEmpty()) {
+      int firstTop = extent.height();
+      for (const Span& span : down) firstTop = std::min(firstTop, span.start);
+      const int room = std::max(0, extent.width() - 2 * title.left());
+      across.push_back({title.left(), title.left() + room, title.width()});
+      down.push_back({0, std::max(0, firstTop), title.bottom() + 1});
+    }
+  }
+  int width = extent.width();
+  Spread(across, width);
+  // Wrapped text needs its height at the new width.
+  for (size_t i = 0; i < controls.size(); ++i)
+    if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->wordWrap()) {
+      label->resize(across[i].end - across[i].start, label->height());
+      down[i].need = std::max(down[i].need, LabelNeed(*label).height());
+    }
+  int height = extent.height();
+  Spread(down, height);
+  for (size_t i = 0; i < controls.size(); ++i)
+    controls[i]->setGeometry(across[i].start, down[i].start, across[i].end - across[i].start,
+                             down[i].end - down[i].start);
+  return {width, height};
+}
+
+}  // namespace
+
+QSize TextNeed(const QWidget& control) {
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelNeed(*label);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return ButtonNeed(*button);
+  return control.size();
+}
+
+QRect GroupBoxTitleRect(const QGroupBox& frame) {
+  if (frame.title().isEmpty() && !frame.isCheckable()) return {};
+  QStyleOptionGroupBox option;
+  option.initFrom(&frame);
+  option.text = frame.title();
+  option.lineWidth = 1;
+  option.midLineWidth = 0;
+  option.textAlignment = Qt::Alignment(frame.alignment());
+  option.subControls = QStyle::SC_GroupBoxFrame;
+  if (!frame.title().isEmpty()) option.subControls |= QStyle::SC_GroupBoxLabel;
+  if (frame.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+  option.features = frame.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+  const QStyle* style = frame.style();
+  QRect title;
+  if (!frame.title().isEmpty())
+    title = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+  if (frame.isCheckable())
+    title |= style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, &frame);
+  return title;
+}
+
+void FitToFont(QWidget& window) {
+  if (window.layout()) return;
+  const QSize size = FitChildren(window, window.size());
+  if (size == window.size()) return;
+  if (window.minimumSize() == window.maximumSize())
+    window.setFixedSize(size);
+  else
+    window.resize(size);
+}
+
+namespace {
+
+// Fits the window as it shows, and again when a control's text changes while it is shown (the control
+// then asks its parent for a new layout).
+class FitWhenShown final : public QObject {
+ public:
+  explicit FitWhenShown(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched == &window_) {
+      for (QWidget* part : window_.findChildren<QWidget*>())
+        if (!part->isWindow() && !PlacesItsOwnParts(*part)) part->installEventFilter(this);
+      FitToFont(window_);
+    } else if (event->type() == QEvent::LayoutRequest && window_.isVisible()) {
+      FitToFont(window_);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+}  // namespace
+
+void FitToFontWhenShown(QWidget& window) {
+  new FitWhenShown(window);  // owned by the window
+}
+
+}  // namespace orunel

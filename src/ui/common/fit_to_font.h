@@ -1,0 +1,28 @@
+#pragma once
+// The windows are placed by hand in twips, as they were designed for one font. In another font, or a
+// larger one, a caption can need more room than its control has. FitToFont keeps every place and
+// the order of the controls but lets each control grow to what its text needs in the font it uses:
+// where a control grows by d, every edge at or past its far edge moves on by d, so controls that were
+// apart stay apart, columns and rows stay aligned, and the frames and the window grow to hold them.
+#include <QRect>
+#include <QSize>
+
+class QGroupBox;
+class QWidget;
+
+namespace orunel {
+
+// Fits the window's hand-placed controls (and those of its frames and tab pages) to their texts, and
+// the window to them. Controls placed by a layout are left to it. Nothing shrinks.
+void FitToFont(QWidget& window);
+
+// Fits the window each time it is shown (its texts or fonts may have changed meanwhile).
+void FitToFontWhenShown(QWidget& window);
+
+// The size the control's own text needs in its font (its current size for a control without text).
+QSize TextNeed(const QWidget& control);
+
+// Where the frame draws its title (and check box), in the frame's coordinates; empty without one.
+QRect GroupBoxTitleRect(const QGroupBox& frame);
+
+}  // namespace orunel

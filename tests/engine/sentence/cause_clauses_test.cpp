@@ -1,0 +1,38 @@
+// Moving a cause clause to the front, on the lower-case sentence the ladder works on.
+#include "engine/sentence/cause_clauses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orunel {
+namespace {
+
+TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"we stayed home because it was raining.", "obecause it was raining and we stayed home."},
+      {"because he was ill and my father did not go.", "obecause he was ill and my father did not go."},
+      {"do not open the window because the dust will come in",
+       "obecause the dust will come in and do not open the window"},
+      // Left as they are: "because of", a further connector, a polite command, a "because" with
+      // no clause before or after it, and a sentence too short to hold two clauses.
+      {"he is late because of the rain.", "he is late because of the rain."},
+      {"because of the rain and we stayed home.", "because of the rain and we stayed home."},
+      {"he said that she came because she was ill.", "he said that she came because she was ill."},
+      {"i came because you called and she went.", "i came because you called and she went."},
+      {"because he was ill and tired and he stayed.", "because he was ill and tired and he stayed."},
+      {"please do not talk because the baby is sleeping.",
+       "please do not talk because the baby is sleeping."},
+      {"because it rained and please stay.", "because it rained and please stay."},
+      {"he came because.", "he came because."},
+      {"because he came.", "because he came."},
+  };
+  for (const auto& [english, expected] : cases) {
+    std::string sentence = english;
+    FrontCauseClause(sentence);
+    EXPECT_EQ(sentence, expected) << english;
+  }
+}
+
+}  // namespace
+}  // namespace orunel
