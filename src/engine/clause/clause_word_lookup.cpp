@@ -7,6 +7,7 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
+#include "engine/clause/clock_times.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "platform/byte_text.h"
@@ -45,6 +46,15 @@ void FillFixed(AttributeTable& table, int position, int evid) {
   const int values[] = {0, 8, evid, 0, 0};
   for (int r = kAttrVid; r <= kAttrOid; ++r) table.SetNumber(position, r, values[r - kAttrVid]);
   table.SetNumber(position, kAttrTense, 0);
+}
+
+// A held clock time or length of time ("at nine", "for two weeks") is an adverbial of time, as the
+// sentence's lookup codes it: no noun of a phrase, so a preposition before it stops at its own noun
+// (in this street for six years: இந்தத் தெருவில், not on the years).
+void FillTimeAdverbial(AttributeTable& table, int position) {
+  table.SetNumber(position, kAttrNid, Nid::None);
+  table.SetNumber(position, kAttrEvid, Evid::Unclassified);
+  table.SetNumber(position, kAttrOid, Oid::Adverb);
 }
 
 }  // namespace
@@ -113,6 +123,8 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
       table.Resize(position + 1);
       table.Set(position, kAttrWord, buffers.CurrentWord);
       FillFixed(table, position, numeric ? 3 : 0);
+      if (IsHeldTimeAdverbialToken(buffers.HeldParts, buffers.CurrentWord))
+        FillTimeAdverbial(table, position);
       ++run.m;
       return true;
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/tam_words.h"
 #include "morphology/case_suffix.h"
 #include "platform/byte_text.h"
@@ -247,6 +248,11 @@ std::string DurationTamil(const Duration& duration, const std::string& countTami
 
 bool IsHeldTimeAdverbial(const std::string& held) {
   return ReadHeldClockTime(held).has_value() || ReadHeldDuration(held).has_value();
+}
+
+bool IsHeldTimeAdverbialToken(const std::vector<std::string>& heldParts, const std::string& token) {
+  const std::optional<size_t> index = TokenNumber(token, kHeldTextPrefix);
+  return index && *index < heldParts.size() && IsHeldTimeAdverbial(heldParts[*index]);
 }
 
 }  // namespace orunel

@@ -55,5 +55,7 @@ std::string DurationTamil(const Duration& duration, const std::string& countTami
 
 // A held text that is a clock time or a duration: an adverbial of time.
 bool IsHeldTimeAdverbial(const std::string& held);
+// A held-text token whose held text (among heldParts) is an adverbial of time.
+bool IsHeldTimeAdverbialToken(const std::vector<std::string>& heldParts, const std::string& token);
 
 }  // namespace orunel

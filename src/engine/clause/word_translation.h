@@ -7,9 +7,11 @@
 //   std::string word = "boys", next = "";
 //   std::string tamil = words.con1(word, "verb", next, 1, 0, " 0", false);   // word is now "boy"
 #include <array>
+#include <optional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/clause_host.h"
 #include "engine/clause/clause_window_host.h"
 #include "engine/clause/held_text_reading.h"
@@ -63,6 +65,8 @@ class WordTranslator final : public HeldWordReader {
   void TranslatePersonalPronoun(WordCall& call);
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
+  // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக.
+  std::optional<WordRow> AdverbSense(const std::string& english);
   void TranslateFrom(WordCall& call);
   void SetVerbPerson(WordCall& call);
   void SetVerbIdFlags(WordCall& call);

@@ -10,6 +10,7 @@
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
 #include "platform/byte_text.h"
+#include "platform/one_of.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -25,17 +26,19 @@ bool NextIsNounLike(const RowCodes& next) {
          (next.oid <= Oid::Adjective && next.nid > Nid::None);
 }
 
-// A held clock time ("at nine") or length of time ("for two days") is an adverbial of time, as the
-// sentence's lookup coded it.
-bool IsHeldTimeAdverbialToken(const SentenceBuffers& buffers, const std::string& word) {
-  const std::optional<size_t> index = TokenNumber(word, kHeldTextPrefix);
-  return index && *index < buffers.HeldParts.size() && IsHeldTimeAdverbial(buffers.HeldParts[*index]);
+// "for" a length of time with a perfect verb (have lived here for six years, has been raining for
+// three days) is the time so far: ஆறு ஆண்டுகளாக. With a past verb the length stays bare (stayed for
+// two weeks: இரண்டு வாரங்கள்).
+bool LastsUpToNow(const std::string& held, int tenseCode) {
+  if (!StartsWith(held, "for ") || !ReadHeldDuration(held)) return false;
+  return OneOf(tenseCode,
+               {TenseCode::Perfect, TenseCode::PerfectContinuous, TenseCode::Passive(TenseCode::Perfect)});
 }
 
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
-  if (IsHeldTimeAdverbialToken(context_.Buffers, call.Sufstr)) {
+  if (IsHeldTimeAdverbialToken(context_.Buffers.HeldParts, call.Sufstr)) {
     call.LookAheadRow.reset();
     call.NextRow = RowCodes{Vid::None, Nid::None, 0, Pid::None, Oid::Adverb, true};
     return;
@@ -61,8 +64,11 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   const auto& held = context_.Buffers.HeldParts;
   // The words of a held text's reading (ToStore) read no held text in turn, so no reading can run
   // in circles: there a token reads as nothing.
-  if (index && *index < held.size() && heldTexts_ && !call.ToStore)
+  if (index && *index < held.size() && heldTexts_ && !call.ToStore) {
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
+    if (LastsUpToNow(held[*index], context_.Clause.TenseCode))
+      call.WorkingTamil = Concat(call.WorkingTamil, kAaka.str());
+  }
   if (call.HasNext() && call.NextRow.vid == Vid::Copula) context_.Word.LookupMode = true;
   return true;
 }

@@ -104,6 +104,14 @@ void WordTranslator::KeepSubjectClass(WordCall& call) {
   if (clause.FirstNounClass == -1) clause.SubjectClass = SubjectClass::Unknown;
 }
 
+std::optional<WordRow> WordTranslator::AdverbSense(const std::string& english) {
+  const std::vector<WordRow> senses = AmbigueRows(dictionary_, english);
+  const auto adverb = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
+    return sense.oid.value_or(Oid::Other) == Oid::Adverb;
+  });
+  return adverb == senses.end() ? std::nullopt : std::optional<WordRow>(*adverb);
+}
+
 void WordTranslator::ShapePredicateAdjective(WordCall& call) {
   if (call.WorkingRow.oid != Oid::Adjective || call.WorkingRow.nid != Nid::None || !call.HasNext()) return;
   if (call.Sufstr == "as") {
@@ -122,16 +130,28 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
       word.PluralGender = clause.SubjectClass == Nid::NonHuman ? 2 : 1;
       clause.SubjectClass = Nid::Plural;
     }
+    // A thing's state before "be" is the adverb of the adjective, where the dictionary has one
+    // (நன்றாக இருக்கிறது, கதவு திறந்து இருந்தது). A person keeps the adjective: "he is good" is
+    // நல்லவன், not நன்றாக (well).
+    if (clause.SubjectClass == Nid::NonHuman || word.PluralGender == 2) {
+      if (const std::optional<WordRow> adverb = AdverbSense(call.s1)) {
+        TakeRow(call.WorkingRow, *adverb, false);
+        return;
+      }
+    }
+    // An adjective in ஆன says its state before "be" as ADJ-ஆக இரு (சூடாக இருக்கிறது, கோபமாக
+    // இருந்தார்): the ஆக follows in the noun path. With a pronominal ending it read சூடானதாக.
+    const std::string stem = BeforeAaka(call.WorkingRow.tword);
+    if (stem != call.WorkingRow.tword) {
+      call.WorkingRow.tword = stem;
+      return;
+    }
     call.WorkingRow.tword += PronounSubjectEnding(clause.SubjectClass, context_.Options, word);
   } else if (next.vid > Vid::None && next.evid > 0) {
     call.WorkingRow.tword += AuxiliaryEnding(clause.SubjectClass);
   } else if (next.vid > Vid::None) {
     // Before an ordinary verb the adjective is read as the adverb of the same word, if it has one.
-    const std::vector<WordRow> senses = AmbigueRows(dictionary_, call.s1);
-    const auto adverb = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
-      return sense.oid.value_or(Oid::Other) == Oid::Adverb;
-    });
-    call.LookAheadRow = adverb == senses.end() ? std::nullopt : std::optional<WordRow>(*adverb);
+    call.LookAheadRow = AdverbSense(call.s1);
     if (!call.LookAheadRow) return;
     call.s1 = call.LookAheadRow->eword.value_or("");
     call.WorkingRow.eword = call.s1;

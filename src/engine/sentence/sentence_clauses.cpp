@@ -6,6 +6,7 @@
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/mood.h"
+#include "engine/sentence/preposition_senses.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
@@ -54,6 +55,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
                            env.newWords);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
+  ChoosePrepositionSenses(call, words);
 
   if (env.givenCut) {
     Constituents parts = CutConstituents(call, words, mood, context);

@@ -185,9 +185,13 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
   return !VerbAfter(r);
 }
 
-// A verb or copula after row r; "am" after a number is the time of day ("at 10 am").
+// A verb or copula after row r in its own clause; "am" after a number is the time of day ("at 10
+// am"). A verb after a conjunction is the next clause's ("the train leaves at nine, so we must
+// hurry").
 bool VerbNounPass::VerbAfter(int r) const {
   for (int k = r + 1; k < call_.WordRowCount; ++k) {
+    if (IsOneOf(W(k), {"so", "but", "and", "or", "because", "when", "if", "while", "until", "unless"}))
+      return false;
     if (N(k, kAttrVid) <= Vid::None) continue;
     if (W(k) == "am" && IsNumericText(W(k - 1))) continue;
     return true;

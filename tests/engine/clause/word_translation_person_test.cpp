@@ -3,7 +3,7 @@
 namespace orunel::testing {
 namespace {
 
-// "tall" before the copula takes the ending of the subject's person, number and gender.
+// "good" before the copula takes the ending of the subject's person, number and gender.
 TEST_F(WordTest, PredicateAdjectiveEndingBySubjectClassAndPreference) {
   struct Case {
     int subjectClass;
@@ -13,15 +13,15 @@ TEST_F(WordTest, PredicateAdjectiveEndingBySubjectClassAndPreference) {
     const char* expected;
   };
   const Case cases[] = {
-      {1, "OFPer", 1, 0, 0, 0, "உயரமானவனாக"},  // I: van whatever OFPer says
-      {2, "", 0, 0, 0, 0, "உயரமானவர்களாக"},       {3, "", 0, 0, 0, 0, "உயரமானவனாக"},
-      {3, "OSPer", 1, 0, 0, 0, "உயரமானவளாக"},    {3, "OYou", 1, 0, 0, 0, "உயரமானவராக"},
-      {3, "", 0, -1, 0, 0, "உயரமானவர்களாக"},      {5, "", 0, 0, 0, 0, "உயரமானவனாக"},
-      {5, "OHe", 1, 0, 0, 0, "உயரமானவராக"},      {6, "", 0, 0, 0, 0, "உயரமானவளாக"},
-      {6, "OShe", 1, 0, 0, 0, "உயரமானவராக"},     {7, "", 0, 0, 2, 0, "உயரமானவைகளாக"},
-      {7, "", 0, 0, 1, 0, "உயரமானவர்களாக"},       {7, "", 0, 0, 0, -1, "உயரமானவைகளாக"},
-      {7, "OThey", 1, 0, 0, -1, "உயரமானவர்களாக"}, {7, "", 0, 0, 0, 0, "உயரமானவராக"},
-      {8, "", 0, 0, 0, 0, "உயரமானதாக"},          {11, "", 0, 0, 0, 0, "உயரமானாக"},
+      {1, "OFPer", 1, 0, 0, 0, "நல்லவனாக"},  // I: van whatever OFPer says
+      {2, "", 0, 0, 0, 0, "நல்லவர்களாக"},       {3, "", 0, 0, 0, 0, "நல்லவனாக"},
+      {3, "OSPer", 1, 0, 0, 0, "நல்லவளாக"},    {3, "OYou", 1, 0, 0, 0, "நல்லவராக"},
+      {3, "", 0, -1, 0, 0, "நல்லவர்களாக"},      {5, "", 0, 0, 0, 0, "நல்லவனாக"},
+      {5, "OHe", 1, 0, 0, 0, "நல்லவராக"},      {6, "", 0, 0, 0, 0, "நல்லவளாக"},
+      {6, "OShe", 1, 0, 0, 0, "நல்லவராக"},     {7, "", 0, 0, 2, 0, "நல்லவைகளாக"},
+      {7, "", 0, 0, 1, 0, "நல்லவர்களாக"},       {7, "", 0, 0, 0, -1, "நல்லவைகளாக"},
+      {7, "OThey", 1, 0, 0, -1, "நல்லவர்களாக"}, {7, "", 0, 0, 0, 0, "நல்லவராக"},
+      {8, "", 0, 0, 0, 0, "நல்லதாக"},          {11, "", 0, 0, 0, 0, "நல்லாக"},
   };
   for (const Case& c : cases) {
     context_ = TranslationContext{};
@@ -35,7 +35,7 @@ TEST_F(WordTest, PredicateAdjectiveEndingBySubjectClassAndPreference) {
     context_.Word.SubjectAnd = c.subjectAnd == -1;
     context_.Word.PluralGender = c.pluralGender;
     context_.Word.TheySeen = c.theySeen == -1;
-    const std::string tamil = Con1("tall", "is", 2, false);
+    const std::string tamil = Con1("good", "is", 2, false);
     EXPECT_EQ(tamil, T(c.expected)) << "class " << c.subjectClass << " " << c.option << ": got " << U(tamil);
   }
 }
@@ -43,9 +43,30 @@ TEST_F(WordTest, PredicateAdjectiveEndingBySubjectClassAndPreference) {
 TEST_F(WordTest, PluralSubjectMakesThePredicateAdjectivePlural) {
   context_.Clause.SubjectClass = 5;
   context_.Word.PluralMarked = 2;
-  EXPECT_TAMIL(Con1("tall", "is", 2, false), "உயரமானவர்களாக");
+  EXPECT_TAMIL(Con1("good", "is", 2, false), "நல்லவர்களாக");
   EXPECT_EQ(context_.Clause.SubjectClass, 7);
   EXPECT_EQ(context_.Word.PluralGender, 1);
+}
+
+// An adjective in ஆன says a state before the copula as its stem and ஆக, for any subject (அவன்
+// உயரமாக இருக்கிறான், not உயரமானவனாக); a thing takes the adjective's adverb where the dictionary
+// has one; any other adjective keeps the subject's ending (நல்லதாக).
+TEST_F(WordTest, PredicateAdjectiveInAanSaysItsState) {
+  struct Case {
+    const char* adjective;
+    int subjectClass;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"tall", 5, "உயரமாக"}, {"tall", 1, "உயரமாக"}, {"tall", 7, "உயரமாக"},
+      {"tall", 8, "உயரமாக"}, {"fast", 8, "வேகமாக"}, {"good", 8, "நல்லதாக"},
+  };
+  for (const Case& c : cases) {
+    context_ = TranslationContext{};
+    context_.Clause.SubjectClass = c.subjectClass;
+    const std::string tamil = Con1(c.adjective, "is", 2, false);
+    EXPECT_EQ(tamil, T(c.expected)) << c.adjective << " class " << c.subjectClass << ": got " << U(tamil);
+  }
 }
 
 TEST_F(WordTest, PredicateAdjectiveBeforeAnAuxiliary) {

@@ -13,8 +13,8 @@ class DrivenClauseTest : public WordTest {
  protected:
   void SetUp() override {
     WordTest::SetUp();
-    driver_ =
-        std::make_unique<SentenceTranslator>(context_, dictionary(), SentenceHosts{host_, window_, window_, window_});
+    driver_ = std::make_unique<SentenceTranslator>(context_, dictionary(),
+                                                   SentenceHosts{host_, window_, window_, window_});
   }
 
   std::string TranslateClause(const std::string& subject, const std::string& verbGroup,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A verb of natverb takes no subject pronoun: the atu of "it" is dropped.
                       ClauseCase{"it", "rains", "", "பெய்கிறது"},
                       // A predicate adjective keeps the copula and takes aaka after its ending.
-                      ClauseCase{"she", "is tall", "", "அவள் உயரமானவளாக இருக்கிறாள்"}));
+                      ClauseCase{"she", "is tall", "", "அவள் உயரமாக இருக்கிறாள்"}));
 
 TEST_F(DrivenClauseTest, PreferencesAreReloadedForEverySentence) {
   window_.storedOptions["OHe"] = 1;

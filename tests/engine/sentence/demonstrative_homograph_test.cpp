@@ -18,7 +18,7 @@ TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
       {"I want those books.", "நான் அந்த புத்தகங்களை விரும்புகிறேன்."},
       // Where the demonstrative opens the clause, or no demonstrative stands before it, the
       // verb reading stays.
-      {"This book is good.", "இந்த புத்தகம் நல்லதாக இருக்கிறது."},
+      {"This book is good.", "இந்த புத்தகம் நன்றாக இருக்கிறது."},
       {"I will book a ticket.", "முன்பதிவு செய்"},
   };
   for (const ExpectedTamil& c : cases) {

@@ -10,7 +10,7 @@ using JoinedClausesTest = ShippedSentenceTest;
 // The right clause's "not" stays with it when the left clause has none.
 TEST_F(JoinedClausesTest, EachClauseKeepsItsOwnNegation) {
   const ExpectedTamil cases[] = {
-      {"I was busy and did not see the time.", "நான் மும்முரமானவனாக இருந்து நேரத்தைப் பார்க்கவில்லை."},
+      {"I was busy and did not see the time.", "நான் மும்முரமாக இருந்து நேரத்தைப் பார்க்கவில்லை."},
       {"He came and did not eat.", "அவன் வந்து சாப்பிடவில்லை."},
       {"I went and did not see him.", "நான் போய் அவனைப் பார்க்கவில்லை."},
       {"He came and went.", "அவன் வந்து போனான்."},

@@ -17,7 +17,7 @@ TEST_F(OpeningAdverbTest, TheSubjectAfterAnOpeningAdverbKeepsItsCaseAndVerbEndin
       {"Usually I walk to school.", "வழக்கமாக நான் பள்ளிக்கு நடக்கிறேன்."},
       {"Perhaps he will come.", "ஒருவேளை அவன் வருவான்."},
       {"Yesterday I went home.", "நேற்று நான் வீட்டுக்குப் போனேன்."},
-      {"Today he is happy.", "இன்று அவன் மகிழ்ச்சியானவனாக இருக்கிறான்."},
+      {"Today he is happy.", "இன்று அவன் மகிழ்ச்சியாக இருக்கிறான்."},
       // An opening adverb before the verb itself is left where the imperative puts it.
       {"Slowly walk home.", "வீட்டுக்கு மெதுவாக நட."},
   };

@@ -94,7 +94,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
       {"she\x92s a doctor", "அவள் ஒரு மருத்துவர்."},
       {"my father's car is new", "என் தந்தையின் கார் புதியதாக இருக்கிறது."},
       {"he said \"yes\"", "அவன் \"ஆம்\" என்று சொன்னான்."},
-      {"\"i am happy\" she said", "\"நான் மகிழ்ச்சியானவனாக இருக்கிறேன்\" என்று அவள் சொன்னாள்."},
+      {"\"i am happy\" she said", "\"நான் மகிழ்ச்சியாக இருக்கிறேன்\" என்று அவள் சொன்னாள்."},
       {"he came \"today", "அவன் இன்று வந்தான்."},
   });
 }
@@ -117,8 +117,8 @@ TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
 // Age takes வயது, not the "old" of things (பழைய).
 TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
   ExpectEachTranslated({
-      {"The girl is five years old.", "பெண் ஐந்து வயதானவளாக இருக்கிறாள்."},
-      {"he is ten years old", "அவன் பத்து வயதானவனாக இருக்கிறான்."},
+      {"The girl is five years old.", "பெண் ஐந்து வயதாக இருக்கிறாள்."},
+      {"he is ten years old", "அவன் பத்து வயதாக இருக்கிறான்."},
       {"how old are you", "நீ எத்தனை வயது?"},
   });
 }
@@ -150,7 +150,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   ExpectEachTranslated({
       {"I like tea but my wife likes coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
-      {"I like tea because it is good.", "அது நல்லதாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
+      {"I like tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
       {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }

@@ -14,7 +14,7 @@ using PronounAgreementMendsTest = ShippedSentenceTest;
 TEST_F(PronounAgreementMendsTest, AGroupOfPeopleTakesTheRationalPlural) {
   const ExpectedTamil cases[] = {
       {"Many people came to the wedding.", "பல மக்கள் திருமணத்துக்கு வந்தார்கள்."},
-      {"The people are happy.", "மக்கள் மகிழ்ச்சியானவர்களாக இருக்கிறார்கள்."},
+      {"The people are happy.", "மக்கள் மகிழ்ச்சியாக இருக்கிறார்கள்."},
       {"People came and they ate.", "மக்கள் வந்தார்கள் அவர்கள் சாப்பிட்டார்கள்."},
       {"The audience laughed.", "பார்வையாளர்கள் சிரித்தார்கள்."},
       {"Everybody likes her.", "அனைவரும் அவளை விரும்புகிறார்கள்."},

@@ -118,7 +118,7 @@ TEST_F(SentenceOutputTest, SoThatJoinsTheResultWithEnave) {
   const std::string tam = TranslateTam("he is so tall that he can touch the roof");
   const size_t link = tam.find(link_words::Enave() + *UnicodeToTam("அவனால் கூரையைத் தொடமுடியும்"));
   ASSERT_NE(link, std::string::npos) << TamToUnicode(tam);
-  EXPECT_EQ(tam.substr(0, link), *UnicodeToTam("அவன் எனவே உயரமானவனாக இருக்கிறான்"))
+  EXPECT_EQ(tam.substr(0, link), *UnicodeToTam("அவன் எனவே உயரமாக இருக்கிறான்"))
       << "the passed-over so stays left";
 }
 

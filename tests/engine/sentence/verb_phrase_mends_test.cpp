@@ -48,8 +48,8 @@ TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
 // clause of a compound sentence the verb keeps the modal reading instead of turning passive.
 TEST_F(VerbPhraseMendsTest, CannotIsThePresentInability) {
   const ExpectedTamil cases[] = {
-      {"I cannot come because I am busy.", "நான் மும்முரமானவனாக இருப்பதால் என்னால் வரமுடியாது."},
-      {"I can come because I am free.", "நான் இலவசமானவனாக இருப்பதால் என்னால் வரமுடியும்."},
+      {"I cannot come because I am busy.", "நான் மும்முரமாக இருப்பதால் என்னால் வரமுடியாது."},
+      {"I can come because I am free.", "நான் இலவசமாக இருப்பதால் என்னால் வரமுடியும்."},
       {"He can not find the house.", "அவனால் வீட்டைக் கண்டுபிடிக்கமுடியாது."},
       {"Can't you come?", "உன்னால் வரமுடியாதா?"},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
@@ -70,18 +70,20 @@ TEST_F(VerbPhraseMendsTest, NeedToAndNeedNot) {
   ExpectEachTranslated(cases);
 }
 
-// An -s form right after an opening "the"/possessive and its noun, with no verb after it, is the
-// verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article, the
-// word stays the noun, and a plural held as a noun reads its own noun sense.
+// An -s form right after an opening "the"/possessive and its noun, with no verb after it in its
+// clause, is the verb ("leaves" departs, not the plural of leaf); where a verb follows, or after an article,
+// the word stays the noun, and a plural held as a noun reads its own noun sense.
 TEST_F(VerbPhraseMendsTest, SFormAfterTheSubjectIsTheVerb) {
   const ExpectedTamil cases[] = {
       {"The train leaves.", "ரயில் விட்டுச் செல்கிறது."},
       {"My train leaves at noon.", "என் ரயில் நண்பகலில் விட்டுச் செல்கிறது."},
       {"The film starts.", "திரைப்படம் தொடங்குகிறது."},
       {"Her bus leaves today.", "அவள் பேருந்து இன்று விட்டுச் செல்கிறது."},
+      {"The bus leaves at six, so we must hurry.",
+       "பேருந்து ஆறு மணிக்கு விட்டுச் செல்கிறது எனவே நாம் விரையவேண்டும்."},
       {"The train tickets are expensive.", "ரயில் பயணச்சீட்டுகள் விலையுயர்ந்தவைகளாக இருக்கின்றன."},
-      {"The stops are far.", "நிறுத்தங்கள் தொலைவானவைகளாக இருக்கின்றன."},
-      {"The leaves are green.", "இலைகள் பச்சையானவைகளாக இருக்கின்றன."},
+      {"The stops are far.", "நிறுத்தங்கள் தொலைவில் இருக்கின்றன."},
+      {"The leaves are green.", "இலைகள் பச்சையாக இருக்கின்றன."},
   };
   ExpectEachTranslated(cases);
 }
@@ -95,7 +97,7 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
       {"I became tired.", "நான் களைப்பாக ஆனேன்."},
       {"He became very angry.", "அவன் மிகவும் கோபமாக ஆனான்."},
       {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
-      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமானவனாக இருக்கிறான்."},
+      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமாக இருக்கிறான்."},
   };
   ExpectEachTranslated(cases);
 }

@@ -27,7 +27,7 @@ TEST_F(VocabularyMendsTest, EverydayWordsNoLongerStopTheSentence) {
       {"he lied to me.", "அவன் எனக்குப் பொய் சொன்னான்."},
       {"she fainted.", "அவள் மயங்கினாள்."},
       {"he vomited.", "அவன் வாந்தி எடுத்தான்."},
-      {"the lecture was boring.", "விரிவுரை சலிப்பானதாக இருந்தது."},
+      {"the lecture was boring.", "விரிவுரை சலிப்பாக இருந்தது."},
   };
   ExpectEachTranslated(cases);
 }
@@ -97,7 +97,7 @@ TEST_F(VocabularyMendsTest, PersonNounsAgreeWithTheirEnding) {
       {"the actor won an award.", "நடிகர் ஒரு விருதை வென்றார்."},
       {"the postman brought a letter.", "தபால்காரர் ஒரு கடிதத்தைக் கொண்டு வந்தார்."},
       {"the policeman caught the thief.", "காவலர் திருடனைப் பிடித்தார்."},
-      {"my husband is tired.", "என் கணவர் களைப்பானவராக இருக்கிறார்."},
+      {"my husband is tired.", "என் கணவர் களைப்பாக இருக்கிறார்."},
       // And one written with the masculine -an ending takes the masculine ones.
       {"the thief ran away.", "திருடன் ஓடிப் போனான்."},
       {"the servant cleaned the room.", "வேலைக்காரன் அறையைச் சுத்தம் செய்தான்."},

@@ -1,0 +1,77 @@
+#include "engine/sentence/preposition_senses.h"
+
+#include "dictionary/word_codes.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+
+bool IsDeterminer(const std::string& word) {
+  return IsOneOf(word, {"the", "a", "an", "this", "that", "my", "your", "his", "her", "its", "our", "their"});
+}
+
+// "by the time", "by the end of May", "by the way": a deadline or a manner, never a place.
+bool IsTimeOrManner(const std::string& word) {
+  return IsOneOf(word, {"time", "end", "way", "morning", "afternoon", "evening", "night", "weekend", "day",
+                        "week", "month", "year", "hour", "minute", "noon"});
+}
+
+class BySense {
+ public:
+  BySense(SentenceCall& call, std::vector<std::string>& words)
+      : attrs_(call.WordAttributes), words_(words), rows_(call.WordRowCount) {}
+
+  void Run() {
+    for (int r = 0; r + 1 < rows_; ++r) {
+      if (!IsOneOf(W(r), {"by", "oby"}) || !IsDeterminer(W(r + 1))) continue;
+      if (AfterPassiveVerb(r) || !PlaceHead(r + 2)) continue;
+      attrs_.Set(r, kAttrWord, "beside");
+      if (r < static_cast<int>(words_.size())) words_[static_cast<size_t>(r)] = "beside";
+    }
+  }
+
+ private:
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Noun(int r) const {
+    return N(r, kAttrNid) > Nid::None && N(r, kAttrVid) == Vid::None && N(r, kAttrPid) == Pid::None;
+  }
+
+  // The noun phrase from row `from`: adjectives and nouns up to its last noun, which is a place or
+  // a thing (the river, the old temple gate).
+  bool PlaceHead(int from) const {
+    int head = -1;
+    for (int r = from; r < rows_; ++r) {
+      if (Noun(r)) {
+        head = r;
+        continue;
+      }
+      if (N(r, kAttrOid) == Oid::Adjective && N(r, kAttrVid) == Vid::None) continue;
+      break;
+    }
+    return head >= 0 && N(head, kAttrEvid) == Evid::Place && N(head, kAttrNid) == Nid::NonHuman &&
+           !IsTimeOrManner(W(head));
+  }
+
+  // The verb nearest before row r is a past participle after a form of "be": the agent's "by".
+  bool AfterPassiveVerb(int r) const {
+    for (int k = r - 1; k > 0; --k) {
+      if (N(k, kAttrVid) <= Vid::None) continue;
+      const bool participle = N(k, kAttrVid) == Vid::VerbForm && N(k, kAttrTense) >= RowTense::Past;
+      return participle && N(k - 1, kAttrVid) == Vid::Copula;
+    }
+    return false;
+  }
+
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  const int rows_;
+};
+
+}  // namespace
+
+void ChoosePrepositionSenses(SentenceCall& call, std::vector<std::string>& sentenceWords) {
+  BySense(call, sentenceWords).Run();
+}
+
+}  // namespace orunel
