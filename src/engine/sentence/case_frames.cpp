@@ -149,9 +149,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
 
   // A person as the thing keeps the object case the verb gives it (எனக்கு அவனைத் தெரியும்),
   // which the predicate's subject does not take: such a clause keeps its verb.
-  if (verbAt + 2 == group.size() &&
-      IsOneOf(group.back(), {"me", "him", "her", "us", "them", "you", "everybody", "everyone", "somebody",
-                             "someone", "anybody", "anyone", "nobody"}))
+  if (verbAt + 1 < group.size() &&
+      IsOneOf(group[verbAt + 1], {"me", "him", "her", "us", "them", "you", "everybody", "everyone",
+                                  "somebody", "someone", "anybody", "anyone", "nobody"}))
     return std::nullopt;
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
