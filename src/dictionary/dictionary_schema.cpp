@@ -30,7 +30,9 @@ const std::vector<TableSpec>& DictionaryTables() {
       {"word", WordColumns(Number("wordid"))},
       {"ambigue", WordColumns(Int("tsno", true))},
       {"user", WordColumns(Number("wordid"))},
-      {"verb", {Number("Wordid"), Text("tword"), Int("NoOfformat"), Int("Intrans"), Int("trans")}},
+      // frame: the case frame of the verb's subject and object (see data/dictionary/wordids.md).
+      {"verb",
+       {Number("Wordid"), Text("tword"), Int("NoOfformat"), Int("Intrans"), Int("trans"), Text("frame")}},
       {"verbold",
        {English("eword"), Text("one"), Text("two"), Text("three"), Text("four"), Text("five"), Text("inf"),
         Number("Wordid")}},

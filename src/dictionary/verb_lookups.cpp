@@ -21,6 +21,14 @@ std::optional<VerbRow> FirstVerbRow(Dictionary& dictionary, const SqlValue& word
   return VerbRow{rows.Field(0).AsText(), number(1), number(2), number(3)};
 }
 
+std::string VerbFrame(Dictionary& dictionary, long long wordid) {
+  SqlDatabase* db = Connection(dictionary);
+  if (!db) return "";
+  const Recordset rows =
+      db->OpenRecordset("SELECT frame FROM verb WHERE Wordid = ? ORDER BY rowid LIMIT 1", {wordid});
+  return rows.Eof() ? "" : rows.Field("frame").AsText();
+}
+
 int CountVerbOldByEword(Dictionary& dictionary, const std::string& eword) {
   static const SqlQuery query("SELECT count(*) FROM verbold WHERE eword = ?");
   return Count(dictionary, query, {eword});

@@ -33,6 +33,10 @@ struct VerbOldRow {
 // The first row of verb with this word id.
 std::optional<VerbRow> FirstVerbRow(Dictionary& dictionary, const SqlValue& wordid);
 
+// The frame cell of the first verb row with this word id ("" when the row has none or there is
+// no row): how the verb's subject and object stand in Tamil.
+std::string VerbFrame(Dictionary& dictionary, long long wordid);
+
 // Rows of verbold by English word, and by word id; the first row with this word id.
 int CountVerbOldByEword(Dictionary& dictionary, const std::string& eword);
 int CountVerbOldByWordid(Dictionary& dictionary, long long wordid);

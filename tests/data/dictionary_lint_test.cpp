@@ -47,7 +47,8 @@ TEST(DictionaryLint, FindsTheFaultsItLooksFor) {
                                            "walk\tN\t1\t0\t0\t0\t0\t0\twalks\t11\n"  // no noun sense
                                            "book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t9\n"
                                            "book\tநூல்\t0\t8\t2\t0\t0\t0\tbooks\t10\n"},
-       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n6\tபோ\t1\t\t0\n7\tபோ\t1\t\t0\n11\tநட\t1\t\t0\n"},
+       {"verb",
+        "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n6\tபோ\t1\t\t0\n7\tபோ\t1\t\t0\n11\tநட\t1\t\t0\n"},
        {"phrase", "eword\tprepid\nin front of\tpap000001\ncan\tBY is\nable to\t\n"}});
   SqlDatabase& db = *fixture.dictionary().DictDb;
 

@@ -44,7 +44,12 @@ TEST_F(ShippedDictionaryTest, EveryVerbConjugatesToItsCheckedPast) {
     if (check.size() > 2 && check[2] == "stored") {
       EXPECT_GT(db().Scalar("select count(*) from verbold where Wordid = ?", {*wordid}).AsInt(), 0)
           << english;
-      EXPECT_EQ(db().Scalar("select count(*) from verb where Wordid = ?", {*wordid}).AsInt(), 0) << english;
+      // A verb row of its own may only give the verb's case frame: it holds no root.
+      EXPECT_EQ(
+          db().Scalar("select count(*) from verb where Wordid = ? and coalesce(tword, '') <> ''", {*wordid})
+              .AsInt(),
+          0)
+          << english;
       continue;
     }
     Recordset verbRow = db().OpenRecordset("select * from verb where Wordid = ?", {*wordid});

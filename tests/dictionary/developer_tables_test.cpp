@@ -47,7 +47,7 @@ class DeveloperTablesTest : public ::testing::Test {
   std::unique_ptr<SqlDatabase> db_;
 };
 
-const char* kVerbHeader = "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n";
+const char* kVerbHeader = "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n";
 
 TEST_F(DeveloperTablesTest, RenumberingFollowsTheEnglishWordsAndKeepsEachVerbTogether) {
   Build({{"word", WordRows()

@@ -37,12 +37,13 @@ class DeveloperVerbsTest : public ::testing::Test {
                                         : WordRows().Tsv();
     db_.reset();
     fixture_ = std::make_unique<FixtureDictionary>(
-        "developer_verbs", std::map<std::string, std::string>{
-                               {"word", words},
-                               {"verbold",
-                                "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\nsend\tஅனுப்பு\tஅனுப்பின\t"
-                                "அனுப்ப\tஅனுப்பி\t\tஅனுப்ப\t5\n"},
-                               {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n9\tஎரி\t3\t0\t1\n"}});
+        "developer_verbs",
+        std::map<std::string, std::string>{
+            {"word", words},
+            {"verbold",
+             "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\nsend\tஅனுப்பு\tஅனுப்பின\t"
+             "அனுப்ப\tஅனுப்பி\t\tஅனுப்ப\t5\n"},
+            {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n9\tஎரி\t3\t0\t1\n"}});
     db_ = SqlDatabase::Open(fixture_->dictionary().DictionaryFile(), SqlDatabase::OpenMode::ExistingFile);
     ASSERT_TRUE(db_);
   }

@@ -61,6 +61,28 @@ TEST(DictionaryCompiler, RejectsMalformedRowsWithFileLineAndReason) {
   }
 }
 
+// Verb rows written before the frame column was added compile as rows without a frame; a row
+// short of any other cell is still refused.
+TEST(DictionaryCompiler, AVerbRowMayLeaveOutItsFrame) {
+  const auto folder = TestTmpDir("dictc-frame");
+  std::ofstream(folder / "word.tsv") << kWordHeader << "a\tஒரு\t0\t0\t0\t0\t0\t0\t\t1\n";
+  std::ofstream(folder / "verb.tsv") << "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
+                                     << "6\tபோ\t1\t\t0\n"
+                                     << "212\tவிரும்பு\t1\t\t0\tdative-like\n";
+  ASSERT_TRUE(CompileDictionary(folder, folder / "dict.dat").ok);
+  auto db = SqlDatabase::Open(folder / "dict.dat", SqlDatabase::OpenMode::ExistingFile);
+  ASSERT_TRUE(db);
+  EXPECT_TRUE(db->Scalar("select frame from verb where Wordid = 6").IsNull());
+  EXPECT_EQ(db->Scalar("select frame from verb where Wordid = 212").AsText(), "dative-like");
+
+  std::ofstream(folder / "verb.tsv") << "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
+                                     << "6\tபோ\t1\t\n";
+  const CompileResult shortRow = CompileDictionary(folder, folder / "dict.dat");
+  EXPECT_FALSE(shortRow.ok);
+  ASSERT_FALSE(shortRow.errors.empty());
+  EXPECT_EQ(shortRow.errors[0], "verb.tsv:2: expected 6 cells, found 4");
+}
+
 TEST(DictionaryCompiler, AFailedCompileLeavesThePreviousFileInPlace) {
   const auto folder = TestTmpDir("dictc-keep");
   std::ofstream(folder / "word.tsv") << kWordHeader << "a\tஒரு\t0\t0\t0\t0\t0\t0\t\t1\n";

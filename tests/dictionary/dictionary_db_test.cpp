@@ -45,7 +45,7 @@ TEST(OpenDictionary, AMissingFileLeavesItClosedAndTheNextCallerTriesAgain) {
 TEST(DictionaryTables, ColumnOrderAndLookupsAsTheReadersExpect) {
   FixtureDictionary fixture(
       "tables", {{"word", std::string(kWordHeader) + "Book\tபுத்தகம்\t0\t8\t2\t0\t0\t0\tbooks\t5\n"},
-                 {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n7\tபோ\t2\t\t\n"}});
+                 {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n7\tபோ\t2\t\t\n"}});
   SqlDatabase& db = *fixture.dictionary().DictDb;
   Recordset word = db.OpenRecordset("select * from word where eword = ? or altword = ?", {"BOOKS", "BOOKS"});
   ASSERT_FALSE(word.Eof());

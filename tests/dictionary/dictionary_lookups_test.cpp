@@ -33,7 +33,7 @@ std::map<std::string, std::string> Tables() {
                                                 "quick\tvekam\t0\t0\t0\t0\t2\t0\t\t1\n"
                                                 "quick\tseekiram\t0\t0\t0\t0\t3\t0\t\t-1\n"},
       {"user", std::string(kWordHeader) + "Zorb\tsorp\t0\t8\t0\t0\t0\t0\t\t900\n"},
-      {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n21\tpo\t2\t\t1\n21\tlater\t1\t1\t1\n"},
+      {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n21\tpo\t2\t\t1\n21\tlater\t1\t1\t1\n"},
       {"verbold", "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\nSit\ta\tb\tc\td\te\tf\t30\n"},
       {"resverb", "wordid\n21\n"},
       {"natverb", "wordid\n30\n"},

@@ -26,7 +26,7 @@ class EnglishVerbProposalTest : public ::testing::Test {
                       // A noun only: no verb row.
                       .Add(Entry("tea", "x").Nid(8).Altword("teas").Id(9))
                       .Tsv()},
-         {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n176\tx\t1\t0\t0\n6\ty\t2\t0\t0\n"}});
+         {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n176\tx\t1\t0\t0\n6\ty\t2\t0\t0\n"}});
     return fixture;
   }
 };

@@ -43,7 +43,7 @@ struct SaveFixture {
                        const std::string& verbold = "")
       : fixture(name, {{"word", kWordHeader + words},
                        {"ambigue", kAmbigueHeader + ambigue},
-                       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n" + verbs},
+                       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n" + verbs},
                        {"verbold", "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\n" + verbold}}),
         writer(*fixture.dictionary().DictDb) {}
   SqlDatabase& db() { return *fixture.dictionary().DictDb; }
@@ -62,7 +62,8 @@ TEST(VerbSave, WritesOneRowPerDistinctFormAndTheVerbRow) {
   ASSERT_TRUE(walk.ok) << walk.error;
   EXPECT_EQ(walk.rowsWritten, 4);
   EXPECT_EQ(WordRows(f.db(), 8), "walk| |1|0|0|0|0|0|walks;walked| |1|0|0|0|0|1| ;walking| |2|0|0|0|0|3| ;");
-  EXPECT_EQ(Rows(f.db(), "SELECT * FROM verb"), "8|" + kRoot + "|1|0|0;");
+  // The verb form writes no case frame.
+  EXPECT_EQ(Rows(f.db(), "SELECT * FROM verb"), "8|" + kRoot + "|1|0|0|;");
 
   const WriteResult write = SaveVerb(
       f.writer, Entry({"write", "wrote", "written", "writing", "writes"}, {false, true, false, false}));

@@ -26,6 +26,23 @@ const std::set<std::pair<std::string, std::string>>& TamilColumns() {
   return columns;
 }
 
+// Columns added at the end of a table after its rows were first written: a row may leave them
+// out, and then holds nothing there (a verb row without a frame has the plain frame).
+const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
+  static const std::set<std::pair<std::string, std::string>> columns{{"verb", "frame"}};
+  return columns;
+}
+
+// The number of cells a row may have fewer than the table has columns.
+size_t OptionalTrailingCells(const TableSpec& table) {
+  size_t count = 0;
+  for (auto column = table.columns.rbegin(); column != table.columns.rend(); ++column) {
+    if (TrailingOptionalColumns().count({table.name, column->name}) == 0) break;
+    ++count;
+  }
+  return count;
+}
+
 bool ParseInteger(const std::string& text, long long& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
@@ -144,12 +161,12 @@ size_t LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem:
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    const auto cells = SplitAt(line, '\t');
     if (!headerSeen) {
+      const auto header = SplitAt(line, '\t');
       headerSeen = true;
       std::vector<std::string> expected;
       for (const auto& column : table.columns) expected.push_back(column.name);
-      if (cells != expected) {
+      if (header != expected) {
         std::string want;
         for (const auto& n : expected) want += (want.empty() ? "" : " ") + n;
         fail(lineNo, "header must name the columns " + want);
@@ -157,6 +174,10 @@ size_t LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem:
       }
       continue;
     }
+    auto cells = SplitAt(line, '\t');
+    if (cells.size() < table.columns.size() &&
+        cells.size() + OptionalTrailingCells(table) >= table.columns.size())
+      cells.resize(table.columns.size());
     if (cells.size() != table.columns.size()) {
       fail(lineNo, "expected " + std::to_string(table.columns.size()) + " cells, found " +
                        std::to_string(cells.size()));

@@ -82,9 +82,9 @@ bool EndsInAccusativeOrDative(const std::string& tword) {
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
-  return IsOneOf(
-      word, {"with", "of",   "to",  "by", "oby",     "till",   "in",     "since",   "after", "among", "than",
-             "oto",  "ofor", "for", "at", "beneath", "beyond", "within", "against", "about", "balso", "as"});
+  return IsOneOf(word, {"with",   "of",     "to",      "by",    "oby",   "till", "in",  "since",
+                        "after",  "among",  "than",    "oto",   "ofor",  "for",  "at",  "beneath",
+                        "beyond", "within", "against", "about", "balso", "as",   "ohas"});
 }
 
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
@@ -275,6 +275,9 @@ class Renderer {
     const WordRecord& b = at(i + 1);
     if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
     if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
+    // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
+    if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
+      return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -409,6 +412,8 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     result = wordClass == 1 || wordClass == 2 ? attach(kUkku.str()) : attach(kUkkaaka.str());
   } else if (e == "ofor") {
     result = attach(kUkku.str());
+  } else if (e == "ohas") {
+    result = attach(kIttam.str());  // the owner: என்னிடம் ஒரு கார் இருக்கிறது
   } else if (e == "about") {
     result = attach(kAipParrrri.str());
   } else if (e == "of") {

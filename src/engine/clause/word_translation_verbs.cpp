@@ -105,7 +105,8 @@ void WordTranslator::FindVerbSource(WordCall& call) {
     return;
   }
   const std::optional<VerbRow> verb = FirstVerbRow(dictionary_, call.verbWordId);
-  if (!verb) {
+  // A row without a root holds only the verb's case frame; its forms are stored stems.
+  if (!verb || verb->tword.empty()) {
     BuildStoredStemForm(call);
     return;
   }

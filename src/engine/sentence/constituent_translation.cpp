@@ -40,8 +40,9 @@ int NumberOrZero(const std::string& text) {
 }  // namespace
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
-                                             AntecedentMemory memory) {
-  Work work{call, parts, mood, mood.WhPhrase, "", "", {}, false};
+                                             AntecedentMemory memory,
+                                             const std::optional<FramedClause>& frame) {
+  Work work{call, parts, mood, mood.WhPhrase, "", "", {}, frame, {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
@@ -50,7 +51,13 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
     std::string text = Analyse(work, part, memory);
     if (clause.LeadingWhCount > 0) QuestionPhrases(work, part, text);
     PronounReference(work, text);
-    TranslateWords(work, part, text);
+    if (frame && part == Constituent::Subject) text = FramedSubject(text, *frame);
+    if (frame && part == Constituent::VerbGroup)
+      FramePredicateRecord(work);
+    else if (frame && part == Constituent::Subject)
+      TranslateWords(work, Constituent::Rest, text);  // it is no Tamil subject: எனக்கு, not நானுக்கு
+    else
+      TranslateWords(work, part, text);
     Render(work, part);
   }
 
@@ -276,13 +283,38 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
   }
 }
 
+// The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it.
+void ConstituentTranslator::FramePredicateRecord(Work& work) {
+  const std::string predicate = FramePredicate(*work.frame);
+  window_.InsertClausePaneText(work.paneStarted ? " " + pane_.Shown(predicate, context_.Buffers)
+                                                : pane_.Shown(predicate, context_.Buffers));
+  work.paneStarted = true;
+  context_.OnConstituentStart();
+  WordRecord record;
+  record.eword = TrimmedBlanks(work.parts.VerbPhrase);
+  record.tword = predicate;
+  record.vid = Vid::VerbForm;
+  context_.WordRecords.Append(record);
+}
+
 void ConstituentTranslator::Render(Work& work, Constituent part) {
+  if (part == Constituent::Subject && work.frame) {
+    work.heldSubjectRecords = context_.WordRecords;
+    return;
+  }
   if (part == Constituent::Rest) {
     work.heldRecords = context_.WordRecords;
     return;
   }
   if (part == Constituent::VerbGroup)
     context_.WordRecords = WordRecordList::JoinRestAndVerbGroup(work.heldRecords, context_.WordRecords);
+  if (part == Constituent::VerbGroup && work.frame) {
+    // The subject's records go first, without their spare.
+    std::vector<WordRecord>& records = context_.WordRecords.Items();
+    std::vector<WordRecord> subject = work.heldSubjectRecords.Items();
+    subject.pop_back();
+    records.insert(records.begin(), subject.begin(), subject.end());
+  }
   const std::string rendered = RenderTamilRecords(context_);
   if (rendered.empty()) return;
   std::string& result = work.resultText;

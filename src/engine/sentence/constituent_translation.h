@@ -3,11 +3,13 @@
 // for questions and pronoun reference, translated word by word and rendered, in the order subject,
 // rest, verb group. The subject is rendered alone; the rest and the verb group are rendered as one
 // list, the rest first, so that the verb stands last.
+#include <optional>
 #include <string>
 
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
+#include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/sentence_call.h"
@@ -29,8 +31,10 @@ class ConstituentTranslator {
       : context_(context), analyzer_(analyzer), words_(words), window_(window), pane_(pane) {}
 
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
+  // A clause with a case frame gives its subject the frame's case, its thing no accusative, and
+  // ends in the frame's predicate instead of the conjugated verb.
   std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
-                        AntecedentMemory memory);
+                        AntecedentMemory memory, const std::optional<FramedClause>& frame = std::nullopt);
 
  private:
   struct Work {
@@ -41,6 +45,10 @@ class ConstituentTranslator {
     std::string heldSubjectText;
     std::string resultText;
     WordRecordList heldRecords;
+    const std::optional<FramedClause>& frame;
+    // The subject of a framed clause, rendered with the rest and the predicate so that they
+    // join as one (எனக்குத் தெரியும்).
+    WordRecordList heldSubjectRecords;
     // The clause pane holds a constituent already: the next one is set off by a blank.
     bool paneStarted = false;
   };
@@ -51,6 +59,7 @@ class ConstituentTranslator {
   void TranslateWords(Work& work, Constituent part, const std::string& text);
   void ConditionalFlags(std::vector<std::string>& words);
   void Render(Work& work, Constituent part);
+  void FramePredicateRecord(Work& work);
   std::string Conbase(std::string phrase, int sentcnt, bool keepTense);
 
   TranslationContext& context_;

@@ -2,6 +2,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/implied_prepositions.h"
@@ -56,11 +57,14 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
   ChoosePrepositionSenses(call, words);
+  const bool whQuestion = context.Clause.LeadingWhCount > 0 || !mood.WhPhrase.empty();
 
   if (env.givenCut) {
     Constituents parts = CutConstituents(call, words, mood, context);
     TakeGivenCut(*env.givenCut, parts);
-    return env.constituents.Translate(call, parts, mood, env.memory);
+    const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+    if (frame) MoveThingToRest(*frame, parts);
+    return env.constituents.Translate(call, parts, mood, env.memory, frame);
   }
 
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
@@ -74,7 +78,9 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
-  return env.constituents.Translate(call, parts, mood, env.memory);
+  const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  if (frame) MoveThingToRest(*frame, parts);
+  return env.constituents.Translate(call, parts, mood, env.memory, frame);
 }
 
 }  // namespace orunel

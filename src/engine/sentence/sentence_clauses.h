@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "dictionary/dictionary_db.h"
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/compound_sentences.h"
@@ -26,6 +27,8 @@ struct GivenCut {
 // What the phases need of the sentence translator around them.
 struct ClausePhaseEnv {
   TranslationContext& context;
+  // The case frames of verbs.
+  Dictionary& dictionary;
   // The questions of the verb/noun pass.
   NewWordHost& newWords;
   // Holds the words settled as nouns.

@@ -12,7 +12,7 @@ using DemonstrativeHomographTest = ShippedSentenceTest;
 TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
   const ExpectedTamil cases[] = {
       {"Read this book.", "இந்த புத்தகத்தைப் படி."},
-      {"I like this book.", "நான் இந்த புத்தகத்தை விரும்புகிறேன்."},
+      {"I like this book.", "எனக்கு இந்த புத்தகம் பிடிக்கும்."},
       {"How much is this book?", "இந்த புத்தகம் எவ்வளவு?"},
       {"Look at these books.", "இந்த புத்தகங்களைப் பார்."},
       {"I want those books.", "நான் அந்த புத்தகங்களை விரும்புகிறேன்."},

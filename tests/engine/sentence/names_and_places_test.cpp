@@ -23,7 +23,7 @@ TEST_F(NamesAndPlacesTest, NamesAgreeWithTheirGenderAndPlacesTakeTheirCase) {
       {"ravi gave priya a book.", "ரவி பிரியாவுக்கு ஒரு புத்தகத்தைக் கொடுத்தான். "},
       {"the doctors went to japan.", "மருத்துவர்கள் ஜப்பானுக்குப் போனார்கள். "},
       {"arjun speaks hindi.", "அர்ஜுன் இந்தியைப் பேசுகிறான். "},
-      {"i like indian food.", "நான் இந்திய உணவை விரும்புகிறேன். "},
+      {"i like indian food.", "எனக்கு இந்திய உணவு பிடிக்கும். "},
   };
   for (const Case& c : cases) {
     ExpectTranslatedWithoutAsking(c.english, c.tamil);

@@ -62,7 +62,7 @@ TEST_F(PlainlyWrongOutputsTest, HaveToUsedToAndCouldNot) {
   ExpectEachTranslated({
       {"I have to go.", "நான் போகவேண்டும்."},
       {"she has to work", "அவள் வேலை செய்யவேண்டும்."},
-      {"i have two books", "நான் இரண்டு புத்தகங்களை வைத்திருக்கிறேன்."},
+      {"i have two books", "என்னிடம் இரண்டு புத்தகங்கள் இருக்கின்றன."},
       {"we used to play football", "நாம் கால்பந்தை விளையாடுவோம்."},
       {"She could not walk.", "அவளால் நடக்கமுடியவில்லை."},
       {"he could not come", "அவனால் வரமுடியவில்லை."},
@@ -148,10 +148,10 @@ TEST_F(PlainlyWrongOutputsTest, ThePastOfThingsForPooAndCol) {
 // clause, it does not start a second object (was தேநீருக்கு, அரிசிக்குச்).
 TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   ExpectEachTranslated({
-      {"I like tea but my wife likes coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
+      {"I want tea but my wife wants coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
-      {"I like tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
-      {"I like tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
+      {"I want tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
+      {"I want tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }
 

@@ -68,7 +68,7 @@ inline const std::string kSentenceWords =
         .Tsv();
 
 inline const std::string kSentenceVerbs =
-    "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
+    "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
     "10\tநீந்து\t1\t\t0\n"
     "11\tஓடு\t1\t\t0\n"
     "17\tவிளையாடு\t1\t\t0\n";

@@ -49,10 +49,10 @@ TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
   };
   ExpectEachTranslated(sentences);
 
-  // cost (vilaiyaaku) and need (theevaippadu) in the present: the verb form itself.
+  // cost (vilaiyaaku) in the present: the verb form itself; need (theevai) takes its case frame.
   const ExpectedTamil forms[] = {
       {"The book costs fifty rupees.", "விலையாகிறது."},
-      {"She needs a pen.", "தேவைப்படுகிறாள்."},
+      {"She needs a pen.", "அவளுக்கு ஒரு பேனா தேவை."},
   };
   for (const ExpectedTamil& c : forms) {
     const std::string tamil = TranslateText(c.english);

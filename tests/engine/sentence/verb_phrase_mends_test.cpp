@@ -39,7 +39,7 @@ TEST_F(VerbPhraseMendsTest, HadToIsThePastObligation) {
       {"We had to wait for an hour.", "நாம் ஒரு மணி நேரம் காத்திருக்கவேண்டியிருந்தது."},
       {"She had to work.", "அவள் வேலை செய்யவேண்டியிருந்தது."},
       {"He has to go.", "அவன் போகவேண்டும்."},
-      {"We had two dogs.", "நாம் இரண்டு நாய்களை வைத்திருந்தோம்."},
+      {"We had two dogs.", "நம்மிடம் இரண்டு நாய்கள் இருந்தன."},
   };
   ExpectEachTranslated(cases);
 }

@@ -40,7 +40,7 @@ TEST_F(VocabularyMendsTest, ANationalityAfterTheCopulaIsThePersonAndBeforeANounT
       {"she is sri lankan.", "அவள் இலங்கையர்."},
       {"he is an indian.", "அவன் ஒரு இந்தியர்."},
       {"the indians won the match.", "இந்தியர்கள் போட்டியை வென்றார்கள்."},
-      {"i like indian food.", "நான் இந்திய உணவை விரும்புகிறேன்."},
+      {"i like indian food.", "எனக்கு இந்திய உணவு பிடிக்கும்."},
       {"he is an american doctor.", "அவன் ஒரு அமெரிக்க மருத்துவர்."},
   };
   ExpectEachTranslated(cases);
@@ -48,7 +48,7 @@ TEST_F(VocabularyMendsTest, ANationalityAfterTheCopulaIsThePersonAndBeforeANounT
 
 TEST_F(VocabularyMendsTest, IrregularPluralsTakeTheirOwnStemAndTheVerbAgrees) {
   const ExpectedTamil cases[] = {
-      {"i have two brothers.", "நான் இரண்டு சகோதரர்களை வைத்திருக்கிறேன்."},
+      {"i have two brothers.", "எனக்கு இரண்டு சகோதரர்கள் இருக்கிறார்கள்."},
       {"my brothers live in chennai.", "என் சகோதரர்கள் சென்னையில் வாழ்கிறார்கள்."},
       {"the men are working.", "மனிதர்கள் வேலை செய்துகொண்டு இருக்கிறார்கள்."},
       {"the kings ruled the land.", "அரசர்கள் நிலத்தை ஆண்டார்கள்."},

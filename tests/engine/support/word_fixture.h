@@ -153,7 +153,7 @@ inline const std::string kAmbigueRows = WordRows::Ambigue()
                                             .Tsv();
 
 inline const std::string kVerbRows =
-    "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
+    "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
     "175\tசாப்பிடு\t2\t0\t\n"
     "6\tபோ\t1\t\t0\n"
     "3\tவா\t1\t\t0\n"

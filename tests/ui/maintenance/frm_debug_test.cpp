@@ -29,7 +29,7 @@ class FrmDebugTest : public DeveloperToolsTest {
                       .Tsv()},
          // No wordid 3: a gap.
          {"verb",
-          "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"
+          "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
           "1\tசெய்\t1\t0\t0\n2\tபடி\t3\t0\t0\n4\tசேர்\t3\t1\t0\n5\tஉருகு\t1\t0\t1\n"},
          {"compverb",
           "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n5\tஉருகு\t1\t0\t1\n2\tபடி\t3\t0\t0\n"

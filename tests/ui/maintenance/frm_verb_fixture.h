@@ -40,7 +40,7 @@ class FrmVerbTest : public ::testing::Test {
     dictionary_ = std::make_unique<FixtureDictionary>(
         "frm-verb", std::map<std::string, std::string>{
                         {"word", std::string(kWordHeader) + "boy\tபையன்\t0\t5\t0\t0\t0\t0\tboys\t7\n"},
-                        {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n"}});
+                        {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"}});
     MakeSession();
   }
 

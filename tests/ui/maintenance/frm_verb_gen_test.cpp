@@ -22,7 +22,7 @@ class FrmVerbGenTest : public DeveloperToolsTest {
                         .Add(Entry("send", " ").Vid(1).Altword("sends").Id(5))
                         .Add(Entry("burn", " ").Vid(1).Altword("burns").Id(9))
                         .Tsv()},
-           {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n9\tஎரி\t3\t0\t0\n"},
+           {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n9\tஎரி\t3\t0\t0\n"},
            // No row 12: a gap in the list.
            {"verbnew",
             "present\tpast\tpastparticiple\tpresentparticiple\ttword\twordid\n"
@@ -169,14 +169,14 @@ TEST_F(FrmVerbGenTest, AStoredPositionOutsideTheListStartsAtItsHead) {
 }
 
 TEST_F(FrmVerbGenTest, GenIdRenumbersTheChosenDeveloperDictionaryAndSavesGoOnIntoDictDat) {
-  const std::filesystem::path developer =
-      BuildDeveloperDictionary({{"word", WordRows()
-                                             .Add(Entry("b", "x").Id(7))
-                                             .Add(Entry("walk", " ").Vid(1).Id(2))
-                                             .Add(Entry("a", "x").Id(3))
-                                             .Add(Entry("walked", " ").Vid(1).Tense(1).Id(2))
-                                             .Tsv()},
-                                {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n2\tநட\t1\t0\t0\n"}});
+  const std::filesystem::path developer = BuildDeveloperDictionary(
+      {{"word", WordRows()
+                    .Add(Entry("b", "x").Id(7))
+                    .Add(Entry("walk", " ").Vid(1).Id(2))
+                    .Add(Entry("a", "x").Id(3))
+                    .Add(Entry("walked", " ").Vid(1).Tense(1).Id(2))
+                    .Tsv()},
+       {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n2\tநட\t1\t0\t0\n"}});
   FrmVerbGen& w = Open();
 
   // Cancelling the choice changes nothing and stores nothing.

@@ -27,7 +27,7 @@ class VerbAddModelTest : public DeveloperToolsTest {
            {"verbold",
             "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\n"
             "send\tஅனுப்பு\tஅனுப்பின\tஅனுப்ப\tஅனுப்பி\tஅனுப்பு\tஅனுப்ப\t5\n"},
-           {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\n9\tஎரி\t2\t1\t0\n"},
+           {"verb", "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n9\tஎரி\t2\t1\t0\n"},
            {"verbnew",
             "present\tpast\tpastparticiple\tpresentparticiple\ttword\twordid\n"
             "dive\tdived\tdived\tdiving\tமுழுகு\t1\n"

@@ -1,0 +1,220 @@
+#include "engine/sentence/case_frames.h"
+
+#include <array>
+#include <charconv>
+
+#include "dictionary/verb_lookups.h"
+#include "dictionary/word_codes.h"
+#include "platform/byte_text.h"
+#include "tamil/unicode_tamil.h"
+
+namespace orunel {
+namespace {
+
+// The predicate of each frame by tense and polarity, as statement and as question (Unicode
+// Tamil; the thing is its subject, so it stays in the third person neuter whoever is speaking).
+struct PredicateForms {
+  CaseFrame frame;
+  FrameTense tense;
+  bool negated;
+  const char* statement;
+  const char* question;
+};
+
+constexpr std::array<PredicateForms, 24> kPredicates = {{
+    {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
+    {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
+    {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
+    {CaseFrame::DativeNeed, FrameTense::Past, true, "தேவைப்படவில்லை", "தேவைப்படவில்லையா"},
+    {CaseFrame::DativeNeed, FrameTense::Future, false, "தேவைப்படும்", "தேவைப்படுமா"},
+    {CaseFrame::DativeNeed, FrameTense::Future, true, "தேவைப்படாது", "தேவைப்படாதா"},
+    {CaseFrame::DativeLike, FrameTense::Present, false, "பிடிக்கும்", "பிடிக்குமா"},
+    {CaseFrame::DativeLike, FrameTense::Present, true, "பிடிக்காது", "பிடிக்காதா"},
+    {CaseFrame::DativeLike, FrameTense::Past, false, "பிடித்தது", "பிடித்ததா"},
+    {CaseFrame::DativeLike, FrameTense::Past, true, "பிடிக்கவில்லை", "பிடிக்கவில்லையா"},
+    {CaseFrame::DativeLike, FrameTense::Future, false, "பிடிக்கும்", "பிடிக்குமா"},
+    {CaseFrame::DativeLike, FrameTense::Future, true, "பிடிக்காது", "பிடிக்காதா"},
+    {CaseFrame::DativeKnow, FrameTense::Present, false, "தெரியும்", "தெரியுமா"},
+    {CaseFrame::DativeKnow, FrameTense::Present, true, "தெரியாது", "தெரியாதா"},
+    {CaseFrame::DativeKnow, FrameTense::Past, false, "தெரிந்திருந்தது", "தெரிந்திருந்ததா"},
+    {CaseFrame::DativeKnow, FrameTense::Past, true, "தெரியவில்லை", "தெரியவில்லையா"},
+    {CaseFrame::DativeKnow, FrameTense::Future, false, "தெரியும்", "தெரியுமா"},
+    {CaseFrame::DativeKnow, FrameTense::Future, true, "தெரியாது", "தெரியாதா"},
+    {CaseFrame::Possessor, FrameTense::Present, false, "இருக்கிறது", "இருக்கிறதா"},
+    {CaseFrame::Possessor, FrameTense::Present, true, "இல்லை", "இல்லையா"},
+    {CaseFrame::Possessor, FrameTense::Past, false, "இருந்தது", "இருந்ததா"},
+    {CaseFrame::Possessor, FrameTense::Past, true, "இருக்கவில்லை", "இருக்கவில்லையா"},
+    {CaseFrame::Possessor, FrameTense::Future, false, "இருக்கும்", "இருக்குமா"},
+    {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
+}};
+
+// The words of a phrase; blanks in a row, before or after give no empty word.
+std::vector<std::string> WordsOf(const std::string& phrase) {
+  std::vector<std::string> words;
+  for (std::string& word : SplitAtBlanks(phrase))
+    if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+// The words a frame verb's group may hold besides the verb.
+bool FrameAuxiliary(const std::string& word) {
+  return IsOneOf(word, {"do", "does", "did", "will", "shall", "not"});
+}
+
+// The first looked-up row of this word that is a verb; -1 when there is none.
+int VerbRowOf(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None &&
+        attrs.Number(r, kAttrVid) != Vid::Copula)
+      return r;
+  return -1;
+}
+
+// The word opens a verb of its own (like swimming, need to go, has been sold).
+bool OpensAVerb(const SentenceCall& call, const std::string& word) {
+  if (word == "to") return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None) return true;
+  return false;
+}
+
+// Whether the thing is plural: its last word before any preposition that starts a phrase of its
+// own is a plural found through its singular's altword, or follows a number above one (four cows);
+// and whether it names people (two brothers).
+ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  auto rowOf = [&](const std::string& word) {
+    for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+      if (attrs.Text(r, kAttrWord) == word) return r;
+    return -1;
+  };
+  int head = -1;
+  bool counted = false;
+  for (const std::string& word : thing) {
+    const int r = rowOf(word);
+    if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
+    if (r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") counted = true;
+    head = r;
+  }
+  if (head < 0) return counted ? ThingNumber::Things : ThingNumber::One;
+  const int nid = attrs.Number(head, kAttrNid);
+  const bool plural = counted || (attrs.Text(head, kAttrByAltword) == "1" && nid > Nid::None);
+  if (!plural)
+    return nid == Nid::Masculine  ? ThingNumber::Man
+           : nid == Nid::Feminine ? ThingNumber::Woman
+                                  : ThingNumber::One;
+  return nid > Nid::None && nid < Nid::NonHuman ? ThingNumber::People : ThingNumber::Things;
+}
+
+}  // namespace
+
+CaseFrame CaseFrameNamed(std::string_view cell) {
+  if (cell == "dative-need") return CaseFrame::DativeNeed;
+  if (cell == "dative-like") return CaseFrame::DativeLike;
+  if (cell == "dative-know") return CaseFrame::DativeKnow;
+  if (cell == "possessor") return CaseFrame::Possessor;
+  return CaseFrame::None;
+}
+
+std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, Dictionary& dictionary) {
+  if (parts.SubjectCount == 0 || whQuestion) return std::nullopt;
+  if (mood != Mood::Statement && mood != Mood::DoQuestion &&
+      !(mood == Mood::AuxQuestion && !sentenceWords.empty() && sentenceWords.front() == "will"))
+    return std::nullopt;
+  // The verb group as cut: auxiliaries, the verb, and the verb's object.
+  const std::vector<std::string> group = WordsOf(parts.VerbPhrase);
+  size_t verbAt = 0;
+  while (verbAt < group.size() && FrameAuxiliary(group[verbAt])) ++verbAt;
+  if (verbAt >= group.size()) return std::nullopt;
+  const int verbRow = VerbRowOf(call, group[verbAt]);
+  if (verbRow < 0) return std::nullopt;
+  const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
+  if (rowTense != RowTense::Present && rowTense != RowTense::Past) return std::nullopt;
+  const std::vector<std::string> rest = WordsOf(parts.RestPhrase);
+  const std::string& after =
+      verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
+  if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
+
+  const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
+  long long wordid = 0;
+  const auto parsed = std::from_chars(idCell.data(), idCell.data() + idCell.size(), wordid);
+  if (parsed.ec != std::errc() || wordid <= 0) return std::nullopt;
+  FramedClause clause;
+  clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
+  if (clause.frame == CaseFrame::None) return std::nullopt;
+
+  // A person as the thing keeps the object case the verb gives it (எனக்கு அவனைத் தெரியும்),
+  // which the predicate's subject does not take: such a clause keeps its verb.
+  if (verbAt + 1 < group.size() &&
+      IsOneOf(group[verbAt + 1], {"me", "him", "her", "us", "them", "you", "everybody", "everyone",
+                                  "somebody", "someone", "anybody", "anyone", "nobody"}))
+    return std::nullopt;
+  clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
+  clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  // A question's auxiliary may have gone before the subject: it is the sentence's first word.
+  std::vector<std::string> auxiliaries(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt));
+  if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
+  clause.question = mood != Mood::Statement;
+  for (const std::string& word : auxiliaries) {
+    if (word == "not") clause.negated = true;
+    if (word == "did") clause.tense = FrameTense::Past;
+    if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
+  }
+  if (rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  clause.thingNumber = NumberOfThing(call, clause.thing);
+  return clause;
+}
+
+void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+  parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
+  parts.VerbCount = static_cast<int>(clause.verbGroup.size());
+  if (clause.thing.empty()) return;
+  std::vector<std::string> rest = clause.thing;
+  for (std::string& word : WordsOf(parts.RestPhrase)) rest.push_back(std::move(word));
+  parts.RestPhrase = JoinWithBlanks(rest);
+  parts.RestCount = static_cast<int>(rest.size());
+}
+
+std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
+  std::vector<std::string> words = WordsOf(subjectWords);
+  if (words.empty()) return subjectWords;
+  static const std::pair<const char*, const char*> kObjectForms[] = {
+      {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
+  for (std::string& word : words)
+    for (const auto& [subject, object] : kObjectForms)
+      if (word == subject) word = object;
+  // One has things with one (என்னிடம்) but people, as kin, to one (எனக்கு இரண்டு சகோதரர்கள்).
+  const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
+  const bool owner = clause.frame == CaseFrame::Possessor && !person;
+  words.push_back(owner ? "ohas" : "ofor");
+  return JoinWithBlanks(words);
+}
+
+std::string FramePredicate(const FramedClause& clause) {
+  // "Have" agrees with a plural thing or a person, as இரு does (என்னிடம் இரண்டு புத்தகங்கள்
+  // இருக்கின்றன, அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
+  if (clause.frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
+      clause.tense != FrameTense::Future) {
+    const bool past = clause.tense == FrameTense::Past;
+    // Statement and question, present and past, by the thing: one man, one woman, people, things.
+    static const std::array<std::array<const char*, 4>, 4> kAgreeing = {{
+        {"இருக்கிறான்", "இருக்கிறானா", "இருந்தான்", "இருந்தானா"},
+        {"இருக்கிறாள்", "இருக்கிறாளா", "இருந்தாள்", "இருந்தாளா"},
+        {"இருக்கிறார்கள்", "இருக்கிறார்களா", "இருந்தார்கள்", "இருந்தார்களா"},
+        {"இருக்கின்றன", "இருக்கின்றனவா", "இருந்தன", "இருந்தனவா"},
+    }};
+    const size_t kind = static_cast<size_t>(clause.thingNumber) - 1;
+    const size_t form = (past ? 2 : 0) + (clause.question ? 1 : 0);
+    return UnicodeToTam(kAgreeing[kind][form]).value_or("");
+  }
+  for (const PredicateForms& forms : kPredicates)
+    if (forms.frame == clause.frame && forms.tense == clause.tense && forms.negated == clause.negated)
+      return UnicodeToTam(clause.question ? forms.question : forms.statement).value_or("");
+  return "";
+}
+
+}  // namespace orunel

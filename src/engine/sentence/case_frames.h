@@ -1,0 +1,61 @@
+#pragma once
+// Case frames: a verb whose English subject is, in Tamil, the one who needs, likes, knows or owns
+// something. Tamil puts that one in the dative (எனக்குத் தேநீர் பிடிக்கும்) or, for an owner,
+// with -இடம் (என்னிடம் ஒரு கார் இருக்கிறது), and the thing becomes the subject of a fixed
+// predicate that does not agree with the person. Which verb has which frame is dictionary data
+// (the frame column of the verb table); this rule reads it for the clause's verb.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clause/clause_codes.h"
+#include "engine/sentence/sentence_call.h"
+#include "engine/sentence/simple_clause.h"
+
+namespace orunel {
+
+class Dictionary;
+
+enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor };
+
+// The frame named by a verb row's frame cell; None for an empty or unknown cell.
+CaseFrame CaseFrameNamed(std::string_view cell);
+
+enum class FrameTense { Present, Past, Future };
+
+// What a possessor has, as far as "have" agrees with it: one thing, one man, one woman, people
+// or things.
+enum class ThingNumber { One, Man, Woman, People, Things };
+
+struct FramedClause {
+  CaseFrame frame = CaseFrame::None;
+  FrameTense tense = FrameTense::Present;
+  bool negated = false;
+  bool question = false;
+  ThingNumber thingNumber = ThingNumber::One;
+  // The verb group's auxiliaries and verb, and the words after the verb (the thing).
+  std::vector<std::string> verbGroup;
+  std::vector<std::string> thing;
+};
+
+// The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
+// or shall and "not" before it (need, does not like, will need, did you know), and its object. Nothing for
+// any other verb group, a question opened by a question word, a clause without a subject, or a verb followed
+// by "to" or another verb (need to go, like swimming, has been sold), whose object is no thing.
+std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, Dictionary& dictionary);
+
+// The thing leaves the verb group for the front of the rest: the verb group is only the
+// predicate's now, and the thing is translated as the predicate's subject.
+void MoveThingToRest(const FramedClause& clause, Constituents& parts);
+
+// The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in
+// its object form, followed by the dative "ofor" or the owner's "ohas".
+std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause);
+
+// The Tamil predicate of the clause (TAM text), with the question's -ஆ.
+std::string FramePredicate(const FramedClause& clause);
+
+}  // namespace orunel
