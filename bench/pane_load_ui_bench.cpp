@@ -143,11 +143,6 @@ BENCHMARK_CAPTURE(OpenInPane, runs_tamil, Kind::Runs, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenInPane, long_words_english, Kind::LongWords, false)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenInPane, long_words_tamil, Kind::LongWords, true)->Apply(Sizes);
 BENCHMARK_CAPTURE(OpenInPane, long_paragraphs_english, Kind::LongParagraphs, false)->Apply(Sizes);
-// Tamil in paragraphs of the longest length is still far slower to lay out (about a minute for 1 MB,
-// in QTextEngine::itemize): only 1 MB is opened, until that is mended.
-BENCHMARK_CAPTURE(OpenInPane, long_paragraphs_tamil, Kind::LongParagraphs, true)
-    ->Unit(benchmark::kMillisecond)
-    ->Arg(1)
-    ->Iterations(1);
+BENCHMARK_CAPTURE(OpenInPane, long_paragraphs_tamil, Kind::LongParagraphs, true)->Apply(Sizes);
 
 }  // namespace

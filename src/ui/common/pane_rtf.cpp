@@ -91,7 +91,12 @@ PaneDocumentBuilder::PaneDocumentBuilder(RichTextBox& box, LoadSteps steps)
       steps_(std::move(steps)),
       document_(box.NewDocument()),
       cursor_(document_.get()),
-      nextStep_(steps_.chunkBytes) {}
+      nextStep_(steps_.chunkBytes) {
+  // One edit for the whole build: outside an edit block every insert asks where the caret now stands
+  // on its line, and so lays the whole paragraph out again (with Tamil's glyph codes Qt's script and
+  // direction analysis of a long paragraph took seconds at each insert).
+  cursor_.beginEditBlock();
+}
 
 PaneDocumentBuilder::~PaneDocumentBuilder() = default;
 
@@ -122,6 +127,7 @@ bool PaneDocumentBuilder::Append(std::string_view bytes, const QTextCharFormat& 
 }
 
 void PaneDocumentBuilder::Finish() {
+  cursor_.endEditBlock();
   cursor_ = QTextCursor();
   box_.ReplaceDocument(std::move(document_));
 }

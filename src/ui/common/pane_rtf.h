@@ -26,8 +26,8 @@ struct LoadSteps {
   std::function<bool(long long)> advance;
 };
 
-// A box's new content, built away from the box and put in at once: nothing is laid out while it is
-// built, and a load given up leaves the box as it was.
+// A box's new content, built away from the box as one edit and put in at once: nothing is laid out
+// while it is built, and a load given up leaves the box as it was.
 class PaneDocumentBuilder {
  public:
   PaneDocumentBuilder(RichTextBox& box, LoadSteps steps);

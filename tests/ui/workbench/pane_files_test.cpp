@@ -338,22 +338,36 @@ TEST_F(PaneFilesTest, AFileThatCannotBeReadLeavesThePanes) {
 
 TEST_F(PaneFilesTest, AParagraphOfThousandsOfRunsIsLaidOutOnce) {
   FrmtransPre& main = ShownMainWindow();
+  // RTF with a change of format at every word, and Unicode Tamil words between blanks, which go in
+  // piece by piece.
   std::string rtf = "{\\rtf1\\ansi ";
-  std::string text;
+  std::string english;
+  std::string unicodeTamil;
+  std::string tamText;
   for (int k = 0; k < 4000; ++k) {
     const std::string word = "w" + std::to_string(k) + " ";
     rtf += (k % 2 == 0 ? "{\\b " : "{") + word + "}";
-    text += word;
+    english += word;
+    unicodeTamil += k % 2 == 0 ? "நான் " : "ஒரு ";
+    tamText += k % 2 == 0 ? tam({239, 163, 161, 32}) : tam({229, 188, 32});
   }
   WriteFile(dir_ / "runs.rtf", rtf + "}");
-  // Each change of the document lays it out again: a run by run load changes it 4,000 times.
-  int changes = 0;
-  QObject::connect(main.rtf->Editor()->document(), &QTextDocument::contentsChange,
-                   [&](int, int, int) { ++changes; });
-  Choose(dir_ / "runs.rtf");
-  Run(main, "MnuOpen");
-  EXPECT_LE(changes, 4) << "not a few changes for the whole load";
-  EXPECT_EQ(main.rtf->Text(), text);
+  WriteFile(dir_ / "tamil.txt", unicodeTamil);
+  for (const auto& [file, text] :
+       {std::pair{dir_ / "runs.rtf", english}, std::pair{dir_ / "tamil.txt", tamText}}) {
+    SCOPED_TRACE(file.filename().string());
+    // Each change of the pane's document lays its paragraph out again (Tamil costs most): a piece by
+    // piece load changed it thousands of times.
+    int changes = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        main.rtf->Editor()->document(), &QTextDocument::contentsChange, [&](int, int, int) { ++changes; });
+    Choose(file);
+    Run(main, "MnuOpen");
+    QObject::disconnect(counting);
+    EXPECT_LE(changes, 4) << "not a few changes of the shown text for the whole load";
+    EXPECT_LE(main.rtf->Editor()->document()->revision(), 4) << "the new text did not go in as one change";
+    EXPECT_EQ(main.rtf->Text(), text);
+  }
 }
 
 TEST_F(PaneFilesTest, AWordTooLongToLayOutIsRefusedWhole) {
