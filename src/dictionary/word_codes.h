@@ -26,7 +26,7 @@ inline constexpr int Plural = 7;           // they: plural or common gender
 inline constexpr int NonHuman = 8;         // it: non-human singular, living or not
 inline constexpr int FollowsPronoun = 10;  // a pronoun that takes the sense of the pronoun before it
 // Not a dictionary value: an output record whose word took a dative, accusative or benefactive
-// ending.
+// ending, or the adverbial ஆக.
 inline constexpr int CaseMarked = 131;
 }  // namespace Nid
 

@@ -55,7 +55,9 @@ constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடை�
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
+constexpr int kConsK = 1;
 constexpr int kVowelA = 1;
+constexpr int kVowelAa = 2;
 constexpr int kVowelU = 5;
 constexpr int kVowelEe = 8;
 constexpr int kVowelAi = 9;
@@ -78,6 +80,14 @@ bool IsObjectPronoun(const std::string& word) {
 // The pronoun's form ends in the accusative ai or the dative ku.
 bool EndsInAccusativeOrDative(const std::string& tword) {
   return GetVowelIdx(LastLetters(tword, 1)) == kVowelAi || LastLetters(tword, 2) == kUkku.str().substr(1);
+}
+
+// The adverbial or purposive ending -ஆக (மெதுவாக, எனக்காக, நிமிடங்களாக), after which Tamil doubles
+// a following stop: மெதுவாகப் போ, எனக்காகக் காத்திரு.
+bool EndsInAaka(const std::string& tword) {
+  const std::string last = LastLetters(tword, 1);
+  return GetConsIdx(last) == kConsK && GetVowelIdx(last) == kVowelA &&
+         VowelBeforeLastLetter(tword) == kVowelAa;
 }
 
 // English prepositions whose record disappears once the previous word has taken the ending.
@@ -147,6 +157,17 @@ class Renderer {
       at(i - 1).nid = Nid::CaseMarked;
       context_.Word.CaseSuffixFlag = 0;
     }
+    // A noun that took -ஆக (நிமிடங்களாக, ஆசிரியராக) is an adverbial form from here on; a pronoun's
+    // is told by its English word instead.
+    if (at(i - 1).oid != Oid::PersonalPronoun && EndsInAaka(at(i - 1).tword) && !EndsInAaka(toAlter))
+      at(i - 1).nid = Nid::CaseMarked;
+  }
+
+  // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
+  // the ending), never a noun that merely ends in those letters.
+  bool IsAdverbialAaka(const WordRecord& record) const {
+    return EndsInAaka(record.tword) && (record.oid == Oid::Adverb || record.pid == Pid::Preposition ||
+                                        record.nid == Nid::CaseMarked || IsObjectPronoun(record.eword));
   }
 
   // First pass. A record that moves into the current position after a removal is visited too.
@@ -275,6 +296,7 @@ class Renderer {
     const WordRecord& b = at(i + 1);
     if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
     if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
+    if (IsAdverbialAaka(a) && !b.tword.empty()) return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -290,6 +312,11 @@ class Renderer {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
       a.tword.clear();
+      return;
+    }
+    if (IsAdverbialAaka(a)) {
+      std::string next = b.tword;
+      a.tword = Santhi(a.tword, next);
       return;
     }
     // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
