@@ -60,7 +60,7 @@ inline constexpr int QuestionWord = 5;
 namespace RowTense {
 inline constexpr int Present = 0;
 inline constexpr int Past = 1;
-inline constexpr int PastParticiple = 2;
+inline constexpr int PastParticiple = 2;  // also an adverb row that is a verb's participle (திறந்து)
 inline constexpr int PresentParticiple = 3;
 inline constexpr int Auxiliary = 4;         // an auxiliary with no modal kind
 inline constexpr int ModalKind1 = 5;        // a modal auxiliary of the first kind

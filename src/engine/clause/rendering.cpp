@@ -7,7 +7,9 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
+#include "morphology/sandhi.h"
 #include "morphology/suffix_join.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
@@ -34,6 +36,7 @@ constexpr TamTableWord kEvai{226, 172, 245};                                // �
 constexpr TamTableWord kIl{222, 153};                                       // இல்
 constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
 constexpr TamTableWord kIn{222, 161};                                       // இன்
+constexpr TamTableWord kIru{222, 188};                                      // இரு
 constexpr TamTableWord kIndta{222, 137, 238};                               // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                               // அந்த
 constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
@@ -311,6 +314,13 @@ class Renderer {
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
+      a.tword.clear();
+      return;
+    }
+    // A verb's participle that says a thing's state (திறந்து, நிரம்பி) is one word with the "be"
+    // after it: திறந்திருக்கிறது, நிரம்பியிருந்தது.
+    if (a.oid == Oid::Adverb && a.tense == RowTense::PastParticiple && StartsWith(b.tword, kIru.str())) {
+      b.tword = Tamil_Concat(a.tword, b.tword);
       a.tword.clear();
       return;
     }

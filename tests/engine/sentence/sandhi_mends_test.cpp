@@ -35,5 +35,18 @@ TEST_F(SandhiMendsTest, NothingDoublesBeforeAVowelASoftLetterOrTheEnd) {
   });
 }
 
+// A verb's participle that says a thing's state is one word with "be" after it; any other adverb
+// or state stays apart from it.
+TEST_F(SandhiMendsTest, AStateParticipleJoinsBe) {
+  ExpectEachTranslated({
+      {"The gate is open.", "வாயில் திறந்திருக்கிறது."},
+      {"The windows were open.", "ஜன்னல்கள் திறந்திருந்தன."},
+      {"The train was full.", "ரயில் நிரம்பியிருந்தது."},
+      {"The school is far.", "பள்ளி தொலைவில் இருக்கிறது."},
+      {"The tea is hot.", "தேநீர் சூடாக இருக்கிறது."},
+      {"He is here today.", "அவன் இங்கே இன்று இருக்கிறான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
