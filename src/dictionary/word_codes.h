@@ -26,7 +26,7 @@ inline constexpr int Plural = 7;           // they: plural or common gender
 inline constexpr int NonHuman = 8;         // it: non-human singular, living or not
 inline constexpr int FollowsPronoun = 10;  // a pronoun that takes the sense of the pronoun before it
 // Not a dictionary value: an output record whose word took a dative, accusative or benefactive
-// ending.
+// ending, or the adverbial ஆக.
 inline constexpr int CaseMarked = 131;
 }  // namespace Nid
 
@@ -60,7 +60,7 @@ inline constexpr int QuestionWord = 5;
 namespace RowTense {
 inline constexpr int Present = 0;
 inline constexpr int Past = 1;
-inline constexpr int PastParticiple = 2;
+inline constexpr int PastParticiple = 2;  // also an adverb row that is a verb's participle (திறந்து)
 inline constexpr int PresentParticiple = 3;
 inline constexpr int Auxiliary = 4;         // an auxiliary with no modal kind
 inline constexpr int ModalKind1 = 5;        // a modal auxiliary of the first kind

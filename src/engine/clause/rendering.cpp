@@ -7,7 +7,9 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
+#include "morphology/sandhi.h"
 #include "morphology/suffix_join.h"
+#include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
@@ -34,6 +36,7 @@ constexpr TamTableWord kEvai{226, 172, 245};                                // �
 constexpr TamTableWord kIl{222, 153};                                       // இல்
 constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
 constexpr TamTableWord kIn{222, 161};                                       // இன்
+constexpr TamTableWord kIru{222, 188};                                      // இரு
 constexpr TamTableWord kIndta{222, 137, 238};                               // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                               // அந்த
 constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
@@ -55,7 +58,9 @@ constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடை�
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
 
+constexpr int kConsK = 1;
 constexpr int kVowelA = 1;
+constexpr int kVowelAa = 2;
 constexpr int kVowelU = 5;
 constexpr int kVowelEe = 8;
 constexpr int kVowelAi = 9;
@@ -78,6 +83,14 @@ bool IsObjectPronoun(const std::string& word) {
 // The pronoun's form ends in the accusative ai or the dative ku.
 bool EndsInAccusativeOrDative(const std::string& tword) {
   return GetVowelIdx(LastLetters(tword, 1)) == kVowelAi || LastLetters(tword, 2) == kUkku.str().substr(1);
+}
+
+// The adverbial or purposive ending -ஆக (மெதுவாக, எனக்காக, நிமிடங்களாக), after which Tamil doubles
+// a following stop: மெதுவாகப் போ, எனக்காகக் காத்திரு.
+bool EndsInAaka(const std::string& tword) {
+  const std::string last = LastLetters(tword, 1);
+  return GetConsIdx(last) == kConsK && GetVowelIdx(last) == kVowelA &&
+         VowelBeforeLastLetter(tword) == kVowelAa;
 }
 
 // English prepositions whose record disappears once the previous word has taken the ending.
@@ -147,6 +160,17 @@ class Renderer {
       at(i - 1).nid = Nid::CaseMarked;
       context_.Word.CaseSuffixFlag = 0;
     }
+    // A noun that took -ஆக (நிமிடங்களாக, ஆசிரியராக) is an adverbial form from here on; a pronoun's
+    // is told by its English word instead.
+    if (at(i - 1).oid != Oid::PersonalPronoun && EndsInAaka(at(i - 1).tword) && !EndsInAaka(toAlter))
+      at(i - 1).nid = Nid::CaseMarked;
+  }
+
+  // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
+  // the ending), never a noun that merely ends in those letters.
+  bool IsAdverbialAaka(const WordRecord& record) const {
+    return EndsInAaka(record.tword) && (record.oid == Oid::Adverb || record.pid == Pid::Preposition ||
+                                        record.nid == Nid::CaseMarked || IsObjectPronoun(record.eword));
   }
 
   // First pass. A record that moves into the current position after a removal is visited too.
@@ -278,6 +302,7 @@ class Renderer {
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
       return true;
+    if (IsAdverbialAaka(a) && !b.tword.empty()) return true;
     if ((a.oid == Oid::Adverb || a.nid == Nid::CaseMarked || a.vid == Vid::VerbForm) && b.vid > Vid::None)
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
@@ -293,6 +318,18 @@ class Renderer {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
       a.tword.clear();
+      return;
+    }
+    // A verb's participle that says a thing's state (திறந்து, நிரம்பி) is one word with the "be"
+    // after it: திறந்திருக்கிறது, நிரம்பியிருந்தது.
+    if (a.oid == Oid::Adverb && a.tense == RowTense::PastParticiple && StartsWith(b.tword, kIru.str())) {
+      b.tword = Tamil_Concat(a.tword, b.tword);
+      a.tword.clear();
+      return;
+    }
+    if (IsAdverbialAaka(a)) {
+      std::string next = b.tword;
+      a.tword = Santhi(a.tword, next);
       return;
     }
     // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.

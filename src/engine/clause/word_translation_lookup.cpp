@@ -66,8 +66,11 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   // in circles: there a token reads as nothing.
   if (index && *index < held.size() && heldTexts_ && !call.ToStore) {
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
-    if (LastsUpToNow(held[*index], context_.Clause.TenseCode))
+    if (LastsUpToNow(held[*index], context_.Clause.TenseCode)) {
       call.WorkingTamil = Concat(call.WorkingTamil, kAaka.str());
+      // An adverb from here on, so that a stop after its ஆக doubles (நேரமாகக் காத்திரு).
+      call.WorkingRow.oid = Oid::Adverb;
+    }
   }
   if (call.HasNext() && call.NextRow.vid == Vid::Copula) context_.Word.LookupMode = true;
   return true;

@@ -131,7 +131,7 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
       clause.SubjectClass = Nid::Plural;
     }
     // A thing's state before "be" is the adverb of the adjective, where the dictionary has one
-    // (நன்றாக இருக்கிறது, கதவு திறந்து இருந்தது). A person keeps the adjective: "he is good" is
+    // (நன்றாக இருக்கிறது, கதவு திறந்திருந்தது). A person keeps the adjective: "he is good" is
     // நல்லவன், not நன்றாக (well).
     if (clause.SubjectClass == Nid::NonHuman || word.PluralGender == 2) {
       if (const std::optional<WordRow> adverb = AdverbSense(call.s1)) {

@@ -43,7 +43,7 @@ TEST_F(JoinedClauseMendsTest, CauseAndConditionClausesStandBeforeTheMainClause) 
       {"If the shop is closed, buy the rice tomorrow.", "கடை மூடப்பட்டால் அரிசி நாளை வாங்கு."},
       {"If it rains, we will stay at home.", "மழை பெய்தால் நாம் வீட்டில் தங்குவோம்."},
       // "because of" is a preposition: no clause moves.
-      {"He is late because of the rain.", "அவன் மழையின் காரணமாக தாமதமாக இருக்கிறான்."},
+      {"He is late because of the rain.", "அவன் மழையின் காரணமாகத் தாமதமாக இருக்கிறான்."},
   };
   ExpectEachTranslated(cases);
 }

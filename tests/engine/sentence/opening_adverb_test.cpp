@@ -11,7 +11,7 @@ using OpeningAdverbTest = ShippedSentenceTest;
 
 TEST_F(OpeningAdverbTest, TheSubjectAfterAnOpeningAdverbKeepsItsCaseAndVerbEnding) {
   const ExpectedTamil cases[] = {
-      {"Finally the bus came.", "இறுதியாக பேருந்து வந்தது."},
+      {"Finally the bus came.", "இறுதியாகப் பேருந்து வந்தது."},
       {"Suddenly the dog barked.", "திடீரென்று நாய் குரைத்தது."},
       {"Sometimes she sings.", "சில நேரங்களில் அவள் பாடுகிறாள்."},
       {"Usually I walk to school.", "வழக்கமாக நான் பள்ளிக்கு நடக்கிறேன்."},

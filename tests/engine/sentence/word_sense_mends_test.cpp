@@ -47,8 +47,8 @@ TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
       {"My mother is angry.", "என் தாய் கோபமாக இருக்கிறாள்."},
       {"The children were tired.", "குழந்தைகள் களைப்பாக இருந்தார்கள்."},
       {"The food is good.", "உணவு நன்றாக இருக்கிறது."},
-      {"The gate is open.", "வாயில் திறந்து இருக்கிறது."},
-      {"The train was full.", "ரயில் நிரம்பி இருந்தது."},
+      {"The gate is open.", "வாயில் திறந்திருக்கிறது."},
+      {"The train was full.", "ரயில் நிரம்பியிருந்தது."},
       {"The road is narrow.", "சாலை குறுகலாக இருக்கிறது."},
       {"Is the coffee hot?", "காபி சூடாக இருக்கிறதா?"},
   };
