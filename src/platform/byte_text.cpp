@@ -1,5 +1,7 @@
 #include "platform/byte_text.h"
 
+#include <algorithm>
+
 namespace orunel {
 
 std::string LowerAscii(std::string text) {
@@ -32,10 +34,27 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
   return items;
 }
 
+std::vector<std::string> WordsBetweenBlanks(const std::string& text) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t start = text.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    const size_t end = std::min(text.find(' ', start), text.size());
+    words.push_back(text.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
 std::string JoinWithBlanks(const std::vector<std::string>& words) {
+  return JoinWithBlanks(words, 0, words.size());
+}
+
+std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, size_t to) {
   std::string text;
-  for (size_t k = 0; k < words.size(); ++k) {
-    if (k > 0) text += ' ';
+  for (size_t k = from; k < to && k < words.size(); ++k) {
+    if (k > from) text += ' ';
     text += words[k];
   }
   return text;

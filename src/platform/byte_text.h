@@ -39,7 +39,12 @@ inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
   return SplitAt(text, ' ');
 }
 
+// The words between blanks: runs of blanks and blanks at either end give no empty word.
+std::vector<std::string> WordsBetweenBlanks(const std::string& text);
+
 // The words with one blank between each two; no words give "".
 std::string JoinWithBlanks(const std::vector<std::string>& words);
+// words[from, to) with one blank between each two.
+std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, size_t to);
 
 }  // namespace orunel

@@ -14,17 +14,14 @@
 
 #include "platform/settings_store.h"
 #include "support/fixture_dictionary.h"
+#include "support/test_folder.h"
 
 namespace orunel {
 namespace {
 
+using testing::FileBytes;
 using testing::FixtureDictionary;
 using testing::kWordHeader;
-
-std::string FileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs check in a child process that cannot write the folder (as nobody when the tests run as
 // root, for whom file modes do not count); true when check returned true.

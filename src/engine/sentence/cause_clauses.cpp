@@ -8,25 +8,6 @@
 namespace orunel {
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
-    const size_t end = text.find(' ', start);
-    words.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    at = end == std::string::npos ? text.size() : end;
-  }
-  return words;
-}
-
-std::string Joined(const std::vector<std::string>& words, size_t from, size_t to) {
-  std::string text;
-  for (size_t k = from; k < to; ++k) text += (text.empty() ? "" : " ") + words[k];
-  return text;
-}
-
 // A word that joins clauses: with one of these besides the cause, the sentence is compound
 // already and the cut would not know which clause the cause belongs to.
 bool JoinsClauses(const std::string& word) {
@@ -59,7 +40,7 @@ void FrontCauseClause(std::string& sentence) {
   const size_t end = sentence.find_last_not_of(" .");
   if (end == std::string::npos) return;
   const std::string ending = sentence.substr(end + 1);
-  const std::vector<std::string> words = Words(sentence.substr(0, end + 1));
+  const std::vector<std::string> words = WordsBetweenBlanks(sentence.substr(0, end + 1));
   if (words.size() < 4) return;
 
   if (words.front() == "because") {
@@ -67,7 +48,7 @@ void FrontCauseClause(std::string& sentence) {
     const size_t link = OnlyPosition(words, "and");
     if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(words, 0, link)) return;
     if (words[link + 1] == "please") return;
-    sentence = "obecause " + Joined(words, 1, words.size()) + ending;
+    sentence = "obecause " + JoinWithBlanks(words, 1, words.size()) + ending;
     return;
   }
   size_t at = 0;
@@ -75,7 +56,8 @@ void FrontCauseClause(std::string& sentence) {
     if (words[k] == "because") at = k;
   if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(words, at, at)) return;
   if (words.front() == "please") return;
-  sentence = "obecause " + Joined(words, at + 1, words.size()) + " and " + Joined(words, 0, at) + ending;
+  sentence = "obecause " + JoinWithBlanks(words, at + 1, words.size()) + " and " +
+             JoinWithBlanks(words, 0, at) + ending;
 }
 
 }  // namespace orunel

@@ -9,25 +9,6 @@
 namespace orunel {
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    const size_t start = text.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
-    const size_t end = text.find(' ', start);
-    words.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    at = end == std::string::npos ? text.size() : end;
-  }
-  return words;
-}
-
-std::string Joined(const std::vector<std::string>& words, size_t from, size_t to) {
-  std::string text;
-  for (size_t k = from; k < to; ++k) text += (text.empty() ? "" : " ") + words[k];
-  return text;
-}
-
 bool IsAuxiliary(const std::string& word) {
   return IsOneOf(word, {"do",    "does",   "did", "is",    "am",  "are",   "was",  "were", "will", "would",
                         "shall", "should", "can", "could", "may", "might", "must", "have", "has",  "had"});
@@ -51,12 +32,12 @@ void FrontTimeClause(std::string& sentence) {
   const size_t end = sentence.find_last_not_of(" .");
   if (end == std::string::npos) return;
   const std::string ending = sentence.substr(end + 1);
-  std::vector<std::string> words = Words(sentence.substr(0, end + 1));
+  std::vector<std::string> words = WordsBetweenBlanks(sentence.substr(0, end + 1));
   if (words.size() < 4) return;
 
   if (words.front() == "while") {
     words.front() = "when";
-    sentence = Joined(words, 0, words.size()) + ending;
+    sentence = JoinWithBlanks(words) + ending;
     return;
   }
   size_t at = 0;
@@ -68,7 +49,8 @@ void FrontTimeClause(std::string& sentence) {
   if (at < 2 || IsAuxiliary(words.front()) || IsAuxiliary(words[at + 1])) return;
   for (size_t k = 0; k < words.size(); ++k)
     if (k != at && KeepsSentence(words[k])) return;
-  sentence = "when " + Joined(words, at + 1, words.size()) + " and " + Joined(words, 0, at) + ending;
+  sentence =
+      "when " + JoinWithBlanks(words, at + 1, words.size()) + " and " + JoinWithBlanks(words, 0, at) + ending;
 }
 
 }  // namespace orunel

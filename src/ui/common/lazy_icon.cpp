@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,7 +28,7 @@ class LazyIconEngine final : public QIconEngine {
   // Asked before anything is drawn (by Qt as much as by the program): not a reason to paint.
   bool isNull() override { return false; }
   // Qt's engine interface hands out a new engine that the copy owns.
-  QIconEngine* clone() const override { return new LazyIconEngine(paint_); }
+  QIconEngine* clone() const override { return std::make_unique<LazyIconEngine>(paint_).release(); }
 
  private:
   const QIcon& Painted() {
@@ -42,7 +43,7 @@ class LazyIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon LazyIcon(std::function<QIcon()> paint) {
-  return QIcon(new LazyIconEngine(std::move(paint)));  // the icon owns its engine
+  return QIcon(std::make_unique<LazyIconEngine>(std::move(paint)).release());  // the icon owns its engine
 }
 
 }  // namespace orunel

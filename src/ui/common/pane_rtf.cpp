@@ -30,13 +30,6 @@ RtfFormat RunFormat(const QTextCharFormat& format, const QFont& boxFont) {
   return run;
 }
 
-// Whether a fragment holds TAM bytes: everything in a Tamil box but its English runs, and text in the
-// TAM font elsewhere.
-bool IsTamFragment(const RichTextBox& box, const QTextCharFormat& format, const QFont& boxFont) {
-  return (box.TextKind() == ByteTextKind::Tam && !IsEnglishRun(format)) ||
-         format.font().resolve(boxFont).family() == QLatin1String(kTamFontFamily);
-}
-
 // Whether a run read into a Tamil box is English: one not marked as TAM, in a face that is not a TAM
 // one (files of the older form carry their Tamil in the TAM face, unmarked).
 bool IsEnglishRunIn(const RichTextBox& box, const RtfFormat& format) {
@@ -61,6 +54,13 @@ void AppendLine(RtfDocument& document, const RichTextBox& box, const QString& li
 }
 
 }  // namespace
+
+// Whether a fragment holds TAM bytes: everything in a Tamil box but its English runs, and text in the
+// TAM font elsewhere.
+bool IsTamFragment(const RichTextBox& box, const QTextCharFormat& format, const QFont& boxFont) {
+  return (box.TextKind() == ByteTextKind::Tam && !IsEnglishRun(format)) ||
+         format.font().resolve(boxFont).family() == QLatin1String(kTamFontFamily);
+}
 
 RtfDocument PaneDocument(const RichTextBox& box) {
   RtfDocument document;

@@ -15,6 +15,10 @@ namespace orunel {
 
 class RichTextBox;
 
+// Whether a fragment holds TAM bytes: everything in a Tamil box but its English runs, and text in the
+// TAM font elsewhere.
+bool IsTamFragment(const RichTextBox& box, const QTextCharFormat& format, const QFont& boxFont);
+
 // The box's text with each run's face, size, bold/italic/underline and colour; paragraph ends are
 // "\r\n". Text goes through the box's screen codec, so TAM glyphs stay the bytes they are.
 RtfDocument PaneDocument(const RichTextBox& box);

@@ -23,7 +23,6 @@
 #include "ui/common/print_dialog.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/rich_text_box.h"
-#include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_font.h"
 
 namespace orunel {
@@ -156,9 +155,7 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       QTextCharFormat format = fragment.charFormat();
-      const bool tam = (pane.TextKind() == ByteTextKind::Tam && !IsEnglishRun(format)) ||
-                       format.font().resolve(page.defaultFont()).family() == QLatin1String(kTamFontFamily);
-      if (!fragment.isValid() || !tam) continue;
+      if (!fragment.isValid() || !IsTamFragment(pane, format, page.defaultFont())) continue;
       QString chars = fragment.text();
       chars.replace(QChar::LineSeparator, QChar('\n'));
       const std::string unicode = TamToPlainUnicode(QStringToByteText(chars, pane.TextKind()));
@@ -166,13 +163,16 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
       tamil.push_back({fragment.position(), fragment.length(), QString::fromStdString(unicode), format});
     }
   }
-  // From the end, so that the positions still ahead stay where they were.
+  // From the end, so that the positions still ahead stay where they were; one edit, since an insert
+  // outside an edit block lays its whole paragraph out again to place the cursor.
+  QTextCursor cursor(&page);
+  cursor.beginEditBlock();
   for (auto it = tamil.rbegin(); it != tamil.rend(); ++it) {
-    QTextCursor cursor(&page);
     cursor.setPosition(it->position);
     cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
     cursor.insertText(it->text, it->format);
   }
+  cursor.endEditBlock();
 }
 
 // The longest word and paragraph of the text: the pane lays out a paragraph in time that grows

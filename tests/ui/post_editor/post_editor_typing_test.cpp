@@ -2,6 +2,7 @@
 #include <QTextBlock>
 
 #include "post_editor_fixture.h"
+#include "support/drawn_stretches.h"
 #include "support/script_text_print.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/tam_qstring.h"
@@ -32,16 +33,6 @@ TEST_F(PostEditorTest, TypedKeysGoThroughTheComposerOfTheModeWhileTheFaceIsTam) 
     EXPECT_FALSE(editor.TextUnchanged());
     EXPECT_EQ(editor.ScriptState(), 2);
   }
-}
-
-// Each stretch of Text1 as it is drawn: its characters and the face that draws them.
-std::vector<std::pair<QString, QString>> DrawnStretches(const TamilTextEdit& box) {
-  std::vector<std::pair<QString, QString>> stretches;
-  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-      stretches.emplace_back(it.fragment().text(),
-                             it.fragment().charFormat().font().resolve(box.font()).family());
-  return stretches;
 }
 
 // Tamil kaa, English "Hq, ", Tamil ka: as typed with Scroll Lock switched on and off between.

@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/rtf_document.h"
+#include "support/test_folder.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/file_dialog.h"
 #include "ui/common/message_box.h"
@@ -33,13 +33,6 @@ namespace orunel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -81,7 +74,7 @@ TEST_F(PaneFilesTest, TamilLeavesAsUnicodeTamilAndOurRtfGivesTheExactBytesBack) 
   main.Text1->SetText(NaanOru() + "\r\n" + NaanOru());
   Choose(dir_ / "tamil.txt");
   Run(main, "MnuSaveTamil");
-  EXPECT_EQ(ReadFile(dir_ / "tamil.txt"), "நான் ஒரு\r\nநான் ஒரு") << "plain text is UTF-8 Unicode Tamil";
+  EXPECT_EQ(FileBytes(dir_ / "tamil.txt"), "நான் ஒரு\r\nநான் ஒரு") << "plain text is UTF-8 Unicode Tamil";
 
   const std::string tamil = AllTamBytes();
   main.Text1->SetText(tamil);
@@ -100,7 +93,7 @@ TEST_F(PaneFilesTest, TamilLeavesAsUnicodeTamilAndOurRtfGivesTheExactBytesBack) 
   main.Text1->SetText(NaanOru());
   Choose(dir_ / "short.rtf");
   Run(main, "SaveT");
-  const std::string rtf = ReadFile(dir_ / "short.rtf");
+  const std::string rtf = FileBytes(dir_ / "short.rtf");
   EXPECT_NE(rtf.find("Noto Sans Tamil;"), std::string::npos) << rtf;
   EXPECT_NE(rtf.find("MS Sans Serif;"), std::string::npos) << "and the English font";
   EXPECT_NE(rtf.find("{\\*\\orunetam \\'ef\\'a3\\'a1\\'20\\'e5\\'bc}\\u2984?\\u3006?\\u2985?\\u3021? "
@@ -149,10 +142,10 @@ TEST_F(PaneFilesTest, SavingKeepsEnglishCharactersOutsideWindows1252) {
   main.rtf->Editor()->setPlainText(QString::fromUtf8("café → done"));
   Choose(dir_ / "arrow.txt");
   Run(main, "MnuSave");
-  EXPECT_EQ(ReadFile(dir_ / "arrow.txt"), "café → done");
+  EXPECT_EQ(FileBytes(dir_ / "arrow.txt"), "café → done");
   Choose(dir_ / "arrow.rtf");
   Run(main, "MnuSave");
-  const std::string rtf = ReadFile(dir_ / "arrow.rtf");
+  const std::string rtf = FileBytes(dir_ / "arrow.rtf");
   EXPECT_NE(rtf.find("caf\\'e9 \\u8594? done"), std::string::npos) << rtf;
 
   main.rtf->SetText("");
@@ -250,7 +243,7 @@ TEST_F(PaneFilesTest, TheNameChoosesTheFormat) {
     Choose(dir_ / c.chosen, c.filter);
     Run(main, "MnuSave");
     ASSERT_TRUE(fs::exists(dir_ / c.written));
-    const std::string bytes = ReadFile(dir_ / c.written);
+    const std::string bytes = FileBytes(dir_ / c.written);
     EXPECT_EQ(bytes == "one\r\ntwo", c.plain);
     EXPECT_EQ(LooksLikeRtf(bytes), !c.plain);
   }
@@ -279,14 +272,14 @@ TEST_F(PaneFilesTest, SavingOverAFileAsksFirstAndNoReturnsToTheDialog) {
   MessageBox::QueueAnswer(MessageBox::Answer::No);
   Choose(dir_ / "other.txt");
   Run(main, "MnuSave");
-  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "old content");
-  EXPECT_EQ(ReadFile(dir_ / "other.txt"), "new content");
+  EXPECT_EQ(FileBytes(dir_ / "old.txt"), "old content");
+  EXPECT_EQ(FileBytes(dir_ / "other.txt"), "new content");
   ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
 
   Choose(dir_ / "old.txt");
   MessageBox::QueueAnswer(MessageBox::Answer::Yes);
   Run(main, "MnuSave");
-  EXPECT_EQ(ReadFile(dir_ / "old.txt"), "new content");
+  EXPECT_EQ(FileBytes(dir_ / "old.txt"), "new content");
   EXPECT_EQ(MessageBox::TakeAsked().size(), 1u);
 }
 
@@ -300,7 +293,7 @@ TEST_F(PaneFilesTest, AWriteFailureIsReportedAndKeepsTheOldFile) {
   MessageBox::QueueAnswer(MessageBox::Answer::Yes);  // replace it
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   Run(main, "MnuSave");
-  EXPECT_EQ(ReadFile(dir_ / "inway.txt" / "inside"), "old content");
+  EXPECT_EQ(FileBytes(dir_ / "inway.txt" / "inside"), "old content");
   auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_NE(asked[1].text.find("could not be saved"), std::string::npos) << asked[1].text;
@@ -313,7 +306,7 @@ TEST_F(PaneFilesTest, AWriteFailureIsReportedAndKeepsTheOldFile) {
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   Run(main, "MnuSave");
   fs::permissions(dir_, fs::perms::owner_all);
-  EXPECT_EQ(ReadFile(dir_ / "kept.txt"), "old content");
+  EXPECT_EQ(FileBytes(dir_ / "kept.txt"), "old content");
   asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_NE(asked[1].text.find("could not be saved"), std::string::npos) << asked[1].text;

@@ -9,11 +9,11 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/rtf_document.h"
+#include "support/drawn_stretches.h"
 #include "support/script_text_print.h"
+#include "support/test_folder.h"
 #include "tamil/script_text.h"
 #include "tamil/tam_literal.h"
 #include "ui/common/file_dialog.h"
@@ -32,23 +32,6 @@ namespace orunel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// Each stretch of a pane as it is drawn: its characters and the face that draws them.
-std::vector<std::pair<QString, QString>> DrawnStretches(const QTextEdit& box) {
-  std::vector<std::pair<QString, QString>> stretches;
-  for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next())
-    for (auto it = block.begin(); !it.atEnd(); ++it)
-      stretches.emplace_back(it.fragment().text(),
-                             it.fragment().charFormat().font().resolve(box.font()).family());
-  return stretches;
-}
 
 class TamilPaneEnglishRunsTest : public WorkbenchTest {
  protected:
@@ -111,13 +94,13 @@ TEST_F(TamilPaneEnglishRunsTest, EnglishTypedInEnglishModeStaysEnglishInThePaneT
 
   // Plain text: UTF-8 with the English as typed.
   Save(main, dir_ / "mixed.txt");
-  EXPECT_EQ(ReadFile(dir_ / "mixed.txt"),
+  EXPECT_EQ(FileBytes(dir_ / "mixed.txt"),
             "கா Hello, caf"
             "க");
 
   // RTF: the English run in the English face, and the program's reader gets both scripts back.
   Save(main, dir_ / "mixed.rtf");
-  const std::string rtf = ReadFile(dir_ / "mixed.rtf");
+  const std::string rtf = FileBytes(dir_ / "mixed.rtf");
   EXPECT_NE(rtf.find("Arial;"), std::string::npos) << rtf;
   EXPECT_NE(rtf.find(" Hello, caf"), std::string::npos) << rtf;
   const RtfReadResult read = ReadRtf(rtf);
