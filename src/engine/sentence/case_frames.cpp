@@ -1,5 +1,6 @@
 #include "engine/sentence/case_frames.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -108,6 +109,42 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
   return nid > Nid::None && nid < Nid::NonHuman ? ThingNumber::People : ThingNumber::Things;
 }
 
+// The words that open a noun phrase of their own after a person: the thing told or asked.
+bool OpensAPhrase(const std::string& word) {
+  return IsOneOf(word, {"a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that",
+                        "these", "those", "some", "any", "every", "no"});
+}
+
+// The person an addressee verb is said to: an object pronoun alone (told her the news, asked
+// me) or a phrase up to its first noun when that noun names a person (told her mother the news,
+// asked the teacher a question). Empty when the object names no person (told a story).
+std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector<std::string>& object) {
+  // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
+  if (object.empty() || IsOneOf(object.front(), {"anyone", "anybody", "someone", "somebody", "everyone",
+                                                 "everybody", "nobody", "no one"}))
+    return {};
+  if (IsOneOf(object.front(), {"me", "him", "us", "them", "you"}) ||
+      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(object[1]))))
+    return {object.front()};
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (size_t at = 0; at < object.size(); ++at) {
+    int nid = -1;
+    int pid = Pid::None;
+    for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+      if (attrs.Text(r, kAttrWord) == object[at]) {
+        nid = attrs.Number(r, kAttrNid);
+        pid = attrs.Number(r, kAttrPid);
+        break;
+      }
+    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(object[at]))) return {};
+    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(object[at])) {
+      if (nid >= Nid::NonHuman) return {};
+      return {object.begin(), object.begin() + static_cast<std::ptrdiff_t>(at) + 1};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 CaseFrame CaseFrameNamed(std::string_view cell) {
@@ -115,6 +152,7 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-like") return CaseFrame::DativeLike;
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
+  if (cell == "addressee") return CaseFrame::Addressee;
   return CaseFrame::None;
 }
 
@@ -137,7 +175,6 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   const std::vector<std::string> rest = WordsOf(parts.RestPhrase);
   const std::string& after =
       verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
-  if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
 
   const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
   long long wordid = 0;
@@ -146,6 +183,31 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   FramedClause clause;
   clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
   if (clause.frame == CaseFrame::None) return std::nullopt;
+
+  if (clause.frame == CaseFrame::Addressee) {
+    // The person is the verb's first object (told her the news) or follows "to" (spoke to his
+    // father), in the verb group or, with no object, at the front of the rest.
+    const bool inGroup = verbAt + 1 < group.size();
+    const std::vector<std::string> words =
+        inGroup
+            ? std::vector<std::string>(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end())
+            : rest;
+    // "oto" and "ofor" are the implied "to" and "for" of an indirect object (told oto her the news).
+    const size_t start = !words.empty() && IsOneOf(words.front(), {"to", "oto", "ofor"}) ? 1 : 0;
+    if (!inGroup && start == 0) return std::nullopt;
+    clause.addressee = AddresseeOf(call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
+    if (clause.addressee.empty()) return std::nullopt;
+    const size_t taken = start + clause.addressee.size();
+    clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
+    if (inGroup)
+      clause.thing.assign(words.begin() + static_cast<std::ptrdiff_t>(taken), words.end());
+    else
+      clause.restWordsTaken = taken;
+    // One told or asked to do something is its doer (அவனை நிறுத்தச் சொன்னான்).
+    if (!clause.thing.empty() && OpensAVerb(call, clause.thing.front())) return std::nullopt;
+    return clause;
+  }
+  if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
 
   // A person as the thing keeps the object case the verb gives it (எனக்கு அவனைத் தெரியும்),
   // which the predicate's subject does not take: such a clause keeps its verb.
@@ -170,6 +232,21 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
 }
 
 void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+  if (clause.frame == CaseFrame::Addressee) {
+    std::vector<std::string> group = clause.verbGroup;
+    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
+    parts.VerbPhrase = JoinWithBlanks(group);
+    parts.VerbCount = static_cast<int>(group.size());
+    std::vector<std::string> rest = clause.addressee;
+    rest.push_back("ohas");
+    const std::vector<std::string> after = WordsOf(parts.RestPhrase);
+    rest.insert(rest.end(),
+                after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
+                after.end());
+    parts.RestPhrase = JoinWithBlanks(rest);
+    parts.RestCount = static_cast<int>(rest.size());
+    return;
+  }
   parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
   parts.VerbCount = static_cast<int>(clause.verbGroup.size());
   if (clause.thing.empty()) return;

@@ -17,7 +17,9 @@ namespace orunel {
 
 class Dictionary;
 
-enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor };
+// Addressee: the one told, asked or spoken to takes -இடம் (அம்மாவிடம் சொன்னான்); the subject
+// and the verb keep their own forms.
+enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee };
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);
@@ -37,6 +39,10 @@ struct FramedClause {
   // The verb group's auxiliaries and verb, and the words after the verb (the thing).
   std::vector<std::string> verbGroup;
   std::vector<std::string> thing;
+  // Addressee only: the person the verb is said to (its first object).
+  std::vector<std::string> addressee;
+  // Addressee only: how many words at the front of the rest ("to" and the person) it took.
+  size_t restWordsTaken = 0;
 };
 
 // The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
@@ -48,7 +54,8 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           bool whQuestion, Dictionary& dictionary);
 
 // The thing leaves the verb group for the front of the rest: the verb group is only the
-// predicate's now, and the thing is translated as the predicate's subject.
+// predicate's now, and the thing is translated as the predicate's subject. An addressee leaves it
+// instead, with the owner's "ohas" (-இடம்), and the thing stays the verb's object.
 void MoveThingToRest(const FramedClause& clause, Constituents& parts);
 
 // The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in

@@ -37,6 +37,13 @@ void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
   parts.RestCount = PhraseWordCount(cut.Rest);
 }
 
+// The frame the translator gives a subject and predicate of their own; an addressee has done its
+// work on the cut and leaves both as they are.
+std::optional<FramedClause> PredicateFrame(const std::optional<FramedClause>& frame) {
+  if (frame && frame->frame == CaseFrame::Addressee) return std::nullopt;
+  return frame;
+}
+
 }  // namespace
 
 std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
@@ -64,7 +71,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
     TakeGivenCut(*env.givenCut, parts);
     const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
     if (frame) MoveThingToRest(*frame, parts);
-    return env.constituents.Translate(call, parts, mood, env.memory, frame);
+    return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
   }
 
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
@@ -80,7 +87,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   Constituents parts = CutConstituents(call, words, mood, context);
   const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
   if (frame) MoveThingToRest(*frame, parts);
-  return env.constituents.Translate(call, parts, mood, env.memory, frame);
+  return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
 }
 
 }  // namespace orunel

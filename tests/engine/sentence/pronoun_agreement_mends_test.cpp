@@ -51,7 +51,7 @@ TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
       {"I gave him food.", "நான் அவனுக்கு உணவைக் கொடுத்தேன்."},
       {"I gave them food.", "நான் அவற்றிடம் உணவைக் கொடுத்தேன்."},
       {"Show me your ticket.", "எனக்கு உன் பயணச்சீட்டைக் காட்டு."},
-      {"I told you my name.", "நான் உனக்கு என் பெயரைச் சொன்னேன்."},
+      {"I told you my name.", "நான் உன்னிடம் என் பெயரைச் சொன்னேன்."},
       // Before an article, as it was.
       {"She gave me a gift.", "அவள் எனக்கு ஒரு பரிசைக் கொடுத்தாள்."},
       // A pronoun with no second object stays the object.

@@ -77,7 +77,7 @@ TEST_F(SetPhraseMendsTest, PrepositionalVerbGivesItsCase) {
   const ExpectedTamil cases[] = {
       {"I get along with my sister.", "நான் என் சகோதரியுடன் ஒத்துப்போகிறேன்."},
       {"She gets along with everyone.", "அவள் அனைவருடனும் ஒத்துப்போகிறாள்."},
-      {"I talked to the teacher.", "நான் ஆசிரியருடன் பேசினேன்."},
+      {"I talked to the teacher.", "நான் ஆசிரியரிடம் பேசினேன்."},
       {"I paid for the food.", "நான் உணவுக்குப் பணம் செலுத்தினேன்."},
       {"He applied for the job.", "அவன் வேலைக்கு விண்ணப்பித்தான்."},
       {"She replied to my letter.", "அவள் என் கடிதத்துக்குப் பதில் சொன்னாள்."},
