@@ -49,14 +49,6 @@ constexpr std::array<PredicateForms, 24> kPredicates = {{
     {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
 }};
 
-// The words of a phrase; blanks in a row, before or after give no empty word.
-std::vector<std::string> WordsOf(const std::string& phrase) {
-  std::vector<std::string> words;
-  for (std::string& word : SplitAtBlanks(phrase))
-    if (!word.empty()) words.push_back(std::move(word));
-  return words;
-}
-
 // The words a frame verb's group may hold besides the verb.
 bool FrameAuxiliary(const std::string& word) {
   return IsOneOf(word, {"do", "does", "did", "will", "shall", "not"});
@@ -164,7 +156,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
       !(mood == Mood::AuxQuestion && !sentenceWords.empty() && sentenceWords.front() == "will"))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
-  const std::vector<std::string> group = WordsOf(parts.VerbPhrase);
+  const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
   size_t verbAt = 0;
   while (verbAt < group.size() && FrameAuxiliary(group[verbAt])) ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
@@ -172,7 +164,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   if (verbRow < 0) return std::nullopt;
   const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
   if (rowTense != RowTense::Present && rowTense != RowTense::Past) return std::nullopt;
-  const std::vector<std::string> rest = WordsOf(parts.RestPhrase);
+  const std::vector<std::string> rest = WordsBetweenBlanks(parts.RestPhrase);
   const std::string& after =
       verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
 
@@ -239,7 +231,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     parts.VerbCount = static_cast<int>(group.size());
     std::vector<std::string> rest = clause.addressee;
     rest.push_back("ohas");
-    const std::vector<std::string> after = WordsOf(parts.RestPhrase);
+    const std::vector<std::string> after = WordsBetweenBlanks(parts.RestPhrase);
     rest.insert(rest.end(),
                 after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
                 after.end());
@@ -251,13 +243,13 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   parts.VerbCount = static_cast<int>(clause.verbGroup.size());
   if (clause.thing.empty()) return;
   std::vector<std::string> rest = clause.thing;
-  for (std::string& word : WordsOf(parts.RestPhrase)) rest.push_back(std::move(word));
+  for (std::string& word : WordsBetweenBlanks(parts.RestPhrase)) rest.push_back(std::move(word));
   parts.RestPhrase = JoinWithBlanks(rest);
   parts.RestCount = static_cast<int>(rest.size());
 }
 
 std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
-  std::vector<std::string> words = WordsOf(subjectWords);
+  std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
   if (words.empty()) return subjectWords;
   static const std::pair<const char*, const char*> kObjectForms[] = {
       {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
