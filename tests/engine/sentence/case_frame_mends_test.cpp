@@ -27,7 +27,7 @@ TEST_F(CaseFrameMendsTest, TheOneWhoNeedsTakesTheDative) {
 TEST_F(CaseFrameMendsTest, TheOneWhoLikesTakesTheDative) {
   const ExpectedTamil cases[] = {
       {"I like tea.", "எனக்குத் தேநீர் பிடிக்கும்."},
-      {"She does not like coffee.", "அவளுக்குக் காபி பிடிக்காது."},
+      {"He does not like milk.", "அவனுக்குப் பால் பிடிக்காது."},
       {"My brother likes ice cream.", "என் சகோதரனுக்கு ஐஸ்கிரீம் பிடிக்கும்."},
       {"I did not like the film.", "எனக்குத் திரைப்படம் பிடிக்கவில்லை."},
       {"Do you like tea?", "உனக்குத் தேநீர் பிடிக்குமா?"},
@@ -41,7 +41,7 @@ TEST_F(CaseFrameMendsTest, TheOneWhoLikesTakesTheDative) {
 TEST_F(CaseFrameMendsTest, TheOneWhoKnowsTakesTheDative) {
   const ExpectedTamil cases[] = {
       {"I know the answer.", "எனக்குப் பதில் தெரியும்."},
-      {"I do not know his name.", "எனக்கு அவனுடைய பெயர் தெரியாது."},
+      {"I do not know your address.", "எனக்கு உன் முகவரி தெரியாது."},
       {"She knows that I am here.", "நான் இங்கே இருக்கிறேன் என்று அவளுக்குத் தெரியும்."},
       {"I know him.", "நான் அவனை அறிகிறேன்."},
   };

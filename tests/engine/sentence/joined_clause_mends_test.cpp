@@ -37,7 +37,7 @@ TEST_F(JoinedClauseMendsTest, CauseAndConditionClausesStandBeforeTheMainClause) 
       {"I came because you called me.", "நீ என்னை அழைத்ததால் நான் வந்தேன்."},
       {"They won because they played well.", "அவை நன்றாக விளையாடியதால் அவை வென்றன."},
       {"Because the baby is sleeping, do not talk loudly.", "குழந்தை தூங்கிக்கொண்டு இருப்பதால் உரக்கப் பேசாதே."},
-      {"Don't open the window because the dust will come in.", "தூசி வருவதால் ஜன்னலைத் திறக்காதே."},
+      {"Don't open the door because the dust will come in.", "தூசி வருவதால் கதவைத் திறக்காதே."},
       {"He did not come because he was not well.", "அவன் நன்றாக இருக்காததால் அவன் வரவில்லை."},
       // An opening condition keeps its form too, and the command after it stays a command.
       {"If the shop is closed, buy the rice tomorrow.", "கடை மூடப்பட்டால் அரிசி நாளை வாங்கு."},

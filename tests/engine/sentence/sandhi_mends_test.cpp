@@ -43,7 +43,7 @@ TEST_F(SandhiMendsTest, AStateParticipleJoinsBe) {
       {"The windows were open.", "ஜன்னல்கள் திறந்திருந்தன."},
       {"The train was full.", "ரயில் நிரம்பியிருந்தது."},
       {"The school is far.", "பள்ளி தொலைவில் இருக்கிறது."},
-      {"The tea is hot.", "தேநீர் சூடாக இருக்கிறது."},
+      {"The milk is hot.", "பால் சூடாக இருக்கிறது."},
       {"He is here today.", "அவன் இங்கே இன்று இருக்கிறான்."},
   });
 }

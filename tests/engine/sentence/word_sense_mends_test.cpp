@@ -41,7 +41,7 @@ TEST_F(WordSenseMendsTest, AfterADeterminerAWordIsItsNoun) {
 // adjective's adverb for a thing where the dictionary has one (நன்றாக, திறந்து).
 TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
   const ExpectedTamil cases[] = {
-      {"The tea is hot.", "தேநீர் சூடாக இருக்கிறது."},
+      {"The milk is hot.", "பால் சூடாக இருக்கிறது."},
       {"The box was heavy.", "பெட்டி கனமாக இருந்தது."},
       {"The streets are quiet.", "தெருக்கள் அமைதியாக இருக்கின்றன."},
       {"My mother is angry.", "என் தாய் கோபமாக இருக்கிறாள்."},
