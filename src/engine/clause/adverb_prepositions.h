@@ -1,5 +1,5 @@
 #pragma once
-// Prepositions that English also uses as adverbs ("the children ran inside"). With no word
+// Prepositions that English also uses as adverbs ("the dog ran outside"). With no word
 // before them to take the case ending, they read as the Tamil adverb instead of a dangling ending.
 #include <optional>
 #include <string>
