@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine_translator.h"
 #include "golden_text.h"
@@ -46,20 +48,29 @@ struct ShownMainWindow {
   QAction* translate = nullptr;
 };
 
-void TranslateInMainWindow(benchmark::State& state) {
+// The program's folder with the TAM font registered, or nothing (the benchmark skipped) when it did not load.
+std::optional<std::filesystem::path> ProgramFolder(benchmark::State& state) {
   const std::filesystem::path folder(ORUNEL_BENCH_PROGRAM_DIR);
-  if (!orunel::RegisterTamFont(folder)) {
-    state.SkipWithError("the TAM font did not load");
-    return;
-  }
+  if (orunel::RegisterTamFont(folder)) return folder;
+  state.SkipWithError("the TAM font did not load");
+  return std::nullopt;
+}
+
+// Whether the window came up with its Translate command; when not, the benchmark is skipped.
+bool Shown(benchmark::State& state, const ShownMainWindow& window) {
+  if (window.translate) return true;
+  state.SkipWithError("the main window was not shown");
+  return false;
+}
+
+void TranslateInMainWindow(benchmark::State& state) {
+  const std::optional<std::filesystem::path> folder = ProgramFolder(state);
+  if (!folder) return;
   const orunel::bench::GoldenText text = orunel::bench::FirstSentences(300);
-  ShownMainWindow window(folder);
+  ShownMainWindow window(*folder);
+  if (!Shown(state, window)) return;
   orunel::FrmtransPre* main = window.main;
   QAction* translate = window.translate;
-  if (!translate) {
-    state.SkipWithError("the main window was not shown");
-    return;
-  }
   main->rtf->SetText(text.english);
   translate->trigger();
   if (orunel::TamToUnicode(main->Text1->Text()) != text.tamil) {
@@ -80,11 +91,8 @@ void TranslateInMainWindow(benchmark::State& state) {
 BENCHMARK(TranslateInMainWindow)->Unit(benchmark::kMillisecond);
 
 void TranslateVariedInMainWindow(benchmark::State& state) {
-  const std::filesystem::path folder(ORUNEL_BENCH_PROGRAM_DIR);
-  if (!orunel::RegisterTamFont(folder)) {
-    state.SkipWithError("the TAM font did not load");
-    return;
-  }
+  const std::optional<std::filesystem::path> folder = ProgramFolder(state);
+  if (!folder) return;
   const std::string english = orunel::bench::VariedText(static_cast<size_t>(state.range(0)));
   std::string engineTamil;
   {
@@ -95,13 +103,10 @@ void TranslateVariedInMainWindow(benchmark::State& state) {
       return;
     }
   }
-  ShownMainWindow window(folder);
+  ShownMainWindow window(*folder);
+  if (!Shown(state, window)) return;
   orunel::FrmtransPre* main = window.main;
   QAction* translate = window.translate;
-  if (!translate) {
-    state.SkipWithError("the main window was not shown");
-    return;
-  }
   main->rtf->SetText(english);
   // One run untimed, as the engine has before its timed run: both then start from a dictionary
   // connection that has prepared its statements and read its pages once.
