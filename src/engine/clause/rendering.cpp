@@ -4,6 +4,7 @@
 
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/stop_doubling.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
@@ -115,6 +116,13 @@ bool IsPossessive(const std::string& word) {
 // Deletes one record; a list holding only its spare stays as it is.
 void RemoveWordRecord(WordRecordList& records, int index) {
   if (records.Size() > 1) records.Remove(index);
+}
+
+// ஒவ்வொரு and எல்லா give their noun உம் (எல்லாக் குழந்தைகளும்), also once எல்லா took the
+// doubled stop of that noun.
+bool GivesItsNounUm(const std::string& tword) {
+  if (tword == kOvvoru.view() || tword == kEllaa.view()) return true;
+  return WithoutLastLetters(tword, 1) == kEllaa.view() && GetVowelIdx(LastLetters(tword, 1)) == 0;
 }
 
 void AttachUm(WordRecord& record) {
@@ -297,7 +305,7 @@ class Renderer {
   bool NeedsJoin(int i) {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
-    if (a.tword == kEndta.view() && b.nid > Nid::None) return true;
+    if (DoublesByItsForm(i)) return true;
     if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
@@ -307,13 +315,43 @@ class Renderer {
       return true;
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) return true;
     if (a.nid == Nid::CaseMarked && b.oid == Oid::Adjective) return true;
-    return a.nid > Nid::None && b.nid > Nid::None && (!a.altword.empty() || a.oid == Oid::Adjective) &&
-           !b.altword.empty();
+    return a.nid > Nid::None && b.nid > Nid::None && !a.altword.empty() && !b.altword.empty();
+  }
+
+  // The index of the next record with Tamil to say (a record of blanks says nothing), or one past
+  // the last.
+  int NextSpoken(int i) {
+    int j = i + 1;
+    while (j <= ub() && at(j).tword.find_first_not_of(' ') == std::string::npos) ++j;
+    return j;
+  }
+
+  // A quantifier: an adjective row that stands for a number of things (சில, எல்லா, அனைத்து).
+  static bool IsQuantifier(const WordRecord& record) {
+    return record.oid == Oid::Adjective && record.nid > Nid::None && record.nid != Nid::CaseMarked &&
+           record.altword.empty();
+  }
+
+  // The words whose own form decides the doubling (stop_doubling.h): a demonstrative before its
+  // noun, பற்றி before what follows it, a quantifier that doubles before its noun.
+  bool DoublesByItsForm(int i) {
+    const WordRecord& a = at(i);
+    const int next = NextSpoken(i);
+    if (next > ub()) return false;
+    const WordRecord& b = at(next);
+    if (IsDemonstrativeDeterminer(a.tword) || EndsInParrri(a.tword)) return true;
+    return IsQuantifier(a) && (b.nid > Nid::None || b.oid == Oid::Adjective) &&
+           QuantifierDoublesStop(a.tword);
   }
 
   void Join(int i) {
     WordRecord& a = at(i);
     WordRecord& b = at(i + 1);
+    if (DoublesByItsForm(i)) {
+      std::string next = at(NextSpoken(i)).tword;
+      a.tword = Santhi(a.tword, next);
+      return;
+    }
     if (a.tense == RowTense::NumberWord && b.tense == RowTense::NumberWord) {
       b.tword = JoinSuffix(context_, a.tword, b.tword, 11);
       b.tense = 11;
@@ -353,10 +391,11 @@ class Renderer {
     for (int i = 0; i <= ub() - 1; ++i) {
       if (at(i).tword.empty()) continue;
       if (at(i).tword == kAnaivar.view() || at(i).tword == kOvvoruvar.view()) AttachUm(at(i));
-      if (i > 0 && (at(i - 1).tword == kOvvoru.view() || at(i - 1).tword == kEllaa.view()) &&
-          !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
+      if (i > 0 && GivesItsNounUm(at(i - 1).tword) && !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
         AttachUm(at(i));
       Coordinate(i, output);
+      // Told before the join, which may give it the doubled stop of its noun (அனைத்துப்).
+      const bool anaittu = at(i).tword == kAnaittu.view();
       if (NeedsJoin(i)) Join(i);
       // A record whose Tamil is only blanks (a preposition such as "on" that says nothing after
       // the case ending it attached) adds no word and no run of blanks.
@@ -364,7 +403,7 @@ class Renderer {
         if (!output.empty()) output += ' ';
         output += at(i).tword;
       }
-      if (at(i).tword == kAnaittu.view() && i >= searchPosition_) {
+      if (anaittu && i >= searchPosition_) {
         allRequest_ = true;
         searchPosition_ = i + 1;
       }

@@ -125,7 +125,7 @@ TEST_F(RenderingTest, QuantifiersTakeUm) {
   Add("all", "அனைத்து", 7, 1, 0, 2);
   Add("boys", "பையன்கள்", 5);
   Add("came", "வந்தார்கள்", 0, 0, 0, 0, 1, 1);
-  EXPECT_TAMIL(Render(), "அனைத்து பையன்களும் வந்தார்கள்");
+  EXPECT_TAMIL(Render(), "அனைத்துப் பையன்களும் வந்தார்கள்");
 }
 
 TEST_F(RenderingTest, PrepositionAtTheStartIsOnlyRemoved) {

@@ -11,14 +11,14 @@ using DemonstrativeHomographTest = ShippedSentenceTest;
 
 TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
   const ExpectedTamil cases[] = {
-      {"Read this book.", "இந்த புத்தகத்தைப் படி."},
-      {"I like this book.", "எனக்கு இந்த புத்தகம் பிடிக்கும்."},
-      {"How much is this book?", "இந்த புத்தகம் எவ்வளவு?"},
-      {"Look at these books.", "இந்த புத்தகங்களைப் பார்."},
-      {"I want those books.", "நான் அந்த புத்தகங்களை விரும்புகிறேன்."},
+      {"Read this book.", "இந்தப் புத்தகத்தைப் படி."},
+      {"I like this book.", "எனக்கு இந்தப் புத்தகம் பிடிக்கும்."},
+      {"How much is this book?", "இந்தப் புத்தகம் எவ்வளவு?"},
+      {"Look at these books.", "இந்தப் புத்தகங்களைப் பார்."},
+      {"I want those books.", "நான் அந்தப் புத்தகங்களை விரும்புகிறேன்."},
       // Where the demonstrative opens the clause, or no demonstrative stands before it, the
       // verb reading stays.
-      {"This book is good.", "இந்த புத்தகம் நன்றாக இருக்கிறது."},
+      {"This book is good.", "இந்தப் புத்தகம் நன்றாக இருக்கிறது."},
       {"I will book a ticket.", "முன்பதிவு செய்"},
   };
   for (const ExpectedTamil& c : cases) {

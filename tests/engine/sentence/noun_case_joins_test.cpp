@@ -12,7 +12,7 @@ using NounCaseJoinsTest = ShippedSentenceTest;
 TEST_F(NounCaseJoinsTest, TheGenitiveJoinsOnce) {
   const ExpectedTamil cases[] = {
       {"The price of rice has gone up.", "அரிசியின் விலை"},
-      {"The price of this bag is high.", "இந்த பையின் விலை"},
+      {"The price of this bag is high.", "இந்தப் பையின் விலை"},
       {"The door of the house is open.", "வீட்டின் கதவு"},
       {"The name of the boy is Ravi.", "பையனின் பெயர்"},
       {"The colour of the car is red.", "காரின் நிறம்"},

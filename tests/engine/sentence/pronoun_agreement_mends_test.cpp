@@ -77,7 +77,7 @@ TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
 // "what" as an object stays bare: என்னவை is no Tamil word.
 TEST_F(PronounAgreementMendsTest, WhatStaysBareAsAnObject) {
   ExpectEachTranslated({
-      {"What does this word mean?", "இந்த சொல் என்ன குறிக்கிறது?"},
+      {"What does this word mean?", "இந்தச் சொல் என்ன குறிக்கிறது?"},
       {"What do you want?", "நீ என்ன விரும்புகிறாய்?"},
       {"What did he say?", "அவன் என்ன சொன்னான்?"},
   });

@@ -29,7 +29,7 @@ TEST_F(SandhiMendsTest, NothingDoublesBeforeAVowelASoftLetterOrTheEnd) {
       {"The food is good.", "உணவு நன்றாக இருக்கிறது."},
       {"He walks slowly.", "அவன் மெதுவாக நடக்கிறான்."},
       {"Come here quickly.", "இங்கே விரைவாக வா."},
-      {"This letter is for you.", "இந்த கடிதம் உனக்காக இருக்கிறது."},
+      {"This letter is for you.", "இந்தக் கடிதம் உனக்காக இருக்கிறது."},
       {"He bought a ticket for me.", "அவன் எனக்காக ஒரு பயணச்சீட்டை வாங்கினான்."},
       {"He came for me.", "அவன் எனக்காக வந்தான்."},
   });

@@ -58,7 +58,7 @@ TEST_F(SetPhraseMendsTest, PhrasalVerbTakesNegationAndMood) {
       {"I did not take part in the game.", "நான் விளையாட்டில் பங்கு கொள்ளவில்லை."},
       {"Did you find out the truth?", "நீ உண்மையைக் கண்டுபிடித்தாயா?"},
       {"Will you look after my cat?", "நீ என் பூனையைக் கவனித்துக்கொள்வாயா?"},
-      {"I cannot put up with this noise.", "என்னால் இந்த சத்தத்தைப் பொறுத்துக்கொள்ளமுடியாது."},
+      {"I cannot put up with this noise.", "என்னால் இந்தச் சத்தத்தைப் பொறுத்துக்கொள்ளமுடியாது."},
       {"Go away.", "போய்விடு."},
       {"Turn on the light.", "விளக்கைப் போடு."},
       {"Put away your toys.", "உன் பொம்மைகளை எடுத்து வை."},
