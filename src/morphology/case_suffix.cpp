@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "morphology/case_suffix_tables.h"
+#include "morphology/clitic_pronouns.h"
 #include "morphology/letter_parts.h"
 #include "morphology/pronoun_suffix_table.h"
 #include "morphology/prosodic_units.h"
+#include "morphology/sandhi.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
 #include "tamil/letter_codes.h"
@@ -24,6 +26,7 @@ constexpr TamTableWord kVowelI{222};
 constexpr TamTableWord kVowelU{224};
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
+constexpr TamTableWord kAccusative{228};  // ai
 
 // Consonant indexes 19-23: s, ss, j, h, ksh.
 constexpr bool IsGranthaConsonant(int cc) {
@@ -80,6 +83,7 @@ class SuffixJoiner {
     flag_ = 0;
 
     JoinEmphatic(W, S, objecttype);
+    if (auto clitic = JoinBeforeClitic(W, S, objecttype)) return *clitic;
     if (AnyOf(kSuffixFreeForms, W)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
@@ -106,6 +110,20 @@ class SuffixJoiner {
     std::string rest = WordsBeforeLast(words);
     W = inner.Run(rest, S, objecttype);
     S = kEmphaticEe.str();
+  }
+
+  // An indefinite pronoun takes the ending on its stem and keeps its clitic last (எதையும்).
+  std::optional<std::string> JoinBeforeClitic(const std::string& W, const std::string& S,
+                                              std::int16_t objecttype) {
+    if (S.empty() || depth_ >= kMaxDepth) return std::nullopt;
+    const std::optional<CliticPronoun> pronoun = SplitCliticPronoun(W);
+    if (!pronoun) return std::nullopt;
+    if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
+    // The accusative, alone or before its postposition, takes the everyday form (எதைப் பற்றி).
+    const std::string joined = kAccusative == S.substr(0, kAccusative.view().size())
+                                   ? pronoun->accusative + S.substr(kAccusative.view().size())
+                                   : Recurse(pronoun->stem, S, objecttype);
+    return WithClitic(joined, pronoun->clitic);
   }
 
   template <std::size_t N>

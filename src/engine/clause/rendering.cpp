@@ -373,6 +373,9 @@ class Renderer {
     // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
     const bool pronounCase = IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword);
     if (a.tense == RowTense::NumberWord || (IsPossessive(a.eword) && !pronounCase)) return;
+    // An indefinite pronoun ends in the doubt clitic ஓ, after which nothing doubles (யாரையோ
+    // பார்த்தேன், எதையோ கொடுத்தான்).
+    if (IsOneOf(a.eword, {"someone", "somebody", "something"})) return;
     // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
     std::string own = a.tword;
     if (IsMenKutri(own)) return;
