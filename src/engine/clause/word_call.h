@@ -68,6 +68,9 @@ struct WordCall {
   int Perfect = 0;
   int Voice = 0;
   bool StoredStemPath = false;
+  // A verb of stored stems: its infinitive and verbal participle as stored (விழ, விழுந்து).
+  std::string StoredInfinitive;
+  std::string StoredParticiple;
   int VerbFormKind = 0;
   bool NextNotListed = false;
   // A negated simple present: "does not eat" is habitual (saappidu-vatillai), "is not" is illai.

@@ -33,7 +33,6 @@ constexpr TamTableWord kIrundtirukkaMaatt{222, 188, 137, 70,  188, 130,
                                           232, 32,  241, 163, 134};  // இருந்திருக்க மாட்
 constexpr TamTableWord kKinrru{65, 161, 193};                        // கின்று
 constexpr TamTableWord kKirru{65, 193};                              // கிறு
-constexpr TamTableWord kKkonnttu{130, 170, 232, 163, 135, 180};                 // க்கொண்டு
 constexpr TamTableWord kKonnttirundtu{170, 232, 163, 135, 174, 188, 137, 182};  // கொண்டிருந்து
 constexpr TamTableWord kKonnttu{170, 232, 163, 135, 180};                       // கொண்டு
 constexpr TamTableWord kLaam{244, 163, 139};                                    // லாம்
@@ -103,6 +102,8 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   if (const std::optional<VerbOldRow> row = FirstVerbOldRow(dictionary_, call.verbWordId)) {
     stems = {row->one, row->two, row->three, row->four, row->five, row->inf};
     call.root = stems.inf;
+    call.StoredInfinitive = stems.inf;
+    call.StoredParticiple = stems.four;
   }
 
   ClauseContext& clause = context_.Clause;
@@ -135,9 +136,9 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   if (tc == TenseCode::Modal1 && person == 1 && modal < ModalKind::Kind1) result = stems.two;
   if (tc == TenseCode::Modal1 && person > 1 && modal < ModalKind::Kind1) result = stems.inf + laam;
   if (tc == TenseCode::Modal2 && person == 1) result = stems.inf + laam;
-  if (tc == TenseCode::Continuous) result = stems.four + kKkonnttu.str();
-  if (tc >= TenseCode::PastContinuous && tc <= TenseCode::ContinuousModal2)
-    result = stems.four + kKonnttu.str();
+  // The participle joins கொண்டு as the sound rules say: விழுந்துகொண்டு, ஆகிக்கொண்டு.
+  if (tc >= TenseCode::Continuous && tc <= TenseCode::ContinuousModal2)
+    result = Concat(stems.four, kKonnttu.str());
   if (tc >= TenseCode::Perfect && tc <= TenseCode::PerfectModal2) result = stems.four;
   if (tc >= TenseCode::PerfectContinuous && tc <= TenseCode::PerfectContinuousModal2)
     result = stems.four + kKonnttirundtu.str();

@@ -223,13 +223,21 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   SavedVerbSetting& saved = context_.Word.SavedVerb;
   if (clause.RightConjunct && saved.ForbidsRight) clause.Negation = Negation::NegatedClause;
   // A second-person simple present is an imperative unless the preferences say otherwise.
-  const bool imperative = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
-                          clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
-                          context_.Flags.ConditionalClause == 0 && !call.StoredStemPath;
+  const bool command = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
+                       clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
+                       context_.Flags.ConditionalClause == 0;
+  const bool imperative = command && !call.StoredStemPath;
   // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
   // and wait" forbids the whole, so the right verb takes the prohibition.
   const bool leftOfCommand = imperative && clause.ConnectorWord == "and";
   const bool forbidsRight = leftOfCommand && clause.Negation == Negation::NegatedClause;
+  // A verb of stored stems forbids from its stored infinitive (விழாதே); its other commands are
+  // stored forms.
+  if (command && call.StoredStemPath && clause.Negation == Negation::NegatedClause &&
+      clause.ConnectorWord != "and" && !call.StoredInfinitive.empty()) {
+    call.WorkingTamil = call.StoredInfinitive + (call.Cnt > 1 ? kAaTiirkal.str() : kAaTee.str());
+    return true;
+  }
   if (imperative && !leftOfCommand) {
     if (clause.Negation == Negation::NegatedClause) {
       // "Don't V" forbids: V-aatee (polite V-aatiirkal); -kkuutaatu stays with must not.
@@ -264,6 +272,12 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   if (clause.ConnectorWord == "and") {
     // The left verb becomes the verbal participle; the right verb carries tense and person.
     clause.Mood = Mood::Statement;
+    // A verb of stored stems has its participle stored (விழுந்து): the generator would take the
+    // stored infinitive for a root (விழந்து).
+    if (call.StoredStemPath && !call.StoredParticiple.empty()) {
+      call.WorkingTamil = call.StoredParticiple;
+      return false;
+    }
     VerbGenerator generator(dictionary_, context_.Flags);
     call.WorkingTamil = ContiPreFix(generator, call.root, call.Transitive, call.SPTrans);
     return false;

@@ -1,5 +1,6 @@
 // Forms that were no Tamil words, through the Translate command with the shipped dictionary: an
-// indefinite pronoun takes its case ending before its clitic (எதையும், never எதுவுமை).
+// indefinite pronoun takes its case ending before its clitic (எதையும், never எதுவுமை), and a verb
+// kept as stored stems keeps them in every form (விழுந்து, never விழந்து).
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -18,6 +19,20 @@ TEST_F(NonWordMendsTest, AnIndefinitePronounTakesItsEndingBeforeTheClitic) {
       // As the subject it stays as it is.
       {"Nobody came.", "யாரும் வரவில்லை."},
       {"Nothing happened.", "எதுவும் நடக்கவில்லை."},
+  });
+}
+
+TEST_F(NonWordMendsTest, AVerbOfStoredStemsKeepsThemInEveryForm) {
+  ExpectEachTranslated({
+      // The participle before "and" is the stored one.
+      {"The boy fell and cried.", "பையன் விழுந்து அழுதான்."},
+      // கொண்டு joins as the sound rules say: no k after -ந்து, a k after -இ and -ட்டு.
+      {"The boy is falling.", "பையன் விழுந்துகொண்டு இருக்கிறான்."},
+      {"The leaves were falling.", "இலைகள் விழுந்துகொண்டு இருந்தன."},
+      {"She is getting ready.", "அவள் தயாராகிக்கொண்டு இருக்கிறாள்."},
+      {"He is worrying about the exam.", "அவன் தேர்வைப் பற்றிக் கவலைப்பட்டுக்கொண்டு இருக்கிறான்."},
+      // A prohibition is made from the stored infinitive.
+      {"Do not fall.", "விழாதே."},
   });
 }
 
