@@ -26,7 +26,8 @@ constexpr TamTableWord kVowelI{222};
 constexpr TamTableWord kVowelU{224};
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
-constexpr TamTableWord kAccusative{228};  // ai
+constexpr TamTableWord kAccusative{228};               // ai
+constexpr TamTableWord kAccusativeThan{228, 77, 236};  // ai vi tta
 
 // Consonant indexes 19-23: s, ss, j, h, ksh.
 constexpr bool IsGranthaConsonant(int cc) {
@@ -119,6 +120,9 @@ class SuffixJoiner {
     const std::optional<CliticPronoun> pronoun = SplitCliticPronoun(W);
     if (!pronoun) return std::nullopt;
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
+    // Before விட (than) the clitic stays on the accusative: எதையும்விட, never எதைவிடும்.
+    if (kAccusativeThan == S)
+      return WithClitic(pronoun->accusative, pronoun->clitic) + S.substr(kAccusative.view().size());
     // The accusative, alone or before its postposition, takes the everyday form (எதைப் பற்றி).
     const std::string joined = kAccusative == S.substr(0, kAccusative.view().size())
                                    ? pronoun->accusative + S.substr(kAccusative.view().size())

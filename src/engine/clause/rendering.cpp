@@ -58,6 +58,7 @@ constexpr TamTableWord kUkkupirraku{224, 130, 176, 72, 248, 176};  // உக்�
 constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடைய
 constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
 constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
+constexpr TamTableWord kVitta{77, 236};                            // விட
 
 constexpr int kConsK = 1;
 constexpr int kVowelA = 1;
@@ -529,6 +530,8 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
       result = JoinSuffix(context, toAlter, Sufstr, joinClass);
     Sufstr.clear();
   }
+  // உம் follows the accusative before விட: அனைவரையும்விட, never அனைவரைவிடும்.
+  if (everyone && e == "than") return Concat(attach(kAi.str()), kUm.str()) + kVitta.str();
   if (everyone) result = Concat(result, kUm.str());
   return result;
 }

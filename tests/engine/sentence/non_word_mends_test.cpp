@@ -16,6 +16,8 @@ TEST_F(NonWordMendsTest, AnIndefinitePronounTakesItsEndingBeforeTheClitic) {
       // After the doubt clitic ஓ nothing doubles.
       {"I saw someone.", "நான் யாரையோ பார்த்தேன்."},
       {"He gave me something.", "அவன் எனக்கு எதையோ கொடுத்தான்."},
+      // Before விட the clitic stays on the accusative.
+      {"He is taller than everyone.", "அவன் அனைவரையும்விட உயரமாக இருக்கிறான்."},
       // As the subject it stays as it is.
       {"Nobody came.", "யாரும் வரவில்லை."},
       {"Nothing happened.", "எதுவும் நடக்கவில்லை."},
