@@ -156,9 +156,10 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share
-  // the left verb's setting. An opening cause or condition keeps its own verb form: the clause
-  // after it is the main clause (a command, as often as not).
-  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "if ");
+  // the left verb's setting. An opening cause, concession or condition keeps its own verb form:
+  // the clause after it is the main clause (a command, as often as not).
+  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "othough ") ||
+                                StartsWith(halves.Left, "if ");
   const bool shared = (w == "and" || w == "or") && !opensSubordinate && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);

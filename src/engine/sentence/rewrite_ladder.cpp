@@ -255,6 +255,7 @@ void ApplyRewriteLadder(std::string& sentence) {
   FrontTimeClause(sentence);
   MarkOpeningWhen(sentence);
   FrontCauseClause(sentence);
+  FrontConcessionClause(sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {
