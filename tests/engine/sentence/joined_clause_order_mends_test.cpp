@@ -15,6 +15,10 @@ TEST_F(JoinedClauseOrderMendsTest, AnAdverbAfterTheConnectorOpensTheNextClause) 
   const ExpectedTamil cases[] = {
       {"He lost his job and now he is looking for work.",
        "அவன் அவனுடைய வேலையை இழந்தான் இப்போது அவன் வேலையைத் தேடிக்கொண்டு இருக்கிறான்."},
+      // "another one" is one word, வேறொன்று (was இன்னொரு ஒன்றை).
+      {"I broke my cup and now I am looking for another one.",
+       "நான் என் கோப்பையை உடைத்தேன் இப்போது நான் வேறொன்றைத் தேடிக்கொண்டு இருக்கிறேன்."},
+      {"I lost my pen and now I need another one.", "நான் என் பேனாவை இழந்தேன் இப்போது எனக்கு வேறொன்று தேவை."},
       {"He went home and now he is sleeping.", "அவன் வீட்டுக்குப் போனான் இப்போது அவன் தூங்கிக்கொண்டு இருக்கிறான்."},
       {"She cooked dinner but now she is tired.",
        "அவள் இரவு உணவைச் சமைத்தாள் ஆனால் இப்போது அவள் களைப்பாக இருக்கிறாள்."},
