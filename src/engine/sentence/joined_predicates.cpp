@@ -16,6 +16,7 @@ class PredicateScan {
     const int copula = CopulaRow(link);
     if (link < 0 || copula < 1) return std::nullopt;
     if (!Predicate(copula + 1, link) || !Predicate(link + 1, rows_)) return std::nullopt;
+    if (W(link) == "and" && W(copula + 1) == "not" && W(link + 1) != "not") return std::nullopt;
     for (int r = 0; r < copula; ++r)
       if (Code(r, kAttrVid) != Vid::None) return std::nullopt;
 
@@ -44,8 +45,9 @@ class PredicateScan {
     return Code(r, kAttrVid) == Vid::None && Code(r, kAttrNid) == Nid::None && Code(r, kAttrEvid) == 0 &&
            Code(r, kAttrPid) == Pid::None && Code(r, kAttrOid) == oid;
   }
-  // Rows from to end - 1: adverbs, then one adjective at the end.
+  // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end.
   bool Predicate(int from, int end) const {
+    if (from < end && W(from) == "not") ++from;
     if (from >= end) return false;
     for (int r = from; r < end - 1; ++r)
       if (!Only(r, Oid::Adverb)) return false;

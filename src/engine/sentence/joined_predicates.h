@@ -19,9 +19,10 @@ struct JoinedPredicates {
   int SubjectWords = 0;
 };
 
-// Rows 0 to rowCount - 1 as subject, a present or past "be", adverbs and an adjective, "but" or
-// "and", adverbs and an adjective that ends the sentence; nothing for any other sentence (a noun
-// among the predicates, a question, a further connector).
+// Rows 0 to rowCount - 1 as subject, a present or past "be", perhaps "not", adverbs and an
+// adjective, "but" or "and", perhaps "not", adverbs and an adjective that ends the sentence (each
+// predicate keeps its own "not"); nothing for any other sentence (a noun among the predicates, a
+// question, a further connector, "not ... and" with no "not" after "and", whose scope is unclear).
 std::optional<JoinedPredicates> FindJoinedPredicates(const WordAttributeTable& attrs, int rowCount);
 
 }  // namespace orunel

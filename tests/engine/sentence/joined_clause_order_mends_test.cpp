@@ -41,6 +41,14 @@ TEST_F(JoinedClauseOrderMendsTest, AConcessionStandsFirstWithItsVerbInTheAalumFo
   ExpectEachTranslated(cases);
 }
 
+// A "while" clause after the main clause goes first with its verb in the -போது form.
+TEST_F(JoinedClauseOrderMendsTest, AWhileClauseStandsFirstWithPoothu) {
+  ExpectEachTranslated({
+      {"She sang while she cooked the food.", "அவள் உணவைச் சமைத்தபோது அவள் பாடினாள்."},
+      {"He listened to the radio while he drove the car.", "அவன் காரை ஓட்டியபோது அவன் வானொலியைக் கேட்டான்."},
+  });
+}
+
 // "but" keeps both predicates as clauses (the second without the subject again); "and" puts both
 // adverbs with உம் before one copula. Left as one clause, the first adjective hung in the air
 // (அவன் ஏழையான ஆனால் நேர்மையாக இருக்கிறான்).
@@ -50,6 +58,9 @@ TEST_F(JoinedClauseOrderMendsTest, EachAdjectiveOfOneSubjectTakesItsPredicateFor
       {"He was tired but happy.", "அவன் களைப்பாக இருந்தான் ஆனால் மகிழ்ச்சியாக இருந்தான்."},
       {"He is tall and strong.", "அவன் உயரமாகவும் வலிமையாகவும் இருக்கிறான்."},
       {"She is young and very beautiful.", "அவள் இளமையாகவும் மிகவும் அழகாகவும் இருக்கிறாள்."},
+      // Each predicate keeps its own "not".
+      {"He is not rich but happy.", "அவன் வசதியாக இல்லை ஆனால் மகிழ்ச்சியாக இருக்கிறான்."},
+      {"He is not rich and not happy.", "அவன் வசதியாகவும் மகிழ்ச்சியாகவும் இல்லை."},
   };
   ExpectEachTranslated(cases);
 }
