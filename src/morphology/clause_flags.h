@@ -4,12 +4,15 @@
 namespace orunel {
 
 struct ClauseFlags {
-  // -1 while a clause beginning with "if", "unless" or "evenif" waits for its verb.
+  // -1 while a clause beginning with "if", "unless", "evenif" or "othough" waits for its verb.
   int ConditionalClause = 0;
   // -1 when that condition is negative ("unless", or "if ... not").
   int NegatedCondition = 0;
   // -1 when the clause began with "evenif".
   int EvenIfClause = 0;
+  // -1 when the clause is a concession put before its main clause ("although"): the condition
+  // form takes உம் (இருந்தாலும்).
+  int ConcessionClause = 0;
   // -1 while a statement's opening "when" clause waits for its verb, which becomes the
   // participle with போது (மழை நின்றபோது).
   int WhenClause = 0;

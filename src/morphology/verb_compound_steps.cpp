@@ -245,6 +245,10 @@ std::string FinishForm(VerbCall& call, std::string form) {
       form = Tamil_Concat(form, tam({224, 139, 32, 195, 236}));
       flags.EvenIfClause = 0;
     }
+    if (flags.ConcessionClause != 0) {
+      form = Tamil_Concat(form, tam({224, 139}));  // உம்
+      flags.ConcessionClause = 0;
+    }
   }
   if (call.purposive) form = ReplaceLastSyllable(form, 1, tam({238, 159, 176}));
   return call.prefix + form;

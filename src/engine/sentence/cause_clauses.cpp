@@ -1,5 +1,6 @@
 #include "engine/sentence/cause_clauses.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/byte_text.h"
@@ -33,7 +34,49 @@ bool OtherJoins(const std::vector<std::string>& words, size_t keepA, size_t keep
   return false;
 }
 
+// The sentence's words before its ending (a full stop and blanks), and that ending.
+struct SentenceWords {
+  std::vector<std::string> words;
+  std::string ending;
+};
+
+std::optional<SentenceWords> SplitEnding(const std::string& sentence) {
+  const size_t end = sentence.find_last_not_of(" .");
+  if (end == std::string::npos) return std::nullopt;
+  return SentenceWords{WordsBetweenBlanks(sentence.substr(0, end + 1)), sentence.substr(end + 1)};
+}
+
+bool IsConcessionWord(const std::string& word) {
+  return word == "although" || word == "though";
+}
+
 }  // namespace
+
+void FrontConcessionClause(std::string& sentence) {
+  const auto split = SplitEnding(sentence);
+  if (!split || split->words.size() < 4) return;
+  const std::vector<std::string>& words = split->words;
+
+  // "even though" reads as "though".
+  const size_t opener = words[0] == "even" ? 1 : 0;
+  if (IsConcessionWord(words[opener])) {
+    // "although Y and X": the comma after the concession has become "and".
+    const size_t link = OnlyPosition(words, "and");
+    if (link < opener + 3 || link + 2 > words.size() || OtherJoins(words, opener, link)) return;
+    sentence = "othough " + JoinWithBlanks(words, opener + 1, words.size()) + split->ending;
+    return;
+  }
+  size_t at = 0;
+  for (size_t k = 1; k < words.size(); ++k) {
+    if (!IsConcessionWord(words[k])) continue;
+    if (at != 0) return;  // two of them: left as it is
+    at = k;
+  }
+  const size_t mainEnd = at > 0 && words[at - 1] == "even" ? at - 1 : at;
+  if (mainEnd < 2 || at + 3 > words.size() || OtherJoins(words, at, at)) return;
+  sentence = "othough " + JoinWithBlanks(words, at + 1, words.size()) + " and " +
+             JoinWithBlanks(words, 0, mainEnd) + split->ending;
+}
 
 void FrontCauseClause(std::string& sentence) {
   // The sentence's own ending (a full stop and blanks) stays at the end.

@@ -14,4 +14,11 @@ namespace orunel {
 // the comma rewrite.
 void FrontCauseClause(std::string& sentence);
 
+// Concessions ("although it was late, they kept working") stand first in the same way, with the
+// verb in the condition form and உம் (தாமதமாக இருந்தாலும்): "X although Y", "X even though Y"
+// and an opening "although Y and X" become "othough Y and X" ("though" as "although"). A
+// sentence with a further connector, or a "though" with no clause on both sides ("it was cold
+// and though"), is left as it is.
+void FrontConcessionClause(std::string& sentence);
+
 }  // namespace orunel

@@ -71,6 +71,13 @@ class ConnectorScan {
     return N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
            N(r, kAttrPid) == Pid::None && (N(r, kAttrOid) == Oid::Adjective || N(r, kAttrOid) == Oid::Adverb);
   }
+  // "and now he is looking", "but then the bus came": the adverb opens a clause of its own, whose
+  // subject follows it; the coordinator before it joins clauses, not two adverbs.
+  bool AdverbBeforeSubjectAt(int r) const {
+    if (r + 1 >= rows_ || Bad(r, kAttrOid) || N(r, kAttrOid) != Oid::Adverb) return false;
+    return IsOneOf(W(r + 1), {"i", "you", "he", "she", "it", "we", "they", "the", "my", "your", "his", "her",
+                              "our", "their"});
+  }
   // A preposition of an object's complement stands at r: "that" before it is the pronoun ("give
   // that to me", "put that on the table"), not the word that opens a clause. A time or place
   // preposition may open the clause itself ("i know that at five he came").
@@ -103,7 +110,8 @@ void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
     if (InList(kConnectors, word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
-      if (AdjectiveOrAdverbAt(r + 1)) {
+      const bool coordinator = IsOneOf(word, {"and", "but", "or", "so"});
+      if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
       } else {
         ++count_;

@@ -1,10 +1,13 @@
 #include "engine/sentence/compound_sentences.h"
 
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -115,6 +118,39 @@ std::string Clean(std::string tamil) {
   return tamil == "Xtension" ? std::string() : tamil;
 }
 
+// The words of right after the first words it shares with left, at most limit of them; all of
+// right when nothing else would be left.
+std::string WithoutSharedOpening(const std::string& left, const std::string& right, int limit) {
+  const std::vector<std::string> leftWords = SplitAtBlanks(left);
+  const std::vector<std::string> rightWords = SplitAtBlanks(right);
+  size_t shared = 0;
+  while (static_cast<int>(shared) < limit && shared + 1 < rightWords.size() && shared < leftWords.size() &&
+         leftWords[shared] == rightWords[shared])
+    ++shared;
+  return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
+}
+
+// "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
+// வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக
+// adverb.
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
+  std::vector<std::string> leftWords = SplitAtBlanks(left);
+  std::vector<std::string> rightWords = SplitAtBlanks(right);
+  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
+    return std::nullopt;
+  const std::string copula = leftWords.back();
+  leftWords.pop_back();
+  rightWords.pop_back();
+  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
+    const std::string unicode = TamToUnicode(*word);
+    if (!EndsWith(unicode, "ாக")) return std::nullopt;
+    const auto withUm = UnicodeToTam(unicode + "வும்");
+    if (!withUm) return std::nullopt;
+    *word = *withUm;
+  }
+  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
+}
+
 }  // namespace
 
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
@@ -156,15 +192,27 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share
-  // the left verb's setting. An opening cause or condition keeps its own verb form: the clause
-  // after it is the main clause (a command, as often as not).
-  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "if ");
+  // the left verb's setting. An opening cause, concession or condition keeps its own verb form:
+  // the clause after it is the main clause (a command, as often as not).
+  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "othough ") ||
+                                StartsWith(halves.Left, "if ");
   const bool shared = (w == "and" || w == "or") && !opensSubordinate && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
   // After an opening cause or condition the right half is the main clause, a sentence of its own.
   const std::string second = translate(halves.Right, opensSubordinate ? 0 : -1, "", shared ? -1 : 0);
   return first + rule.link + second;
+}
+
+std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
+  ConnectorSplit split;
+  split.Word = joined.Connector;
+  const std::string first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
+  const std::string second =
+      WithoutSharedOpening(first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)), joined.SubjectWords);
+  if (joined.Connector == "and")
+    if (auto shared = SharedCopula(first, second)) return *shared;
+  return first + RuleFor(split).link + second;
 }
 
 }  // namespace orunel

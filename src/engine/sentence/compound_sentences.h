@@ -7,6 +7,7 @@
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/constituent_translation.h"
+#include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -51,5 +52,9 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
                               AntecedentMemory memory, const ReorderedWordCells& reordered,
                               HalfTranslator& halves);
+
+// Translates both clauses of joined predicates through halves and joins them as a compound of
+// their connector; the second clause leaves out the subject words it shares with the first.
+std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves);
 
 }  // namespace orunel

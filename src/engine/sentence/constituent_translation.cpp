@@ -216,10 +216,11 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   if (words.empty()) return;
   ClauseFlags& flags = context_.Flags;
   const std::string& first = words.front();
-  const bool ifLike = first == "if" || first == "evenif";
+  const bool ifLike = first == "if" || first == "evenif" || first == "othough";
   if (ifLike || first == "unless") flags.ConditionalClause = -1;
   if (first == "unless") flags.NegatedCondition = -1;
   if (first == "evenif") flags.EvenIfClause = -1;
+  if (first == "othough") flags.ConcessionClause = -1;
   if (first == "owhen") flags.WhenClause = -1;
   if (first == "obecause") flags.CauseClause = -1;
   if (ifLike && words.size() > 1 && words.back() == "not") {

@@ -56,6 +56,7 @@ class SlotScan {
     int verb = 0;  // 0: none, or row 0 when the sentence opens with its verb
     bool doubleObject = false;
     bool objectSeen = false;
+    bool afterClauseOpener = false;  // opened by a clause-opening word: row 0 is not its verb
   };
 
   // Rows past those the lookup filled (after an empty word or a time) hold no codes: they are
@@ -105,6 +106,14 @@ class SlotScan {
 void SlotScan::Scan() {
   const int last = static_cast<int>(words_.size()) - 1;
   for (int r = 0; r <= last; ++r) {
+    // A word that opens the next clause (or "and") ends the verb's objects: what follows belongs
+    // to the next clause ("she likes dogs but she is afraid of cats", "he lost his job and now he
+    // ..." have no second object).
+    if (r > 0 && (OpensAClause(W(r)) || W(r) == "and")) {
+      slots_.push_back(Slot{.afterClauseOpener = true});
+      verbAtStart_ = false;
+      runAfterVerb_ = 0;
+    }
     if (MainVerbRow(r)) RecordVerb(r);
     if (r > 0) Objects(r);
     Slot& slot = Current();
@@ -166,6 +175,7 @@ void SlotScan::Insert() {
   const size_t slotCount = slots_.size();
   for (size_t s = 0; s < slotCount; ++s) {
     const int v = slots_[s].verb;
+    if (v == 0 && slots_[s].afterClauseOpener) continue;
     std::string preposition;
     std::string next;
     bool blocked = false;
@@ -174,8 +184,10 @@ void SlotScan::Insert() {
       const std::string& oid = attrs_.Text(v + 1, kAttrOid);
       const std::string& evid = attrs_.Text(v + 1, kAttrEvid);
       // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
+      // So does the end of the verb's clause ("come and help me").
       blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
-                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3;
+                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 || OpensAClause(next) ||
+                next == "and";
     }
     if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = "oto";

@@ -204,6 +204,19 @@ void MarkOpeningWhen(std::string& text) {
   text.replace(start, 4, "owhen");
 }
 
+// ", and" became "and and": one "and" joins the clauses (the second one left the first clause
+// with an "and" of its own, and its last noun took உம்).
+void CollapseDoubledAnd(std::string& text) {
+  for (size_t at = FindNoCase(text, "and "); at != std::string::npos; at = FindNoCase(text, "and ", at + 1)) {
+    if (!EdgeHolds(text, at, 3, Edge::WholeWord)) continue;
+    const size_t next = text.find_first_not_of(' ', at + 3);
+    if (next == std::string::npos || !MatchesAt(text, next, "and", true) ||
+        !EdgeHolds(text, next, 3, Edge::WholeWord))
+      continue;
+    text.erase(at + 3, next + 3 - (at + 3));
+  }
+}
+
 void ApplyContractions(std::string& text) {
   for (const Rewrite& rule : kContractions) Apply(text, rule);
 }
@@ -238,9 +251,11 @@ void ApplyRewriteLadder(std::string& sentence) {
   if (HasByAfterBlank(sentence)) Apply(sentence, kBy);
   ApplyContractions(sentence);
   Apply(sentence, kComma);
+  CollapseDoubledAnd(sentence);
   FrontTimeClause(sentence);
   MarkOpeningWhen(sentence);
   FrontCauseClause(sentence);
+  FrontConcessionClause(sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

@@ -6,6 +6,7 @@
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/preposition_senses.h"
 #include "engine/sentence/simple_clause.h"
@@ -75,6 +76,15 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
+  const auto joined =
+      split.Compound ? std::nullopt : FindJoinedPredicates(call.WordAttributes, call.WordRowCount);
+  if (joined) {
+    if (!env.depth.MayCutCompound()) return std::nullopt;
+    const DepthBudget::Level level = env.depth.EnterCompound();
+    std::string tamil = TranslateJoinedPredicates(*joined, env.halves);
+    if (env.depth.CompoundGivenUp()) return std::nullopt;
+    return tamil;
+  }
   if (split.Compound) {
     if (!env.depth.MayCutCompound()) return std::nullopt;
     const DepthBudget::Level level = env.depth.EnterCompound();

@@ -1,4 +1,4 @@
-// Moving a cause clause to the front, on the lower-case sentence the ladder works on.
+// Moving a cause or concession clause to the front, on the lower-case sentence the ladder works on.
 #include "engine/sentence/cause_clauses.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,29 @@ TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
     FrontCauseClause(sentence);
+    EXPECT_EQ(sentence, expected) << english;
+  }
+}
+
+TEST(CauseClausesTest, AConcessionGoesFirstAsAnOpeningOthoughClause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"although it was late and they kept working.", "othough it was late and they kept working."},
+      {"though he was tired and he finished the work.", "othough he was tired and he finished the work."},
+      {"even though she was ill and she went to school.", "othough she was ill and she went to school."},
+      {"he finished the work although he was tired.", "othough he was tired and he finished the work."},
+      {"she went to school even though she was ill.", "othough she was ill and she went to school."},
+      // Left as they are: a "though" with no clause after it, a further connector, two
+      // concessions, and an opening concession with no main clause after it.
+      {"it was cold and though.", "it was cold and though."},
+      {"it was cold though.", "it was cold though."},
+      {"he came although he was ill but she went.", "he came although he was ill but she went."},
+      {"although he was ill and tired and he came.", "although he was ill and tired and he came."},
+      {"he came although tired though late.", "he came although tired though late."},
+      {"although he was ill.", "although he was ill."},
+  };
+  for (const auto& [english, expected] : cases) {
+    std::string sentence = english;
+    FrontConcessionClause(sentence);
     EXPECT_EQ(sentence, expected) << english;
   }
 }

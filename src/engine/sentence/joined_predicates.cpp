@@ -1,0 +1,88 @@
+#include "engine/sentence/joined_predicates.h"
+
+#include "dictionary/word_codes.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+
+class PredicateScan {
+ public:
+  PredicateScan(const WordAttributeTable& attrs, int rowCount)
+      : attrs_(attrs), rows_(rowCount < attrs.Rows() ? rowCount : attrs.Rows()) {}
+
+  std::optional<JoinedPredicates> Run() const {
+    const int link = LinkRow();
+    const int copula = CopulaRow(link);
+    if (link < 0 || copula < 1) return std::nullopt;
+    if (!Predicate(copula + 1, link) || !Predicate(link + 1, rows_)) return std::nullopt;
+    if (W(link) == "and" && W(copula + 1) == "not" && W(link + 1) != "not") return std::nullopt;
+    for (int r = 0; r < copula; ++r)
+      if (Code(r, kAttrVid) != Vid::None) return std::nullopt;
+
+    JoinedPredicates joined;
+    joined.Connector = W(link);
+    const std::string subjectAndCopula = Words(0, copula + 1);
+    joined.Left = Words(0, link);
+    joined.Right = subjectAndCopula + " " + Words(link + 1, rows_);
+    for (int r = 0; r < copula; ++r)
+      if (!IsOneOf(W(r), {"a", "an", "the"})) ++joined.SubjectWords;
+    return joined;
+  }
+
+ private:
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  // The code of a cell; -1 for a cell that holds no number.
+  int Code(int r, int column) const {
+    const std::string& cell = attrs_.Text(r, column);
+    if (cell.empty()) return -1;
+    for (char c : cell)
+      if (c < '0' || c > '9') return -1;
+    return attrs_.Number(r, column);
+  }
+  // A row that is only an adjective or only an adverb: no verb, noun or preposition sense.
+  bool Only(int r, int oid) const {
+    return Code(r, kAttrVid) == Vid::None && Code(r, kAttrNid) == Nid::None && Code(r, kAttrEvid) == 0 &&
+           Code(r, kAttrPid) == Pid::None && Code(r, kAttrOid) == oid;
+  }
+  // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end.
+  bool Predicate(int from, int end) const {
+    if (from < end && W(from) == "not") ++from;
+    if (from >= end) return false;
+    for (int r = from; r < end - 1; ++r)
+      if (!Only(r, Oid::Adverb)) return false;
+    return Only(end - 1, Oid::Adjective);
+  }
+  // The only "but" or "and" of the sentence; -1 when there is none or more than one.
+  int LinkRow() const {
+    int found = -1;
+    for (int r = 0; r < rows_; ++r) {
+      if (!IsOneOf(W(r), {"but", "and"})) continue;
+      if (found >= 0) return -1;
+      found = r;
+    }
+    return found;
+  }
+  // The first "be" of the sentence before the link; -1 when there is none.
+  int CopulaRow(int link) const {
+    for (int r = 0; r < link; ++r)
+      if (IsOneOf(W(r), {"is", "am", "are", "was", "were"})) return r;
+    return -1;
+  }
+  std::string Words(int from, int end) const {
+    std::string text;
+    for (int r = from; r < end; ++r) text += (text.empty() ? "" : " ") + W(r);
+    return text;
+  }
+
+  const WordAttributeTable& attrs_;
+  const int rows_;
+};
+
+}  // namespace
+
+std::optional<JoinedPredicates> FindJoinedPredicates(const WordAttributeTable& attrs, int rowCount) {
+  return PredicateScan(attrs, rowCount).Run();
+}
+
+}  // namespace orunel
