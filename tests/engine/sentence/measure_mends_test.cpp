@@ -1,0 +1,46 @@
+// Measures and counted things through the Translate command with the shipped dictionary: a
+// measure stands before what it measures without the genitive (a cup of coffee: ஒரு கோப்பை காபி).
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using MeasureMendsTest = ShippedSentenceTest;
+
+// The measure goes before the thing measured, as one phrase whose case ending goes on the thing:
+// never காபியின் ஒரு கோப்பை ("a cup belonging to coffee"). After a number the measure stays as
+// it is (இரண்டு கோப்பை காபி), and "one" before it is ஒரு.
+TEST_F(MeasureMendsTest, AMeasureStandsBeforeWhatItMeasures) {
+  const ExpectedTamil cases[] = {
+      {"He drank a cup of coffee.", "அவன் ஒரு கோப்பை காபியைக் குடித்தான்."},
+      {"She drank a glass of milk.", "அவள் ஒரு குவளை பாலைக் குடித்தாள்."},
+      {"My mother bought a kilo of sugar.", "என் தாய் ஒரு கிலோ சர்க்கரையை வாங்கினாள்."},
+      {"The boy ate a piece of bread.", "பையன் ஒரு துண்டு ரொட்டியைச் சாப்பிட்டான்."},
+      {"He carried a sack of rice.", "அவன் ஒரு மூட்டை அரிசியைத் தூக்கினான்."},
+      {"She gave me a bowl of soup.", "அவள் எனக்கு ஒரு கிண்ணம் சூப்பைக் கொடுத்தாள்."},
+      {"She bought a pair of shoes.", "அவள் ஒரு ஜோடி காலணிகளை வாங்கினாள்."},
+      {"He bought two bottles of oil.", "அவன் இரண்டு பாட்டில் எண்ணெயை வாங்கினான்."},
+      {"He drank three cups of coffee.", "அவன் மூன்று கோப்பை காபியைக் குடித்தான்."},
+      {"He bought one kilo of rice.", "அவன் ஒரு கிலோ அரிசியை வாங்கினான்."},
+      {"I need two pieces of paper.", "எனக்கு இரண்டு துண்டு காகிதம் தேவை."},
+      {"A cup of tea is on the table.", "ஒரு கோப்பை தேநீர் மேசையில் இருக்கிறது."},
+      {"She sat with a cup of tea.", "அவள் ஒரு கோப்பை தேநீருடன் உட்கார்ந்தாள்."},
+      {"He wrote on a piece of paper.", "அவன் ஒரு துண்டு காகிதத்தில் எழுதினான்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// A number before an adjective or a measure opens the object; the words after it are no second
+// object (the dative of a recipient never lands on the thing bought).
+TEST_F(MeasureMendsTest, ANumberOpensItsObject) {
+  const ExpectedTamil cases[] = {
+      {"He bought two big houses.", "அவன் இரண்டு பெரிய வீடுகளை வாங்கினான்."},
+      {"I bought three kilos of rice.", "நான் மூன்று கிலோ அரிசியை வாங்கினேன்."},
+      {"She gave me two red apples.", "அவள் எனக்கு இரண்டு சிவப்பான ஆப்பிள்களைக் கொடுத்தாள்."},
+      {"He has one big house.", "அவனிடம் ஒரு பெரிய வீடு இருக்கிறது."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+}  // namespace
+}  // namespace orunel::testing
