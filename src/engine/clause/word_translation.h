@@ -71,6 +71,7 @@ class WordTranslator final : public HeldWordReader {
   void SetVerbPerson(WordCall& call);
   void SetVerbIdFlags(WordCall& call);
   bool TranslateVerb(WordCall& call);  // false: go straight to the record (left conjunct of "and")
+  void MarkCountedUnit(WordCall& call);
   void NounPath(WordCall& call);
   void AskMeaning(WordCall& call);
   void CommonTail(WordCall& call);

@@ -184,7 +184,8 @@ void SlotScan::Insert() {
       const std::string& evid = attrs_.Text(v + 1, kAttrEvid);
       // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
       blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
-                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3;
+                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 ||
+                N(v + 1, kAttrTense) == RowTense::NumberWord;
     }
     if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = "oto";

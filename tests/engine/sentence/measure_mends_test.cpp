@@ -1,5 +1,6 @@
 // Measures and counted things through the Translate command with the shipped dictionary: a
-// measure stands before what it measures without the genitive (a cup of coffee: ஒரு கோப்பை காபி).
+// measure stands before what it measures without the genitive (a cup of coffee: ஒரு கோப்பை காபி),
+// "a hundred" is நூறு, and a unit after a number stays singular and takes no object ending.
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -38,6 +39,30 @@ TEST_F(MeasureMendsTest, ANumberOpensItsObject) {
       {"I bought three kilos of rice.", "நான் மூன்று கிலோ அரிசியை வாங்கினேன்."},
       {"She gave me two red apples.", "அவள் எனக்கு இரண்டு சிவப்பான ஆப்பிள்களைக் கொடுத்தாள்."},
       {"He has one big house.", "அவனிடம் ஒரு பெரிய வீடு இருக்கிறது."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// "a hundred" and "one thousand" are நூறு and ஆயிரம் alone; a unit after a number (in words or
+// digits) is singular and bare, as subject or object, and a number after a verb of motion or
+// waiting is a distance or a length of time, not where to or whom for. Counted days and years keep
+// their plural.
+TEST_F(MeasureMendsTest, AUnitAfterANumberStaysSingular) {
+  const ExpectedTamil cases[] = {
+      {"He gave me a hundred rupees.", "அவன் எனக்கு நூறு ரூபாய் கொடுத்தான்."},
+      {"She spent a thousand rupees.", "அவள் ஆயிரம் ரூபாய் செலவழித்தாள்."},
+      {"He bought a hundred eggs.", "அவன் நூறு முட்டைகளை வாங்கினான்."},
+      {"He gave me two hundred rupees.", "அவன் எனக்கு இருநூறு ரூபாய் கொடுத்தான்."},
+      {"She paid 75 rupees.", "அவள் 75 ரூபாய் செலுத்தினாள்."},
+      {"Two hours have passed.", "இரண்டு மணி நேரம் கடந்திருக்கிறது."},
+      {"We walked three miles.", "நாம் மூன்று மைல் நடந்தோம்."},
+      {"He walked two kilometres to the school.", "அவன் பள்ளிக்கு இரண்டு கிலோமீட்டர் நடந்தான்."},
+      {"I waited two hours.", "நான் இரண்டு மணி நேரம் காத்திருந்தேன்."},
+      {"The journey took six hours.", "பயணம் ஆறு மணி நேரம் எடுத்தது."},
+      {"He drank two litres of water.", "அவன் இரண்டு லிட்டர் தண்ணீரைக் குடித்தான்."},
+      {"She stayed for ten days.", "அவள் பத்து நாட்கள் தங்கினாள்."},
+      {"He lived there for five years.", "அவன் அங்கே ஐந்து ஆண்டுகள் வாழ்ந்தான்."},
+      {"The rupees are in the box.", "ரூபாய்கள் பெட்டியில் இருக்கின்றன."},
   };
   ExpectEachTranslated(cases);
 }
