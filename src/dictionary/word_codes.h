@@ -72,4 +72,11 @@ inline constexpr int NumberWord = 11;       // a number word; the renderer merge
 inline constexpr int Unit = 12;
 }  // namespace RowTense
 
+// tsno: the sense number of an ambigue row, which the rule that asks for a sense names.
+namespace SenseNo {
+// The state an adjective says after "be" of a thing where its adverb says something else: the
+// road is long, நீளமாக (the adverb of "waited long" is நீண்ட நேரம்).
+inline constexpr int ThingState = 9;
+}  // namespace SenseNo
+
 }  // namespace orunel

@@ -1,6 +1,7 @@
 // Measures and counted things through the Translate command with the shipped dictionary: a
 // measure stands before what it measures without the genitive (a cup of coffee: ஒரு கோப்பை காபி),
-// "a hundred" is நூறு, and a unit after a number stays singular and takes no object ending.
+// "a hundred" is நூறு, a unit after a number stays singular and takes no object ending, and an
+// adjective after "be" says a thing's state in its own sense (the road is long: நீளமாக).
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -63,6 +64,31 @@ TEST_F(MeasureMendsTest, AUnitAfterANumberStaysSingular) {
       {"She stayed for ten days.", "அவள் பத்து நாட்கள் தங்கினாள்."},
       {"He lived there for five years.", "அவன் அங்கே ஐந்து ஆண்டுகள் வாழ்ந்தான்."},
       {"The rupees are in the box.", "ரூபாய்கள் பெட்டியில் இருக்கின்றன."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// An adjective after "be" with a thing as subject says the thing's state: long is நீளமாக, not
+// the time its adverb says (நீண்ட நேரம், which stays before a verb); loud and enough likewise. A
+// word read as a noun after "be" without a determiner takes its adjective sense (the bag is
+// light: லேசாக, never விளக்கு), and keeps the noun after one. A line one stands or waits in is a
+// queue (வரிசை); a line of text stays வரி.
+TEST_F(MeasureMendsTest, APredicateAdjectiveSaysTheThingsState) {
+  const ExpectedTamil cases[] = {
+      {"The river is long.", "ஆறு நீளமாக இருக்கிறது."},
+      {"The sticks are long.", "குச்சிகள் நீளமாக இருக்கின்றன."},
+      {"The rope is ten metres long.", "கயிறு பத்து மீட்டர் நீளமாக இருக்கிறது."},
+      {"It is a long road.", "அது ஒரு நீண்ட சாலை."},
+      {"The radio is loud.", "வானொலி சத்தமாக இருக்கிறது."},
+      {"He spoke loud.", "அவன் உரக்கப் பேசினான்."},
+      {"The rice was enough.", "அரிசி போதுமானதாக இருந்தது."},
+      {"The parcel is light.", "பொட்டலம் லேசாக இருக்கிறது."},
+      {"It is a light.", "அது ஒரு விளக்கு."},
+      {"The light is bright.", "விளக்கு பிரகாசமாக இருக்கிறது."},
+      {"Wait in line.", "வரிசையில் காத்திரு."},
+      {"He waited in the line.", "அவன் வரிசையில் காத்திருந்தான்."},
+      {"The children stood in a line.", "குழந்தைகள் ஒரு வரிசையில் நின்றார்கள்."},
+      {"He wrote the first line.", "அவன் முதல் வரியை எழுதினான்."},
   };
   ExpectEachTranslated(cases);
 }
