@@ -67,6 +67,16 @@ inline constexpr int ModalKind1 = 5;        // a modal auxiliary of the first ki
 inline constexpr int ModalKind2 = 6;        // a modal auxiliary of the second kind
 inline constexpr int SettledByContext = 9;  // a base form that is also a participle (come, put)
 inline constexpr int NumberWord = 11;       // a number word; the renderer merges number words
+// A noun that is a unit of measure (rupee, kilo, metre, hour): after a number it stays singular
+// and takes no object ending (நூறு ரூபாய் கொடுத்தேன், ஐந்து கிலோமீட்டர் ஓடினான்).
+inline constexpr int Unit = 12;
 }  // namespace RowTense
+
+// tsno: the sense number of an ambigue row, which the rule that asks for a sense names.
+namespace SenseNo {
+// The state an adjective says after "be" of a thing where its adverb says something else: the
+// road is long, நீளமாக (the adverb of "waited long" is நீண்ட நேரம்).
+inline constexpr int ThingState = 9;
+}  // namespace SenseNo
 
 }  // namespace orunel

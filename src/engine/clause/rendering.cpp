@@ -206,8 +206,9 @@ class Renderer {
           RemoveWordRecord(records_, i);
           continue;
         }
-        if (at(i - 1).tense == RowTense::NumberWord && at(i).nid > Nid::None &&
-            at(i - 1).tword == kOnrru.view())
+        // "one" before its noun, or before an adjective of it (one big house, one cup of tea), is ஒரு.
+        if (at(i - 1).tense == RowTense::NumberWord &&
+            (at(i).nid > Nid::None || at(i).oid == Oid::Adjective) && at(i - 1).tword == kOnrru.view())
           at(i - 1).tword = kOru.str();
         if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
           RemoveWordRecord(records_, i - 1);

@@ -76,6 +76,9 @@ struct WordCall {
   // A negated simple present: "does not eat" is habitual (saappidu-vatillai), "is not" is illai.
   bool PresentNegation = false;
 
+  // A unit of measure after a number (a hundred rupees): no plural, no object ending.
+  bool CountedUnit = false;
+
   // Personal pronouns.
   std::optional<int> PronounSense;
   bool NoPossessiveEnding = false;

@@ -36,6 +36,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
     SetVerbIdFlags(call);
     commonTail = TranslateVerb(call);
   } else {
+    MarkCountedUnit(call);
     NounPath(call);
   }
   if (commonTail) CommonTail(call);

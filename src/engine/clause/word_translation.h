@@ -62,15 +62,20 @@ class WordTranslator final : public HeldWordReader {
   void SetContextFlags(WordCall& call);
   void ChooseSense(WordCall& call);
   bool SenseQuery(WordCall& call, int tsno);
+  // A word held as a noun may stand as the predicate of "be": then its adjective sense, if any.
+  bool IsBarePredicate(const WordCall& call);
+  std::optional<WordRow> AdjectiveSense(const std::string& english);
   void TranslatePersonalPronoun(WordCall& call);
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
-  // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக.
-  std::optional<WordRow> AdverbSense(const std::string& english);
+  // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக. thingState: its
+  // state sense after "be" instead (tsno SenseNo::ThingState), which the plain adverb never is.
+  std::optional<WordRow> AdverbSense(const std::string& english, bool thingState = false);
   void TranslateFrom(WordCall& call);
   void SetVerbPerson(WordCall& call);
   void SetVerbIdFlags(WordCall& call);
   bool TranslateVerb(WordCall& call);  // false: go straight to the record (left conjunct of "and")
+  void MarkCountedUnit(WordCall& call);
   void NounPath(WordCall& call);
   void AskMeaning(WordCall& call);
   void CommonTail(WordCall& call);

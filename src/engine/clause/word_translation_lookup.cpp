@@ -35,6 +35,11 @@ bool LastsUpToNow(const std::string& held, int tenseCode) {
                {TenseCode::Perfect, TenseCode::PerfectContinuous, TenseCode::Passive(TenseCode::Perfect)});
 }
 
+// The words after which a noun reading stays: "it is a light", "this is my light".
+bool IsDeterminerWord(const std::string& word) {
+  return IsOneOf(word, {"a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that"});
+}
+
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
@@ -119,8 +124,10 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
   }
 
   if (call.FromHeldWord) {
-    if (const std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, s1, std::nullopt))
-      TakeRow(call.WorkingRow, *sense, false);
+    std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, s1, std::nullopt);
+    if (IsBarePredicate(call))
+      if (std::optional<WordRow> adjective = AdjectiveSense(s1)) sense = std::move(adjective);
+    if (sense) TakeRow(call.WorkingRow, *sense, false);
     if (row) {
       s1 = row->eword.value_or("");
       call.WorkingRow.eword = s1;
@@ -160,6 +167,21 @@ void WordTranslator::SetContextFlags(WordCall& call) {
   word.PrevWasNoun = word.IsNoun;
   word.IsNoun = row.nid > Nid::None;
   if (context_.Clause.FirstNounClass == Nid::None) context_.Clause.FirstNounClass = row.nid;
+}
+
+// A word that "be" has before it and no determiner or adjective (the bag is light), in Tamil order
+// right before the copula: it says a state, not a thing.
+bool WordTranslator::IsBarePredicate(const WordCall& call) {
+  if (!call.HasNext() || call.NextRow.vid != Vid::Copula) return false;
+  const WordRecord* before = context_.WordRecords.LastAppended();
+  return !before || (!IsDeterminerWord(before->eword) && before->oid != Oid::Adjective);
+}
+
+std::optional<WordRow> WordTranslator::AdjectiveSense(const std::string& english) {
+  for (const WordRow& sense : AmbigueRows(dictionary_, english))
+    if (sense.oid.value_or(Oid::Other) == Oid::Adjective && sense.nid.value_or(Nid::None) == Nid::None)
+      return sense;
+  return std::nullopt;
 }
 
 bool WordTranslator::SenseQuery(WordCall& call, int tsno) {

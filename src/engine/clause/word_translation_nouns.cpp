@@ -2,6 +2,7 @@
 // the copula after a word), the output record and the result.
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/numeric_text.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
@@ -153,6 +154,12 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
     call.WorkingRow.tword += kTu.str();
 }
 
+void WordTranslator::MarkCountedUnit(WordCall& call) {
+  if (call.WorkingRow.tense != RowTense::Unit) return;
+  const WordRecord* before = context_.WordRecords.LastAppended();
+  call.CountedUnit = before && (before->tense == RowTense::NumberWord || IsNumericText(before->eword));
+}
+
 void WordTranslator::NounPath(WordCall& call) {
   call.WorkingTamil = call.WorkingRow.tword;
   // "this" and "that" with no noun after them stand for the thing itself ("what is this", "he
@@ -190,7 +197,7 @@ void WordTranslator::NounPath(WordCall& call) {
           break;
       }
     };
-    if (!word.SubjectAnd && call.FoundByAltword) {
+    if (!word.SubjectAnd && call.FoundByAltword && !call.CountedUnit) {
       clause.SubjectClass = row.nid;
       makePlural();
     } else if (!word.SubjectAnd) {
@@ -230,7 +237,8 @@ void WordTranslator::CommonTail(WordCall& call) {
   }
   call.TailRow = tail;
 
-  if (call.FoundByAltword && (ReadCodes(call.LookAheadRow).vid <= Vid::None || call.FromHeldWord)) {
+  if (call.FoundByAltword && !call.CountedUnit &&
+      (ReadCodes(call.LookAheadRow).vid <= Vid::None || call.FromHeldWord)) {
     tamil = JoinSuffix(context_, tamil, kKall.str(), 1);
     if (call.part == Constituent::Subject) word.PluralMarked = 2;
   }
@@ -267,7 +275,7 @@ void WordTranslator::CommonTail(WordCall& call) {
             const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();
             // The question word stays bare as an object (என்ன சொன்னாய்?); என்னவை is no Tamil word.
             const bool questionWhat = call.s1 == "what";
-            if ((call.WorkingRow.oid != Oid::Adjective || everyone) && !questionWhat) {
+            if ((call.WorkingRow.oid != Oid::Adjective || everyone) && !questionWhat && !call.CountedUnit) {
               tamil = JoinSuffix(context_, tamil, kAi.str(),
                                  call.WorkingRow.tense == RowTense::NumberWord ? kObjectNumeral : tail.evid);
               if (everyone) tamil = Concat(tamil, kUm.str());

@@ -104,10 +104,11 @@ void WordTranslator::KeepSubjectClass(WordCall& call) {
   if (clause.FirstNounClass == -1) clause.SubjectClass = SubjectClass::Unknown;
 }
 
-std::optional<WordRow> WordTranslator::AdverbSense(const std::string& english) {
+std::optional<WordRow> WordTranslator::AdverbSense(const std::string& english, bool thingState) {
   const std::vector<WordRow> senses = AmbigueRows(dictionary_, english);
-  const auto adverb = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
-    return sense.oid.value_or(Oid::Other) == Oid::Adverb;
+  const auto adverb = std::find_if(senses.begin(), senses.end(), [&](const WordRow& sense) {
+    return sense.oid.value_or(Oid::Other) == Oid::Adverb &&
+           (sense.tsno.value_or(0) == SenseNo::ThingState) == thingState;
   });
   return adverb == senses.end() ? std::nullopt : std::optional<WordRow>(*adverb);
 }
@@ -131,10 +132,13 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
       clause.SubjectClass = Nid::Plural;
     }
     // A thing's state before "be" is the adverb of the adjective, where the dictionary has one
-    // (நன்றாக இருக்கிறது, கதவு திறந்திருந்தது). A person keeps the adjective: "he is good" is
-    // நல்லவன், not நன்றாக (well).
+    // (நன்றாக இருக்கிறது, கதவு திறந்திருந்தது), or its own state sense where the adverb says
+    // something else (long: நீளமாக, not நீண்ட நேரம்). A person keeps the adjective: "he is good"
+    // is நல்லவன், not நன்றாக (well).
     if (clause.SubjectClass == Nid::NonHuman || word.PluralGender == 2) {
-      if (const std::optional<WordRow> adverb = AdverbSense(call.s1)) {
+      std::optional<WordRow> adverb = AdverbSense(call.s1, true);
+      if (!adverb) adverb = AdverbSense(call.s1);
+      if (adverb) {
         TakeRow(call.WorkingRow, *adverb, false);
         return;
       }

@@ -79,6 +79,13 @@ class SlotScan {
     if (IsPossessiveWord(W(r))) return true;
     return N(r, kAttrNid) > Nid::None && N(r, kAttrOid) == Oid::Other && W(r) != "home";
   }
+  // A number with its noun or adjective after it ("two big houses", "two cups of tea" with the
+  // measure an adjective) only opens the object: the words after it are no second object.
+  bool NumberBeforeItsNoun(int r) const {
+    if (!Filled(r - 1) || !Filled(r) || N(r - 1, kAttrTense) != RowTense::NumberWord) return false;
+    if (N(r, kAttrVid) != Vid::None || N(r, kAttrPid) != Pid::None) return false;
+    return N(r, kAttrNid) > Nid::None || N(r, kAttrOid) == Oid::Adjective;
+  }
   bool PlainRow(int r) const {
     if (!Filled(r)) return false;
     return (N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
@@ -156,6 +163,8 @@ void SlotScan::Objects(int r) {
       r - runAfterVerb_ - 1 == slot.verb && HasVerb(slot) && !slot.objectSeen) {
     if (W(r) == "and" || N(r, kAttrPid) >= Pid::Preposition) {
       slots_.emplace_back();
+    } else if (NumberBeforeItsNoun(r)) {
+      return;
     } else {
       slot.objectSeen = true;
       runAfterVerb_ = 0;
@@ -186,8 +195,8 @@ void SlotScan::Insert() {
       // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
       // So does the end of the verb's clause ("come and help me").
       blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
-                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 || OpensAClause(next) ||
-                next == "and";
+                N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 ||
+                N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || next == "and";
     }
     if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = "oto";

@@ -67,7 +67,7 @@ TEST_F(NumberTimeMendsTest, ANumberWordTakesItsCaseEndingWithoutItsFinalU) {
 // adjectives as well.
 TEST_F(NumberTimeMendsTest, SecondBeforeANounIsTheOrdinal) {
   ExpectEachTranslated({
-      {"She was the second girl in the line.", "அவள் வரியில் இரண்டாவது பெண்ணாக இருந்தாள்."},
+      {"She was the second girl in the line.", "அவள் வரிசையில் இரண்டாவது பெண்ணாக இருந்தாள்."},
       {"the second day was good", "இரண்டாவது நாள் நன்றாக இருந்தது."},
       {"wait a second", "ஒரு வினாடிக்குக் காத்திரு."},
       {"He was the ninth boy.", "அவன் ஒன்பதாவது பையனாக இருந்தான்."},
