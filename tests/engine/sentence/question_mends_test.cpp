@@ -1,0 +1,52 @@
+// Existential "there is/are", questions that ask what or which a thing is, and questions whose
+// question word is the subject, through the Translate command with the shipped dictionary.
+#include "engine/sentence/shipped_sentence_fixture.h"
+
+namespace orunel::testing {
+namespace {
+
+using QuestionMendsTest = ShippedSentenceTest;
+
+// "There is" names no place: the place or time goes first, then the thing as the subject of இரு,
+// which agrees with it and says இல்லை for "no", "nothing" and "nobody".
+TEST_F(QuestionMendsTest, ThereIsSaysThatAThingIsSomewhere) {
+  ExpectEachTranslated({
+      {"There is no water in the bottle.", "பாட்டிலில் தண்ணீர் இல்லை."},
+      {"There are five boys in the room.", "அறையில் ஐந்து பையன்கள் இருக்கிறார்கள்."},
+      {"There is a post office near the school.", "பள்ளிக்கு அருகில் ஒரு அஞ்சல் அலுவலகம் இருக்கிறது."},
+      {"There are two banks near the market.", "சந்தைக்கு அருகில் இரண்டு வங்கிகள் இருக்கின்றன."},
+      {"There was a man at the gate.", "வாயிலில் ஒரு மனிதன் இருந்தான்."},
+      {"There were three girls in the garden.", "தோட்டத்தில் மூன்று பெண்கள் இருந்தார்கள்."},
+      {"There was a big crowd at the temple.", "கோயிலில் ஒரு பெரிய கூட்டம் இருந்தது."},
+      {"There is nothing in the box.", "பெட்டியில் எதுவும் இல்லை."},
+      {"There is nobody at home.", "வீட்டில் யாரும் இல்லை."},
+      {"There is no one in the shop.", "கடையில் யாரும் இல்லை."},
+      {"There will be a meeting tomorrow.", "நாளை ஒரு கூட்டம் இருக்கும்."},
+      {"There is a problem.", "ஒரு பிரச்சனை இருக்கிறது."},
+  });
+}
+
+TEST_F(QuestionMendsTest, IsThereAsksWhetherAThingIsSomewhere) {
+  ExpectEachTranslated({
+      {"Is there a doctor here?", "இங்கே ஒரு மருத்துவர் இருக்கிறாரா?"},
+      {"Is there a bus to Madurai?", "மதுரைக்கு ஒரு பேருந்து இருக்கிறதா?"},
+      {"Are there any buses today?", "இன்று பேருந்துகள் இருக்கின்றனவா?"},
+      {"Was there a problem?", "ஒரு பிரச்சனை இருந்ததா?"},
+  });
+}
+
+// Where "there" is a place it stays அங்கே; one person named without gender is there, or had,
+// as இருக்கிறார்.
+TEST_F(QuestionMendsTest, ThereAsAPlaceAndAPersonThatIsThere) {
+  ExpectEachTranslated({
+      {"Put it there.", "அதனை அங்கே வை."},
+      {"He lives there.", "அவன் அங்கே வாழ்கிறான்."},
+      {"Is he there?", "அவன் அங்கே இருக்கிறானா?"},
+      {"Go there.", "அங்கே போ."},
+      {"I have a friend.", "எனக்கு ஒரு நண்பர் இருக்கிறார்."},
+      {"Do you have a doctor?", "உனக்கு ஒரு மருத்துவர் இருக்கிறாரா?"},
+  });
+}
+
+}  // namespace
+}  // namespace orunel::testing
