@@ -48,5 +48,23 @@ TEST_F(QuestionMendsTest, ThereAsAPlaceAndAPersonThatIsThere) {
   });
 }
 
+// "What/which/who is X?": X first, the question word last; a question with a verb of its own
+// keeps its order.
+TEST_F(QuestionMendsTest, TheQuestionWordOfBeComesLast) {
+  ExpectEachTranslated({
+      {"What is his name?", "அவனுடைய பெயர் என்ன?"},
+      {"What is the name of this village?", "இந்த கிராமத்தின் பெயர் என்ன?"},
+      {"What was his answer?", "அவனுடைய பதில் என்ன?"},
+      {"What is in the box?", "பெட்டியில் என்ன?"},
+      {"What are these?", "இவை என்ன?"},
+      {"What is that?", "அது என்ன?"},
+      {"Which is your bag?", "உன் பை எது?"},
+      {"Which is the way to the station?", "நிலையத்துக்கு வழி எது?"},
+      {"Who were those people?", "அந்த மக்கள் யார்?"},
+      {"What is he doing?", "அவன் என்ன செய்துகொண்டு இருக்கிறான்?"},
+      {"What did you buy?", "நீ என்ன வாங்கினாய்?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
