@@ -70,7 +70,17 @@ class ConstituentCut {
 };
 
 void ConstituentCut::Start() {
-  const ClauseContext& clause = context_.Clause;
+  ClauseContext& clause = context_.Clause;
+  // Question words followed at once by the verb are the subject of a question that needs no
+  // auxiliary (who came?, which boy won?); it is asked all the same.
+  // A pronoun among the words makes them a clause of their own (what he said is true).
+  const int afterWh = clause.LeadingWhCount;
+  bool pronounAmongThem = false;
+  for (int i = 1; i < afterWh && i <= Last(); ++i)
+    if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
+  if (clause.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
+      !pronounAmongThem && N(afterWh, kAttrVid) > Vid::None && N(afterWh, kAttrVid) != Vid::Copula)
+    clause.QuestionWordAsked = true;
   if (clause.Mood > Mood::Statement || clause.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
     subjectStart_ =

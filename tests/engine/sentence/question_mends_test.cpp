@@ -66,5 +66,23 @@ TEST_F(QuestionMendsTest, TheQuestionWordOfBeComesLast) {
   });
 }
 
+// A question whose question word is the subject needs no auxiliary and is still asked; the verb's
+// object keeps its case (a pronoun its object stem), and the subject of a question with an
+// auxiliary stays as it is.
+TEST_F(QuestionMendsTest, AQuestionWordAsSubjectIsAskedAndTheObjectKeepsItsCase) {
+  ExpectEachTranslated({
+      {"Who came?", "வந்தது யார்?"},
+      {"Who broke the window?", "ஜன்னலை உடைத்தது யார்?"},
+      {"Who opened the door?", "கதவைத் திறந்தது யார்?"},
+      {"Who called you?", "உன்னை அழைத்தது யார்?"},
+      {"Who saw me?", "என்னைப் பார்த்தது யார்?"},
+      {"Who helped us?", "நமக்கு உதவியது யார்?"},
+      {"Who gave me this?", "எனக்கு இதனைக் கொடுத்தது யார்?"},
+      {"Whose dog bit him?", "அவனைக் கடித்தது யாருடைய நாய்?"},
+      {"Which boy won the prize?", "எந்தப் பையன் பரிசை வென்றான்?"},
+      {"Where do you live?", "நீ எங்கே வாழ்கிறாய்?"},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
