@@ -66,6 +66,16 @@ TEST_F(QuestionMendsTest, TheQuestionWordOfBeComesLast) {
   });
 }
 
+// A time adverb of the question stands before its question word, as Tamil says it.
+TEST_F(QuestionMendsTest, ATimeAdverbGoesBeforeTheQuestionWord) {
+  ExpectEachTranslated({
+      {"Where is Vijay now?", "விஜய் இப்போது எங்கே இருக்கிறான்?"},
+      {"Where do you live now?", "நீ இப்போது எங்கே வாழ்கிறாய்?"},
+      {"Where is he today?", "அவன் இன்று எங்கே இருக்கிறான்?"},
+      {"Where is the station?", "நிலையம் எங்கே இருக்கிறது?"},
+  });
+}
+
 // A question whose question word is the subject needs no auxiliary and is still asked; the verb's
 // object keeps its case (a pronoun its object stem), and the subject of a question with an
 // auxiliary stays as it is.
