@@ -234,6 +234,8 @@ void ConstituentCut::FixUps() {
       verbStart_ = scanPos_;
     } else if (StartsWith(mood_.WhPhrase, "which")) {
       // The question words belong to the subject ("which boy came", and "which and" for "no").
+      // Asked with an auxiliary (which book is on the table) it is still a question.
+      if (clause.Mood > Mood::Statement && call_.SubClause == 0) clause.QuestionWordAsked = true;
       subjectStart_ = 0;
       verbStart_ = clause.LeadingWhCount;
       mood_.WhPhrase.clear();

@@ -90,6 +90,7 @@ TEST_F(QuestionMendsTest, AQuestionWordAsSubjectIsAskedAndTheObjectKeepsItsCase)
       {"Who gave me this?", "எனக்கு இதனைக் கொடுத்தது யார்?"},
       {"Whose dog bit him?", "அவனைக் கடித்தது யாருடைய நாய்?"},
       {"Which boy won the prize?", "எந்தப் பையன் பரிசை வென்றான்?"},
+      {"Which book is on the table?", "எந்தப் புத்தகம் மேசையில் இருக்கிறது?"},
       {"Where do you live?", "நீ எங்கே வாழ்கிறாய்?"},
   });
 }
