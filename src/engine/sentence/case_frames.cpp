@@ -77,7 +77,7 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
 
 // The thing is plural when its last word before any preposition that starts a phrase of its own
 // is a plural found through its singular's altword, or follows a number above one (four cows) or
-// "many" (many people); it names people when that word does (two brothers).
+// "many" (many people, how many days); it names people when that word does (two brothers).
 ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
   auto rowOf = [&](const std::string& word) {
@@ -91,7 +91,7 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
     const int r = rowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
-        IsOneOf(word, {"many", "several"}))
+        IsOneOf(word, {"many", "several", "howmany"}))
       counted = true;
     head = r;
   }

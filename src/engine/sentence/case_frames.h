@@ -44,8 +44,10 @@ struct FramedClause {
   std::vector<std::string> addressee;
   // Addressee only: how many words at the front of the rest ("to" and the person) it took.
   size_t restWordsTaken = 0;
-  // Existential only: where or when the thing is (in the house, here, tomorrow).
+  // Existential only: where or when the thing is (in the house, here, tomorrow), and whether the
+  // question asks how many there are (the predicate states; the sentence asks).
   std::vector<std::string> place;
+  bool countAsked = false;
 };
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a

@@ -31,6 +31,7 @@ class ExistentialCut {
   bool At(size_t i, const char* word) const { return i < words_.size() && words_[i] == word; }
   bool ReadOpening();
   bool ReadBe(size_t at);
+  bool ReadHowMany();
   bool SplitThingAndPlace();
   bool EndsTheThing(const std::string& word, bool headSeen) const;
   bool OpensAClause(size_t i) const;
@@ -46,6 +47,7 @@ class ExistentialCut {
 bool ExistentialCut::ReadOpening() {
   clause_.frame = CaseFrame::Existential;
   if (At(0, "there")) return ReadBe(1);
+  if (At(0, "howmany")) return ReadHowMany();
   if (At(1, "there") || (At(1, "not") && At(2, "there"))) {
     clause_.question = true;
     clause_.negated = At(1, "not");
@@ -63,6 +65,19 @@ bool ExistentialCut::ReadOpening() {
     return true;
   }
   return false;
+}
+
+// how many boys are there in the class: the question words and their noun are the thing, which
+// the predicate states (வகுப்பில் எத்தனை பையன்கள் இருக்கிறார்கள்?).
+bool ExistentialCut::ReadHowMany() {
+  size_t be = 1;
+  while (be < words_.size() && !IsOneOf(words_[be], {"is", "are", "was", "were"})) ++be;
+  if (be < 2 || !At(be + 1, "there") || !ReadBe(be)) return false;
+  if (clause_.negated) return false;
+  clause_.thing.assign(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(be));
+  clause_.countAsked = true;
+  tailAt_ = be + 2;
+  return true;
 }
 
 // The form of "be" at the place; a statement's tail starts after it (and a "not").
@@ -94,8 +109,8 @@ bool ExistentialCut::ReadBe(size_t at) {
 // The thing runs from the tail's start to the first preposition or adverb after its head noun
 // ("of" stays in it: a cup of tea); the place or time is the rest.
 bool ExistentialCut::SplitThingAndPlace() {
-  bool headSeen = false;
-  bool inPlace = false;
+  bool headSeen = clause_.countAsked;
+  bool inPlace = clause_.countAsked;
   for (size_t i = tailAt_; i < words_.size(); ++i) {
     const std::string& word = words_[i];
     if (OpensAClause(i)) return false;

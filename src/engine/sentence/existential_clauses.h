@@ -14,7 +14,8 @@
 namespace orunel {
 
 // The clause, when its words open with "there" and a form of "be" (there is, there were not,
-// there will be) or ask with them (is there, will there be), and the words after them are a thing
+// there will be) or ask with them (is there, will there be, how many boys are there), and the
+// words after them are a thing
 // and, after it, a place or time: no verb, "to" or relative word among them. Nothing otherwise
 // (he lives there, was she there, there is a man waiting).
 std::optional<FramedClause> FindExistential(const SentenceCall& call,

@@ -32,6 +32,9 @@ TEST_F(QuestionMendsTest, IsThereAsksWhetherAThingIsSomewhere) {
       {"Is there a bus to Madurai?", "மதுரைக்கு ஒரு பேருந்து இருக்கிறதா?"},
       {"Are there any buses today?", "இன்று பேருந்துகள் இருக்கின்றனவா?"},
       {"Was there a problem?", "ஒரு பிரச்சனை இருந்ததா?"},
+      // How many: the predicate states, the sentence asks.
+      {"How many books are there on the shelf?", "அலமாரியில் எத்தனை புத்தகங்கள் இருக்கின்றன?"},
+      {"How many girls were there at the party?", "விருந்தில் எத்தனை பெண்கள் இருந்தார்கள்?"},
   });
 }
 
