@@ -66,6 +66,11 @@ class WordTranslator final : public HeldWordReader {
   bool IsBarePredicate(const WordCall& call);
   std::optional<WordRow> AdjectiveSense(const std::string& english);
   void TranslatePersonalPronoun(WordCall& call);
+  // The word is the object of the verb after it inside the subject of a question whose question
+  // word is the subject (who wrote this letter, who called you).
+  bool ObjectInQuestionedSubject(const WordCall& call) const;
+  // A pronoun there before its verb or a case ending (who told oto you) takes its object stem.
+  bool PronounStemInQuestionedSubject(const WordCall& call) const;
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
   // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக. thingState: its

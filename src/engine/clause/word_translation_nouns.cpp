@@ -54,6 +54,27 @@ bool IsHumanGroupNoun(const WordRecord& row) {
 
 }  // namespace
 
+// A question whose question word is the subject carries the verb and its object in the subject
+// (who wrote this letter: இந்தக் கடிதத்தை எழுதியது யார்?, who called you: உன்னை அழைத்தது
+// யார்?); the object keeps its case there. A subject pronoun of a clause inside it (the book
+// that he wrote) is no object.
+bool WordTranslator::ObjectInQuestionedSubject(const WordCall& call) const {
+  const ClauseContext& clause = context_.Clause;
+  if (call.part != Constituent::Subject || !clause.QuestionWordAsked || clause.Mood != Mood::Statement ||
+      !call.HasNext() || call.NextRow.vid <= Vid::None || call.NextRow.vid == Vid::Copula)
+    return false;
+  return call.WorkingRow.oid != Oid::PersonalPronoun ||
+         IsOneOf(call.s1, {"me", "us", "him", "her", "them", "you", "it"});
+}
+
+bool WordTranslator::PronounStemInQuestionedSubject(const WordCall& call) const {
+  const ClauseContext& clause = context_.Clause;
+  if (call.part != Constituent::Subject || !clause.QuestionWordAsked || clause.Mood != Mood::Statement ||
+      !call.HasNext())
+    return false;
+  return call.NextRow.pid == Pid::Preposition || ObjectInQuestionedSubject(call);
+}
+
 void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   if (call.WorkingRow.nid <= Nid::None || call.WorkingRow.oid != Oid::PersonalPronoun) return;
   const UserOptions& options = context_.Options;
@@ -66,7 +87,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   switch (call.WorkingRow.nid) {
     case Nid::FirstSingular:
       sense = options.OFPer;
-      if (s1 == "me" && call.part == Constituent::Subject) {
+      if (s1 == "me" && call.part == Constituent::Subject && !PronounStemInQuestionedSubject(call)) {
         sense = 1;
       } else if (s1 == "me" && call.HasNext()) {
         sense = next.vid == Vid::Copula ? 1 : 0;
@@ -74,12 +95,14 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       }
       break;
     case Nid::FirstPlural:
-      sense = s1 == "us" && call.part == Constituent::Subject ? 2 : options.OFPerP;
+      sense = s1 == "us" && call.part == Constituent::Subject && !PronounStemInQuestionedSubject(call)
+                  ? 2
+                  : options.OFPerP;
       break;
     case Nid::Second:
       if (s1 == "whoareyou") window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
-      if (call.part != Constituent::Subject) {
+      if (call.part != Constituent::Subject || PronounStemInQuestionedSubject(call)) {
         *sense += 2;
         if (s1 == "yourself") *sense += ReflexiveOffset(call.Sufstr);
       }
@@ -264,7 +287,7 @@ void WordTranslator::CommonTail(WordCall& call) {
                                   next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
         clause.CaseContext == CaseContext::Pending) {
-      if (call.part != Constituent::Subject &&
+      if ((call.part != Constituent::Subject || ObjectInQuestionedSubject(call)) &&
           ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase) {
           word.AndCase = false;

@@ -73,9 +73,11 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
   return false;
 }
 
-// Whether the thing is plural: its last word before any preposition that starts a phrase of its
-// own is a plural found through its singular's altword, or follows a number above one (four cows);
-// and whether it names people (two brothers).
+}  // namespace
+
+// The thing is plural when its last word before any preposition that starts a phrase of its own
+// is a plural found through its singular's altword, or follows a number above one (four cows) or
+// "many" (many people, how many days); it names people when that word does (two brothers).
 ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
   auto rowOf = [&](const std::string& word) {
@@ -88,18 +90,25 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
   for (const std::string& word : thing) {
     const int r = rowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
-    if (r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") counted = true;
+    if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
+        IsOneOf(word, {"many", "several", "howmany"}))
+      counted = true;
     head = r;
   }
   if (head < 0) return counted ? ThingNumber::Things : ThingNumber::One;
   const int nid = attrs.Number(head, kAttrNid);
   const bool plural = counted || (attrs.Text(head, kAttrByAltword) == "1" && nid > Nid::None);
+  // A person's word of either gender is one person (a doctor) or, as "people", many.
+  if (!plural && nid == Nid::Plural)
+    return attrs.Number(head, kAttrEvid) == Evid::HumanPlural ? ThingNumber::People : ThingNumber::Person;
   if (!plural)
     return nid == Nid::Masculine  ? ThingNumber::Man
            : nid == Nid::Feminine ? ThingNumber::Woman
                                   : ThingNumber::One;
   return nid > Nid::None && nid < Nid::NonHuman ? ThingNumber::People : ThingNumber::Things;
 }
+
+namespace {
 
 // The words that open a noun phrase of their own after a person: the thing told or asked.
 bool OpensAPhrase(const std::string& word) {
@@ -249,6 +258,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
 }
 
 std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
+  // The place of a thing that is there keeps its own case (வீட்டில்).
+  if (clause.frame == CaseFrame::Existential) return subjectWords;
   std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
   if (words.empty()) return subjectWords;
   static const std::pair<const char*, const char*> kObjectForms[] = {
@@ -266,22 +277,26 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
 std::string FramePredicate(const FramedClause& clause) {
   // "Have" agrees with a plural thing or a person, as இரு does (என்னிடம் இரண்டு புத்தகங்கள்
   // இருக்கின்றன, அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
-  if (clause.frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
+  // A thing that is there has the possessor's predicate: it is the subject of இரு in both.
+  const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
+  if (frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
       clause.tense != FrameTense::Future) {
     const bool past = clause.tense == FrameTense::Past;
-    // Statement and question, present and past, by the thing: one man, one woman, people, things.
-    static const std::array<std::array<const char*, 4>, 4> kAgreeing = {{
+    // Statement and question, present and past, by the thing: one man, one woman, people, things,
+    // one person.
+    static const std::array<std::array<const char*, 4>, 5> kAgreeing = {{
         {"இருக்கிறான்", "இருக்கிறானா", "இருந்தான்", "இருந்தானா"},
         {"இருக்கிறாள்", "இருக்கிறாளா", "இருந்தாள்", "இருந்தாளா"},
         {"இருக்கிறார்கள்", "இருக்கிறார்களா", "இருந்தார்கள்", "இருந்தார்களா"},
         {"இருக்கின்றன", "இருக்கின்றனவா", "இருந்தன", "இருந்தனவா"},
+        {"இருக்கிறார்", "இருக்கிறாரா", "இருந்தார்", "இருந்தாரா"},
     }};
     const size_t kind = static_cast<size_t>(clause.thingNumber) - 1;
     const size_t form = (past ? 2 : 0) + (clause.question ? 1 : 0);
     return UnicodeToTam(kAgreeing[kind][form]).value_or("");
   }
   for (const PredicateForms& forms : kPredicates)
-    if (forms.frame == clause.frame && forms.tense == clause.tense && forms.negated == clause.negated)
+    if (forms.frame == frame && forms.tense == clause.tense && forms.negated == clause.negated)
       return UnicodeToTam(clause.question ? forms.question : forms.statement).value_or("");
   return "";
 }

@@ -18,17 +18,18 @@ namespace orunel {
 class Dictionary;
 
 // Addressee: the one told, asked or spoken to takes -இடம் (அம்மாவிடம் சொன்னான்); the subject
-// and the verb keep their own forms.
-enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee };
+// and the verb keep their own forms. Existential: "there is" a thing (existential_clauses.h); it
+// has the possessor's predicate and no subject of its own.
+enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee, Existential };
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);
 
 enum class FrameTense { Present, Past, Future };
 
-// What a possessor has, as far as "have" agrees with it: one thing, one man, one woman, people
-// or things.
-enum class ThingNumber { One, Man, Woman, People, Things };
+// What a possessor has, as far as "have" agrees with it: one thing, one man, one woman, people,
+// things, or one person named without gender (a doctor, a friend: இருக்கிறார்).
+enum class ThingNumber { One, Man, Woman, People, Things, Person };
 
 struct FramedClause {
   CaseFrame frame = CaseFrame::None;
@@ -43,7 +44,15 @@ struct FramedClause {
   std::vector<std::string> addressee;
   // Addressee only: how many words at the front of the rest ("to" and the person) it took.
   size_t restWordsTaken = 0;
+  // Existential only: where or when the thing is (in the house, here, tomorrow), and whether the
+  // question asks how many there are (the predicate states; the sentence asks).
+  std::vector<std::string> place;
+  bool countAsked = false;
 };
+
+// Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
+// number above one or "many", or its last word before a phrase of its own is a plural.
+ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing);
 
 // The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
 // or shall and "not" before it (need, does not like, will need, did you know), and its object. Nothing for

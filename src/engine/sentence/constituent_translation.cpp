@@ -146,7 +146,15 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
   const std::string tail = Conbase(c.VerbTailPhrase, 0, true);
   if (!TrimmedBlanks(wh).empty()) {
     if (wh != "how") wh = Conbase(wh, 0, true);
-    text = tail + " " + wh + " " + text;
+    // A time adverb goes before the question word (விஜய் இப்போது எங்கே இருக்கிறான்?).
+    std::string when;
+    std::vector<std::string> words = WordsOf(TrimmedBlanks(text));
+    while (!words.empty() && IsOneOf(words.front(), {"now", "today", "tomorrow", "yesterday", "tonight"})) {
+      when += words.front() + " ";
+      words.erase(words.begin());
+    }
+    if (!when.empty()) text = JoinWithBlanks(words);
+    text = tail + " " + when + wh + " " + text;
     wh.clear();
   } else {
     text = tail + " " + text;

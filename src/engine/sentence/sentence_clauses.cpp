@@ -5,6 +5,7 @@
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
+#include "engine/sentence/existential_clauses.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
@@ -95,6 +96,20 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
+  const bool countAsked = !words.empty() && words.front() == "howmany";
+  if (const auto existential = whQuestion && !countAsked ? std::nullopt : FindExistential(call, words)) {
+    parts = ExistentialParts(*existential);
+    // The cut may have taken "is there" for a statement: the question is asked all the same.
+    if (existential->question) context.Clause.Mood = Mood::AuxQuestion;
+    if (existential->countAsked) {
+      // The question words are in the thing; nothing is left to put them anywhere else.
+      mood.WhPhrase.clear();
+      context.Clause.LeadingWhCount = 0;
+      context.Clause.Mood = Mood::Statement;
+      context.Clause.QuestionWordAsked = true;
+    }
+    return env.constituents.Translate(call, parts, mood, env.memory, existential);
+  }
   const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
   if (frame) MoveThingToRest(*frame, parts);
   return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));

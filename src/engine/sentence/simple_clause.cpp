@@ -40,6 +40,7 @@ class ConstituentCut {
   void ToRow(int i);
   void OtherRow(int i);
   bool OpensBeforeSubject(int i) const;
+  bool AsksWhatThingIs() const;
   void FixUps();
   void BuildPhrases();
   void TakeSubject();
@@ -69,7 +70,17 @@ class ConstituentCut {
 };
 
 void ConstituentCut::Start() {
-  const ClauseContext& clause = context_.Clause;
+  ClauseContext& clause = context_.Clause;
+  // Question words followed at once by the verb are the subject of a question that needs no
+  // auxiliary (who came?, which boy won?); it is asked all the same.
+  // A pronoun among the words makes them a clause of their own (what he said is true).
+  const int afterWh = clause.LeadingWhCount;
+  bool pronounAmongThem = false;
+  for (int i = 1; i < afterWh && i <= Last(); ++i)
+    if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
+  if (clause.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
+      !pronounAmongThem && N(afterWh, kAttrVid) > Vid::None && N(afterWh, kAttrVid) != Vid::Copula)
+    clause.QuestionWordAsked = true;
   if (clause.Mood > Mood::Statement || clause.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
     subjectStart_ =
@@ -197,6 +208,14 @@ bool ConstituentCut::OpensBeforeSubject(int i) const {
   return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && W(next) != "not";
 }
 
+// "what" or "which" alone, asked with a form of "be" and followed by a subject and no verb.
+bool ConstituentCut::AsksWhatThingIs() const {
+  const ClauseContext& clause = context_.Clause;
+  const int be = clause.LeadingWhCount;
+  return (mood_.WhPhrase == "what" || mood_.WhPhrase == "which") && clause.Mood == Mood::AuxQuestion &&
+         N(be, kAttrVid) == Vid::Copula && !mood_.NegatedQuestion && be < Last() && !verbSeen_;
+}
+
 void ConstituentCut::FixUps() {
   ClauseContext& clause = context_.Clause;
   if (call_.SubClause == 0 && verbStart_ == 0 && clause.Mood > Mood::Statement && clause.LeadingWhCount == 0)
@@ -208,8 +227,15 @@ void ConstituentCut::FixUps() {
   const int n = clause.Negation >= Negation::PlacedLast ? 1 : 0;
   if ((verbStart_ == clause.LeadingWhCount + q + n || verbStart_ == 0) &&
       (clause.LeadingWhCount > 0 || clause.Mood > Mood::Statement) && restStart_ == 0) {
-    if (StartsWith(mood_.WhPhrase, "which")) {
+    if (AsksWhatThingIs()) {
+      // "what is your name", "which is your bag": the words after "be" are the subject, and the
+      // question word is its predicate, last (உன் பெயர் என்ன?, உன் பை எது?).
+      if (mood_.WhPhrase == "which") mood_.WhPhrase = "owhich";
+      verbStart_ = scanPos_;
+    } else if (StartsWith(mood_.WhPhrase, "which")) {
       // The question words belong to the subject ("which boy came", and "which and" for "no").
+      // Asked with an auxiliary (which book is on the table) it is still a question.
+      if (clause.Mood > Mood::Statement && call_.SubClause == 0) clause.QuestionWordAsked = true;
       subjectStart_ = 0;
       verbStart_ = clause.LeadingWhCount;
       mood_.WhPhrase.clear();

@@ -89,7 +89,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
       {"Where's the station?", "நிலையம் எங்கே இருக்கிறது?"},
       {"It's late.", "அது தாமதமாக இருக்கிறது."},
       {"He's a doctor.", "அவன் ஒரு மருத்துவர்."},
-      {"what's this", "என்ன இது?"},
+      {"what's this", "இது என்ன?"},
       {"I'd like tea.", "நான் தேநீரை விரும்புவேன்."},
       {"she\x92s a doctor", "அவள் ஒரு மருத்துவர்."},
       {"my father's car is new", "என் தந்தையின் கார் புதியதாக இருக்கிறது."},

@@ -385,10 +385,29 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
 TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence) {
   TranslationContext context;
   context.Clause.Negation = Negation::NegatedClause;
-  Constituents what = Cut({"what 0 0 0 0 5 0", "is 5 0 0 0 0 0", "this 0 8 2 0 0 0"}, context,
+  Constituents what = Cut({"what 0 0 0 0 5 0", "has 1 0 0 3 0 0", "this 0 8 2 0 0 0"}, context,
                           Mood::AuxQuestion, 1, nullptr, "what");
-  EXPECT_EQ(what.VerbPhrase, "what is this");
+  EXPECT_EQ(what.VerbPhrase, "what has this");
   EXPECT_EQ(what.SubjectPhrase, "");
+}
+
+// "what" or "which" asked with "be" and no verb: the words after "be" are the subject, and the
+// question word stays for the end ("which" as the thing asked for, owhich).
+TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
+  for (const char* wh : {"what", "which"}) {
+    TranslationContext context;
+    MoodResult mood;
+    mood.WhPhrase = wh;
+    LookedUp rows =
+        Rows({std::string(wh) + " 0 0 0 0 5 0", "is 5 0 0 0 0 0", "your 0 0 0 0 0 0", "bag 0 8 2 0 0 0"});
+    context.Clause.Mood = Mood::AuxQuestion;
+    context.Clause.LeadingWhCount = 1;
+    const Constituents parts = CutConstituents(rows.call, rows.words, mood, context);
+    EXPECT_EQ(parts.SubjectPhrase, "your bag") << wh;
+    EXPECT_EQ(parts.VerbPhrase, "is") << wh;
+    EXPECT_EQ(mood.WhPhrase, std::string(wh) == "which" ? "owhich" : "what");
+    EXPECT_TRUE(context.Clause.QuestionWordAsked) << wh;
+  }
 }
 
 }  // namespace

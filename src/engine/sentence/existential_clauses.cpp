@@ -1,0 +1,191 @@
+#include "engine/sentence/existential_clauses.h"
+
+#include "dictionary/word_codes.h"
+#include "engine/clause/clause_codes.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+
+// The looked-up row of a word; -1 when the lookup gave it none.
+int RowOf(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word) return r;
+  return -1;
+}
+
+class ExistentialCut {
+ public:
+  ExistentialCut(const SentenceCall& call, const std::vector<std::string>& sentenceWords) : call_(call) {
+    for (const std::string& word : sentenceWords)
+      if (!word.empty()) words_.push_back(word);
+  }
+
+  std::optional<FramedClause> Run() {
+    if (!ReadOpening() || !SplitThingAndPlace()) return std::nullopt;
+    return clause_;
+  }
+
+ private:
+  bool At(size_t i, const char* word) const { return i < words_.size() && words_[i] == word; }
+  bool ReadOpening();
+  bool ReadBe(size_t at);
+  bool ReadHowMany();
+  bool SplitThingAndPlace();
+  bool EndsTheThing(const std::string& word, bool headSeen) const;
+  bool OpensAClause(size_t i) const;
+  bool IsVerb(const std::string& word) const;
+
+  const SentenceCall& call_;
+  std::vector<std::string> words_;
+  FramedClause clause_;
+  size_t tailAt_ = 0;
+};
+
+// there is / there are not / there will be; is there / are there not / will there be.
+bool ExistentialCut::ReadOpening() {
+  clause_.frame = CaseFrame::Existential;
+  if (At(0, "there")) return ReadBe(1);
+  if (At(0, "howmany")) return ReadHowMany();
+  if (At(1, "there") || (At(1, "not") && At(2, "there"))) {
+    clause_.question = true;
+    clause_.negated = At(1, "not");
+    if (!ReadBe(0)) return false;
+    tailAt_ = clause_.negated ? 3 : 2;
+    if (clause_.tense == FrameTense::Future) {
+      // will there be: the "be" follows "there".
+      if (!At(tailAt_, "be")) return false;
+      ++tailAt_;
+    }
+    if (At(tailAt_, "not")) {
+      clause_.negated = true;
+      ++tailAt_;
+    }
+    return true;
+  }
+  return false;
+}
+
+// how many boys are there in the class: the question words and their noun are the thing, which
+// the predicate states (வகுப்பில் எத்தனை பையன்கள் இருக்கிறார்கள்?).
+bool ExistentialCut::ReadHowMany() {
+  size_t be = 1;
+  while (be < words_.size() && !IsOneOf(words_[be], {"is", "are", "was", "were"})) ++be;
+  if (be < 2 || !At(be + 1, "there") || !ReadBe(be)) return false;
+  if (clause_.negated) return false;
+  clause_.thing.assign(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(be));
+  clause_.countAsked = true;
+  tailAt_ = be + 2;
+  return true;
+}
+
+// The form of "be" at the place; a statement's tail starts after it (and a "not").
+bool ExistentialCut::ReadBe(size_t at) {
+  if (at >= words_.size()) return false;
+  const std::string& be = words_[at];
+  if (IsOneOf(be, {"is", "are"}))
+    clause_.tense = FrameTense::Present;
+  else if (IsOneOf(be, {"was", "were"}))
+    clause_.tense = FrameTense::Past;
+  else if (IsOneOf(be, {"will", "shall"}))
+    clause_.tense = FrameTense::Future;
+  else
+    return false;
+  clause_.verbGroup = {be};
+  if (clause_.question) return true;
+  tailAt_ = at + 1;
+  if (At(tailAt_, "not")) {
+    clause_.negated = true;
+    ++tailAt_;
+  }
+  if (clause_.tense == FrameTense::Future) {
+    if (!At(tailAt_, "be")) return false;
+    ++tailAt_;
+  }
+  return true;
+}
+
+// The thing runs from the tail's start to the first preposition or adverb after its head noun
+// ("of" stays in it: a cup of tea); the place or time is the rest.
+bool ExistentialCut::SplitThingAndPlace() {
+  bool headSeen = clause_.countAsked;
+  bool inPlace = clause_.countAsked;
+  for (size_t i = tailAt_; i < words_.size(); ++i) {
+    const std::string& word = words_[i];
+    if (OpensAClause(i)) return false;
+    if (!inPlace && EndsTheThing(word, headSeen)) inPlace = true;
+    if (inPlace) {
+      clause_.place.push_back(word);
+      continue;
+    }
+    // "no" and "any" before the thing: Tamil says only that it is not there (பால் இல்லை).
+    if (clause_.thing.empty() && IsOneOf(word, {"no", "any"})) {
+      if (word == "no") clause_.negated = true;
+      // "no one" is nobody (யாரும் இல்லை).
+      if (word == "no" && i + 1 < words_.size() && words_[i + 1] == "one") {
+        clause_.thing.push_back("nobody");
+        ++i;
+      }
+      continue;
+    }
+    // Nothing and nobody are there: the predicate is negative (எதுவும் இல்லை, யாரும் இல்லை).
+    if (clause_.thing.empty() && IsOneOf(word, {"nothing", "nobody"})) clause_.negated = true;
+    clause_.thing.push_back(word);
+    const int r = RowOf(call_, word);
+    if (r >= 0 && call_.WordAttributes.Number(r, kAttrNid) > Nid::None) headSeen = true;
+  }
+  if (clause_.thing.empty()) return false;
+  clause_.thingNumber = NumberOfThing(call_, clause_.thing);
+  return true;
+}
+
+bool ExistentialCut::EndsTheThing(const std::string& word, bool headSeen) const {
+  if (IsOneOf(word, {"here", "there"})) return true;
+  if (!headSeen || word == "of") return false;
+  const int r = RowOf(call_, word);
+  if (r < 0) return false;
+  const WordAttributeTable& attrs = call_.WordAttributes;
+  return attrs.Number(r, kAttrPid) == Pid::Preposition ||
+         (attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) <= Vid::None);
+}
+
+// A verb, an infinitive or a relative word: the tail is a clause of its own (there is a man
+// waiting, there is nothing to eat, there is a boy who sings), which this cut does not read.
+bool ExistentialCut::OpensAClause(size_t i) const {
+  const std::string& word = words_[i];
+  if (IsOneOf(word, {"who", "which", "that", "whose", "where", "when", "and", "or", "but"})) return true;
+  // "to" before a verb is its infinitive; before a place it says where to (a bus to madurai).
+  if (word == "to") return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
+  return IsVerb(word);
+}
+
+bool ExistentialCut::IsVerb(const std::string& word) const {
+  const int r = RowOf(call_, word);
+  if (r < 0) return false;
+  const WordAttributeTable& attrs = call_.WordAttributes;
+  // A participle stays a verb even where the mood phase took it for a noun (a man waiting).
+  return attrs.Number(r, kAttrVid) > Vid::None &&
+         (attrs.Number(r, kAttrNid) == Nid::None ||
+          attrs.Number(r, kAttrTense) == RowTense::PresentParticiple);
+}
+
+}  // namespace
+
+std::optional<FramedClause> FindExistential(const SentenceCall& call,
+                                            const std::vector<std::string>& sentenceWords) {
+  return ExistentialCut(call, sentenceWords).Run();
+}
+
+Constituents ExistentialParts(const FramedClause& clause) {
+  Constituents parts;
+  parts.SubjectPhrase = JoinWithBlanks(clause.place);
+  parts.SubjectCount = static_cast<int>(clause.place.size());
+  parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
+  parts.VerbCount = static_cast<int>(clause.verbGroup.size());
+  parts.RestPhrase = JoinWithBlanks(clause.thing);
+  parts.RestCount = static_cast<int>(clause.thing.size());
+  return parts;
+}
+
+}  // namespace orunel
