@@ -19,6 +19,7 @@ void TranslationContext::OnSentenceEntry() {
   Clause.RightConjunct = false;
   Word.PronounSeen = false;
   Clause.ThreeWordPattern = false;
+  Clause.OwnSubjectClass = 0;
 }
 
 void TranslationContext::OnSentenceWordsStart(int subClause) {

@@ -18,6 +18,8 @@ namespace {
 constexpr TamTableWord kKall{232, 156};                          // கள்
 constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்டே
 constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
+constexpr TamTableWord kTan{238, 161};                           // தன்
+constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
 bool IsReflexivePreposition(const std::string& word) {
   return IsOneOf(
@@ -34,6 +36,22 @@ int ReflexiveOffset(const std::string& next) {
 bool IsNounLike(const RowCodes& row) {
   return (row.nid > Nid::None && row.oid <= Oid::Adjective) ||
          (row.nid == Nid::None && row.oid == Oid::Adjective);
+}
+
+// A third-person possessive before its noun whose person, number and gender are those of the
+// clause's own subject refers back to that subject: தன், plural தங்கள் ("he lost his purse": அவன்
+// தன் பணப்பையை, never அவனுடைய). Another person's possessive ("she met his brother") stays.
+bool RefersToOwnSubject(const WordCall& call, int ownSubjectClass) {
+  if (call.part == Constituent::Subject || !call.HasNext() || !IsNounLike(call.NextRow)) return false;
+  struct Possessive {
+    const char* word;
+    int subjectClass;
+  };
+  static constexpr Possessive kThirdPerson[] = {
+      {"his", Nid::Masculine}, {"her", Nid::Feminine}, {"its", Nid::NonHuman}, {"their", Nid::Plural}};
+  for (const Possessive& p : kThirdPerson)
+    if (call.s1 == p.word) return ownSubjectClass == p.subjectClass;
+  return false;
 }
 
 // The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
@@ -147,6 +165,8 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   word.LastPronounSense = sense.value_or(0);
   if (clause.ThreeWordPattern) sense = 7;
   if (sense) SenseQuery(call, *sense);
+  if (RefersToOwnSubject(call, clause.OwnSubjectClass))
+    call.WorkingRow.tword = call.WorkingRow.nid == Nid::Plural ? kTangal.str() : kTan.str();
 
   if (call.HasNext() && !call.NoPossessiveEnding &&
       IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula)

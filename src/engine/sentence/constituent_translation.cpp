@@ -58,6 +58,8 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
       TranslateWords(work, Constituent::Rest, text);  // it is no Tamil subject: எனக்கு, not நானுக்கு
     else
       TranslateWords(work, part, text);
+    if (part == Constituent::Subject)
+      clause.OwnSubjectClass = TrimmedBlanks(text).empty() ? SubjectClass::Unknown : clause.SubjectClass;
     Render(work, part);
   }
 
