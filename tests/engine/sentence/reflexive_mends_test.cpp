@@ -44,5 +44,28 @@ TEST_F(ReflexiveMendsTest, OnlyTheClausesOwnSubjectCounts) {
   ExpectEachTranslated(cases);
 }
 
+// A bare verb form after a third person singular subject can only be the past when the verb's past
+// is its base form (the present would take -s). Other persons, a verb with a past of its own and
+// the -s form keep their present.
+TEST_F(ReflexiveMendsTest, ABareBasePastAfterTheThirdSingularIsThePast) {
+  const ExpectedTamil cases[] = {
+      {"He read the newspaper.", "அவன் செய்தித்தாளைப் படித்தான்."},
+      {"She read the letter.", "அவள் கடிதத்தைப் படித்தாள்."},
+      {"Ravi put the cup on the table.", "ரவி மேசையில் கோப்பையை வைத்தான்."},
+      {"She cut the cake.", "அவள் கேக்கை வெட்டினாள்."},
+      {"The boy hit the ball.", "பையன் பந்தை அடித்தான்."},
+      {"She shut the window.", "அவள் ஜன்னலை மூடினாள்."},
+      {"He set the table.", "அவன் மேசையை அமைத்தான்."},
+      {"It hurt my leg.", "அது என் காலைக் காயப்படுத்தியது."},
+      {"The storm spread fear.", "புயல் பயத்தைப் பரப்பியது."},
+      // The -s form, the other persons and an auxiliary keep the present or their own tense.
+      {"He reads the newspaper.", "அவன் செய்தித்தாளைப் படிக்கிறான்."},
+      {"I read the newspaper.", "நான் செய்தித்தாளைப் படிக்கிறேன்."},
+      {"We read the book.", "நாம் புத்தகத்தைப் படிக்கிறோம்."},
+      {"They cut the tree.", "அவை மரத்தை வெட்டுகின்றன."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
