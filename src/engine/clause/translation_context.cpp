@@ -20,6 +20,8 @@ void TranslationContext::OnSentenceEntry() {
   Word.PronounSeen = false;
   Clause.ThreeWordPattern = false;
   Clause.OwnSubjectClass = 0;
+  Clause.EmphaticSubject = false;
+  Clause.ReflexiveObject = false;
 }
 
 void TranslationContext::OnSentenceWordsStart(int subClause) {

@@ -22,9 +22,9 @@ constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
 bool IsReflexivePreposition(const std::string& word) {
-  return IsOneOf(
-      word, {"with", "of", "to",    "till",    "in",     "since",  "after",   "among", "than",  "oto", "ofor",
-             "for",  "at", "below", "beneath", "beyond", "within", "against", "about", "balso", "as"});
+  return IsOneOf(word, {"with",   "of",      "to",    "till",  "in", "since", "after",   "among",
+                        "than",   "oto",     "ofor",  "for",   "at", "below", "beneath", "beyond",
+                        "within", "against", "about", "balso", "as", "ohas"});
 }
 
 // The extra sense number a reflexive pronoun takes from the word after it.
@@ -52,6 +52,16 @@ bool RefersToOwnSubject(const WordCall& call, int ownSubjectClass) {
   for (const Possessive& p : kThirdPerson)
     if (call.s1 == p.word) return ownSubjectClass == p.subjectClass;
   return false;
+}
+
+// The sense of a reflexive that is its verb's object: the stem that takes the accusative (என்னை,
+// நம்மை, உன்னை, தன்னை, தங்களை); nothing for any other word.
+std::optional<int> ObjectReflexiveSense(const std::string& word, const UserOptions& options) {
+  if (IsOneOf(word, {"myself", "himself", "herself", "itself"})) return 5;
+  if (IsOneOf(word, {"ourself", "ourselves"})) return options.OFPerP == 0 ? 5 : 6;
+  if (word == "yourself") return options.OYou == 0 ? 7 : 8;
+  if (IsOneOf(word, {"themself", "themselves"})) return 7;
+  return std::nullopt;
 }
 
 // The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
@@ -161,6 +171,9 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
     default:
       break;
   }
+
+  if (clause.ReflexiveObject && call.part != Constituent::Subject)
+    if (const std::optional<int> own = ObjectReflexiveSense(s1, options)) sense = own;
 
   word.LastPronounSense = sense.value_or(0);
   if (clause.ThreeWordPattern) sense = 7;
@@ -280,8 +293,9 @@ void WordTranslator::CommonTail(WordCall& call) {
           ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase) {
           word.AndCase = false;
-        } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",
-                                      "themself", "itself"})) {
+        } else if (clause.ReflexiveObject ||
+                   !IsOneOf(call.s1, {"myself", "ourself", "ourselves", "yourself", "himself", "herself",
+                                      "theirself", "themself", "themselves", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();

@@ -263,11 +263,13 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
         last && clause.Mood > Mood::Statement &&
         (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbCount == 1));
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == Constituent::Subject;
+    // A reflexive that stressed the subject was taken out: the subject's last word takes ஏ.
+    const bool stressed = last && part == Constituent::Subject && clause.EmphaticSubject;
     bool ending = false;
     if (questionEnding) {
       t = JoinSuffix(context_, t, kAa.str(), 2);
       ending = true;
-    } else if (exclamation) {
+    } else if (exclamation || stressed) {
       t = JoinSuffix(context_, t, kEe.str(), 0);
       ending = true;
     } else if (work.call.SubClause == -1 && clause.Mood > Mood::Statement) {

@@ -1,5 +1,5 @@
-// The possessive that refers back to its own clause's subject, and the tense of a verb whose past
-// is its base form, through the Translate command with the shipped dictionary.
+// The possessive that refers back to its own clause's subject, reflexive pronouns, and the tense of
+// a verb whose past is its base form, through the Translate command with the shipped dictionary.
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -40,6 +40,53 @@ TEST_F(ReflexiveMendsTest, OnlyTheClausesOwnSubjectCounts) {
   const ExpectedTamil cases[] = {
       {"He came home and ate his food.", "அவன் வீட்டுக்கு வந்து அவனுடைய உணவைச் சாப்பிட்டான்."},
       {"She smiled when she saw her mother.", "அவள் தன் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// A reflexive right after its verb is the verb's object: the stem of the subject's person in the
+// accusative, and the verb in its -க்கொள் form, in every tense and with negation or a question.
+TEST_F(ReflexiveMendsTest, AReflexiveObjectTakesTheKolForm) {
+  const ExpectedTamil cases[] = {
+      {"She hurt herself.", "அவள் தன்னைக் காயப்படுத்திக்கொண்டாள்."},
+      {"He cut himself.", "அவன் தன்னை வெட்டிக்கொண்டான்."},
+      {"He washed himself.", "அவன் தன்னைக் கழுவிக்கொண்டான்."},
+      {"She saw herself in the mirror.", "அவள் கண்ணாடியில் தன்னைப் பார்த்துக்கொண்டாள்."},
+      {"They introduced themselves.", "அவை தங்களை அறிமுகப்படுத்திக்கொண்டன."},
+      {"We hurt ourselves.", "நாம் நம்மைக் காயப்படுத்திக்கொள்கிறோம்."},
+      {"You will hurt yourself.", "நீ உன்னைக் காயப்படுத்திக்கொள்வாய்."},
+      {"He did not hurt himself.", "அவன் தன்னைக் காயப்படுத்திக்கொள்ளவில்லை."},
+      {"Did he hurt himself?", "அவன் தன்னைக் காயப்படுத்திக்கொண்டானா?"},
+      {"He was hurting himself.", "அவன் தன்னைக் காயப்படுத்திக்கொண்டு இருந்தான்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// A reflexive after the subject or at the end of the clause stresses the subject, which takes ஏ
+// (நாமே, அவளே, ரவியே); the reflexive itself is not translated. A noun subject takes the reflexive
+// of its own gender and number.
+TEST_F(ReflexiveMendsTest, AStressingReflexiveGivesTheSubjectEe) {
+  const ExpectedTamil cases[] = {
+      {"I made this cake myself.", "நானே இந்த கேக்கைச் செய்தேன்."},
+      {"You did it yourself.", "நீயே அதனைச் செய்தாய்."},
+      {"She herself told me.", "அவளே என்னிடம் சொன்னாள்."},
+      {"He will do it himself.", "அவனே அதனைச் செய்வான்."},
+      {"Ravi cooked the food himself.", "ரவியே உணவைச் சமைத்தான்."},
+      {"Priya painted the wall herself.", "பிரியாவே சுவரை வண்ணம் பூசினாள்."},
+      {"The children cleaned the room themselves.", "குழந்தைகளே அறையைச் சுத்தம் செய்தார்கள்."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// After a preposition a reflexive is the stem with the case the preposition gives: தனக்கு, never
+// தன்னுக்கு; தனக்காக, தன்னுடன், தன்னிடம்.
+TEST_F(ReflexiveMendsTest, AReflexiveAfterAPrepositionTakesItsCase) {
+  const ExpectedTamil cases[] = {
+      {"He bought himself a car.", "அவன் தனக்கு ஒரு காரை வாங்கினான்."},
+      {"She bought a gift for herself.", "அவள் தனக்காக ஒரு பரிசை வாங்கினாள்."},
+      {"He is angry with himself.", "அவன் தன்னுடன் கோபமாக இருக்கிறான்."},
+      {"She spoke to herself.", "அவள் தன்னிடம் பேசினாள்."},
+      {"I was thinking about myself.", "நான் என்னைப் பற்றி யோசித்துக்கொண்டு இருந்தேன்."},
   };
   ExpectEachTranslated(cases);
 }
