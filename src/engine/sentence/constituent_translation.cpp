@@ -58,8 +58,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
       TranslateWords(work, Constituent::Rest, text);  // it is no Tamil subject: எனக்கு, not நானுக்கு
     else
       TranslateWords(work, part, text);
-    if (part == Constituent::Subject)
-      clause.OwnSubjectClass = TrimmedBlanks(text).empty() ? SubjectClass::Unknown : clause.SubjectClass;
+    if (part == Constituent::Subject) clause.OwnSubjectClass = OwnSubjectClass();
     Render(work, part);
   }
 
@@ -154,6 +153,15 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
     text = tail + " " + text;
   }
   if (!TrimmedBlanks(work.heldSubjectText).empty()) text = work.heldSubjectText + " " + text;
+}
+
+// The class of the subject words just translated when one of them names a person or thing; none
+// for a clause without subject words, or with only a connector left at its head ("so" of "so let us
+// walk"), where the class is still the previous clause's.
+int ConstituentTranslator::OwnSubjectClass() const {
+  for (const WordRecord& record : context_.WordRecords.Items())
+    if (record.nid >= Nid::FirstSingular && record.nid <= Nid::NonHuman) return context_.Clause.SubjectClass;
+  return SubjectClass::Unknown;
 }
 
 // A subject that is only a demonstrative, "it" or "they" is left out, and the pronoun that the
