@@ -122,6 +122,11 @@ std::optional<WordRow> FirstPresentParticipleRow(Dictionary& dictionary, const S
   return ReadFirstWordRow(dictionary, LookupTable::Word, query, {wordid});
 }
 
+bool HasOwnPastRow(Dictionary& dictionary, const SqlValue& wordid) {
+  static const SqlQuery query("SELECT count(*) FROM word WHERE wordid = ? AND vid = 1 AND tense = 1");
+  return Count(dictionary, query, {wordid}) > 0;
+}
+
 int CountWordRows(Dictionary& dictionary, const std::string& eword) {
   static const SqlQuery query("SELECT count(*) FROM word WHERE eword = ?");
   return Count(dictionary, query, {eword});

@@ -53,6 +53,9 @@ WordSearch FindWordRow(Dictionary& dictionary, const std::string& word);
 
 // The first row of word with this word id, vid 2 and tense 3: the verb's present participle.
 std::optional<WordRow> FirstPresentParticipleRow(Dictionary& dictionary, const SqlValue& wordid);
+// A row of word with this word id, vid 1 and tense 1: the verb has a past form of its own (came),
+// unlike a verb whose past is its base form (hurt, read, put).
+bool HasOwnPastRow(Dictionary& dictionary, const SqlValue& wordid);
 // Rows of word whose eword equals the word.
 int CountWordRows(Dictionary& dictionary, const std::string& eword);
 

@@ -36,7 +36,7 @@ inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
 }};
 
 // Pronouns with their dative, benefactive and instrumental forms.
-inline constexpr std::array<FixedSuffixJoin, 19> kPronounPairs{{
+inline constexpr std::array<FixedSuffixJoin, 23> kPronounPairs{{
     {{239, 139}, {224, 130, 232, 163, 232}, {239, 241, 130, 232, 163, 232}},       // nda m
     {{239, 139}, {224, 130, 176}, {239, 241, 130, 176}},                           //
     {{224, 161}, {224, 130, 232, 163, 232}, {224, 249, 130, 232, 163, 232}},       // u n
@@ -56,6 +56,11 @@ inline constexpr std::array<FixedSuffixJoin, 19> kPronounPairs{{
     {{220, 182}, {221, 153}, {220, 238, 249, 163, 153}},                           // a tu + aa l
     {{239, 163, 139}, {221, 153}, {239, 139, 241, 163, 153}},                      // ndaa m + aa l
     {{239, 163, 131, 232, 156}, {221, 153}, {226, 131, 232, 247, 163, 153}},       // ndaa ng ka ll + aa l
+    // The reflexive stems shorten before the dative as u n does: tanakku, tamakku.
+    {{238, 161}, {224, 130, 176}, {238, 249, 130, 176}},                      // ta n
+    {{238, 161}, {224, 130, 232, 163, 232}, {238, 249, 130, 232, 163, 232}},  //
+    {{238, 139}, {224, 130, 176}, {238, 241, 130, 176}},                      // ta m
+    {{238, 139}, {224, 130, 232, 163, 232}, {238, 241, 130, 232, 163, 232}},  //
 }};
 
 // Number words.

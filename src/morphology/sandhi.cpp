@@ -22,10 +22,16 @@ constexpr TamTableWord kKaaKa{232, 163, 232};             // kaa ka
 constexpr TamTableWord kKirru{65, 193};                   // ki rru
 constexpr TamTableWord kKinrru{65, 161, 193};             // ki n rru
 constexpr TamTableWord kKonttu{170, 232, 163, 135, 180};  // ko nn ttu
+constexpr TamTableWord kKoll{170, 232, 163, 156};         // ko ll, the auxiliary of ko nn ttu
 constexpr TamTableWord kDeadK{130};                       // k
 constexpr int kConsonantY = 11;
 
-// Doubled-stop kutriyalukaram endings after which ko nn ttu takes a k.
+// ko nn ttu, or the auxiliary ko ll it is the participle of: a verbal participle joins both alike.
+bool IsKonttuOrKoll(const std::string& s) {
+  return kKonttu == s || kKoll == s;
+}
+
+// Doubled-stop kutriyalukaram endings after which ko nn ttu (and ko ll) takes a k.
 constexpr TamTableWord kDoubledStopEndings[] = {
     {130, 176}, {132, 178}, {134, 180}, {136, 182}, {138, 185}, {159, 193},
 };
@@ -88,7 +94,7 @@ std::string JoinOther(const std::string& F, const std::vector<std::string>& f, c
     if (s1.cc < 1) return F + S;
     return F + Dead(s1.cc) + S;
   }
-  if (kKonttu == S) {
+  if (IsKonttuOrKoll(S)) {
     const std::string lastTwo = JoinLetters(f, n - 2, n - 1);
     for (const auto& ending : kDoubledStopEndings)
       if (n >= 2 && ending == lastTwo) return F + kDeadK.str() + S;
@@ -119,7 +125,8 @@ std::string Tamil_Concat(std::string& FirstStr, std::string& SecStr) {
   const std::string sRest = JoinLetters(s, 1, static_cast<int>(s.size()) - 1);
 
   // A participle ending in a dead y doubles the k of ko nn ttu: poo y k ko nn ttu.
-  if (kKonttu == SecStr && l1.cls == "M" && l1.cc == kConsonantY) return FirstStr + kDeadK.str() + SecStr;
+  if (IsKonttuOrKoll(SecStr) && l1.cls == "M" && l1.cc == kConsonantY)
+    return FirstStr + kDeadK.str() + SecStr;
   const bool firstConsonant = l1.cls == "M" || l1.cls == "K" || l1.cls == "k";
   if (firstConsonant && (s1.cls == "U" || s1.cls == "u"))
     return JoinConsonantVowel(FirstStr, f, l1, sRest, s1);

@@ -50,6 +50,7 @@ class ClauseAnalyzer {
   void SettleNegationAndTense(ClauseRun& run, std::string& ss);
   void ApplyTenseRules(const ClauseRun& run, int w, int n);
   void ApplyOneWordTense(const ClauseRun& run, int n);
+  bool IsBarePastOfThirdSingular(const std::string& word);
   void JoinClauseParts(ClauseRun& run, const std::string& ss, int keptWords);
   void RecognisePoliteImperative(const ClauseRun& run);
 

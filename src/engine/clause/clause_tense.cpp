@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "dictionary/word_lookups.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
@@ -154,6 +155,8 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
     // The -s form ("runs", "puts") is the simple present whatever an earlier clause or sentence
     // was: taking the previous part's code turned "the dog runs" after "the boy fell" into a past.
     clause.TenseCode = TenseCode::Present;
+  } else if (IsBarePastOfThirdSingular(word)) {
+    clause.TenseCode = TenseCode::Past;
   } else if (context_.Options.OTense == 2) {
     if (OneOf(clause.PrevPartTense, {TenseCode::Modal1, TenseCode::Modal2}))
       clause.PrevPartTense = TenseCode::None;
@@ -162,6 +165,18 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
   } else {
     clause.TenseCode = comeForm ? TenseCode::Present : TenseCode::Present + context_.Options.OTense;
   }
+}
+
+// A third person singular present takes -s: after the clause's own "he", "she", "it" or a noun of
+// one, a bare form can only be the past, where that past is the base form itself ("he hurt
+// himself", "she put on her coat"). A verb with a past of its own (come: came) stays with the
+// preference.
+bool ClauseAnalyzer::IsBarePastOfThirdSingular(const std::string& word) {
+  if (!OneOf(context_.Clause.OwnSubjectClass, {Nid::Masculine, Nid::Feminine, Nid::NonHuman})) return false;
+  if (context_.Word.SubjectAnd) return false;
+  const std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, word);
+  if (!row || row->vid.value_or(Vid::None) != Vid::VerbForm || row->wordid.IsNull()) return false;
+  return !HasOwnPastRow(dictionary_, row->wordid);
 }
 
 void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {

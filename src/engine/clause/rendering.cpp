@@ -82,6 +82,13 @@ bool IsObjectPronoun(const std::string& word) {
   return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
 }
 
+// A reflexive that took a case as its verb's object or recipient (தன்னை, தனக்கு) doubles a stop
+// after it as an object pronoun does.
+bool IsReflexivePronoun(const std::string& word) {
+  return IsOneOf(word, {"myself", "ourself", "ourselves", "yourself", "himself", "herself", "itself",
+                        "themself", "themselves"});
+}
+
 // The pronoun's form ends in the accusative ai or the dative ku.
 bool EndsInAccusativeOrDative(const std::string& tword) {
   return GetVowelIdx(LastLetters(tword, 1)) == kVowelAi || LastLetters(tword, 2) == kUkku.str().substr(1);
@@ -308,7 +315,9 @@ class Renderer {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
     if (DoublesByItsForm(i)) return true;
-    if (IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword) && !b.tword.empty()) return true;
+    if ((IsObjectPronoun(a.eword) || IsReflexivePronoun(a.eword)) && EndsInAccusativeOrDative(a.tword) &&
+        !b.tword.empty())
+      return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
       return true;

@@ -19,6 +19,9 @@ void TranslationContext::OnSentenceEntry() {
   Clause.RightConjunct = false;
   Word.PronounSeen = false;
   Clause.ThreeWordPattern = false;
+  Clause.OwnSubjectClass = 0;
+  Clause.EmphaticSubject = false;
+  Clause.ReflexiveObject = false;
 }
 
 void TranslationContext::OnSentenceWordsStart(int subClause) {

@@ -49,6 +49,17 @@ struct ClauseContext {
   // word translation; 0 per sentence (sub-clause 0) and when a sub-sentence opens with question
   // words.
   int SubjectClass = 0;
+  // SubjectClass of the clause's own subject words once they are translated, 0 when the clause
+  // shows no subject of its own: a possessive of the same person refers back to it (தன்). Set by
+  // constituent translation after the subject; 0 per sentence.
+  int OwnSubjectClass = 0;
+  // A reflexive stresses the clause's subject (we did it ourselves), which takes ஏ; the
+  // reflexive itself was taken out. Set by the reflexive phase for each simple clause; false per
+  // sentence.
+  bool EmphaticSubject = false;
+  // A reflexive is the object of the clause's verb (he hurt himself): it takes the accusative of
+  // its stem (தன்னை) and the verb its -க்கொள் form. Set and reset as EmphaticSubject.
+  bool ReflexiveObject = false;
   // Nid of the first noun met in the clause, or SubjectClass::Reordered: set by the sentence
   // translator, clause analysis and word translation; 0 at window load, per sentence as
   // SubjectClass, and per clause part.

@@ -89,6 +89,7 @@ class WordTranslator final : public HeldWordReader {
 
   // Verb phase steps.
   void FindVerbSource(WordCall& call);
+  void TakeReflexiveForm(WordCall& call);
   void BuildStoredStemForm(WordCall& call);
   void NormaliseVerbSetting(WordCall& call);
   void ChooseFormKind(WordCall& call);

@@ -19,11 +19,13 @@ namespace {
 constexpr TamTableWord kKall{232, 156};                          // கள்
 constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்டே
 constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
+constexpr TamTableWord kTan{238, 161};                           // தன்
+constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
 bool IsReflexivePreposition(const std::string& word) {
-  return IsOneOf(
-      word, {"with", "of", "to",    "till",    "in",     "since",  "after",   "among", "than",  "oto", "ofor",
-             "for",  "at", "below", "beneath", "beyond", "within", "against", "about", "balso", "as"});
+  return IsOneOf(word, {"with",   "of",      "to",    "till",  "in", "since", "after",   "among",
+                        "than",   "oto",     "ofor",  "for",   "at", "below", "beneath", "beyond",
+                        "within", "against", "about", "balso", "as", "ohas"});
 }
 
 // The extra sense number a reflexive pronoun takes from the word after it.
@@ -35,6 +37,32 @@ int ReflexiveOffset(const std::string& next) {
 bool IsNounLike(const RowCodes& row) {
   return (row.nid > Nid::None && row.oid <= Oid::Adjective) ||
          (row.nid == Nid::None && row.oid == Oid::Adjective);
+}
+
+// A third-person possessive before its noun whose person, number and gender are those of the
+// clause's own subject refers back to that subject: தன், plural தங்கள் ("he lost his purse": அவன்
+// தன் பணப்பையை, never அவனுடைய). Another person's possessive ("she met his brother") stays.
+bool RefersToOwnSubject(const WordCall& call, int ownSubjectClass) {
+  if (call.part == Constituent::Subject || !call.HasNext() || !IsNounLike(call.NextRow)) return false;
+  struct Possessive {
+    const char* word;
+    int subjectClass;
+  };
+  static constexpr Possessive kThirdPerson[] = {
+      {"his", Nid::Masculine}, {"her", Nid::Feminine}, {"its", Nid::NonHuman}, {"their", Nid::Plural}};
+  for (const Possessive& p : kThirdPerson)
+    if (call.s1 == p.word) return ownSubjectClass == p.subjectClass;
+  return false;
+}
+
+// The sense of a reflexive that is its verb's object: the stem that takes the accusative (என்னை,
+// நம்மை, உன்னை, தன்னை, தங்களை); nothing for any other word.
+std::optional<int> ObjectReflexiveSense(const std::string& word, const UserOptions& options) {
+  if (IsOneOf(word, {"myself", "himself", "herself", "itself"})) return 5;
+  if (IsOneOf(word, {"ourself", "ourselves"})) return options.OFPerP == 0 ? 5 : 6;
+  if (word == "yourself") return options.OYou == 0 ? 7 : 8;
+  if (IsOneOf(word, {"themself", "themselves"})) return 7;
+  return std::nullopt;
 }
 
 // The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
@@ -168,9 +196,14 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       break;
   }
 
+  if (clause.ReflexiveObject && call.part != Constituent::Subject)
+    if (const std::optional<int> own = ObjectReflexiveSense(s1, options)) sense = own;
+
   word.LastPronounSense = sense.value_or(0);
   if (clause.ThreeWordPattern) sense = 7;
   if (sense) SenseQuery(call, *sense);
+  if (RefersToOwnSubject(call, clause.OwnSubjectClass))
+    call.WorkingRow.tword = call.WorkingRow.nid == Nid::Plural ? kTangal.str() : kTan.str();
 
   if (call.HasNext() && !call.NoPossessiveEnding &&
       IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula)
@@ -291,8 +324,9 @@ void WordTranslator::CommonTail(WordCall& call) {
           ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase) {
           word.AndCase = false;
-        } else if (!IsOneOf(call.s1, {"myself", "ourself", "yourself", "himself", "herself", "theirself",
-                                      "themself", "itself"})) {
+        } else if (clause.ReflexiveObject ||
+                   !IsOneOf(call.s1, {"myself", "ourself", "ourselves", "yourself", "himself", "herself",
+                                      "theirself", "themself", "themselves", "itself"})) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();

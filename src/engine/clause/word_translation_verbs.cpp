@@ -26,6 +26,7 @@ namespace {
 // The Tamil this file writes.
 constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};  // அதில்லை
 constexpr TamTableWord kIru{222, 188};                    // இரு
+constexpr TamTableWord kKol{170, 232, 163, 156};          // கொள்
 constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
 // The negative imperative's endings after the infinitive's a lengthened to aa (vara -> varaatee).
 constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
@@ -118,6 +119,20 @@ void WordTranslator::FindVerbSource(WordCall& call) {
   } else if (format == 1) {
     call.SPTrans = verb->trans;
   }
+}
+
+// A verb whose object is a reflexive takes its -க்கொள் form (தன்னைக் காயப்படுத்திக்கொண்டான்): its
+// verbal participle with கொள், which the generator conjugates as the auxiliary it ends in.
+void WordTranslator::TakeReflexiveForm(WordCall& call) {
+  if (!context_.Clause.ReflexiveObject || call.part != Constituent::VerbGroup || call.StoredStemPath ||
+      call.root.empty())
+    return;
+  VerbGenerator generator(dictionary_, context_.Flags);
+  int transitive = call.Transitive, spTrans = call.SPTrans;
+  std::string root = call.root;
+  call.root = Concat(ContiPreFix(generator, root, transitive, spTrans), kKol.str());
+  call.Transitive = VerbClass::Weak;
+  call.SPTrans = 0;
 }
 
 void WordTranslator::NormaliseVerbSetting(WordCall& call) {
@@ -217,6 +232,7 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
 
 bool WordTranslator::TranslateVerb(WordCall& call) {
   FindVerbSource(call);
+  TakeReflexiveForm(call);
   ClauseContext& clause = context_.Clause;
   const UserOptions& options = context_.Options;
 

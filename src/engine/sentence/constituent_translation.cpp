@@ -58,6 +58,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
       TranslateWords(work, Constituent::Rest, text);  // it is no Tamil subject: எனக்கு, not நானுக்கு
     else
       TranslateWords(work, part, text);
+    if (part == Constituent::Subject) clause.OwnSubjectClass = OwnSubjectClass();
     Render(work, part);
   }
 
@@ -160,6 +161,15 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
     text = tail + " " + text;
   }
   if (!TrimmedBlanks(work.heldSubjectText).empty()) text = work.heldSubjectText + " " + text;
+}
+
+// The class of the subject words just translated when one of them names a person or thing; none
+// for a clause without subject words, or with only a connector left at its head ("so" of "so let us
+// walk"), where the class is still the previous clause's.
+int ConstituentTranslator::OwnSubjectClass() const {
+  for (const WordRecord& record : context_.WordRecords.Items())
+    if (record.nid >= Nid::FirstSingular && record.nid <= Nid::NonHuman) return context_.Clause.SubjectClass;
+  return SubjectClass::Unknown;
 }
 
 // A subject that is only a demonstrative, "it" or "they" is left out, and the pronoun that the
@@ -270,11 +280,13 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
         last && clause.Mood > Mood::Statement &&
         (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbCount == 1));
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == Constituent::Subject;
+    // A reflexive that stressed the subject was taken out: the subject's last word takes ஏ.
+    const bool stressed = last && part == Constituent::Subject && clause.EmphaticSubject;
     bool ending = false;
     if (questionEnding) {
       t = JoinSuffix(context_, t, kAa.str(), 2);
       ending = true;
-    } else if (exclamation) {
+    } else if (exclamation || stressed) {
       t = JoinSuffix(context_, t, kEe.str(), 0);
       ending = true;
     } else if (work.call.SubClause == -1 && clause.Mood > Mood::Statement) {

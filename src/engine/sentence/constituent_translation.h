@@ -56,6 +56,7 @@ class ConstituentTranslator {
   std::string Analyse(Work& work, Constituent part, AntecedentMemory& memory);
   void QuestionPhrases(Work& work, Constituent part, std::string& text);
   void PronounReference(Work& work, std::string& text);
+  int OwnSubjectClass() const;
   void TranslateWords(Work& work, Constituent part, const std::string& text);
   void ConditionalFlags(std::vector<std::string>& words);
   void Render(Work& work, Constituent part);

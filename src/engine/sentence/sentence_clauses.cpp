@@ -10,6 +10,7 @@
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/preposition_senses.h"
+#include "engine/sentence/reflexive_pronouns.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
@@ -71,6 +72,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (env.givenCut) {
     Constituents parts = CutConstituents(call, words, mood, context);
     TakeGivenCut(*env.givenCut, parts);
+    MarkReflexivePronouns(call, parts, context.Clause);
     const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
     if (frame) MoveThingToRest(*frame, parts);
     return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
@@ -96,6 +98,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
+  MarkReflexivePronouns(call, parts, context.Clause);
   const bool countAsked = !words.empty() && words.front() == "howmany";
   if (const auto existential = whQuestion && !countAsked ? std::nullopt : FindExistential(call, words)) {
     parts = ExistentialParts(*existential);

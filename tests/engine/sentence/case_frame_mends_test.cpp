@@ -72,7 +72,7 @@ TEST_F(CaseFrameMendsTest, TheOneToldOrAskedTakesIdam) {
   const ExpectedTamil cases[] = {
       {"She told the teacher the news.", "அவள் ஆசிரியரிடம் செய்தியைச் சொன்னாள்."},
       {"I asked the teacher a question.", "நான் ஆசிரியரிடம் ஒரு கேள்வியைக் கேட்டேன்."},
-      {"He spoke to his father.", "அவன் அவனுடைய தந்தையிடம் பேசினான்."},
+      {"He spoke to his father.", "அவன் தன் தந்தையிடம் பேசினான்."},
       {"We talked to the doctor.", "நாம் மருத்துவரிடம் பேசினோம்."},
       {"I told her the truth.", "நான் அவளிடம் உண்மையைச் சொன்னேன்."},
       {"She asked me.", "அவள் என்னிடம் கேட்டாள்."},

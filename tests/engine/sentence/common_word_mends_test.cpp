@@ -33,7 +33,7 @@ TEST_F(CommonWordMendsTest, VerbsInTheirTenses) {
       {"He updated the database.", "அவன் தரவுத்தளத்தைப் புதுப்பித்தான்."},
       {"He will withdraw the money.", "அவன் பணத்தைத் திரும்பப் பெறுவான்."},
       {"We acquired a new house.", "நாம் ஒரு புதிய வீட்டைப் பெற்றோம்."},
-      {"He registered his name.", "அவன் அவனுடைய பெயரைப் பதிவு செய்தான்."},
+      {"He registered his name.", "அவன் தன் பெயரைப் பதிவு செய்தான்."},
       {"She quoted the poet.", "அவள் கவிஞரை மேற்கோள் காட்டினாள்."},
       {"The species survived.", "இனம் உயிர் பிழைத்தது."},
   };

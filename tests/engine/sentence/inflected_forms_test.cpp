@@ -17,7 +17,7 @@ TEST_F(InflectedFormsTest, FormsTranslateWithoutAMissingWord) {
   };
   const Case cases[] = {
       {"this is the biggest house.", "இது மிகப் பெரிய வீடு. "},
-      {"he is taller than his brother.", "அவன் அவனுடைய சகோதரனைவிட உயரமாக இருக்கிறான். "},
+      {"he is taller than his brother.", "அவன் தன் சகோதரனைவிட உயரமாக இருக்கிறான். "},
       {"the tallest boy came.", "மிக உயரமான பையன் வந்தான். "},
       {"the firemen came.", "தீயணைப்பு வீரர்கள் வந்தார்கள். "},
       {"the bacteria grew.", "பாக்டீரியாக்கள் வளர்ந்தன. "},

@@ -30,7 +30,7 @@ TEST_F(NounCaseJoinsTest, FinalYTakesTheDativeWithoutU) {
   const ExpectedTamil cases[] = {
       {"I gave food to my mother.", "நான் என் தாய்க்கு உணவைக் கொடுத்தேன்."},
       {"I bought this for my mother.", "நான் என் தாய்க்காக இதனை வாங்கினேன்."},
-      {"He wrote a letter to his mother.", "அவன் அவனுடைய தாய்க்கு ஒரு கடிதத்தை எழுதினான்."},
+      {"He wrote a letter to his mother.", "அவன் தன் தாய்க்கு ஒரு கடிதத்தை எழுதினான்."},
       {"I saw the dog.", "நான் நாயைப் பார்த்தேன்."},
   };
   ExpectEachTranslated(cases);

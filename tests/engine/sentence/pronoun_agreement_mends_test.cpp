@@ -64,7 +64,7 @@ TEST_F(PronounAgreementMendsTest, ThePronounBeforeABareNounIsTheRecipient) {
 // form, as an opening "when" clause does.
 TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
   const ExpectedTamil cases[] = {
-      {"She smiled when she saw her mother.", "அவள் அவள் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
+      {"She smiled when she saw her mother.", "அவள் தன் தாயைப் பார்த்தபோது அவள் புன்னகை செய்தாள்."},
       {"The lights went out when the storm came.", "புயல் வந்தபோது விளக்குகள் வெளியே போயின."},
       {"He was sleeping while we were talking.", "நாம் பேசிக்கொண்டு இருந்தபோது அவன் தூங்கிக்கொண்டு இருந்தான்."},
       {"While I was cooking, the phone rang.", "நான் சமைத்துக்கொண்டு இருந்தபோது தொலைபேசி ஒலித்தது."},

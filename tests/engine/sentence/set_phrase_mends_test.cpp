@@ -19,7 +19,7 @@ TEST_F(SetPhraseMendsTest, PhrasalVerbKeepsTenseAndPerson) {
       {"I will look after the dog.", "நான் நாயைக் கவனித்துக்கொள்வேன்."},
       {"He has given up.", "அவன் கைவிட்டிருக்கிறான்."},
       {"We found out the truth.", "நாம் உண்மையைக் கண்டுபிடித்தோம்."},
-      {"He puts on his shoes.", "அவன் அவனுடைய காலணிகளை அணிகிறான்."},
+      {"He puts on his shoes.", "அவன் தன் காலணிகளை அணிகிறான்."},
       {"I am looking for my keys.", "நான் என் சாவிகளைத் தேடிக்கொண்டு இருக்கிறேன்."},
       {"We ran out of sugar.", "நாம் சர்க்கரையைத் தீர்த்துவிட்டோம்."},
       {"We gave back the books.", "நாம் புத்தகங்களைத் திருப்பிக் கொடுத்தோம்."},
@@ -83,7 +83,7 @@ TEST_F(SetPhraseMendsTest, PrepositionalVerbGivesItsCase) {
       {"She replied to my letter.", "அவள் என் கடிதத்துக்குப் பதில் சொன்னாள்."},
       {"We talked about the film.", "நாம் திரைப்படத்தைப் பற்றிப் பேசினோம்."},
       {"It depends on the weather.", "அது வானிலையைச் சார்ந்திருக்கிறது."},
-      {"He looks like his father.", "அவன் அவனுடைய தந்தையைப் போல் இருக்கிறான்."},
+      {"He looks like his father.", "அவன் தன் தந்தையைப் போல் இருக்கிறான்."},
       {"We were waiting for the bus.", "நாம் பேருந்துக்குக் காத்திருந்துகொண்டு இருந்தோம்."},
   };
   ExpectEachTranslated(cases);
@@ -103,7 +103,7 @@ TEST_F(SetPhraseMendsTest, SetPhraseIsOneWord) {
       {"He laughed at first.", "அவன் முதலில் சிரித்தான்."},
       {"Go to bed.", "படுக்கைக்குப் போ."},
       {"The children ran out of the class.", "குழந்தைகள் வகுப்பிலிருந்து ஓடினார்கள்."},
-      {"He ran out of his house.", "அவன் அவனுடைய வீட்டிலிருந்து ஓடினான்."},
+      {"He ran out of his house.", "அவன் தன் வீட்டிலிருந்து ஓடினான்."},
   };
   ExpectEachTranslated(cases);
 }

@@ -30,7 +30,7 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"He laughed at first.", "அவன் முதலில் சிரித்தான்."},
       {"He came as usual.", "அவன் வழக்கம்போல் வந்தான்."},
       {"She sings once again.", "அவள் மீண்டும் பாடுகிறாள்."},
-      {"He came together with his friend.", "அவன் அவனுடைய நண்பருடன் சேர்ந்து வந்தான்."},
+      {"He came together with his friend.", "அவன் தன் நண்பருடன் சேர்ந்து வந்தான்."},
       {"The school is far from my house.", "பள்ளி என் வீட்டிலிருந்து தொலைவில் இருக்கிறது."},
       {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
       {"She sang as well.", "அவள் கூடப் பாடினாள்."},

@@ -97,7 +97,7 @@ TEST_F(VerbPhraseMendsTest, BecomeWithAnAdjective) {
       {"I became tired.", "நான் களைப்பாக ஆனேன்."},
       {"He became very angry.", "அவன் மிகவும் கோபமாக ஆனான்."},
       {"He became a doctor.", "அவன் ஒரு மருத்துவராக ஆனான்."},
-      {"He is as tall as his father.", "அவன் அவனுடைய தந்தையை போலவே உயரமாக இருக்கிறான்."},
+      {"He is as tall as his father.", "அவன் தன் தந்தையை போலவே உயரமாக இருக்கிறான்."},
   };
   ExpectEachTranslated(cases);
 }

@@ -61,7 +61,7 @@ TEST_F(WordSenseMendsTest, AdjectiveAfterBeIsAState) {
 TEST_F(WordSenseMendsTest, APhraseKeepsItsCaseOnItsOwnNoun) {
   const ExpectedTamil cases[] = {
       {"He goes to the temple with his mother every Monday.",
-       "அவன் அவனுடைய தாயுடன் கோயிலுக்கு ஒவ்வொரு திங்கள்கிழமையும் போகிறான்."},
+       "அவன் தன் தாயுடன் கோயிலுக்கு ஒவ்வொரு திங்கள்கிழமையும் போகிறான்."},
       {"We eat dinner with our grandfather every Sunday night.",
        "நாம் நம் தாத்தாவுடன் இரவு உணவு ஒவ்வொரு ஞாயிற்றுக்கிழமை இரவும் சாப்பிடுகிறோம்."},
       {"She has lived in this town for ten years.", "அவள் இந்த நகரத்தில் பத்து ஆண்டுகளாக வாழ்ந்திருக்கிறாள்."},

@@ -1,0 +1,125 @@
+#include "engine/sentence/reflexive_pronouns.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clause/clause_codes.h"
+#include "platform/byte_text.h"
+#include "platform/one_of.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+// A reflexive, the subject pronoun it belongs to, and the nid of a noun subject it may stand for
+// (0: a noun subject never takes it).
+struct Reflexive {
+  const char* word;
+  const char* pronoun;
+  int nounNid;
+};
+constexpr Reflexive kReflexives[] = {
+    {"myself", "i", 0},
+    {"ourself", "we", 0},
+    {"ourselves", "we", 0},
+    {"yourself", "you", 0},
+    {"yourselves", "you", 0},
+    {"himself", "he", Nid::Masculine},
+    {"herself", "she", Nid::Feminine},
+    {"itself", "it", Nid::NonHuman},
+    {"themself", "they", Nid::Plural},
+    {"themselves", "they", Nid::Plural},
+};
+
+const Reflexive* FindReflexive(const std::string& word) {
+  for (const Reflexive& r : kReflexives)
+    if (word == r.word) return &r;
+  return nullptr;
+}
+
+bool IsSubjectPronoun(const std::string& word) {
+  return IsOneOf(word, {"i", "we", "you", "he", "she", "it", "they"});
+}
+
+// The first looked-up row of the word, or -1.
+int RowOf(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word) return r;
+  return -1;
+}
+
+bool IsVerbWord(const SentenceCall& call, const std::string& word) {
+  const int r = RowOf(call, word);
+  return r >= 0 && call.WordAttributes.Number(r, kAttrVid) > Vid::None &&
+         call.WordAttributes.Number(r, kAttrVid) != Vid::Copula;
+}
+
+bool IsPreposition(const SentenceCall& call, const std::string& word) {
+  const int r = RowOf(call, word);
+  return r >= 0 && call.WordAttributes.Number(r, kAttrPid) == Pid::Preposition;
+}
+
+// The reflexive belongs to the subject words: the same pronoun, or a noun subject of its class
+// (a plural noun subject for themselves: the boys, the children).
+bool BelongsToSubject(const SentenceCall& call, const Reflexive& reflexive,
+                      const std::vector<std::string>& subject) {
+  if (subject.empty()) return false;
+  if (subject.size() == 1 && IsSubjectPronoun(subject.front())) return subject.front() == reflexive.pronoun;
+  if (reflexive.nounNid == 0 || IsOneOf(subject.front(), {"i", "we", "you"})) return false;
+  const int head = RowOf(call, subject.back());
+  if (head < 0) return false;
+  const int nid = call.WordAttributes.Number(head, kAttrNid);
+  const bool plural = call.WordAttributes.Text(head, kAttrByAltword) == "1" || nid == Nid::Plural;
+  if (reflexive.nounNid == Nid::Plural) return plural;
+  return !plural && nid == reflexive.nounNid;
+}
+
+std::vector<std::string> WordsOf(const std::string& phrase) {
+  const std::string trimmed = TrimmedBlanks(phrase);
+  return trimmed.empty() ? std::vector<std::string>{} : SplitAtBlanks(trimmed);
+}
+
+// A phrase without the word at index.
+std::string Without(std::vector<std::string> words, size_t index) {
+  words.erase(words.begin() + static_cast<std::ptrdiff_t>(index));
+  return JoinWithBlanks(words);
+}
+
+}  // namespace
+
+void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, ClauseContext& clause) {
+  clause.EmphaticSubject = false;
+  clause.ReflexiveObject = false;
+  std::vector<std::string> subject = WordsOf(parts.SubjectPhrase);
+
+  // "I myself saw it": the reflexive closes the subject.
+  if (subject.size() >= 2) {
+    const Reflexive* reflexive = FindReflexive(subject.back());
+    std::vector<std::string> own(subject.begin(), subject.end() - 1);
+    if (reflexive && BelongsToSubject(call, *reflexive, own)) {
+      parts.SubjectPhrase = JoinWithBlanks(own);
+      --parts.SubjectCount;
+      clause.EmphaticSubject = true;
+      return;
+    }
+  }
+
+  const std::vector<std::string> verbGroup = WordsOf(parts.VerbPhrase);
+  for (size_t i = 1; i < verbGroup.size(); ++i) {
+    const Reflexive* reflexive = FindReflexive(verbGroup[i]);
+    if (!reflexive || !BelongsToSubject(call, *reflexive, subject)) continue;
+    const std::string& before = verbGroup[i - 1];
+    if (IsVerbWord(call, before)) {
+      clause.ReflexiveObject = true;  // hurt himself
+    } else if (i + 1 == verbGroup.size() && !IsPreposition(call, before)) {
+      parts.VerbPhrase = Without(verbGroup, i);  // did it ourselves
+      --parts.VerbCount;
+      clause.EmphaticSubject = true;
+    }
+    return;
+  }
+}
+
+}  // namespace orunel
