@@ -14,7 +14,7 @@ using JoinedClauseOrderMendsTest = ShippedSentenceTest;
 TEST_F(JoinedClauseOrderMendsTest, AnAdverbAfterTheConnectorOpensTheNextClause) {
   const ExpectedTamil cases[] = {
       {"He lost his job and now he is looking for work.",
-       "அவன் அவனுடைய வேலையை இழந்தான் இப்போது அவன் வேலையைத் தேடிக்கொண்டு இருக்கிறான்."},
+       "அவன் தன் வேலையை இழந்தான் இப்போது அவன் வேலையைத் தேடிக்கொண்டு இருக்கிறான்."},
       // "another one" is one word, வேறொன்று (was இன்னொரு ஒன்றை).
       {"I broke my cup and now I am looking for another one.",
        "நான் என் கோப்பையை உடைத்தேன் இப்போது நான் வேறொன்றைத் தேடிக்கொண்டு இருக்கிறேன்."},

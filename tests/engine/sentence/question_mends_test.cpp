@@ -56,7 +56,7 @@ TEST_F(QuestionMendsTest, ThereAsAPlaceAndAPersonThatIsThere) {
 TEST_F(QuestionMendsTest, TheQuestionWordOfBeComesLast) {
   ExpectEachTranslated({
       {"What is his name?", "அவனுடைய பெயர் என்ன?"},
-      {"What is the name of this village?", "இந்த கிராமத்தின் பெயர் என்ன?"},
+      {"What is the name of this village?", "இந்தக் கிராமத்தின் பெயர் என்ன?"},
       {"What was his answer?", "அவனுடைய பதில் என்ன?"},
       {"What is in the box?", "பெட்டியில் என்ன?"},
       {"What are these?", "இவை என்ன?"},

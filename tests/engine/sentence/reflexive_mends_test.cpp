@@ -67,7 +67,7 @@ TEST_F(ReflexiveMendsTest, AReflexiveObjectTakesTheKolForm) {
 // of its own gender and number.
 TEST_F(ReflexiveMendsTest, AStressingReflexiveGivesTheSubjectEe) {
   const ExpectedTamil cases[] = {
-      {"I made this cake myself.", "நானே இந்த கேக்கைச் செய்தேன்."},
+      {"I made this cake myself.", "நானே இந்தக் கேக்கைச் செய்தேன்."},
       {"You did it yourself.", "நீயே அதனைச் செய்தாய்."},
       {"She herself told me.", "அவளே என்னிடம் சொன்னாள்."},
       {"He will do it himself.", "அவனே அதனைச் செய்வான்."},

@@ -36,7 +36,7 @@ TEST_F(StopDoublingMendsTest, AStopDoublesAfterParrri) {
       // பற்றி joined to a pronoun's stored form.
       {"I know about it.", "எனக்கு அதைப்பற்றித் தெரியும்."},
       // A vowel after it takes nothing.
-      {"He wrote about his village.", "அவன் அவனுடைய கிராமத்தைப் பற்றி எழுதினான்."},
+      {"He wrote about his village.", "அவன் தன் கிராமத்தைப் பற்றி எழுதினான்."},
   });
 }
 
