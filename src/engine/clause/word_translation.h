@@ -65,6 +65,7 @@ class WordTranslator final : public HeldWordReader {
   void TranslatePersonalPronoun(WordCall& call);
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
+  void ShapeNegatedState(WordCall& call);
   // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக.
   std::optional<WordRow> AdverbSense(const std::string& english);
   void TranslateFrom(WordCall& call);

@@ -7,6 +7,8 @@
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/mood.h"
+#include "engine/sentence/participle_states.h"
+#include "engine/sentence/predicate_adverbs.h"
 #include "engine/sentence/preposition_senses.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
@@ -59,8 +61,12 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
                                  ? Sentence
                                  : ClausePaneText{}.Shown(Sentence, context.Buffers);
-  ResolveVerbNounAmbiguity(call, words, {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords},
-                           env.newWords);
+  ResolveVerbNounAmbiguity(
+      call, words,
+      {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
+      env.newWords);
+  if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
+  PutAdverbBeforePredicate(call, words);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
   ChoosePrepositionSenses(call, words);
