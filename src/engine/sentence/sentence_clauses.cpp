@@ -54,7 +54,8 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   std::vector<std::string>& words = context.Buffers.SentenceWords;
   // Each half of a compound sentence is a whole sentence translation that comes back here; only a
   // sentence outside them starts afresh.
-  if (env.depth.BeginClausePhases() && call.SubClause == 0) ResetLeftovers(context);
+  const bool wholeSentence = env.depth.BeginClausePhases();
+  if (wholeSentence && call.SubClause == 0) ResetLeftovers(context);
 
   // The questions quote the sentence: a held passage or word shows as the English it stands for,
   // never as the engine's token.
@@ -91,7 +92,10 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
-  const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  // A half of a joined sentence may share its subject with the other half (is seven years old and
+  // goes to school), which needs the subject's own form: an age keeps the copula there.
+  if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
   if (frame) MoveThingToRest(*frame, parts);
   return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
 }

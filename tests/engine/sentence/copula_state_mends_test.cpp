@@ -64,5 +64,17 @@ TEST_F(CopulaStateMendsTest, AdverbGoesBeforeThePredicate) {
   });
 }
 
+// An age in the present is said of the one who has it, in the dative: அவனுக்குப் பத்து வயது, not
+// அவன் பத்து வயதாக இருக்கிறான். The past keeps the copula.
+TEST_F(CopulaStateMendsTest, AgeTakesTheDative) {
+  ExpectEachTranslated({
+      {"I am twenty years old.", "எனக்கு இருபது வயது."},
+      {"My son is 7 years old.", "என் மகனுக்கு 7 வயது."},
+      {"My grandmother is eighty years old.", "என் பாட்டிக்கு எண்பது வயது."},
+      {"She is not six years old.", "அவளுக்கு ஆறு வயது இல்லை."},
+      {"He was ten years old.", "அவன் பத்து வயதாக இருந்தான்."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
