@@ -65,6 +65,8 @@ inline constexpr int PresentParticiple = 3;
 inline constexpr int Auxiliary = 4;         // an auxiliary with no modal kind
 inline constexpr int ModalKind1 = 5;        // a modal auxiliary of the first kind
 inline constexpr int ModalKind2 = 6;        // a modal auxiliary of the second kind
+inline constexpr int StateNegative = 7;     // an adverb row: a state's present negative
+                                            // (open: திறக்கவில்லை)
 inline constexpr int SettledByContext = 9;  // a base form that is also a participle (come, put)
 inline constexpr int NumberWord = 11;       // a number word; the renderer merges number words
 // A noun that is a unit of measure (rupee, kilo, metre, hour): after a number it stays singular

@@ -376,6 +376,12 @@ class Renderer {
       a.tword.clear();
       return;
     }
+    // A state's own negative (திறக்கவில்லை) says the negated copula after it.
+    if (a.oid == Oid::Adverb && a.tense == RowTense::StateNegative && b.tword == kIllai.str()) {
+      b.tword = a.tword;
+      a.tword.clear();
+      return;
+    }
     if (IsAdverbialAaka(a)) {
       std::string next = b.tword;
       a.tword = Santhi(a.tword, next);

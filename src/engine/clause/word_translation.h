@@ -73,6 +73,7 @@ class WordTranslator final : public HeldWordReader {
   bool PronounStemInQuestionedSubject(const WordCall& call) const;
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
+  void ShapeNegatedState(WordCall& call);
   // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக. thingState: its
   // state sense after "be" instead (tsno SenseNo::ThingState), which the plain adverb never is.
   std::optional<WordRow> AdverbSense(const std::string& english, bool thingState = false);

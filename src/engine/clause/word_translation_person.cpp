@@ -163,6 +163,26 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
   }
 }
 
+// A state in a verb's participle (திறந்து) says "is not" with the verb's own negative, where the
+// dictionary gives one: கடை திறக்கவில்லை, not திறந்து இல்லை; the renderer lets it stand for
+// the copula's இல்லை.
+// "was not" keeps the participle (திறந்திருக்கவில்லை).
+void WordTranslator::ShapeNegatedState(WordCall& call) {
+  const WordRecord& row = call.WorkingRow;
+  if (row.oid != Oid::Adverb || row.tense != RowTense::PastParticiple || !call.HasNext()) return;
+  const ClauseContext& clause = context_.Clause;
+  if (call.NextRow.vid != Vid::Copula || clause.Negation != Negation::NegatedClause ||
+      clause.TenseCode != TenseCode::Present)
+    return;
+  const std::vector<WordRow> senses = AmbigueRows(dictionary_, call.s1);
+  const auto negative = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
+    return sense.oid.value_or(Oid::Other) == Oid::Adverb &&
+           sense.tense.value_or(0) == RowTense::StateNegative;
+  });
+  if (negative == senses.end()) return;
+  TakeRow(call.WorkingRow, *negative, false);
+}
+
 void WordTranslator::TranslateFrom(WordCall& call) {
   if (call.s1 != "from" || !call.HasNext()) return;
   const RowCodes& next = call.NextRow;

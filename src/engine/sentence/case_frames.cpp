@@ -22,7 +22,7 @@ struct PredicateForms {
   const char* question;
 };
 
-constexpr std::array<PredicateForms, 24> kPredicates = {{
+constexpr std::array<PredicateForms, 26> kPredicates = {{
     {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
     {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
@@ -47,7 +47,57 @@ constexpr std::array<PredicateForms, 24> kPredicates = {{
     {CaseFrame::Possessor, FrameTense::Past, true, "இருக்கவில்லை", "இருக்கவில்லையா"},
     {CaseFrame::Possessor, FrameTense::Future, false, "இருக்கும்", "இருக்குமா"},
     {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
+    {CaseFrame::Age, FrameTense::Present, false, "வயது", "வயதா"},
+    {CaseFrame::Age, FrameTense::Present, true, "வயது இல்லை", "வயது இல்லையா"},
 }};
+
+// The word phrase matching makes of "years old" and "year old".
+constexpr const char* kYearsOld = "yearsold";
+
+bool IsPresentCopula(const std::string& word) {
+  return IsOneOf(word, {"is", "am", "are"});
+}
+
+// "be" in the present with a number of years old after it: he is ten years old, she is not five
+// years old. The past keeps the copula (அவன் பத்து வயதாக இருந்தான்), and so does a question.
+std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constituents& parts,
+                                         const std::vector<std::string>& sentenceWords, Mood mood) {
+  // Words after the age belong to another clause that may share the subject (is seven years old
+  // and goes to school), which needs the subject's own form: the copula stays.
+  const auto age = std::find(sentenceWords.begin(), sentenceWords.end(), kYearsOld);
+  if (age == sentenceWords.end() ||
+      std::any_of(age + 1, sentenceWords.end(), [](const std::string& word) { return !word.empty(); }))
+    return std::nullopt;
+  const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
+  // A half of a joined sentence may share its subject with a verb (is seven years old and goes to
+  // school), which needs the subject's own form: it keeps the copula.
+  const WordAttributeTable& attrs = call.WordAttributes;
+  const int last = std::min(call.WordRowCount, attrs.Rows()) - 1;
+  if (mood != Mood::Statement || call.SubClause != 0 || parts.RestCount > 0 || group.size() < 3 ||
+      group.back() != kYearsOld || last < 0 || attrs.Text(last, kAttrWord) != kYearsOld)
+    return std::nullopt;
+  const std::string& number = group[group.size() - 2];
+  bool counted = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == number && attrs.Number(r, kAttrTense) == RowTense::NumberWord)
+      counted = true;
+  if (!counted) return std::nullopt;
+  FramedClause clause;
+  clause.frame = CaseFrame::Age;
+  clause.verbGroup.assign(group.begin(), group.end() - 2);
+  clause.thing = {number};
+  int copulas = 0;
+  for (const std::string& word : clause.verbGroup) {
+    if (word == "not")
+      clause.negated = true;
+    else if (IsPresentCopula(word))
+      ++copulas;
+    else
+      return std::nullopt;
+  }
+  if (copulas != 1) return std::nullopt;
+  return clause;
+}
 
 // The words a frame verb's group may hold besides the verb.
 bool FrameAuxiliary(const std::string& word) {
@@ -161,6 +211,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, Dictionary& dictionary) {
   if (parts.SubjectCount == 0 || whQuestion) return std::nullopt;
+  if (std::optional<FramedClause> age = FindAgeFrame(call, parts, sentenceWords, mood)) return age;
   if (mood != Mood::Statement && mood != Mood::DoQuestion &&
       !(mood == Mood::AuxQuestion && !sentenceWords.empty() && sentenceWords.front() == "will"))
     return std::nullopt;

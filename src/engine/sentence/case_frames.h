@@ -20,7 +20,9 @@ class Dictionary;
 // Addressee: the one told, asked or spoken to takes -இடம் (அம்மாவிடம் சொன்னான்); the subject
 // and the verb keep their own forms. Existential: "there is" a thing (existential_clauses.h); it
 // has the possessor's predicate and no subject of its own.
-enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee, Existential };
+// Age: the one whose age "be" says takes the dative and வயது is the predicate, with the number
+// before it (அவனுக்குப் பத்து வயது); read from "years old", not from a verb.
+enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee, Existential, Age };
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);

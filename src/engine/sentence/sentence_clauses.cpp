@@ -9,6 +9,8 @@
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
+#include "engine/sentence/participle_states.h"
+#include "engine/sentence/predicate_adverbs.h"
 #include "engine/sentence/preposition_senses.h"
 #include "engine/sentence/reflexive_pronouns.h"
 #include "engine/sentence/simple_clause.h"
@@ -55,15 +57,20 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   std::vector<std::string>& words = context.Buffers.SentenceWords;
   // Each half of a compound sentence is a whole sentence translation that comes back here; only a
   // sentence outside them starts afresh.
-  if (env.depth.BeginClausePhases() && call.SubClause == 0) ResetLeftovers(context);
+  const bool wholeSentence = env.depth.BeginClausePhases();
+  if (wholeSentence && call.SubClause == 0) ResetLeftovers(context);
 
   // The questions quote the sentence: a held passage or word shows as the English it stands for,
   // never as the engine's token.
   const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
                                  ? Sentence
                                  : ClausePaneText{}.Shown(Sentence, context.Buffers);
-  ResolveVerbNounAmbiguity(call, words, {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords},
-                           env.newWords);
+  ResolveVerbNounAmbiguity(
+      call, words,
+      {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
+      env.newWords);
+  if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
+  PutAdverbBeforePredicate(call, words);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(call, words);
   ChoosePrepositionSenses(call, words);
@@ -113,7 +120,10 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
     }
     return env.constituents.Translate(call, parts, mood, env.memory, existential);
   }
-  const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  // A half of a joined sentence may share its subject with the other half (is seven years old and
+  // goes to school), which needs the subject's own form: an age keeps the copula there.
+  if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
   if (frame) MoveThingToRest(*frame, parts);
   return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
 }

@@ -18,6 +18,10 @@ bool IsAuxiliary(const std::string& word) {
                         "may", "might", "have", "had", "has"});
 }
 
+bool IsCopulaWord(const std::string& word) {
+  return IsOneOf(word, {"is", "am", "are", "was", "were"});
+}
+
 class VerbNounPass {
  public:
   VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
@@ -76,7 +80,10 @@ class VerbNounPass {
   void DecideRow(int r, int auxiliaries);
   bool VerbAfter(int r) const;
   bool SFormAfterOpeningSubject(int r) const;
-  void HoldAsNoun(int r);
+  bool AbilityPhrase() const;
+  bool NegatedCopulaPredicate(int r) const;
+  bool CopulaQuestionPredicate(int r) const;
+  void HoldAsNoun(int r) { HoldWordAsNoun(call_, words_, in_.HeldWords, r); }
 
   SentenceCall& call_;
   WordAttributeTable& attrs_;
@@ -130,8 +137,12 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
         ((N(r - 2, kAttrVid) > Vid::None && N(r - 2, kAttrVid) != Vid::NegationWord) ||
          N(r - 2, kAttrPid) > Pid::None);
     if (demonstrativeBefore) subjectBefore = false;
+    // "not" after "be", or the end of a question opened by "be", leaves the word what it is right
+    // after "be": its noun or adjective sense (the water is not clean, is the shop open?).
+    const bool copulaPredicate = NegatedCopulaPredicate(r) || CopulaQuestionPredicate(r);
+    if (copulaPredicate) subjectBefore = false;
     if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore ||
-        demonstrativeBefore) {
+        demonstrativeBefore || copulaPredicate) {
       noun = true;
       ask = false;
     }
@@ -172,7 +183,12 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     if (!PresentParticiple(r) || !UserAsked() || !AskNoun(r)) SettleVerb(r);
   }
 
-  if (Flagged(r)) HoldAsNoun(r);
+  if (!Flagged(r)) return;
+  const bool questionPredicate = CopulaQuestionPredicate(r);
+  HoldAsNoun(r);
+  // At the end of the question the word stands as the adjective it says: read as a noun it
+  // joined the subject and left "be" as a command.
+  if (questionPredicate) HoldAsAdjective(call_, r);
 }
 
 // The -s form of a verb right after an opening article or possessive and its noun, with no verb
@@ -183,6 +199,27 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
   if (!IsOneOf(W(0), {"the", "a", "an", "my", "your", "his", "her", "our", "their"})) return false;
   if (IsAuxiliary(W(1)) || N(1, kAttrPid) > Pid::None) return false;
   return !VerbAfter(r);
+}
+
+// Row r is what "be" says of its subject with "not" between them (is not clean). A base form there
+// is no verb: "be" with a base form stands for "can" only in the ability phrase, which is never
+// read so here.
+bool VerbNounPass::NegatedCopulaPredicate(int r) const {
+  if (!BaseForm(r) || AbilityPhrase()) return false;
+  return r > 1 && W(r - 1) == "not" && IsCopulaWord(W(r - 2));
+}
+
+// Row r is the last word of a question that "be" opens, after its subject: is the water clean?
+bool VerbNounPass::CopulaQuestionPredicate(int r) const {
+  if (!BaseForm(r) || AbilityPhrase()) return false;
+  if (r < 2 || !IsCopulaWord(W(0)) || W(1) == "not" || VerbAfter(r)) return false;
+  for (int k = 1; k < r; ++k)
+    if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
+  return true;
+}
+
+bool VerbNounPass::AbilityPhrase() const {
+  return in_.AbilityPhrase || call_.AbleToSeen;
 }
 
 // A verb or copula after row r in its own clause; "am" after a number is the time of day ("at 10
@@ -199,19 +236,28 @@ bool VerbNounPass::VerbAfter(int r) const {
   return false;
 }
 
+}  // namespace
+
 // The word is held as a "Temp" token with the attributes of a non-human noun; its flag stays set.
-void VerbNounPass::HoldAsNoun(int r) {
-  const bool hasWord = r < static_cast<int>(words_.size());
-  const std::string token = in_.HeldWords.HoldWord(hasWord ? words_[static_cast<size_t>(r)] : W(r));
-  attrs_.Set(r, kAttrWord, token);
-  if (hasWord) words_[static_cast<size_t>(r)] = token;
+void HoldWordAsNoun(SentenceCall& call, std::vector<std::string>& words, WordHolder& holder, int r) {
+  WordAttributeTable& attrs = call.WordAttributes;
+  const bool hasWord = r < static_cast<int>(words.size());
+  const std::string token =
+      holder.HoldWord(hasWord ? words[static_cast<size_t>(r)] : attrs.Text(r, kAttrWord));
+  attrs.Set(r, kAttrWord, token);
+  if (hasWord) words[static_cast<size_t>(r)] = token;
   const std::pair<int, const char*> cells[] = {{kAttrVid, "0"},      {kAttrNid, "8"}, {kAttrEvid, "2"},
                                                {kAttrPid, "0"},      {kAttrOid, "0"}, {kAttrTense, "0"},
                                                {kAttrByAltword, "0"}};
-  for (const auto& [column, value] : cells) attrs_.Set(r, column, value);
+  for (const auto& [column, value] : cells) attrs.Set(r, column, value);
 }
 
-}  // namespace
+void HoldAsAdjective(SentenceCall& call, int r) {
+  WordAttributeTable& attrs = call.WordAttributes;
+  attrs.Set(r, kAttrNid, "0");
+  attrs.Set(r, kAttrEvid, "0");
+  attrs.Set(r, kAttrOid, "2");
+}
 
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
                               const VerbNounInputs& in, NewWordHost& host) {

@@ -22,10 +22,19 @@ struct VerbNounInputs {
   orunel::Mood Mood = orunel::Mood::Statement;
   // Holds the words settled as nouns.
   WordHolder& HeldWords;
+  // The ability phrase (can, cannot, could not) was met: "be" before a base form is "can".
+  bool AbilityPhrase = false;
 };
 
 // Works on call.WordAttributes rows 0 to WordRowCount - 1, VerbNounFlags and PlainVerbCount, and
 // puts the tokens of words settled as nouns into sentenceWords.
+// Row r's word is held as a "Temp" token with the attributes of a non-human noun, so that later
+// phases translate it through its first further sense (table ambigue).
+void HoldWordAsNoun(SentenceCall& call, std::vector<std::string>& sentenceWords, WordHolder& holder, int r);
+
+// A row held so gets the attributes of an adjective: the state "be" says of its subject.
+void HoldAsAdjective(SentenceCall& call, int r);
+
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
                               const VerbNounInputs& in, NewWordHost& host);
 

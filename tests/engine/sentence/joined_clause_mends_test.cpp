@@ -40,7 +40,7 @@ TEST_F(JoinedClauseMendsTest, CauseAndConditionClausesStandBeforeTheMainClause) 
       {"Don't open the door because the dust will come in.", "தூசி வருவதால் கதவைத் திறக்காதே."},
       {"He did not come because he was not well.", "அவன் நன்றாக இருக்காததால் அவன் வரவில்லை."},
       // An opening condition keeps its form too, and the command after it stays a command.
-      {"If the shop is closed, buy the rice tomorrow.", "கடை மூடப்பட்டால் அரிசி நாளை வாங்கு."},
+      {"If the shop is closed, buy the rice tomorrow.", "கடை மூடியிருந்தால் அரிசி நாளை வாங்கு."},
       {"If it rains, we will stay at home.", "மழை பெய்தால் நாம் வீட்டில் தங்குவோம்."},
       // "because of" is a preposition: no clause moves.
       {"He is late because of the rain.", "அவன் மழையின் காரணமாகத் தாமதமாக இருக்கிறான்."},

@@ -114,11 +114,11 @@ TEST_F(PlainlyWrongOutputsTest, APrepositionWithoutObjectIsTheAdverb) {
   });
 }
 
-// Age takes வயது, not the "old" of things (பழைய).
+// Age takes வயது, not the "old" of things (பழைய), and in the present the dative.
 TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
   ExpectEachTranslated({
-      {"The girl is five years old.", "பெண் ஐந்து வயதாக இருக்கிறாள்."},
-      {"he is ten years old", "அவன் பத்து வயதாக இருக்கிறான்."},
+      {"The girl is five years old.", "பெண்ணுக்கு ஐந்து வயது."},
+      {"he is ten years old", "அவனுக்குப் பத்து வயது."},
       {"how old are you", "நீ எத்தனை வயது?"},
   });
 }
