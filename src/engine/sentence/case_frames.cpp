@@ -22,13 +22,19 @@ struct PredicateForms {
   const char* question;
 };
 
-constexpr std::array<PredicateForms, 24> kPredicates = {{
+constexpr std::array<PredicateForms, 30> kPredicates = {{
     {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
     {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
     {CaseFrame::DativeNeed, FrameTense::Past, true, "தேவைப்படவில்லை", "தேவைப்படவில்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Future, false, "தேவைப்படும்", "தேவைப்படுமா"},
     {CaseFrame::DativeNeed, FrameTense::Future, true, "தேவைப்படாது", "தேவைப்படாதா"},
+    {CaseFrame::DativeWant, FrameTense::Present, false, "வேண்டும்", "வேண்டுமா"},
+    {CaseFrame::DativeWant, FrameTense::Present, true, "வேண்டாம்", "வேண்டாமா"},
+    {CaseFrame::DativeWant, FrameTense::Past, false, "வேண்டியிருந்தது", "வேண்டியிருந்ததா"},
+    {CaseFrame::DativeWant, FrameTense::Past, true, "வேண்டியிருக்கவில்லை", "வேண்டியிருக்கவில்லையா"},
+    {CaseFrame::DativeWant, FrameTense::Future, false, "வேண்டும்", "வேண்டுமா"},
+    {CaseFrame::DativeWant, FrameTense::Future, true, "வேண்டாம்", "வேண்டாமா"},
     {CaseFrame::DativeLike, FrameTense::Present, false, "பிடிக்கும்", "பிடிக்குமா"},
     {CaseFrame::DativeLike, FrameTense::Present, true, "பிடிக்காது", "பிடிக்காதா"},
     {CaseFrame::DativeLike, FrameTense::Past, false, "பிடித்தது", "பிடித்ததா"},
@@ -74,7 +80,8 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
 }
 
 // Whether the thing is plural: its last word before any preposition that starts a phrase of its
-// own is a plural found through its singular's altword, or follows a number above one (four cows);
+// own is a plural found through its singular's altword, or follows a number above one (four cows)
+// or "how many";
 // and whether it names people (two brothers).
 ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
@@ -88,7 +95,8 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
   for (const std::string& word : thing) {
     const int r = rowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
-    if (r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") counted = true;
+    if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") || word == "howmany")
+      counted = true;
     head = r;
   }
   if (head < 0) return counted ? ThingNumber::Things : ThingNumber::One;
@@ -137,10 +145,18 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
   return {};
 }
 
+// Question words that ask for a thing: what, which, how much and how many, with their noun
+// (which book, howmuch money).
+bool AsksForAThing(const std::string& whPhrase) {
+  const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
+  return !words.empty() && IsOneOf(words.front(), {"what", "which", "howmuch", "howmany"});
+}
+
 }  // namespace
 
 CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-need") return CaseFrame::DativeNeed;
+  if (cell == "dative-want") return CaseFrame::DativeWant;
   if (cell == "dative-like") return CaseFrame::DativeLike;
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
@@ -150,15 +166,20 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
 
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
-                                          bool whQuestion, Dictionary& dictionary) {
-  if (parts.SubjectCount == 0 || whQuestion) return std::nullopt;
-  if (mood != Mood::Statement && mood != Mood::DoQuestion &&
-      !(mood == Mood::AuxQuestion && !sentenceWords.empty() && sentenceWords.front() == "will"))
+                                          bool whQuestion, const std::string& whPhrase,
+                                          Dictionary& dictionary) {
+  const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
+  if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
+  const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"will", "would"}))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
   const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
   size_t verbAt = 0;
-  while (verbAt < group.size() && FrameAuxiliary(group[verbAt])) ++verbAt;
+  // A question's opening auxiliary leads the group too (would like some tea).
+  while (verbAt < group.size() &&
+         (FrameAuxiliary(group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
+    ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
   const int verbRow = VerbRowOf(call, group[verbAt]);
   if (verbRow < 0) return std::nullopt;
@@ -175,6 +196,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   FramedClause clause;
   clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
   if (clause.frame == CaseFrame::None) return std::nullopt;
+  if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
+  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
+  // The statement "would like" is the phrase "want" by then.
+  if (opener == "would") {
+    if (clause.frame != CaseFrame::DativeLike) return std::nullopt;
+    clause.frame = CaseFrame::DativeWant;
+  }
 
   if (clause.frame == CaseFrame::Addressee) {
     // The person is the verb's first object (told her the news) or follows "to" (spoke to his
@@ -209,6 +237,10 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     return std::nullopt;
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  if (thingAsked) {
+    clause.thing = WordsBetweenBlanks(whPhrase);
+    clause.thingAsked = true;
+  }
   // A question's auxiliary may have gone before the subject: it is the sentence's first word.
   std::vector<std::string> auxiliaries(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt));
   if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
@@ -223,7 +255,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   return clause;
 }
 
-void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase) {
   if (clause.frame == CaseFrame::Addressee) {
     std::vector<std::string> group = clause.verbGroup;
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
@@ -243,6 +275,11 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   parts.VerbCount = static_cast<int>(clause.verbGroup.size());
   if (clause.thing.empty()) return;
   std::vector<std::string> rest = clause.thing;
+  if (clause.thingAsked) {
+    whPhrase.clear();
+    for (std::string& word : WordsBetweenBlanks(parts.VerbTailPhrase)) rest.push_back(std::move(word));
+    parts.VerbTailPhrase.clear();
+  }
   for (std::string& word : WordsBetweenBlanks(parts.RestPhrase)) rest.push_back(std::move(word));
   parts.RestPhrase = JoinWithBlanks(rest);
   parts.RestCount = static_cast<int>(rest.size());

@@ -69,8 +69,9 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (env.givenCut) {
     Constituents parts = CutConstituents(call, words, mood, context);
     TakeGivenCut(*env.givenCut, parts);
-    const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
-    if (frame) MoveThingToRest(*frame, parts);
+    const auto frame =
+        FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
+    if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
     return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
   }
 
@@ -85,8 +86,9 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
-  const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
-  if (frame) MoveThingToRest(*frame, parts);
+  const auto frame =
+      FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
+  if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
   return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
 }
 

@@ -78,7 +78,7 @@ TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
 TEST_F(PronounAgreementMendsTest, WhatStaysBareAsAnObject) {
   ExpectEachTranslated({
       {"What does this word mean?", "இந்த சொல் என்ன குறிக்கிறது?"},
-      {"What do you want?", "நீ என்ன விரும்புகிறாய்?"},
+      {"What do you want?", "உனக்கு என்ன வேண்டும்?"},
       {"What did he say?", "அவன் என்ன சொன்னான்?"},
   });
 }
