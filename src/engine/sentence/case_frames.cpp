@@ -145,6 +145,35 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
   return {};
 }
 
+// The word at `at` is a person as the verb's object: an object pronoun or a word for everyone or
+// anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
+// its own, an adverb or a preposition (know her well); before any other word it is the
+// possessive (her address, her dress).
+bool IsPersonObject(const SentenceCall& call, const std::vector<std::string>& words, size_t at) {
+  const std::string& word = words[at];
+  if (word != "her")
+    return IsOneOf(word, {"me", "him", "us", "them", "you", "everybody", "everyone", "somebody", "someone",
+                          "anybody", "anyone", "nobody"});
+  if (at + 1 == words.size() || OpensAPhrase(words[at + 1])) return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == words[at + 1])
+      return (attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None) ||
+             attrs.Number(r, kAttrPid) == Pid::Preposition;
+  return false;
+}
+
+// Tamil gives these frames' person the object case: one knows or likes அவளை.
+bool KeepsAPersonObject(CaseFrame frame) {
+  return frame == CaseFrame::DativeKnow || frame == CaseFrame::DativeLike;
+}
+
+// A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
+// that the dictionary gives (யாரையும்).
+bool HasAnObjectForm(const std::string& person) {
+  return IsOneOf(person, {"me", "him", "her", "us", "them", "you", "everybody", "everyone"});
+}
+
 // Question words that ask for a thing: what, which, how much and how many, with their noun
 // (which book, howmuch money).
 bool AsksForAThing(const std::string& whPhrase) {
@@ -171,7 +200,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
   if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
-  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"will", "would"}))
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
   const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
@@ -229,12 +258,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   }
   if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
 
-  // A person as the thing keeps the object case the verb gives it (எனக்கு அவனைத் தெரியும்),
-  // which the predicate's subject does not take: such a clause keeps its verb.
-  if (verbAt + 1 < group.size() &&
-      IsOneOf(group[verbAt + 1], {"me", "him", "her", "us", "them", "you", "everybody", "everyone",
-                                  "somebody", "someone", "anybody", "anyone", "nobody"}))
-    return std::nullopt;
+  // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
+  // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
+  // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
+  if (verbAt + 1 < group.size() && IsPersonObject(call, group, verbAt + 1)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(group[verbAt + 1])) return std::nullopt;
+    clause.personObject = true;
+  }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
   if (thingAsked) {
@@ -274,7 +304,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
   parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
   parts.VerbCount = static_cast<int>(clause.verbGroup.size());
   if (clause.thing.empty()) return;
-  std::vector<std::string> rest = clause.thing;
+  // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
+  std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
   if (clause.thingAsked) {
     whPhrase.clear();
     for (std::string& word : WordsBetweenBlanks(parts.VerbTailPhrase)) rest.push_back(std::move(word));
@@ -297,6 +328,11 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
   const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
   const bool owner = clause.frame == CaseFrame::Possessor && !person;
   words.push_back(owner ? "ohas" : "ofor");
+  // The person known or liked follows, in the object case "oacc" (நமக்கு அவளை நன்றாகத் தெரியும்).
+  if (clause.personObject && !clause.thing.empty()) {
+    words.push_back(clause.thing.front());
+    words.push_back("oacc");
+  }
   return JoinWithBlanks(words);
 }
 

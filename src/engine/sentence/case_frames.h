@@ -46,6 +46,8 @@ struct FramedClause {
   // The thing is what the question words ask for (which book do you want): they leave the
   // question's place for the thing's.
   bool thingAsked = false;
+  // The thing is a person who keeps the object case (எனக்கு அவளைப் பிடிக்கும்).
+  bool personObject = false;
 };
 
 // The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
@@ -61,14 +63,16 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           Dictionary& dictionary);
 
 // The thing leaves the verb group for the front of the rest: the verb group is only the
-// predicate's now, and the thing is translated as the predicate's subject. An addressee leaves it
+// predicate's now, and the thing is translated as the predicate's subject; a person known or
+// liked stays out of the rest (FramedSubject gives it). An addressee leaves it
 // instead, with the owner's "ohas" (-இடம்), and the thing stays the verb's object. Question words
 // that are the thing leave the question's place (whPhrase is emptied), and the verb group's tail
 // goes before them (உனக்கு அவனைப் பற்றி என்ன தெரியும்).
 void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase);
 
 // The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in
-// its object form, followed by the dative "ofor" or the owner's "ohas".
+// its object form, followed by the dative "ofor" or the owner's "ohas"; then a person known or
+// liked with the object case "oacc" (எனக்கு அவளை).
 std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause);
 
 // The Tamil predicate of the clause (TAM text), with the question's -ஆ.

@@ -42,5 +42,32 @@ TEST_F(WantLikeKnowCostMendsTest, AQuestionWordAskingForTheThingTakesItsPlace) {
   ExpectEachTranslated(cases);
 }
 
+// A person known or liked keeps the object case and the frame its dative (நமக்கு அவளை நன்றாகத்
+// தெரியும், never நாம் அவளை அறிகிறோம்); "her" before a noun is a possessive, which leaves the
+// frame as it is.
+TEST_F(WantLikeKnowCostMendsTest, APersonKnownOrLikedKeepsTheObjectCase) {
+  const ExpectedTamil cases[] = {
+      {"We know her well.", "நமக்கு அவளை நன்றாகத் தெரியும்."},
+      {"Everybody likes her.", "அனைவருக்கும் அவளைப் பிடிக்கும்."},
+      {"She likes him.", "அவளுக்கு அவனைப் பிடிக்கும்."},
+      {"He does not like me.", "அவனுக்கு என்னைப் பிடிக்காது."},
+      {"Did you like her?", "உனக்கு அவளைப் பிடித்ததா?"},
+      {"Does he know you?", "அவனுக்கு உன்னைத் தெரியுமா?"},
+      {"I do not know her address.", "எனக்கு அவள் முகவரி தெரியாது."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// A question opened by "does" takes the frame as "do" and "did" do.
+TEST_F(WantLikeKnowCostMendsTest, AQuestionOpenedByDoesTakesTheFrame) {
+  const ExpectedTamil cases[] = {
+      {"Does she like tea?", "அவளுக்குத் தேநீர் பிடிக்குமா?"},
+      {"Does he need a car?", "அவனுக்கு ஒரு கார் தேவையா?"},
+      {"Does your brother know the answer?", "உன் சகோதரனுக்குப் பதில் தெரியுமா?"},
+      {"Does she have a car?", "அவளிடம் ஒரு கார் இருக்கிறதா?"},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
