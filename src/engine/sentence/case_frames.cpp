@@ -22,7 +22,7 @@ struct PredicateForms {
   const char* question;
 };
 
-constexpr std::array<PredicateForms, 30> kPredicates = {{
+constexpr std::array<PredicateForms, 33> kPredicates = {{
     {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
     {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
@@ -53,6 +53,10 @@ constexpr std::array<PredicateForms, 30> kPredicates = {{
     {CaseFrame::Possessor, FrameTense::Past, true, "இருக்கவில்லை", "இருக்கவில்லையா"},
     {CaseFrame::Possessor, FrameTense::Future, false, "இருக்கும்", "இருக்குமா"},
     {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
+    // A price is stated with no verb; it is asked or denied with the verb, never here.
+    {CaseFrame::Price, FrameTense::Present, false, "", ""},
+    {CaseFrame::Price, FrameTense::Past, false, "", ""},
+    {CaseFrame::Price, FrameTense::Future, false, "ஆகும்", ""},
 }};
 
 // The words a frame verb's group may hold besides the verb.
@@ -190,6 +194,7 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
   if (cell == "addressee") return CaseFrame::Addressee;
+  if (cell == "price") return CaseFrame::Price;
   return CaseFrame::None;
 }
 
@@ -213,7 +218,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   const int verbRow = VerbRowOf(call, group[verbAt]);
   if (verbRow < 0) return std::nullopt;
   const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
-  if (rowTense != RowTense::Present && rowTense != RowTense::Past) return std::nullopt;
+  // A base form that is also its past (cost, put) takes its tense from the clause.
+  if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
+    return std::nullopt;
   const std::vector<std::string> rest = WordsBetweenBlanks(parts.RestPhrase);
   const std::string& after =
       verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
@@ -225,6 +232,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   FramedClause clause;
   clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
   if (clause.frame == CaseFrame::None) return std::nullopt;
+  if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
   if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
   // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
   // The statement "would like" is the phrase "want" by then.
@@ -281,6 +289,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
   }
   if (rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
+  // and "does not cost" keep the verb.
+  if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
   clause.thingNumber = NumberOfThing(call, clause.thing);
   return clause;
 }
@@ -319,6 +330,16 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
 std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
   std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
   if (words.empty()) return subjectWords;
+  // The thing's price: "of" gives the genitive (பயணச்சீட்டின் விலை), a pronoun its possessive
+  // (அதன் விலை).
+  if (clause.frame == CaseFrame::Price) {
+    if (words.back() == "it")
+      words.back() = "its";
+    else
+      words.push_back("of");
+    words.push_back("price");
+    return JoinWithBlanks(words);
+  }
   static const std::pair<const char*, const char*> kObjectForms[] = {
       {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
   for (std::string& word : words)

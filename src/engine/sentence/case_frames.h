@@ -19,7 +19,9 @@ class Dictionary;
 
 // Addressee: the one told, asked or spoken to takes -இடம் (அம்மாவிடம் சொன்னான்); the subject
 // and the verb keep their own forms.
-enum class CaseFrame { None, DativeNeed, DativeWant, DativeLike, DativeKnow, Possessor, Addressee };
+// Price: what a thing costs is its price (பயணச்சீட்டின் விலை பத்து ரூபாய்): the subject takes
+// the genitive before விலை and the amount stands without a verb.
+enum class CaseFrame { None, DativeNeed, DativeWant, DativeLike, DativeKnow, Possessor, Addressee, Price };
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);

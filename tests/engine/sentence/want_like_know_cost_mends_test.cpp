@@ -1,6 +1,7 @@
 // More case frames through the Translate command with the shipped dictionary: the one who wants
 // a thing takes the dative with வேண்டும்; question words that ask for the thing of a frame verb
-// stand where the thing stands.
+// stand where the thing stands; a person known or liked keeps the object case; a price is the
+// thing's விலை.
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -65,6 +66,19 @@ TEST_F(WantLikeKnowCostMendsTest, AQuestionOpenedByDoesTakesTheFrame) {
       {"Does he need a car?", "அவனுக்கு ஒரு கார் தேவையா?"},
       {"Does your brother know the answer?", "உன் சகோதரனுக்குப் பதில் தெரியுமா?"},
       {"Does she have a car?", "அவளிடம் ஒரு கார் இருக்கிறதா?"},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// What a thing costs is its price: பயணச்சீட்டின் விலை பத்து ரூபாய் (never பத்து ரூபாய்களை
+// விலையாகிறது), the future with ஆகும். "rupees" after a number keeps its plural here.
+TEST_F(WantLikeKnowCostMendsTest, WhatAThingCostsIsItsPrice) {
+  const ExpectedTamil cases[] = {
+      {"The ticket costs ten rupees.", "பயணச்சீட்டின் விலை பத்து ரூபாய்கள்."},
+      {"The book costs fifty rupees.", "புத்தகத்தின் விலை ஐம்பது ரூபாய்கள்."},
+      {"It costs ten rupees.", "அதன் விலை பத்து ரூபாய்கள்."},
+      {"It will cost fifty rupees.", "அதன் விலை ஐம்பது ரூபாய்கள் ஆகும்."},
+      {"How much does the ticket cost?", "பயணச்சீட்டின் விலை எவ்வளவு?"},
   };
   ExpectEachTranslated(cases);
 }
