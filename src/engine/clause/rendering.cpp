@@ -104,9 +104,9 @@ bool EndsInAaka(const std::string& tword) {
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const std::string& word) {
-  return IsOneOf(word, {"with",   "of",     "to",      "by",    "oby",   "till", "in",  "since",
-                        "after",  "among",  "than",    "oto",   "ofor",  "for",  "at",  "beneath",
-                        "beyond", "within", "against", "about", "balso", "as",   "ohas"});
+  return IsOneOf(word, {"with",   "of",     "to",      "by",    "oby",   "till", "in",   "since",
+                        "after",  "among",  "than",    "oto",   "ofor",  "for",  "at",   "beneath",
+                        "beyond", "within", "against", "about", "balso", "as",   "ohas", "oacc"});
 }
 
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;

@@ -22,13 +22,19 @@ struct PredicateForms {
   const char* question;
 };
 
-constexpr std::array<PredicateForms, 26> kPredicates = {{
+constexpr std::array<PredicateForms, 35> kPredicates = {{
     {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
     {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
     {CaseFrame::DativeNeed, FrameTense::Past, true, "தேவைப்படவில்லை", "தேவைப்படவில்லையா"},
     {CaseFrame::DativeNeed, FrameTense::Future, false, "தேவைப்படும்", "தேவைப்படுமா"},
     {CaseFrame::DativeNeed, FrameTense::Future, true, "தேவைப்படாது", "தேவைப்படாதா"},
+    {CaseFrame::DativeWant, FrameTense::Present, false, "வேண்டும்", "வேண்டுமா"},
+    {CaseFrame::DativeWant, FrameTense::Present, true, "வேண்டாம்", "வேண்டாமா"},
+    {CaseFrame::DativeWant, FrameTense::Past, false, "வேண்டியிருந்தது", "வேண்டியிருந்ததா"},
+    {CaseFrame::DativeWant, FrameTense::Past, true, "வேண்டியிருக்கவில்லை", "வேண்டியிருக்கவில்லையா"},
+    {CaseFrame::DativeWant, FrameTense::Future, false, "வேண்டும்", "வேண்டுமா"},
+    {CaseFrame::DativeWant, FrameTense::Future, true, "வேண்டாம்", "வேண்டாமா"},
     {CaseFrame::DativeLike, FrameTense::Present, false, "பிடிக்கும்", "பிடிக்குமா"},
     {CaseFrame::DativeLike, FrameTense::Present, true, "பிடிக்காது", "பிடிக்காதா"},
     {CaseFrame::DativeLike, FrameTense::Past, false, "பிடித்தது", "பிடித்ததா"},
@@ -49,6 +55,10 @@ constexpr std::array<PredicateForms, 26> kPredicates = {{
     {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
     {CaseFrame::Age, FrameTense::Present, false, "வயது", "வயதா"},
     {CaseFrame::Age, FrameTense::Present, true, "வயது இல்லை", "வயது இல்லையா"},
+    // A price is stated with no verb; it is asked or denied with the verb, never here.
+    {CaseFrame::Price, FrameTense::Present, false, "", ""},
+    {CaseFrame::Price, FrameTense::Past, false, "", ""},
+    {CaseFrame::Price, FrameTense::Future, false, "ஆகும்", ""},
 }};
 
 // The word phrase matching makes of "years old" and "year old".
@@ -196,34 +206,79 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
   return {};
 }
 
+// The word at `at` is a person as the verb's object: an object pronoun or a word for everyone or
+// anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
+// its own, an adverb or a preposition (know her well); before any other word it is the
+// possessive (her address, her dress).
+bool IsPersonObject(const SentenceCall& call, const std::vector<std::string>& words, size_t at) {
+  const std::string& word = words[at];
+  if (word != "her")
+    return IsOneOf(word, {"me", "him", "us", "them", "you", "everybody", "everyone", "somebody", "someone",
+                          "anybody", "anyone", "nobody"});
+  if (at + 1 == words.size() || OpensAPhrase(words[at + 1])) return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == words[at + 1])
+      return (attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None) ||
+             attrs.Number(r, kAttrPid) == Pid::Preposition;
+  return false;
+}
+
+// Tamil gives these frames' person the object case: one knows or likes அவளை.
+bool KeepsAPersonObject(CaseFrame frame) {
+  return frame == CaseFrame::DativeKnow || frame == CaseFrame::DativeLike;
+}
+
+// A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
+// that the dictionary gives (யாரையும்).
+bool HasAnObjectForm(const std::string& person) {
+  return IsOneOf(person, {"me", "him", "her", "us", "them", "you", "everybody", "everyone"});
+}
+
+// Question words that ask for a thing: what, which, how much and how many, with their noun
+// (which book, howmuch money).
+bool AsksForAThing(const std::string& whPhrase) {
+  const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
+  return !words.empty() && IsOneOf(words.front(), {"what", "which", "howmuch", "howmany"});
+}
+
 }  // namespace
 
 CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-need") return CaseFrame::DativeNeed;
+  if (cell == "dative-want") return CaseFrame::DativeWant;
   if (cell == "dative-like") return CaseFrame::DativeLike;
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
   if (cell == "addressee") return CaseFrame::Addressee;
+  if (cell == "price") return CaseFrame::Price;
   return CaseFrame::None;
 }
 
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
-                                          bool whQuestion, Dictionary& dictionary) {
-  if (parts.SubjectCount == 0 || whQuestion) return std::nullopt;
+                                          bool whQuestion, const std::string& whPhrase,
+                                          Dictionary& dictionary) {
+  const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
+  if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(call, parts, sentenceWords, mood)) return age;
-  if (mood != Mood::Statement && mood != Mood::DoQuestion &&
-      !(mood == Mood::AuxQuestion && !sentenceWords.empty() && sentenceWords.front() == "will"))
+  const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
   const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
   size_t verbAt = 0;
-  while (verbAt < group.size() && FrameAuxiliary(group[verbAt])) ++verbAt;
+  // A question's opening auxiliary leads the group too (would like some tea).
+  while (verbAt < group.size() &&
+         (FrameAuxiliary(group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
+    ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
   const int verbRow = VerbRowOf(call, group[verbAt]);
   if (verbRow < 0) return std::nullopt;
   const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
-  if (rowTense != RowTense::Present && rowTense != RowTense::Past) return std::nullopt;
+  // A base form that is also its past (cost, put) takes its tense from the clause.
+  if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
+    return std::nullopt;
   const std::vector<std::string> rest = WordsBetweenBlanks(parts.RestPhrase);
   const std::string& after =
       verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
@@ -235,6 +290,14 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   FramedClause clause;
   clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
   if (clause.frame == CaseFrame::None) return std::nullopt;
+  if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
+  if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
+  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
+  // The statement "would like" is the phrase "want" by then.
+  if (opener == "would") {
+    if (clause.frame != CaseFrame::DativeLike) return std::nullopt;
+    clause.frame = CaseFrame::DativeWant;
+  }
 
   if (clause.frame == CaseFrame::Addressee) {
     // The person is the verb's first object (told her the news) or follows "to" (spoke to his
@@ -261,14 +324,19 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   }
   if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
 
-  // A person as the thing keeps the object case the verb gives it (எனக்கு அவனைத் தெரியும்),
-  // which the predicate's subject does not take: such a clause keeps its verb.
-  if (verbAt + 1 < group.size() &&
-      IsOneOf(group[verbAt + 1], {"me", "him", "her", "us", "them", "you", "everybody", "everyone",
-                                  "somebody", "someone", "anybody", "anyone", "nobody"}))
-    return std::nullopt;
+  // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
+  // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
+  // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
+  if (verbAt + 1 < group.size() && IsPersonObject(call, group, verbAt + 1)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(group[verbAt + 1])) return std::nullopt;
+    clause.personObject = true;
+  }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  if (thingAsked) {
+    clause.thing = WordsBetweenBlanks(whPhrase);
+    clause.thingAsked = true;
+  }
   // A question's auxiliary may have gone before the subject: it is the sentence's first word.
   std::vector<std::string> auxiliaries(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt));
   if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
@@ -279,11 +347,14 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
   }
   if (rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
+  // and "does not cost" keep the verb.
+  if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
   clause.thingNumber = NumberOfThing(call, clause.thing);
   return clause;
 }
 
-void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase) {
   if (clause.frame == CaseFrame::Addressee) {
     std::vector<std::string> group = clause.verbGroup;
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
@@ -302,7 +373,13 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
   parts.VerbCount = static_cast<int>(clause.verbGroup.size());
   if (clause.thing.empty()) return;
-  std::vector<std::string> rest = clause.thing;
+  // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
+  std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
+  if (clause.thingAsked) {
+    whPhrase.clear();
+    for (std::string& word : WordsBetweenBlanks(parts.VerbTailPhrase)) rest.push_back(std::move(word));
+    parts.VerbTailPhrase.clear();
+  }
   for (std::string& word : WordsBetweenBlanks(parts.RestPhrase)) rest.push_back(std::move(word));
   parts.RestPhrase = JoinWithBlanks(rest);
   parts.RestCount = static_cast<int>(rest.size());
@@ -313,6 +390,16 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
   if (clause.frame == CaseFrame::Existential) return subjectWords;
   std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
   if (words.empty()) return subjectWords;
+  // The thing's price: "of" gives the genitive (பயணச்சீட்டின் விலை), a pronoun its possessive
+  // (அதன் விலை).
+  if (clause.frame == CaseFrame::Price) {
+    if (words.back() == "it")
+      words.back() = "its";
+    else
+      words.push_back("of");
+    words.push_back("price");
+    return JoinWithBlanks(words);
+  }
   static const std::pair<const char*, const char*> kObjectForms[] = {
       {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
   for (std::string& word : words)
@@ -322,6 +409,11 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
   const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
   const bool owner = clause.frame == CaseFrame::Possessor && !person;
   words.push_back(owner ? "ohas" : "ofor");
+  // The person known or liked follows, in the object case "oacc" (நமக்கு அவளை நன்றாகத் தெரியும்).
+  if (clause.personObject && !clause.thing.empty()) {
+    words.push_back(clause.thing.front());
+    words.push_back("oacc");
+  }
   return JoinWithBlanks(words);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Case frames: a verb whose English subject is, in Tamil, the one who needs, likes, knows or owns
-// something. Tamil puts that one in the dative (எனக்குத் தேநீர் பிடிக்கும்) or, for an owner,
+// Case frames: a verb whose English subject is, in Tamil, the one who needs, wants, likes, knows
+// or owns something. Tamil puts that one in the dative (எனக்குத் தேநீர் பிடிக்கும்) or, for an owner,
 // with -இடம் (என்னிடம் ஒரு கார் இருக்கிறது), and the thing becomes the subject of a fixed
 // predicate that does not agree with the person. Which verb has which frame is dictionary data
 // (the frame column of the verb table); this rule reads it for the clause's verb.
@@ -22,7 +22,20 @@ class Dictionary;
 // has the possessor's predicate and no subject of its own.
 // Age: the one whose age "be" says takes the dative and வயது is the predicate, with the number
 // before it (அவனுக்குப் பத்து வயது); read from "years old", not from a verb.
-enum class CaseFrame { None, DativeNeed, DativeLike, DativeKnow, Possessor, Addressee, Existential, Age };
+// Price: what a thing costs is its price (பயணச்சீட்டின் விலை பத்து ரூபாய்): the subject takes
+// the genitive before விலை and the amount stands without a verb.
+enum class CaseFrame {
+  None,
+  DativeNeed,
+  DativeWant,
+  DativeLike,
+  DativeKnow,
+  Possessor,
+  Addressee,
+  Existential,
+  Age,
+  Price
+};
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);
@@ -50,6 +63,11 @@ struct FramedClause {
   // question asks how many there are (the predicate states; the sentence asks).
   std::vector<std::string> place;
   bool countAsked = false;
+  // The thing is what the question words ask for (which book do you want): they leave the
+  // question's place for the thing's.
+  bool thingAsked = false;
+  // The thing is a person who keeps the object case (எனக்கு அவளைப் பிடிக்கும்).
+  bool personObject = false;
 };
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
@@ -57,20 +75,28 @@ struct FramedClause {
 ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing);
 
 // The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
-// or shall and "not" before it (need, does not like, will need, did you know), and its object. Nothing for
-// any other verb group, a question opened by a question word, a clause without a subject, or a verb followed
-// by "to" or another verb (need to go, like swimming, has been sold), whose object is no thing.
+// or shall and "not" before it (need, does not like, will need, did you know), and its object; a
+// question opened by "would" offers a thing (would you like some tea: the want frame). A question
+// opened by question words has a frame only when they ask for the thing (what do you need, which
+// book do you want). Nothing for any other verb group or question, a clause without a subject, or
+// a verb followed by "to" or another verb (need to go, like swimming, has been sold), whose object
+// is no thing. whPhrase: the question words that open the sentence, as the mood phase joined them.
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
-                                          bool whQuestion, Dictionary& dictionary);
+                                          bool whQuestion, const std::string& whPhrase,
+                                          Dictionary& dictionary);
 
 // The thing leaves the verb group for the front of the rest: the verb group is only the
-// predicate's now, and the thing is translated as the predicate's subject. An addressee leaves it
-// instead, with the owner's "ohas" (-இடம்), and the thing stays the verb's object.
-void MoveThingToRest(const FramedClause& clause, Constituents& parts);
+// predicate's now, and the thing is translated as the predicate's subject; a person known or
+// liked stays out of the rest (FramedSubject gives it). An addressee leaves it
+// instead, with the owner's "ohas" (-இடம்), and the thing stays the verb's object. Question words
+// that are the thing leave the question's place (whPhrase is emptied), and the verb group's tail
+// goes before them (உனக்கு அவனைப் பற்றி என்ன தெரியும்).
+void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase);
 
 // The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in
-// its object form, followed by the dative "ofor" or the owner's "ohas".
+// its object form, followed by the dative "ofor" or the owner's "ohas"; then a person known or
+// liked with the object case "oacc" (எனக்கு அவளை).
 std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause);
 
 // The Tamil predicate of the clause (TAM text), with the question's -ஆ.

@@ -80,8 +80,9 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
     Constituents parts = CutConstituents(call, words, mood, context);
     TakeGivenCut(*env.givenCut, parts);
     MarkReflexivePronouns(call, parts, context.Clause);
-    const auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
-    if (frame) MoveThingToRest(*frame, parts);
+    const auto frame =
+        FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
+    if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
     return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
   }
 
@@ -120,11 +121,12 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
     }
     return env.constituents.Translate(call, parts, mood, env.memory, existential);
   }
-  auto frame = FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, env.dictionary);
+  auto frame =
+      FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
   // A half of a joined sentence may share its subject with the other half (is seven years old and
   // goes to school), which needs the subject's own form: an age keeps the copula there.
   if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
-  if (frame) MoveThingToRest(*frame, parts);
+  if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
   return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
 }
 

@@ -36,14 +36,14 @@ TEST_F(CaseFrameMendsTest, TheOneWhoLikesTakesTheDative) {
   ExpectEachTranslated(cases);
 }
 
-// know a fact: எனக்குத் தெரியும், தெரியாது, தெரியுமா; a person known keeps the verb's object
-// case and its verb.
+// know a fact: எனக்குத் தெரியும், தெரியாது, தெரியுமா; a person known keeps the object case
+// (எனக்கு அவனைத் தெரியும்).
 TEST_F(CaseFrameMendsTest, TheOneWhoKnowsTakesTheDative) {
   const ExpectedTamil cases[] = {
       {"I know the answer.", "எனக்குப் பதில் தெரியும்."},
       {"I do not know your address.", "எனக்கு உன் முகவரி தெரியாது."},
       {"She knows that I am here.", "நான் இங்கே இருக்கிறேன் என்று அவளுக்குத் தெரியும்."},
-      {"I know him.", "நான் அவனை அறிகிறேன்."},
+      {"I know him.", "எனக்கு அவனைத் தெரியும்."},
   };
   ExpectEachTranslated(cases);
 }

@@ -15,7 +15,7 @@ TEST_F(DemonstrativeHomographTest, TheWordAfterAnObjectDemonstrativeIsTheNoun) {
       {"I like this book.", "எனக்கு இந்தப் புத்தகம் பிடிக்கும்."},
       {"How much is this book?", "இந்தப் புத்தகம் எவ்வளவு?"},
       {"Look at these books.", "இந்தப் புத்தகங்களைப் பார்."},
-      {"I want those books.", "நான் அந்தப் புத்தகங்களை விரும்புகிறேன்."},
+      {"I want those books.", "எனக்கு அந்தப் புத்தகங்கள் வேண்டும்."},
       // Where the demonstrative opens the clause, or no demonstrative stands before it, the
       // verb reading stays.
       {"This book is good.", "இந்தப் புத்தகம் நன்றாக இருக்கிறது."},

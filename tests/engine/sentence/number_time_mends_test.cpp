@@ -59,7 +59,7 @@ TEST_F(NumberTimeMendsTest, ANumberWordTakesItsCaseEndingWithoutItsFinalU) {
   ExpectEachTranslated({
       {"he sat in six", "அவன் ஆறில் உட்கார்ந்தான்."},
       {"I saw nine", "நான் ஒன்பதை பார்த்தேன்."},
-      {"I want twenty", "நான் இருபதை விரும்புகிறேன்."},
+      {"I bought twenty", "நான் இருபதை வாங்கினேன்."},
   });
 }
 
@@ -79,7 +79,7 @@ TEST_F(NumberTimeMendsTest, OneMoreIsAnotherOne) {
   ExpectEachTranslated({
       {"he ate one more apple", "அவன் இன்னும் ஒரு ஆப்பிளைச் சாப்பிட்டான்."},
       {"one more boy came", "இன்னும் ஒரு பையன் வந்தான்."},
-      {"I want one more", "நான் இன்னும் ஒன்று விரும்புகிறேன்."},
+      {"I want one more", "எனக்கு இன்னும் ஒன்று வேண்டும்."},
   });
 }
 

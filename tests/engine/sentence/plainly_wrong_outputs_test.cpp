@@ -90,7 +90,7 @@ TEST_F(PlainlyWrongOutputsTest, ContractionsAndQuotationMarks) {
       {"It's late.", "அது தாமதமாக இருக்கிறது."},
       {"He's a doctor.", "அவன் ஒரு மருத்துவர்."},
       {"what's this", "இது என்ன?"},
-      {"I'd like tea.", "நான் தேநீரை விரும்புவேன்."},
+      {"I'd like tea.", "எனக்குத் தேநீர் வேண்டும்."},
       {"she\x92s a doctor", "அவள் ஒரு மருத்துவர்."},
       {"my father's car is new", "என் தந்தையின் கார் புதியதாக இருக்கிறது."},
       {"he said \"yes\"", "அவன் \"ஆம்\" என்று சொன்னான்."},
@@ -148,10 +148,10 @@ TEST_F(PlainlyWrongOutputsTest, ThePastOfThingsForPooAndCol) {
 // clause, it does not start a second object (was தேநீருக்கு, அரிசிக்குச்).
 TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   ExpectEachTranslated({
-      {"I want tea but my wife wants coffee.", "நான் தேநீரை விரும்புகிறேன் ஆனால் என் மனைவி காபியை விரும்புகிறாள்."},
+      {"I drink tea but my wife drinks coffee.", "நான் தேநீரைக் குடிக்கிறேன் ஆனால் என் மனைவி காபியைக் குடிக்கிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
-      {"I want tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரை விரும்புகிறேன்."},
-      {"I want tea so I drink it.", "நான் தேநீரை விரும்புகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
+      {"I drink tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரைக் குடிக்கிறேன்."},
+      {"I buy tea so I drink it.", "நான் தேநீரை வாங்குகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
   });
 }
 

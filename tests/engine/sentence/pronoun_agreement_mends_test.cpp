@@ -17,10 +17,12 @@ TEST_F(PronounAgreementMendsTest, AGroupOfPeopleTakesTheRationalPlural) {
       {"The people are happy.", "மக்கள் மகிழ்ச்சியாக இருக்கிறார்கள்."},
       {"People came and they ate.", "மக்கள் வந்தார்கள் அவர்கள் சாப்பிட்டார்கள்."},
       {"The audience laughed.", "பார்வையாளர்கள் சிரித்தார்கள்."},
-      {"Everybody likes her.", "அனைவரும் அவளை விரும்புகிறார்கள்."},
-      {"Everyone likes her.", "அனைவரும் அவளை விரும்புகிறார்கள்."},
+      {"Everybody loves her.", "அனைவரும் அவளை நேசிக்கிறார்கள்."},
+      {"Everyone praises her.", "அனைவரும் அவளைப் புகழ்கிறார்கள்."},
+      // The dative of a frame keeps the clitic too (அனைவருக்கும் அவளைப் பிடிக்கும்).
+      {"Everyone likes her.", "அனைவருக்கும் அவளைப் பிடிக்கும்."},
       // As an object "everybody" keeps its clitic after the case ending.
-      {"I know everybody.", "நான் அனைவரையும் அறிகிறேன்."},
+      {"I know everybody.", "எனக்கு அனைவரையும் தெரியும்."},
       {"Everybody came.", "அனைவரும் வந்தார்கள்."},
       {"She met everyone.", "அவள் அனைவரையும் சந்தித்தாள்."},
       // A number word of the same class is not a group of people: the noun after it decides.
@@ -78,7 +80,7 @@ TEST_F(PronounAgreementMendsTest, ATrailingTimeClauseTakesThePothuForm) {
 TEST_F(PronounAgreementMendsTest, WhatStaysBareAsAnObject) {
   ExpectEachTranslated({
       {"What does this word mean?", "இந்தச் சொல் என்ன குறிக்கிறது?"},
-      {"What do you want?", "நீ என்ன விரும்புகிறாய்?"},
+      {"What do you want?", "உனக்கு என்ன வேண்டும்?"},
       {"What did he say?", "அவன் என்ன சொன்னான்?"},
   });
 }

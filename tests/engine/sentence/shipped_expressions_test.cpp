@@ -49,9 +49,10 @@ TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
   };
   ExpectEachTranslated(sentences);
 
-  // cost (vilaiyaaku) in the present: the verb form itself; need (theevai) takes its case frame.
+  // cost (vilaiyaaku) in the present: the verb form itself where a question keeps the verb; need
+  // (theevai) takes its case frame.
   const ExpectedTamil forms[] = {
-      {"The book costs fifty rupees.", "விலையாகிறது."},
+      {"Does the book cost fifty rupees?", "விலையாகிறதா?"},
       {"She needs a pen.", "அவளுக்கு ஒரு பேனா தேவை."},
   };
   for (const ExpectedTamil& c : forms) {

@@ -14,7 +14,7 @@ TEST_F(StoredStemFutureTest, FutureTakesTheFiniteFormInEveryPerson) {
       // The neuter future ends in -um, not in the verbal noun -vatu.
       {"The tree will fall.", "மரம் விழும்."},
       {"The trees will fall.", "மரங்கள் விழும்."},
-      {"It will cost fifty rupees.", "விலையாகும்."},
+      {"Will it cost fifty rupees?", "விலையாகுமா?"},
       {"It will become cold.", "ஆகும்."},
       {"It will need water.", "தேவைப்படும்."},
       // The neuter negative future keeps the stem's last consonant: vizhaatu, not viyaatu.
@@ -28,7 +28,7 @@ TEST_F(StoredStemFutureTest, FutureTakesTheFiniteFormInEveryPerson) {
       {"He will not become a doctor.", "அவன் ஒரு மருத்துவராக ஆகமாட்டான்."},
       // The present of become joins its marker to the short stem.
       {"He becomes angry.", "ஆகிறான்."},
-      {"The book costs fifty rupees.", "விலையாகிறது."},
+      {"Does the book cost fifty rupees?", "விலையாகிறதா?"},
       {"She became a doctor.", "அவள் ஒரு மருத்துவராக ஆனாள்."},
   };
   for (const ExpectedTamil& c : cases) {
