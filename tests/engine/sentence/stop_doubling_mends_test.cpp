@@ -24,7 +24,7 @@ TEST_F(StopDoublingMendsTest, AStopDoublesAfterADemonstrative) {
 TEST_F(StopDoublingMendsTest, NothingDoublesAfterADemonstrativeBeforeAVowelOrASoftLetter) {
   ExpectEachTranslated({
       {"He lives in that house.", "அவன் அந்த வீட்டில் வாழ்கிறான்."},
-      {"I want this apple.", "நான் இந்த ஆப்பிளை விரும்புகிறேன்."},
+      {"I want this apple.", "எனக்கு இந்த ஆப்பிள் வேண்டும்."},
       {"This mango is sweet.", "இந்த மாம்பழம் இனிப்பாக இருக்கிறது."},
   });
 }

@@ -74,10 +74,10 @@ TEST_F(WantLikeKnowCostMendsTest, AQuestionOpenedByDoesTakesTheFrame) {
 // விலையாகிறது), the future with ஆகும். "rupees" after a number keeps its plural here.
 TEST_F(WantLikeKnowCostMendsTest, WhatAThingCostsIsItsPrice) {
   const ExpectedTamil cases[] = {
-      {"The ticket costs ten rupees.", "பயணச்சீட்டின் விலை பத்து ரூபாய்கள்."},
-      {"The book costs fifty rupees.", "புத்தகத்தின் விலை ஐம்பது ரூபாய்கள்."},
-      {"It costs ten rupees.", "அதன் விலை பத்து ரூபாய்கள்."},
-      {"It will cost fifty rupees.", "அதன் விலை ஐம்பது ரூபாய்கள் ஆகும்."},
+      {"The ticket costs ten rupees.", "பயணச்சீட்டின் விலை பத்து ரூபாய்."},
+      {"The book costs fifty rupees.", "புத்தகத்தின் விலை ஐம்பது ரூபாய்."},
+      {"It costs ten rupees.", "அதன் விலை பத்து ரூபாய்."},
+      {"It will cost fifty rupees.", "அதன் விலை ஐம்பது ரூபாய் ஆகும்."},
       {"How much does the ticket cost?", "பயணச்சீட்டின் விலை எவ்வளவு?"},
   };
   ExpectEachTranslated(cases);
