@@ -140,15 +140,10 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
 // "many" (many people, how many days); it names people when that word does (two brothers).
 ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
-  auto rowOf = [&](const std::string& word) {
-    for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-      if (attrs.Text(r, kAttrWord) == word) return r;
-    return -1;
-  };
   int head = -1;
   bool counted = false;
   for (const std::string& word : thing) {
-    const int r = rowOf(word);
+    const int r = call.RowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
         IsOneOf(word, {"many", "several", "howmany"}))

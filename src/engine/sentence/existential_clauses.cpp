@@ -7,14 +7,6 @@
 namespace orunel {
 namespace {
 
-// The looked-up row of a word; -1 when the lookup gave it none.
-int RowOf(const SentenceCall& call, const std::string& word) {
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word) return r;
-  return -1;
-}
-
 class ExistentialCut {
  public:
   ExistentialCut(const SentenceCall& call, const std::vector<std::string>& sentenceWords) : call_(call) {
@@ -132,7 +124,7 @@ bool ExistentialCut::SplitThingAndPlace() {
     // Nothing and nobody are there: the predicate is negative (எதுவும் இல்லை, யாரும் இல்லை).
     if (clause_.thing.empty() && IsOneOf(word, {"nothing", "nobody"})) clause_.negated = true;
     clause_.thing.push_back(word);
-    const int r = RowOf(call_, word);
+    const int r = call_.RowOf(word);
     if (r >= 0 && call_.WordAttributes.Number(r, kAttrNid) > Nid::None) headSeen = true;
   }
   if (clause_.thing.empty()) return false;
@@ -143,7 +135,7 @@ bool ExistentialCut::SplitThingAndPlace() {
 bool ExistentialCut::EndsTheThing(const std::string& word, bool headSeen) const {
   if (IsOneOf(word, {"here", "there"})) return true;
   if (!headSeen || word == "of") return false;
-  const int r = RowOf(call_, word);
+  const int r = call_.RowOf(word);
   if (r < 0) return false;
   const WordAttributeTable& attrs = call_.WordAttributes;
   return attrs.Number(r, kAttrPid) == Pid::Preposition ||
@@ -161,7 +153,7 @@ bool ExistentialCut::OpensAClause(size_t i) const {
 }
 
 bool ExistentialCut::IsVerb(const std::string& word) const {
-  const int r = RowOf(call_, word);
+  const int r = call_.RowOf(word);
   if (r < 0) return false;
   const WordAttributeTable& attrs = call_.WordAttributes;
   // A participle stays a verb even where the mood phase took it for a noun (a man waiting).

@@ -42,22 +42,14 @@ bool IsSubjectPronoun(const std::string& word) {
   return IsOneOf(word, {"i", "we", "you", "he", "she", "it", "they"});
 }
 
-// The first looked-up row of the word, or -1.
-int RowOf(const SentenceCall& call, const std::string& word) {
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word) return r;
-  return -1;
-}
-
 bool IsVerbWord(const SentenceCall& call, const std::string& word) {
-  const int r = RowOf(call, word);
+  const int r = call.RowOf(word);
   return r >= 0 && call.WordAttributes.Number(r, kAttrVid) > Vid::None &&
          call.WordAttributes.Number(r, kAttrVid) != Vid::Copula;
 }
 
 bool IsPreposition(const SentenceCall& call, const std::string& word) {
-  const int r = RowOf(call, word);
+  const int r = call.RowOf(word);
   return r >= 0 && call.WordAttributes.Number(r, kAttrPid) == Pid::Preposition;
 }
 
@@ -68,7 +60,7 @@ bool BelongsToSubject(const SentenceCall& call, const Reflexive& reflexive,
   if (subject.empty()) return false;
   if (subject.size() == 1 && IsSubjectPronoun(subject.front())) return subject.front() == reflexive.pronoun;
   if (reflexive.nounNid == 0 || IsOneOf(subject.front(), {"i", "we", "you"})) return false;
-  const int head = RowOf(call, subject.back());
+  const int head = call.RowOf(subject.back());
   if (head < 0) return false;
   const int nid = call.WordAttributes.Number(head, kAttrNid);
   const bool plural = call.WordAttributes.Text(head, kAttrByAltword) == "1" || nid == Nid::Plural;

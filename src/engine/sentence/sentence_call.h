@@ -28,6 +28,13 @@ struct SentenceCall {
   int MainVerbCount = 0;   // vid above 0, not 5, evid 0
   int Vid5Count = 0;       // vid 5, not after "to"
   bool BySeen = false;     // some word is "by"
+
+  // The first looked-up row of the word, or -1 when the lookup gave it none.
+  int RowOf(const std::string& word) const {
+    for (int r = 0; r < WordRowCount && r < WordAttributes.Rows(); ++r)
+      if (WordAttributes.Text(r, kAttrWord) == word) return r;
+    return -1;
+  }
 };
 
 }  // namespace orunel
