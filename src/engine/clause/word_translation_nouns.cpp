@@ -205,8 +205,11 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   if (RefersToOwnSubject(call, clause.OwnSubjectClass))
     call.WorkingRow.tword = call.WorkingRow.nid == Nid::Plural ? kTangal.str() : kTan.str();
 
+  // A possessive before "be" stands for the thing owned (அவனுடையது); mine, yours, ours and theirs
+  // have that form already (என்னுடையது, never என்னுடையதுது).
   if (call.HasNext() && !call.NoPossessiveEnding &&
-      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula)
+      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula &&
+      LastLetters(call.WorkingRow.tword, 1) != kTu.view())
     call.WorkingRow.tword += kTu.str();
 }
 

@@ -38,5 +38,15 @@ TEST_F(NonWordMendsTest, AVerbOfStoredStemsKeepsThemInEveryForm) {
   });
 }
 
+// A possessive that stands for the thing owned takes its -து once (என்னுடையது, அவனுடையது).
+TEST_F(NonWordMendsTest, APossessiveBeforeBeTakesItsTuOnce) {
+  ExpectEachTranslated({
+      {"Which one is yours?", "எந்த ஒன்று உன்னுடையது?"},
+      {"This book is mine.", "இந்தப் புத்தகம் என்னுடையது."},
+      {"The house is ours.", "வீடு நம்முடையது."},
+      {"The car is his.", "கார் அவனுடையது."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
