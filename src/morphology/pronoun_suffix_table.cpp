@@ -235,7 +235,7 @@ constexpr std::array<PronounRow, kPronounSuffixCount> kForms{{
         TamTableWord{226, 245, 159, 193, 236, 161},
         TamTableWord{239, 139, 186, 236, 161},
         TamTableWord{226, 161, 194, 236, 161},
-        TamTableWord{224, 161, 224, 236, 161},
+        TamTableWord{224, 161, 194, 236, 161},
     }},
     {{
         // ai p, space, pa rr rri
@@ -259,7 +259,7 @@ constexpr std::array<PronounRow, kPronounSuffixCount> kForms{{
         TamTableWord{226, 245, 159, 193, 172, 236, 242},
         TamTableWord{239, 139, 186, 172, 236, 242},
         TamTableWord{226, 161, 194, 172, 236, 242},
-        TamTableWord{224, 161, 224, 172, 236, 242},
+        TamTableWord{224, 161, 194, 172, 236, 242},
     }},
     {{
         // i n

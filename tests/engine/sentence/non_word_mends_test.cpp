@@ -48,5 +48,13 @@ TEST_F(NonWordMendsTest, APossessiveBeforeBeTakesItsTuOnce) {
   });
 }
 
+// "with you" doubles the n of உன் before உடன் as "with me" does (என்னுடன்).
+TEST_F(NonWordMendsTest, WithYouIsUnnudan) {
+  ExpectEachTranslated({
+      {"I will come with you.", "நான் உன்னுடன் வருவேன்."},
+      {"Come with me.", "என்னுடன் வா."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing
