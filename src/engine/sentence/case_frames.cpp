@@ -109,6 +109,24 @@ std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constit
   return clause;
 }
 
+// "How old" asked of a subject with "be" in the present and nothing after it: how old is your
+// son, how old are you. The age is asked as a thing (உன் மகனுக்கு என்ன வயது?), never counted
+// (எத்தனை வயது reads as a number of ages); the past keeps the copula.
+std::optional<FramedClause> FindAgeQuestionFrame(const SentenceCall& call, const Constituents& parts,
+                                                 const std::vector<std::string>& sentenceWords,
+                                                 const std::string& whPhrase) {
+  if (whPhrase != "howold" || call.SubClause != 0 || parts.RestCount > 0 || sentenceWords.size() < 2 ||
+      sentenceWords.front() != "howold" || !IsPresentCopula(sentenceWords[1]))
+    return std::nullopt;
+  for (const std::string& word : WordsBetweenBlanks(parts.VerbPhrase))
+    if (!IsPresentCopula(word)) return std::nullopt;
+  FramedClause clause;
+  clause.frame = CaseFrame::Age;
+  clause.thing = {"what"};
+  clause.thingAsked = true;
+  return clause;
+}
+
 // The words a frame verb's group may hold besides the verb.
 bool FrameAuxiliary(const std::string& word) {
   return IsOneOf(word, {"do", "does", "did", "will", "shall", "not"});
@@ -254,6 +272,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
+  if (whQuestion && parts.SubjectCount > 0)
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(call, parts, sentenceWords, whPhrase))
+      return age;
   const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
   if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(call, parts, sentenceWords, mood)) return age;

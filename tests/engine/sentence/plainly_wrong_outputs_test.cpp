@@ -119,7 +119,7 @@ TEST_F(PlainlyWrongOutputsTest, AgeTakesVayatu) {
   ExpectEachTranslated({
       {"The girl is five years old.", "பெண்ணுக்கு ஐந்து வயது."},
       {"he is ten years old", "அவனுக்குப் பத்து வயது."},
-      {"how old are you", "நீ எத்தனை வயது?"},
+      {"how old are you", "உனக்கு என்ன வயது?"},
   });
 }
 
