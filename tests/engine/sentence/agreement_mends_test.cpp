@@ -24,5 +24,18 @@ TEST_F(AgreementMendsTest, WhatAsTheSubjectIsAThing) {
   ExpectEachTranslated(cases);
 }
 
+// A possessive pronoun standing as the subject names a thing: the neuter singular, whoever owns it.
+TEST_F(AgreementMendsTest, APossessivePronounSubjectIsAThing) {
+  const ExpectedTamil cases[] = {
+      {"Mine is red.", "என்னுடையது சிவப்பாக இருக்கிறது."},
+      {"Yours is on the table.", "உன்னுடையது மேசையில் இருக்கிறது."},
+      {"Ours is in the box.", "நம்முடையது பெட்டியில் இருக்கிறது."},
+      {"Hers is in the bag.", "அவளுடையது பையில் இருக்கிறது."},
+      {"Theirs is on the chair.", "அவற்றினுடையது நாற்காலியில் இருக்கிறது."},
+      {"His is on the chair.", "அவனுடையது நாற்காலியில் இருக்கிறது."},
+  };
+  ExpectEachTranslated(cases);
+}
+
 }  // namespace
 }  // namespace orunel::testing
