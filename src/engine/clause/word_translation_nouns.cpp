@@ -34,6 +34,13 @@ int ReflexiveOffset(const std::string& next) {
   return next == "oby" ? 2 : 0;
 }
 
+// A possessive pronoun that ends the subject stands for the thing owned (mine is red): a thing,
+// whoever owns it.
+bool OwnedThingSubject(const WordCall& call) {
+  return call.part == Constituent::Subject && !call.HasNext() &&
+         IsOneOf(call.s1, {"mine", "ours", "yours", "his", "hers", "theirs"});
+}
+
 bool IsNounLike(const RowCodes& row) {
   return (row.nid > Nid::None && row.oid <= Oid::Adjective) ||
          (row.nid == Nid::None && row.oid == Oid::Adjective);
@@ -205,10 +212,11 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   if (RefersToOwnSubject(call, clause.OwnSubjectClass))
     call.WorkingRow.tword = call.WorkingRow.nid == Nid::Plural ? kTangal.str() : kTan.str();
 
-  // A possessive before "be" stands for the thing owned (அவனுடையது); mine, yours, ours and theirs
-  // have that form already (என்னுடையது, never என்னுடையதுது).
-  if (call.HasNext() && !call.NoPossessiveEnding &&
-      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) && next.vid >= Vid::Copula &&
+  // A possessive before "be", or standing as the subject, stands for the thing owned (அவனுடையது);
+  // mine, yours, ours and theirs have that form already (என்னுடையது, never என்னுடையதுது).
+  const bool standsAlone = call.HasNext() ? next.vid >= Vid::Copula : OwnedThingSubject(call);
+  if (standsAlone && !call.NoPossessiveEnding &&
+      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) &&
       LastLetters(call.WorkingRow.tword, 1) != kTu.view())
     call.WorkingRow.tword += kTu.str();
 }
@@ -265,6 +273,7 @@ void WordTranslator::NounPath(WordCall& call) {
       else if (row.nid < Nid::NonHuman && !(call.s1 == "all" && clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
       if (IsHumanGroupNoun(row)) word.PluralGender = 1;
+      if (OwnedThingSubject(call)) clause.SubjectClass = Nid::NonHuman;
     } else {
       if (clause.SubjectClass <= SubjectClass::Unknown || row.nid > clause.SubjectClass)
         clause.SubjectClass = row.nid;

@@ -183,12 +183,14 @@ void WordTranslator::ShapeNegatedState(WordCall& call) {
   TakeRow(call.WorkingRow, *negative, false);
 }
 
+// "from" before a noun says where the thing came from (இந்தியாவிலிருந்து வந்த மனிதன்); a question
+// word after it is the subject of the verb (மரத்திலிருந்து என்ன விழுந்தது).
 void WordTranslator::TranslateFrom(WordCall& call) {
   if (call.s1 != "from" || !call.HasNext()) return;
   const RowCodes& next = call.NextRow;
   if (next.vid == Vid::Copula) {
     call.WorkingRow.tword += kBlankVandtu.str();
-  } else if (next.nid > Nid::None ||
+  } else if ((next.nid > Nid::None && next.oid != Oid::QuestionWord) ||
              (next.vid == Vid::None && next.nid == Nid::None && next.evid == 0 && next.pid == Pid::None)) {
     call.WorkingRow.tword += kBlankVandta.str();
   }

@@ -37,12 +37,25 @@ int NumberOrZero(const std::string& text) {
   return negative ? -value : value;
 }
 
+// Takes the time adverbs that open text ("yesterday happened") off it and returns them, each
+// followed by a blank: a question word goes after them (நேற்று என்ன நடந்தது).
+std::string TakeLeadingTimeAdverbs(std::string& text) {
+  std::string when;
+  std::vector<std::string> words = WordsOf(TrimmedBlanks(text));
+  while (!words.empty() && IsOneOf(words.front(), {"now", "today", "tomorrow", "yesterday", "tonight"})) {
+    when += words.front() + " ";
+    words.erase(words.begin());
+  }
+  if (!when.empty()) text = JoinWithBlanks(words);
+  return when;
+}
+
 }  // namespace
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
                                              AntecedentMemory memory,
                                              const std::optional<FramedClause>& frame) {
-  Work work{call, parts, mood, mood.WhPhrase, "", "", {}, frame, {}, false};
+  Work work{call, parts, mood, mood.WhPhrase, "", "", "", {}, frame, {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
@@ -133,6 +146,11 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
       work.heldSubjectText = text;
       text.clear();
       c.VerbPhrase.clear();
+    } else if (c.SubjectPhrase == "what") {
+      // "what" as the subject asks right before its verb (அவனுக்கு என்ன நடந்தது).
+      context_.Clause.SubjectClass = Nid::NonHuman;
+      work.askedSubjectText = text;
+      text.clear();
     }
     return;
   }
@@ -148,15 +166,12 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
   if (!TrimmedBlanks(wh).empty()) {
     if (wh != "how") wh = Conbase(wh, 0, true);
     // A time adverb goes before the question word (விஜய் இப்போது எங்கே இருக்கிறான்?).
-    std::string when;
-    std::vector<std::string> words = WordsOf(TrimmedBlanks(text));
-    while (!words.empty() && IsOneOf(words.front(), {"now", "today", "tomorrow", "yesterday", "tonight"})) {
-      when += words.front() + " ";
-      words.erase(words.begin());
-    }
-    if (!when.empty()) text = JoinWithBlanks(words);
+    const std::string when = TakeLeadingTimeAdverbs(text);
     text = tail + " " + when + wh + " " + text;
     wh.clear();
+  } else if (!work.askedSubjectText.empty()) {
+    const std::string when = TakeLeadingTimeAdverbs(text);
+    text = tail + " " + when + work.askedSubjectText + " " + text;
   } else {
     text = tail + " " + text;
   }

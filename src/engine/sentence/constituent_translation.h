@@ -43,6 +43,8 @@ class ConstituentTranslator {
     MoodResult& mood;
     std::string whPhraseAtStart;
     std::string heldSubjectText;
+    // "what" as the subject: it goes into the verb group, right before the verb.
+    std::string askedSubjectText;
     std::string resultText;
     WordRecordList heldRecords;
     const std::optional<FramedClause>& frame;

@@ -246,7 +246,10 @@ void ConstituentCut::FixUps() {
         mood_.WhPhrase.clear();
         if (clause.Mood > Mood::Statement) clause.QuestionWordAsked = true;  // "what is this" is still asked
         clause.Mood = Mood::Statement;
-        verbStart_ -= n + 1;
+        // "what" stays the subject: the verb group starts after it, at the auxiliary if one was
+        // asked with (what is happening) or at the verb (what happened: என்ன நடந்தது). Left out
+        // of the subject, the clause read as a command.
+        verbStart_ -= n + q;
         subjectStart_ = 0;
       } else {
         verbStart_ = scanPos_;
