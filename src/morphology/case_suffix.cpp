@@ -380,7 +380,7 @@ class SuffixJoiner {
     if (objecttype == kObjectNumeral) return dropU;
     if (OneOf(L.cc, {1, 3, 7, 9})) {
       if (word.penult.cls == "M") return objecttype > 0 ? dropU : glideV;
-      return objecttype == kObjectPlace ? dropU : glideV;
+      return objecttype == kObjectPlace || word.n() > 2 ? dropU : glideV;
     }
     if (L.cc == 5 || L.cc == 17)
       return word.penult.cls == "M" ? dropU : word.WithoutLast() + Dead(L.cc) + Fuse(L.cc, sv) + rest;

@@ -48,6 +48,15 @@ TEST_F(NonWordMendsTest, APossessiveBeforeBeTakesItsTuOnce) {
   });
 }
 
+// A thing's form in -து of more than two letters drops its u before a vowel ending, as a noun
+// does (என்னுடையதை, never என்னுடையதுவை).
+TEST_F(NonWordMendsTest, AThingFormInTuDropsItsUBeforeAVowel) {
+  ExpectEachTranslated({
+      {"Your bag is bigger than mine.", "உன் பை என்னுடையதைவிட பெரியதாக இருக்கிறது."},
+      {"His house is near ours.", "அவனுடைய வீடு நம்முடையதுக்கு அருகில் இருக்கிறது."},
+  });
+}
+
 // "with you" doubles the n of உன் before உடன் as "with me" does (என்னுடன்).
 TEST_F(NonWordMendsTest, WithYouIsUnnudan) {
   ExpectEachTranslated({
