@@ -1,6 +1,7 @@
 #include "engine/sentence/joined_predicates.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -66,7 +67,7 @@ class PredicateScan {
   // The first "be" of the sentence before the link; -1 when there is none.
   int CopulaRow(int link) const {
     for (int r = 0; r < link; ++r)
-      if (IsOneOf(W(r), {"is", "am", "are", "was", "were"})) return r;
+      if (IsCopulaWord(W(r))) return r;
     return -1;
   }
   std::string Words(int from, int end) const {

@@ -12,10 +12,6 @@
 namespace orunel {
 namespace {
 
-bool IsCopulaWord(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are", "was", "were"});
-}
-
 // "by" (the lookup's oby) names an agent: the door was closed by the guard keeps its passive.
 bool AgentNamed(const SentenceCall& call) {
   for (int r = 0; r < call.WordRowCount; ++r)

@@ -5,14 +5,11 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
-
-bool IsCopulaWord(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are", "was", "were"});
-}
 
 bool PlainCodes(const WordAttributeTable& attrs, int r) {
   return attrs.Number(r, kAttrVid) == Vid::None && attrs.Number(r, kAttrPid) == Pid::None;

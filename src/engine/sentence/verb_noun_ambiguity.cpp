@@ -18,10 +18,6 @@ bool IsAuxiliary(const std::string& word) {
                         "may", "might", "have", "had", "has"});
 }
 
-bool IsCopulaWord(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are", "was", "were"});
-}
-
 class VerbNounPass {
  public:
   VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
@@ -262,6 +258,10 @@ void HoldAsAdjective(SentenceCall& call, int r) {
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
                               const VerbNounInputs& in, NewWordHost& host) {
   VerbNounPass(call, sentenceWords, in, host).Run();
+}
+
+bool IsCopulaWord(const std::string& word) {
+  return IsOneOf(word, {"is", "am", "are", "was", "were"});
 }
 
 }  // namespace orunel

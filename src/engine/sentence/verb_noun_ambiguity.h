@@ -35,6 +35,9 @@ void HoldWordAsNoun(SentenceCall& call, std::vector<std::string>& sentenceWords,
 // A row held so gets the attributes of an adjective: the state "be" says of its subject.
 void HoldAsAdjective(SentenceCall& call, int r);
 
+// A finite form of "be": is, am, are, was, were.
+bool IsCopulaWord(const std::string& word);
+
 void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
                               const VerbNounInputs& in, NewWordHost& host);
 
