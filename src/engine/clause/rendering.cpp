@@ -4,6 +4,7 @@
 
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/reflexive_words.h"
 #include "engine/clause/stop_doubling.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -80,13 +81,6 @@ int VowelBeforeLastLetter(const std::string& tword) {
 // Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
 bool IsObjectPronoun(const std::string& word) {
   return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
-}
-
-// A reflexive that took a case as its verb's object or recipient (தன்னை, தனக்கு) doubles a stop
-// after it as an object pronoun does.
-bool IsReflexivePronoun(const std::string& word) {
-  return IsOneOf(word, {"myself", "ourself", "ourselves", "yourself", "himself", "herself", "itself",
-                        "themself", "themselves"});
 }
 
 // The pronoun's form ends in the accusative ai or the dative ku.
@@ -315,6 +309,7 @@ class Renderer {
     const WordRecord& a = at(i);
     const WordRecord& b = at(i + 1);
     if (DoublesByItsForm(i)) return true;
+    // A reflexive that took a case as its verb's object or recipient (தன்னை, தனக்கு) doubles it too.
     if ((IsObjectPronoun(a.eword) || IsReflexivePronoun(a.eword)) && EndsInAccusativeOrDative(a.tword) &&
         !b.tword.empty())
       return true;

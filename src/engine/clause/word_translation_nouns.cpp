@@ -3,6 +3,7 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/reflexive_words.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
@@ -336,9 +337,7 @@ void WordTranslator::CommonTail(WordCall& call) {
           ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase) {
           word.AndCase = false;
-        } else if (clause.ReflexiveObject ||
-                   !IsOneOf(call.s1, {"myself", "ourself", "ourselves", "yourself", "himself", "herself",
-                                      "theirself", "themself", "themselves", "itself"})) {
+        } else if (clause.ReflexiveObject || !IsReflexivePronoun(call.s1)) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();

@@ -80,11 +80,10 @@ void FrontConcessionClause(std::string& sentence) {
 
 void FrontCauseClause(std::string& sentence) {
   // The sentence's own ending (a full stop and blanks) stays at the end.
-  const size_t end = sentence.find_last_not_of(" .");
-  if (end == std::string::npos) return;
-  const std::string ending = sentence.substr(end + 1);
-  const std::vector<std::string> words = WordsBetweenBlanks(sentence.substr(0, end + 1));
-  if (words.size() < 4) return;
+  const auto split = SplitEnding(sentence);
+  if (!split || split->words.size() < 4) return;
+  const std::vector<std::string>& words = split->words;
+  const std::string& ending = split->ending;
 
   if (words.front() == "because") {
     // "because Y and X": the comma after the cause has become "and".

@@ -7,7 +7,6 @@
 #include "engine/clause/clause_codes.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
-#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
@@ -68,11 +67,6 @@ bool BelongsToSubject(const SentenceCall& call, const Reflexive& reflexive,
   return !plural && nid == reflexive.nounNid;
 }
 
-std::vector<std::string> WordsOf(const std::string& phrase) {
-  const std::string trimmed = TrimmedBlanks(phrase);
-  return trimmed.empty() ? std::vector<std::string>{} : SplitAtBlanks(trimmed);
-}
-
 // A phrase without the word at index.
 std::string Without(std::vector<std::string> words, size_t index) {
   words.erase(words.begin() + static_cast<std::ptrdiff_t>(index));
@@ -84,7 +78,7 @@ std::string Without(std::vector<std::string> words, size_t index) {
 void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, ClauseContext& clause) {
   clause.EmphaticSubject = false;
   clause.ReflexiveObject = false;
-  std::vector<std::string> subject = WordsOf(parts.SubjectPhrase);
+  std::vector<std::string> subject = WordsBetweenBlanks(parts.SubjectPhrase);
 
   // "I myself saw it": the reflexive closes the subject.
   if (subject.size() >= 2) {
@@ -98,7 +92,7 @@ void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, Clause
     }
   }
 
-  const std::vector<std::string> verbGroup = WordsOf(parts.VerbPhrase);
+  const std::vector<std::string> verbGroup = WordsBetweenBlanks(parts.VerbPhrase);
   for (size_t i = 1; i < verbGroup.size(); ++i) {
     const Reflexive* reflexive = FindReflexive(verbGroup[i]);
     if (!reflexive || !BelongsToSubject(call, *reflexive, subject)) continue;
