@@ -24,7 +24,7 @@ ctest --test-dir build/test-opt --output-on-failure -j "$(nproc)"
 if command -v clang++ >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORUNEL_SANITIZE=ON \
     -DORUNEL_FUZZ=ON -DORUNEL_BUILD_TESTS=OFF -DORUNEL_BUILD_UI=OFF >/dev/null
-  fuzz_targets=(tamil_text dictionary_source translate composers rtf)
+  fuzz_targets=(tamil_text dictionary_source translate composers rtf text_file)
   cmake --build build/fuzz --target "${fuzz_targets[@]/%/_fuzzer}"
   for target in "${fuzz_targets[@]}"; do
     work="build/fuzz/corpus-$target"

@@ -19,5 +19,7 @@ void Translate(const uint8_t* data, size_t size);
 void Composers(const uint8_t* data, size_t size);
 // The RTF reader on the bytes, and the writer and reader on a document built from them.
 void Rtf(const uint8_t* data, size_t size);
+// Open's reading of a plain text file (encoding and line ends) on the bytes.
+void TextFile(const uint8_t* data, size_t size);
 
 }  // namespace orunel::fuzz

@@ -50,36 +50,59 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
+Utf8Sequence Utf8SequenceAt(std::string_view bytes, size_t at) {
+  if (at >= bytes.size()) return {};
+  const auto byteAt = [&](size_t k) { return static_cast<unsigned char>(bytes[at + k]); };
+  const unsigned char lead = byteAt(0);
+  if (lead < 0x80) return {lead, 1};
+  // The lead byte gives the length and the range the second byte must lie in: that range is what
+  // keeps out overlong forms (C0, C1, E0 80-9F, F0 80-8F), surrogates (ED A0-BF) and code points
+  // above U+10FFFF (F4 90-BF, F5-FF).
+  size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  char32_t ch = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    ch = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    ch = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    ch = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  if (bytes.size() - at < length) return {};
+  for (size_t k = 1; k < length; ++k) {
+    const unsigned char next = byteAt(k);
+    const unsigned char min = k == 1 ? low : 0x80;
+    const unsigned char max = k == 1 ? high : 0xBF;
+    if (next < min || next > max) return {};
+    ch = (ch << 6) | (next & 0x3F);
+  }
+  return {ch, length};
+}
+
 std::u32string DecodeUtf8(std::string_view utf8, bool* malformed) {
   std::u32string out;
   if (malformed) *malformed = false;
   size_t i = 0;
   while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80           ? 0
-                : (lead >> 5) == 0x6  ? 1
-                : (lead >> 4) == 0xE  ? 2
-                : (lead >> 3) == 0x1E ? 3
-                                      : -1;
-    char32_t ch = extra == 0 ? lead : extra == 1 ? (lead & 0x1F) : extra == 2 ? (lead & 0x0F) : (lead & 0x07);
-    bool ok = extra >= 0;
-    for (int k = 1; ok && k <= extra; ++k) {
-      if (i + static_cast<size_t>(k) >= utf8.size()) {
-        ok = false;
-        break;
-      }
-      const auto next = static_cast<unsigned char>(utf8[i + static_cast<size_t>(k)]);
-      if ((next & 0xC0) != 0x80) ok = false;
-      ch = (ch << 6) | (next & 0x3F);
-    }
-    if (!ok) {
+    const Utf8Sequence sequence = Utf8SequenceAt(utf8, i);
+    if (sequence.length == 0) {
       if (malformed) *malformed = true;
       out.push_back(U'\uFFFD');
       ++i;
       continue;
     }
-    out.push_back(ch);
-    i += static_cast<size_t>(extra) + 1;
+    out.push_back(sequence.ch);
+    i += sequence.length;
   }
   return out;
 }

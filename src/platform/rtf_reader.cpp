@@ -14,6 +14,10 @@ namespace orunel {
 namespace {
 
 constexpr int kMaxDepth = 512;
+// Font sizes in half points are held to 1 to 144 points: a pane cannot lay out a text of a few
+// thousand words at RTF's largest size (1,638 points) in any time the user would wait.
+constexpr int kSmallestHalfPoints = 2;
+constexpr int kLargestHalfPoints = 288;
 
 // TamBytes collects a TAM run's bytes; TamUnicode is the rest of the group around it, the same run's
 // Unicode Tamil for other readers, which this reader leaves out.
@@ -398,7 +402,7 @@ class Reader {
     } else if (word == "f" && hasParameter) {
       state.font = value;
     } else if (word == "fs" && hasParameter && value > 0) {
-      state.pointSize = std::min(value, 3276) / 2.0;
+      state.pointSize = std::clamp(value, kSmallestHalfPoints, kLargestHalfPoints) / 2.0;
     } else if (word == "b") {
       state.bold = on;
     } else if (word == "i") {

@@ -282,12 +282,14 @@ std::string TamToUnicode(std::string_view tamText) {
                              [](std::string& out, int code) { out += "{" + std::to_string(code) + "}"; });
 }
 
-std::string TamToPlainUnicode(std::string_view tamText) {
-  return TamLettersToUnicode(tamText, [](std::string& out, int code) {
+std::string TamToPlainUnicode(std::string_view tamText, int* leftOut) {
+  return TamLettersToUnicode(tamText, [leftOut](std::string& out, int code) {
     if (const auto sign = TamSignOrSymbolUnicode(static_cast<unsigned char>(code)))
       AppendUtf8(out, *sign);
     else if (TamKeepsWindows1252Character(static_cast<unsigned char>(code)))
       AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(code)));
+    else if (leftOut)
+      ++*leftOut;
   });
 }
 

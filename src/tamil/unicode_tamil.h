@@ -27,8 +27,9 @@ std::string TamToUnicode(std::string_view tamText);
 
 // The Unicode Tamil (UTF-8) of TAM text for other programs to read: as TamToUnicode, but a sign or
 // symbol standing alone is its Unicode character, a code that keeps its Windows-1252 character
-// (quotes, bullet, copyright) is that character, and any other code that forms no letter is left out.
-std::string TamToPlainUnicode(std::string_view tamText);
+// (quotes, bullet, copyright) is that character, and any other code that forms no letter is left out
+// (and counted in leftOut when given).
+std::string TamToPlainUnicode(std::string_view tamText, int* leftOut = nullptr);
 
 // The Unicode Tamil (UTF-8) of one letter code (T0102 -> "கா"), or "" for an invalid code.
 std::string LetterCodeToUnicode(const std::string& code);

@@ -20,7 +20,8 @@ TEST(FuzzRegressions, EveryKeptInputRunsThroughItsEntryPoint) {
       {"dictionary_source", fuzz::DictionarySource},
       {"translate", fuzz::Translate},
       {"composers", fuzz::Composers},
-      {"rtf", fuzz::Rtf}};
+      {"rtf", fuzz::Rtf},
+      {"text_file", fuzz::TextFile}};
   const auto root = std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "fuzz";
   for (const auto& [name, entry] : entries) {
     int replayed = 0;

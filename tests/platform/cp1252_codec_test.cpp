@@ -30,5 +30,31 @@ TEST(Cp1252Codec, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");  // cut-off sequence
 }
 
+// Only the shortest form of a Unicode scalar value is UTF-8: an overlong C0 8D is no line end.
+TEST(Cp1252Codec, Utf8DecodingIsStrict) {
+  struct Case {
+    const char* utf8;
+    std::u32string text;
+  };
+  const Case cases[] = {
+      {"a\xC0\x8D", U"a\uFFFD\uFFFD"},                    // overlong CR
+      {"\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},            // overlong '/'
+      {"\xF0\x82\x82\xAC", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong euro sign
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
+      {"\xF8\x88\x80\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xE2\x82", U"\uFFFD\uFFFD"},  // cut off
+      {"\xC2\x80\xDF\xBF", U"\u0080\u07FF"},
+      {"\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80", U"\u0800\uD7FF\uE000"},
+      {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", U"\U00010000\U0010FFFF"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    bool malformed = false;
+    EXPECT_EQ(DecodeUtf8(c.utf8, &malformed), c.text);
+    EXPECT_EQ(malformed, c.text.find(U'\uFFFD') != std::u32string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace orunel

@@ -112,18 +112,35 @@ bool PaneDocumentBuilder::Append(std::string_view bytes, const QTextCharFormat& 
     if (from > 0) cursor_.insertBlock();
     if (!line.empty())
       cursor_.insertText(english ? BytesToQString(line) : ByteTextToQString(line, box_.TextKind()), format);
-    done_ += static_cast<long long>(end - from + (end < bytes.size() ? 1 : 0));
-    if (steps_.advance && done_ >= nextStep_) {
-      nextStep_ = done_ + static_cast<long long>(std::max<size_t>(1, steps_.chunkBytes));
-      if (!steps_.advance(done_)) {
-        stopped_ = true;
-        return false;
-      }
-    }
+    if (!Advance(static_cast<long long>(end - from + (end < bytes.size() ? 1 : 0)))) return false;
     if (end == bytes.size()) break;
     from = end + 1;
   }
   return true;
+}
+
+bool PaneDocumentBuilder::AppendCharacters(QStringView text, const QTextCharFormat& format) {
+  if (stopped_) return false;
+  qsizetype from = 0;
+  while (from <= text.size()) {
+    const qsizetype found = text.indexOf(QChar('\n'), from);
+    const qsizetype end = found < 0 ? text.size() : found;
+    if (from > 0) cursor_.insertBlock();
+    if (end > from) cursor_.insertText(text.mid(from, end - from).toString(), format);
+    if (!Advance(end - from + (end < text.size() ? 1 : 0))) return false;
+    if (end == text.size()) break;
+    from = end + 1;
+  }
+  return true;
+}
+
+bool PaneDocumentBuilder::Advance(long long done) {
+  done_ += done;
+  if (!steps_.advance || done_ < nextStep_) return true;
+  nextStep_ = done_ + static_cast<long long>(std::max<size_t>(1, steps_.chunkBytes));
+  if (steps_.advance(done_)) return true;
+  stopped_ = true;
+  return false;
 }
 
 void PaneDocumentBuilder::Finish() {

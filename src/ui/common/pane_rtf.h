@@ -40,10 +40,16 @@ class PaneDocumentBuilder {
   // Appends bytes in format, through the box's codec; "\n" (or "\r\n") starts a new paragraph.
   // False once the load is given up.
   bool Append(std::string_view bytes, const QTextCharFormat& format);
+  // Appends characters as they are, in format (English with characters outside Windows-1252); '\n'
+  // starts a new paragraph. False once the load is given up.
+  bool AppendCharacters(QStringView text, const QTextCharFormat& format);
   // Puts what was built in the box in place of its content; nothing can be appended afterwards.
   void Finish();
 
  private:
+  // Counts done more bytes of the load and asks whether to go on after each chunk.
+  bool Advance(long long done);
+
   RichTextBox& box_;
   LoadSteps steps_;
   std::unique_ptr<QTextDocument> document_;

@@ -1,5 +1,7 @@
 #include "ui/common/rich_text_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -7,9 +9,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/byte_text.h"
+#include "ui/common/message_box.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
@@ -106,22 +110,43 @@ class ByteTextEditor final : public QTextEdit {
 
   void insertFromMimeData(const QMimeData* source) override {
     if (kind_ != ByteTextKind::Tam) {
+      if (source->hasText() && !Holds(source->text(), {})) return;
       QTextEdit::insertFromMimeData(source);
       return;
     }
     QTextCursor cursor = textCursor();
     if (const std::optional<ScriptText> runs = ScriptTextFromMimeData(source); runs && runs->HasEnglish()) {
+      if (!Holds(ByteTextToQString(runs->Bytes(), kind_), TamilFormat(currentCharFormat()))) return;
       InsertScriptText(cursor, *runs, TamilFormat(currentCharFormat()), EnglishRunFormat());
       setTextCursor(cursor);
       return;
     }
     const PastedTam pasted = TamFromMimeData(source);
-    InsertTam(cursor, TamToQString(pasted.tamText));
+    const QString tamil = TamToQString(pasted.tamText);
+    if (!Holds(tamil, TamilFormat(currentCharFormat()))) return;
+    InsertTam(cursor, tamil);
     setTextCursor(cursor);
     if (pasted.leftOut > 0 && reportLeftOut_) reportLeftOut_(pasted.leftOut);
   }
 
  private:
+  // Whether the box can lay its text out with the pasted text added; when not, says so and tells the
+  // box.
+  bool Holds(const QString& pasted, const QTextCharFormat& format) {
+    auto* box = static_cast<RichTextBox*>(parentWidget());
+    LaidOutHeight height(*box);
+    height.AddDocument(*document());
+    height.Add(pasted, format);
+    if (height.Fits()) return true;
+    MessageBox::Show(this, kPasteTooTall, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                     MessageBox::Icon::Warning);
+    emit box->pasteRefused();
+    return false;
+  }
+
+  static constexpr const char* kPasteTooTall =
+      "The pasted text would make the text too long for the pane to lay out. Nothing was pasted.";
+
   const ByteTextKind& kind_;
   std::function<void(int)> reportLeftOut_;
 };
@@ -219,10 +244,15 @@ ScriptText RichTextBox::ScriptRuns() const {
   return ScriptTextOf(*editor_->document(), 0, editor_->document()->characterCount() - 1, kLineBreak);
 }
 
-void RichTextBox::SetScriptRuns(const ScriptText& text) {
+bool RichTextBox::SetScriptRuns(const ScriptText& text) {
+  LaidOutHeight height(*this);
+  for (const ScriptRun& run : text.Runs())
+    height.Add(run.script == Script::English ? BytesToQString(run.bytes) : ForEditor(run.bytes, kind_),
+               run.script == Script::English ? EnglishRunFormat() : QTextCharFormat());
+  if (!height.Fits()) return false;
   if (kind_ != ByteTextKind::Tam || !text.HasEnglish()) {
     SetText(text.Bytes());
-    return;
+    return true;
   }
   // As SetText: the text takes the format for typing that the box has, the English runs their own.
   const QTextCharFormat tamil = TamilFormat(editor_->currentCharFormat());
@@ -232,6 +262,7 @@ void RichTextBox::SetScriptRuns(const ScriptText& text) {
   InsertScriptText(cursor, text, tamil, EnglishRunFormat());
   cursor.endEditBlock();
   editor_->moveCursor(QTextCursor::Start);
+  return true;
 }
 
 int RichTextBox::SelStart() const {
@@ -335,6 +366,83 @@ void RichTextBox::SetRightMargin(int pixels) {
 
 void RichTextBox::Refresh() {
   editor_->viewport()->repaint();
+}
+
+LaidOutHeight::Face::Face(const QFont& font)
+    : metrics(font), lineSpacing(std::max(1.0, metrics.lineSpacing())), widths(0x10000, -1.0f) {}
+
+double LaidOutHeight::Face::Width(QChar ch) {
+  float& width = widths[ch.unicode()];
+  if (width < 0) {
+    // Half of a character beyond 16 bits: its width is not known from one half, so the widest.
+    width = ch.isSurrogate() ? static_cast<float>(metrics.maxWidth())
+                             : static_cast<float>(metrics.horizontalAdvance(ch));
+  }
+  return width;
+}
+
+void LaidOutHeight::Paragraph::EndWord(double wrapWidth) {
+  if (wordWidth <= 0) return;
+  if (lineWidth > 0 && lineWidth + wordWidth > wrapWidth) {
+    ++lines;
+    lineWidth = 0;
+  }
+  if (wordWidth > wrapWidth) {
+    lines += std::floor(wordWidth / wrapWidth);
+    lineWidth = std::fmod(wordWidth, wrapWidth);
+  } else {
+    lineWidth += wordWidth;
+  }
+  wordWidth = 0;
+}
+
+LaidOutHeight::LaidOutHeight(const RichTextBox& box) : boxFont_(box.Editor()->font()) {
+  const QTextEdit* editor = box.Editor();
+  const int wrap = box.RightMargin() > 0 ? box.RightMargin() : editor->viewport()->width();
+  // Lines are laid out inside the document's margins; a box too small to have a width yet counts as
+  // a narrow one, which only makes the estimate taller.
+  wrapWidth_ = std::max(16.0, wrap - 2 * editor->document()->documentMargin());
+}
+
+LaidOutHeight::Face& LaidOutHeight::FaceOf(const QTextCharFormat& format) {
+  const QFont font = format.font().resolve(boxFont_);
+  const QString key = font.key();
+  auto it = faces_.find(key);
+  if (it == faces_.end()) it = faces_.emplace(key, Face(font)).first;
+  return it->second;
+}
+
+void LaidOutHeight::Add(QStringView text, const QTextCharFormat& format) {
+  Face& face = FaceOf(format);
+  paragraph_.lineSpacing = std::max(paragraph_.lineSpacing, face.lineSpacing);
+  for (const QChar ch : text) {
+    if (ch == QChar('\n') || ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator) {
+      paragraph_.EndWord(wrapWidth_);
+      height_ += (paragraph_.lines + 1) * paragraph_.lineSpacing;
+      paragraph_ = Paragraph{};
+      paragraph_.lineSpacing = face.lineSpacing;
+    } else if (ch == QChar(' ') || ch == QChar('\t')) {
+      paragraph_.EndWord(wrapWidth_);
+      paragraph_.lineWidth += face.Width(ch);
+    } else {
+      paragraph_.wordWidth += face.Width(ch);
+    }
+  }
+}
+
+void LaidOutHeight::AddDocument(const QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) Add(u"\n");
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      if (it.fragment().isValid()) Add(it.fragment().text(), it.fragment().charFormat());
+  }
+}
+
+double LaidOutHeight::Pixels() const {
+  Paragraph last = paragraph_;
+  last.EndWord(wrapWidth_);
+  const double spacing = last.lineSpacing > 0 ? last.lineSpacing : QFontMetricsF(boxFont_).lineSpacing();
+  return height_ + (last.lines + 1) * spacing;
 }
 
 }  // namespace orunel

@@ -5,10 +5,15 @@
 // A Tamil box copies Unicode Tamil for other programs and its bytes for itself (ui/common/tam_clipboard.h);
 // English runs in it (the post editor's English) are copied as English.
 #include <QColor>
+#include <QFontMetricsF>
+#include <QString>
+#include <QTextCharFormat>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tamil/script_text.h"
 #include "ui/common/tam_qstring.h"
@@ -38,8 +43,9 @@ class RichTextBox : public QWidget {
   // an English box's text is one English run.
   ScriptText ScriptRuns() const;
   // Replaces the text: in a Tamil box English runs show in the English run face and stay English;
-  // text without English is set as SetText sets it.
-  void SetScriptRuns(const ScriptText& text);
+  // text without English is set as SetText sets it. False, with the box as it was, when the text is
+  // too tall to lay out (see LaidOutHeight).
+  bool SetScriptRuns(const ScriptText& text);
 
   // An empty document with the box's default font and text options, to be filled away from the box
   // (nothing is laid out while it is filled) and then put in by ReplaceDocument.
@@ -86,6 +92,8 @@ class RichTextBox : public QWidget {
  signals:
   // A paste into a Tamil box left out characters that have no TAM form.
   void pasteLeftOut(int count);
+  // A paste was refused because the text would grow too tall to lay out; the box told the user.
+  void pasteRefused();
 
  private:
   int TextLength() const;
@@ -96,6 +104,54 @@ class RichTextBox : public QWidget {
   QTextEdit* editor_;
   ByteTextKind kind_ = ByteTextKind::English;
   int rightMargin_ = 0;
+};
+
+// The tallest text a box is given, in pixels. Qt's text layout never finishes a document much taller
+// than 2^23 pixels (the window stops answering: 400,000 one-letter lines, or a few thousand words at
+// 1,638 points); half of that leaves room for the estimate's errors, a larger font chosen afterwards
+// and a narrower window.
+inline constexpr double kTallestLaidOutPixels = 1 << 22;
+
+// How tall a box would lay text out, estimated before the text is shown, from the widths of its
+// characters and the line spacing of their fonts: lines wrap between words at the box's wrap width
+// (a word wider than a line is broken anywhere), and each line of a paragraph counts with the tallest
+// font used in it. Measuring would lay the text out, which is what must not happen to a text that
+// is too tall.
+class LaidOutHeight {
+ public:
+  explicit LaidOutHeight(const RichTextBox& box);
+
+  // Adds characters in a format (the box's font fills what the format leaves open); '\n' and the
+  // editor's paragraph and line separators end a line.
+  void Add(QStringView text, const QTextCharFormat& format = {});
+  // Adds a document's whole text with its formats.
+  void AddDocument(const QTextDocument& document);
+  // The estimated height of everything added.
+  double Pixels() const;
+  bool Fits() const { return Pixels() <= kTallestLaidOutPixels; }
+
+ private:
+  struct Face {
+    explicit Face(const QFont& font);
+    double Width(QChar ch);
+    QFontMetricsF metrics;
+    double lineSpacing;
+    std::vector<float> widths;  // by character code, measured when first met (negative: not yet)
+  };
+  struct Paragraph {
+    double lines = 0;  // lines filled so far
+    double lineWidth = 0;
+    double wordWidth = 0;
+    double lineSpacing = 0;
+    void EndWord(double wrapWidth);
+  };
+  Face& FaceOf(const QTextCharFormat& format);
+
+  QFont boxFont_;
+  double wrapWidth_;
+  std::map<QString, Face> faces_;
+  double height_ = 0;
+  Paragraph paragraph_;
 };
 
 }  // namespace orunel

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/window_order.h"
@@ -22,7 +23,12 @@ class MainWindowEditorHost final : public PostEditorHost {
 
   QRect MainWindowGeometry() const override { return window_.geometry(); }
 
-  void HandBack(const ScriptText& text) override { window_.Text1->SetScriptRuns(text); }
+  void HandBack(const ScriptText& text) override {
+    if (!window_.Text1->SetScriptRuns(text))
+      MessageBox::Show(&window_,
+                       "The edited text is too long for the Tamil pane to lay out; the pane keeps its text.",
+                       MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
+  }
 
   void CloseOtherWindows(QWidget* editor) override {
     for (QWidget* other : OpenWindowsNewestFirst())

@@ -9,12 +9,15 @@
 #include "ui/common/file_dialog.h"
 #include "ui/common/pane_rtf.h"
 
+class QFile;
 class QWidget;
 
 namespace orunel {
 
+class LaidOutHeight;
 class ProgressWindow;
 class RichTextBox;
+class Stretches;
 
 class PaneFiles {
  public:
@@ -25,23 +28,29 @@ class PaneFiles {
   std::string DefaultFont = "MS Sans Serif";
   // Shows a note in the status line (characters of an opened file that have no form in the pane).
   std::function<void(const std::string&)> Status;
-  // How a long Open goes: the text goes in chunk by chunk, and once it has taken a while a progress
-  // window lets the user stop it (tests make both small).
+  // How a long Open goes: the file is read and its text goes in chunk by chunk, under a progress
+  // window that lets the user stop it. The window shows at once for a file large enough to take half a
+  // second or more (a build for users reads a few megabytes a second), else once the load has taken
+  // showProgressAfterMs (tests make all three small).
   struct LoadPacing {
     size_t chunkBytes = 256 * 1024;
     int showProgressAfterMs = 500;
+    size_t showProgressAtOnceFromBytes = 1024 * 1024;
   };
   LoadPacing Pacing;
 
-  // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text (UTF-8
-  // when it is valid UTF-8, Windows-1252 or older TAM bytes otherwise); the pane's own font comes
-  // back before. A file that cannot be read, RTF that cannot be parsed, or text with a word longer
-  // than kLongestLoadedWord or a paragraph longer than kLongestLoadedParagraph is reported and leaves
-  // the pane as it was; so does a load the user stops. Characters with no form in the pane are
-  // counted in the status line.
+  // Loads the chosen file into the pane: RTF with its formatting, anything else as plain text (read as
+  // platform/text_file_decoding.h says, English with every character it holds, Unicode Tamil as TAM
+  // text); the pane's own font comes back before. A file larger than kLargestOpenedFile (refused
+  // before it is read), a file that cannot be read, RTF that cannot be parsed, text with a word
+  // longer than kLongestLoadedWord or a paragraph longer than kLongestLoadedParagraph, and text too
+  // tall to lay out (LaidOutHeight) are reported naming the file and leave the pane as it was; so
+  // does a load the user stops. The status line says how a text file that is not plain UTF-8 was
+  // read, and counts the characters translation has no form for and Tamil left out.
   void Open(RichTextBox& pane);
   // Saves the pane under the chosen name: UTF-8 plain text (Tamil as Unicode Tamil) for a name ending
   // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
+  // TAM glyph codes that have no Unicode form, left out of plain text, are counted in the status line.
   void Save(RichTextBox& pane, const std::string& title);
   // Prints the pane's selection, or the whole pane when nothing is selected, with its fonts. An empty
   // title leaves the dialog's last title.
@@ -51,12 +60,18 @@ class PaneFiles {
   static bool WriteWhole(const std::string& path, const std::string& bytes, std::string* reason);
 
  private:
-  void OpenPlainText(RichTextBox& pane, const std::string& bytes);
+  // Reads the whole file in chunks under the progress window; false (after telling the user of a
+  // failure) when it could not be read or the user stopped.
+  bool ReadInSteps(QFile& file, ProgressWindow& progress, std::string& bytes);
+  // The second and last quarters of the load, each quarter being as many units as the file has bytes.
+  void OpenRtf(RichTextBox& pane, std::string bytes, ProgressWindow& progress, long long quarter);
+  void OpenPlainText(RichTextBox& pane, std::string_view bytes, ProgressWindow& progress, long long quarter);
   std::string OpeningCaption() const;
   // Steps that fill share units of the progress bar, after before units, as textSize bytes go in.
   LoadSteps StepsOf(ProgressWindow& progress, long long before, size_t textSize, long long share) const;
-  // True (after telling the user) when the text holds a word or paragraph too long to lay out.
-  bool RefusedAsTooLong(ProgressWindow& progress, const std::string& fileName, std::string_view text);
+  // True (after telling the user) when the text holds a word or paragraph too long to lay out, or is
+  // too tall.
+  bool Refused(ProgressWindow& progress, const Stretches& longest, const LaidOutHeight& height);
 
   QWidget& window_;
 };
@@ -70,6 +85,10 @@ class PaneFiles {
 // words of 16,384 letters more than double it.
 inline constexpr size_t kLongestLoadedWord = 4096;
 inline constexpr size_t kLongestLoadedParagraph = 128 * 1024;
+// The largest file Open reads. Its text must also lay out no taller than kTallestLaidOutPixels:
+// ordinary English fills the pane's lines at about 100 bytes a line, so a file of this size is
+// already taller than that on a wide screen; the bound refuses a larger file before it is read.
+inline constexpr long long kLargestOpenedFile = 64LL * 1024 * 1024;
 
 // True when the file name's last four characters are ".txt" in any case.
 bool IsPlainTextName(const std::string& fileName);

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -133,26 +134,100 @@ TEST_F(PaneFilesTest, Utf8FilesOpenAsUtf8AndWhatHasNoFormIsCounted) {
   WriteFile(dir_ / "arrows.txt", "a → b ⇒ c\r\nநான்");
   Choose(dir_ / "arrows.txt");
   Run(main, "Open");
+  // The pane keeps the arrows; translation reads them as characters with no form.
+  EXPECT_EQ(main.rtf->Editor()->toPlainText().left(9), QString::fromUtf8("a → b ⇒ c"));
   EXPECT_EQ(main.rtf->Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
-  EXPECT_EQ(main.StatusPanelText(1), "2 characters of the file have no form here and are shown as ?");
+  EXPECT_EQ(main.StatusPanelText(1),
+            "2 characters of the file have no form for translation (the pane keeps them)");
 }
 
-TEST_F(PaneFilesTest, SavingKeepsEnglishCharactersOutsideWindows1252) {
+// Characters outside Windows-1252 (and beyond 16 bits) stay in the English pane from Open to Save,
+// as pasted ones do.
+TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAUtf8File) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->Editor()->setPlainText(QString::fromUtf8("café → done"));
-  Choose(dir_ / "arrow.txt");
-  Run(main, "MnuSave");
-  EXPECT_EQ(FileBytes(dir_ / "arrow.txt"), "café → done");
-  Choose(dir_ / "arrow.rtf");
-  Run(main, "MnuSave");
-  const std::string rtf = FileBytes(dir_ / "arrow.rtf");
-  EXPECT_NE(rtf.find("caf\\'e9 \\u8594? done"), std::string::npos) << rtf;
-
-  main.rtf->SetText("");
-  Choose(dir_ / "arrow.txt");
+  const std::string text = "Łódź 中文 😀 café\r\nநான் ஒரு";
+  WriteFile(dir_ / "world.txt", text);
+  Choose(dir_ / "world.txt");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Editor()->toPlainText(), QString::fromUtf8("café ? done"));
-  EXPECT_EQ(main.StatusPanelText(1), "1 character of the file has no form here and is shown as ?");
+  EXPECT_EQ(main.rtf->Editor()->toPlainText().left(15), QString::fromUtf8("Łódź 中文 😀 café"));
+  Choose(dir_ / "again.txt");
+  Run(main, "MnuSave");
+  EXPECT_EQ(FileBytes(dir_ / "again.txt"), text);
+}
+
+// A lone CR ends a line whatever the file's encoding; CR LF is one line end.
+TEST_F(PaneFilesTest, EveryLineEndOfAFileIsKept) {
+  FrmtransPre& main = ShownMainWindow();
+  using namespace std::string_literals;
+  const std::pair<const char*, std::string> files[] = {
+      {"ascii.txt", "rice\rHe ate\r\nit"},
+      {"utf8.txt", "ric\xC3\xA9\rHe ate\r\nit"},
+      {"cp1252.txt", "ric\xE9\rHe ate\r\nit"},
+      {"utf16.txt", "\xFF\xFEr\0\r\0H\0\r\0\n\0i\0"s},
+  };
+  const std::string expected[] = {"rice\r\nHe ate\r\nit", "ric\xE9\r\nHe ate\r\nit",
+                                  "ric\xE9\r\nHe ate\r\nit", "r\r\nH\r\ni"};
+  for (size_t k = 0; k < std::size(files); ++k) {
+    SCOPED_TRACE(files[k].first);
+    WriteFile(dir_ / files[k].first, files[k].second);
+    Choose(dir_ / files[k].first);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), expected[k]);
+  }
+}
+
+// UTF-16 by its byte order mark, strict UTF-8, and a file that mixes encodings says how it was read.
+TEST_F(PaneFilesTest, EachEncodingIsReadAsItIsAndAMixedFileSaysHow) {
+  FrmtransPre& main = ShownMainWindow();
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string text;
+    std::string status;
+  };
+  const Case cases[] = {
+      {"le.txt",
+       "\xFF\xFE"
+       "a\0 \0\xA8\x0B\xBE\x0B\xA9\x0B\xCD\x0B"s,
+       "a " + tam({239, 163, 161}), "Read as UTF-16"},
+      {"be.txt", "\xFE\xFF\0a\0 \x0B\xA8\x0B\xBE\x0B\xA9\x0B\xCD"s, "a " + tam({239, 163, 161}),
+       "Read as UTF-16"},
+      {"stray.txt", "caf\xC3\xA9 it\x92s", "caf\xE9 it\x92s",
+       "Read as UTF-8; 1 byte that is not UTF-8 was read as Windows-1252"},
+      {"mostly1252.txt", "\xC3\xA9 \xE9\xE8", "\xC3\xA9 \xE9\xE8",
+       "Read as Windows-1252: the file is not valid UTF-8"},
+      // An overlong CR is not UTF-8, and no line end.
+      {"overlong.txt", "rice\xC0\x8DHe", "rice\xC0\x8DHe", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main.SetStatusPanelText(1, "");
+    WriteFile(dir_ / c.name, c.bytes);
+    Choose(dir_ / c.name);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), c.text);
+    EXPECT_EQ(main.StatusPanelText(1), c.status);
+  }
+}
+
+TEST_F(PaneFilesTest, SavingTextCountsTamGlyphCodesThatHaveNoUnicodeForm) {
+  FrmtransPre& main = ShownMainWindow();
+  main.Text1->SetText(AllTamBytes());
+  main.SetStatusPanelText(1, "");
+  Choose(dir_ / "tamil.txt");
+  Run(main, "MnuSaveTamil");
+  const std::string status = main.StatusPanelText(1);
+  EXPECT_NE(status.find(" Tamil glyph codes have no Unicode form and were left out of "), std::string::npos)
+      << status;
+  EXPECT_GT(std::atoi(status.c_str()), 0) << status;
+  main.SetStatusPanelText(1, "");
+  main.Text1->SetText(NaanOru());
+  Choose(dir_ / "tamil.txt");
+  MessageBox::QueueAnswer(MessageBox::Answer::Yes);  // replace it
+  Run(main, "MnuSaveTamil");
+  MessageBox::TakeAsked();
+  EXPECT_EQ(main.StatusPanelText(1), "") << "nothing left out";
 }
 
 // A Tamil file opened in the English pane brings the Tamil font; New, Close All and the next Open
@@ -448,6 +523,107 @@ TEST_F(PaneFilesTest, AParagraphTooLongToLayOutIsRefusedWhole) {
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
     EXPECT_NE(asked[0].text.find("paragraph of more than"), std::string::npos) << asked[0].text;
   }
+}
+
+// Texts whose laid-out height the pane could never finish: refused whole with a message naming the
+// file, the pane as it was.
+TEST_F(PaneFilesTest, ATextTooTallToLayOutIsRefusedWhole) {
+  FrmtransPre& main = ShownMainWindow();
+  std::string lines;
+  for (int k = 0; k < 400'000; ++k) lines += "a\n";
+  std::string pars = "{\\rtf1\\ansi ";
+  for (int k = 0; k < 400'000; ++k) pars += "\\par ";
+  WriteFile(dir_ / "lines.txt", lines);
+  WriteFile(dir_ / "pars.rtf", pars + "}");
+  main.rtf->SetText("english");
+  for (const fs::path& file : {dir_ / "lines.txt", dir_ / "pars.rtf"}) {
+    Choose(file);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(main.rtf->Text(), "english") << file;
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << file;
+    EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
+    EXPECT_NE(asked[0].text.find("too long for the pane to lay out"), std::string::npos) << asked[0].text;
+  }
+}
+
+// RTF's largest font size (1,638 points) on a few thousand words: the sizes are held to what a pane
+// can lay out, and the text opens.
+TEST_F(PaneFilesTest, AHugeFontSizeFromAFileIsHeldToASaneOne) {
+  FrmtransPre& main = ShownMainWindow();
+  std::string rtf = "{\\rtf1\\ansi\\fs3276 ";
+  for (int k = 0; k < 4000; ++k) rtf += "word ";
+  WriteFile(dir_ / "big.rtf", rtf + "}");
+  Choose(dir_ / "big.rtf");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text().substr(0, 10), "word word ");
+  QTextCursor at(main.rtf->Editor()->document());
+  at.setPosition(2);
+  EXPECT_EQ(at.charFormat().fontPointSize(), 144);
+}
+
+// The size is checked before anything is read: a sparse file takes no room on the disk.
+TEST_F(PaneFilesTest, AFileLargerThanThePaneCanHoldIsRefusedBeforeItIsRead) {
+  FrmtransPre& main = ShownMainWindow();
+  const fs::path huge = dir_ / "huge.txt";
+  WriteFile(huge, "");
+  fs::resize_file(huge, static_cast<std::uintmax_t>(kLargestOpenedFile) + 1);
+  main.rtf->SetText("english");
+  Choose(huge);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text(), "english");
+  const auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("huge.txt (65 MB) is larger than the 64 MB the pane can hold"),
+            std::string::npos)
+      << asked[0].text;
+}
+
+// A file large enough to take a while shows the progress window from its start, and Esc there stops
+// the load, however long the wait before a smaller load shows it.
+TEST_F(PaneFilesTest, ALargeFileShowsProgressFromTheStart) {
+  FrmtransPre& main = ShownMainWindow();
+  main.Commands->Files.Pacing = {1024, 1'000'000, 4096};
+  std::string lines;
+  while (lines.size() < 8192) lines += "a line of the file\r\n";
+  WriteFile(dir_ / "large.txt", lines);
+  main.rtf->SetText("english");
+  QString pressedIn;
+  PressEscInTheModalWindow(&pressedIn);
+  Choose(dir_ / "large.txt");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(pressedIn, "ProgressWindow");
+  EXPECT_EQ(main.rtf->Text(), "english");
+
+  WriteFile(dir_ / "small.txt", "small");
+  pressedIn.clear();
+  PressEscInTheModalWindow(&pressedIn);
+  Choose(dir_ / "small.txt");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(main.rtf->Text(), "small") << "a small file shows no window";
+  QApplication::processEvents();
+  EXPECT_EQ(pressedIn, "");
+}
+
+// Pasting text that would make the pane too tall to lay out is refused with a message.
+TEST_F(PaneFilesTest, APasteTooTallToLayOutIsRefused) {
+  FrmtransPre& main = ShownMainWindow();
+  main.rtf->SetText("english");
+  main.rtf->SetSelStart(7);
+  QString lines;
+  for (int k = 0; k < 400'000; ++k) lines += QStringLiteral("a\n");
+  QApplication::clipboard()->setText(lines);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Run(main, "mnueditpaste");
+  EXPECT_EQ(main.rtf->Text(), "english");
+  const auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("Nothing was pasted"), std::string::npos) << asked[0].text;
+  QApplication::clipboard()->setText("pasted");
+  Run(main, "mnueditpaste");
+  EXPECT_EQ(main.rtf->Text(), "englishpasted") << "an ordinary paste goes on working";
 }
 
 // The text of a PDF, and the fonts in it, by poppler's tools.

@@ -1,6 +1,8 @@
 // The panes' rich text box: bytes in and out, positions with "\r\n" line breaks, Find, Span, formats.
 #include "ui/common/rich_text_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include "tamil/tam_literal.h"
@@ -139,6 +141,65 @@ TEST(RichTextBoxTest, RightMarginSetsTheWrapWidthAndEnabledTheInput) {
   box.SetSelText("still written by the program");
   EXPECT_EQ(box.Text(), "still written by the program");
   box.Refresh();
+}
+
+// The estimate made before a text is shown stays close above what the box lays out (small texts,
+// which lay out at once): lines of one letter, wrapped paragraphs, a word longer than a line, and
+// a larger font.
+TEST(RichTextBoxTest, TheHeightEstimateIsCloseToTheLaidOutHeight) {
+  struct Case {
+    const char* name;
+    QString text;
+    double points;
+  };
+  QString letters;
+  for (int k = 0; k < 200; ++k) letters += QStringLiteral("a\n");
+  QString paragraphs;
+  for (int k = 0; k < 40; ++k) paragraphs += QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+  paragraphs += "\n" + paragraphs;
+  const Case cases[] = {
+      {"letters", letters, 0},
+      {"paragraphs", paragraphs, 0},
+      {"long word", QString(3000, QChar('w')), 0},
+      {"large font", paragraphs, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RichTextBox box;
+    box.resize(400, 300);
+    box.SetRightMargin(300);
+    if (c.points > 0) {
+      QFont font = box.Editor()->font();
+      font.setPointSizeF(c.points);
+      box.Editor()->setFont(font);
+    }
+    box.Editor()->setPlainText(c.text);
+    const double laidOut = box.Editor()->document()->documentLayout()->documentSize().height();
+    LaidOutHeight estimate(box);
+    estimate.Add(c.text);
+    EXPECT_GE(estimate.Pixels(), 0.9 * laidOut);
+    EXPECT_LE(estimate.Pixels(), 1.5 * laidOut);
+    LaidOutHeight ofDocument(box);
+    ofDocument.AddDocument(*box.Editor()->document());
+    EXPECT_NEAR(ofDocument.Pixels(), estimate.Pixels(), 1);
+  }
+}
+
+// Text handed to the box whole (the post editor's hand-back) that is too tall to lay out is refused,
+// leaving the box as it was.
+TEST(RichTextBoxTest, ScriptRunsTooTallToLayOutAreRefused) {
+  RichTextBox box;
+  box.resize(400, 300);
+  box.SetTextKind(ByteTextKind::Tam);
+  box.SetText("kept");
+  std::string lines;
+  for (int k = 0; k < 400'000; ++k) lines += "a\r\n";
+  ScriptText tall = ScriptText::Tamil(lines);
+  tall.Append("English", Script::English);
+  EXPECT_FALSE(box.SetScriptRuns(tall));
+  EXPECT_EQ(box.Text(), "kept");
+  EXPECT_TRUE(box.SetScriptRuns(ScriptText::Tamil("short")));
+  EXPECT_EQ(box.Text(), "short");
 }
 
 }  // namespace

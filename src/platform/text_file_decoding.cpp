@@ -1,0 +1,145 @@
+#include "platform/text_file_decoding.h"
+
+#include <algorithm>
+
+#include "platform/cp1252_codec.h"
+
+namespace orunel {
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
+bool StartsWith(std::string_view bytes, std::string_view head) {
+  return bytes.substr(0, head.size()) == head;
+}
+
+bool IsHighSurrogate(char32_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char32_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// Counts the stray units of UTF-16 without decoding into anything.
+size_t StrayUtf16Units(std::string_view bytes, const TextFileDecoding& decoding) {
+  TextFileReader reader(bytes, decoding);
+  std::u32string text;
+  size_t stray = 0;
+  while (reader.Read(text, 1 << 16)) {
+    for (char32_t ch : text) stray += ch == U'\uFFFD';
+    text.clear();
+  }
+  return stray;
+}
+
+}  // namespace
+
+TextFileDecoding ChooseTextFileDecoding(std::string_view bytes) {
+  TextFileDecoding decoding;
+  if (StartsWith(bytes, kUtf16LittleMark) || StartsWith(bytes, kUtf16BigMark)) {
+    decoding.encoding = StartsWith(bytes, kUtf16LittleMark) ? TextFileEncoding::Utf16LittleEndian
+                                                            : TextFileEncoding::Utf16BigEndian;
+    decoding.markBytes = 2;
+    decoding.strayUnits = StrayUtf16Units(bytes, decoding);
+    return decoding;
+  }
+  const bool marked = StartsWith(bytes, kUtf8Mark);
+  decoding.markBytes = marked ? kUtf8Mark.size() : 0;
+  size_t sequences = 0;
+  size_t stray = 0;
+  for (size_t at = decoding.markBytes; at < bytes.size();) {
+    const Utf8Sequence sequence = Utf8SequenceAt(bytes, at);
+    if (sequence.length == 0) {
+      ++stray;
+      ++at;
+      continue;
+    }
+    sequences += sequence.length > 1;
+    at += sequence.length;
+  }
+  if (stray == 0 || marked || sequences >= stray) {
+    decoding.strayUnits = stray;
+    return decoding;
+  }
+  decoding.encoding = TextFileEncoding::Windows1252;
+  decoding.utf8Sequences = sequences;
+  return decoding;
+}
+
+TextFileReader::TextFileReader(std::string_view bytes, const TextFileDecoding& decoding)
+    : bytes_(bytes), decoding_(decoding), at_(std::min(decoding.markBytes, bytes.size())) {}
+
+char32_t TextFileReader::Next(size_t& length) const {
+  switch (decoding_.encoding) {
+    case TextFileEncoding::Windows1252:
+      length = 1;
+      return Cp1252ToUnicode(static_cast<unsigned char>(bytes_[at_]));
+    case TextFileEncoding::Utf8: {
+      const Utf8Sequence sequence = Utf8SequenceAt(bytes_, at_);
+      if (sequence.length > 0) {
+        length = sequence.length;
+        return sequence.ch;
+      }
+      length = 1;
+      return Cp1252ToUnicode(static_cast<unsigned char>(bytes_[at_]));
+    }
+    case TextFileEncoding::Utf16LittleEndian:
+    case TextFileEncoding::Utf16BigEndian: {
+      const bool little = decoding_.encoding == TextFileEncoding::Utf16LittleEndian;
+      const auto unitAt = [&](size_t at) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes_[at]);
+        const auto second = static_cast<unsigned char>(bytes_[at + 1]);
+        return little ? first | (second << 8) : (first << 8) | second;
+      };
+      if (bytes_.size() - at_ < 2) {
+        length = bytes_.size() - at_;
+        return U'\uFFFD';
+      }
+      length = 2;
+      const char32_t unit = unitAt(at_);
+      if (IsLowSurrogate(unit)) return U'\uFFFD';
+      if (!IsHighSurrogate(unit)) return unit;
+      if (bytes_.size() - at_ < 4 || !IsLowSurrogate(unitAt(at_ + 2))) return U'\uFFFD';
+      length = 4;
+      return 0x10000 + ((unit - 0xD800) << 10) + (unitAt(at_ + 2) - 0xDC00);
+    }
+  }
+  length = 1;
+  return U'\uFFFD';
+}
+
+bool TextFileReader::Read(std::u32string& out, size_t maxBytes) {
+  if (AtEnd()) return false;
+  const size_t start = at_;
+  const size_t enough = start + std::max<size_t>(maxBytes, 1);
+  const size_t most = start + 4 * std::max<size_t>(maxBytes, 1);
+  while (!AtEnd()) {
+    size_t length = 0;
+    char32_t ch = Next(length);
+    at_ += length;
+    if (ch == U'\r') {
+      // "\r\n" is one line end, and so is a lone "\r".
+      size_t nextLength = 0;
+      if (!AtEnd() && Next(nextLength) == U'\n') at_ += nextLength;
+      ch = U'\n';
+    }
+    out.push_back(ch);
+    if (at_ >= most || (at_ >= enough && (ch == U'\n' || ch == U' '))) break;
+  }
+  return true;
+}
+
+std::u32string DecodeTextFile(std::string_view bytes, TextFileDecoding* decoding) {
+  const TextFileDecoding chosen = ChooseTextFileDecoding(bytes);
+  if (decoding) *decoding = chosen;
+  TextFileReader reader(bytes, chosen);
+  std::u32string text;
+  while (reader.Read(text, bytes.size())) {
+  }
+  return text;
+}
+
+}  // namespace orunel

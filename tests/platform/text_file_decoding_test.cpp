@@ -1,0 +1,103 @@
+// How Open reads a plain text file's bytes: UTF-16 by its byte order mark, strict UTF-8, a stray
+// byte in UTF-8, Windows-1252, and every kind of line end.
+#include "platform/text_file_decoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orunel {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(TextFileDecoding, EachFileIsReadInTheEncodingItIsWrittenIn) {
+  struct Case {
+    std::string bytes;
+    TextFileEncoding encoding;
+    std::u32string text;
+    size_t strayUnits;
+  };
+  const Case cases[] = {
+      {"plain", TextFileEncoding::Utf8, U"plain", 0},
+      {"caf\xC3\xA9 \xE4\xB8\xAD \xC5\x81 \xF0\x9F\x98\x80", TextFileEncoding::Utf8, U"café 中 Ł 😀", 0},
+      {"\xEF\xBB\xBF\xC3\xA9", TextFileEncoding::Utf8, U"é", 0},
+      // UTF-8 with one stray Windows-1252 byte: the rest stays UTF-8, the byte is its character.
+      {"caf\xC3\xA9 it\x92s", TextFileEncoding::Utf8, U"café it’s", 1},
+      {"\xEF\xBB\xBFit\x92s", TextFileEncoding::Utf8, U"it’s", 1},
+      // Windows-1252 (and TAM bytes of the older form) byte for byte.
+      {"caf\xE9 \x93quoted\x94", TextFileEncoding::Windows1252, U"café “quoted”", 0},
+      // An overlong CR is no line end: not UTF-8, so its two bytes are their Windows-1252 characters.
+      {"rice\xC0\x8DHe", TextFileEncoding::Windows1252, U"rice\u00C0\u008DHe", 0},
+      {"\xFF\xFE"
+       "a\0\xA9\0=\xD8\x00\xDF\r\0\n\0b\0"s,
+       TextFileEncoding::Utf16LittleEndian, U"a©\U0001F700\nb", 0},
+      {"\xFE\xFF\0a\x0B\x95\0\r\0b"s, TextFileEncoding::Utf16BigEndian, U"aக\nb", 0},
+      // A surrogate without its partner, and an odd last byte.
+      {"\xFF\xFE\x00\xD8"
+       "a\0\x00\xDC"
+       "b"s,
+       TextFileEncoding::Utf16LittleEndian, U"\uFFFDa\uFFFD\uFFFD", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    TextFileDecoding decoding;
+    EXPECT_EQ(DecodeTextFile(c.bytes, &decoding), c.text);
+    EXPECT_EQ(decoding.encoding, c.encoding);
+    EXPECT_EQ(decoding.strayUnits, c.strayUnits);
+  }
+}
+
+TEST(TextFileDecoding, AFileThatLooksPartlyLikeUtf8SaysSo) {
+  // More stray bytes than sequences: Windows-1252, with the sequences counted for the status line.
+  TextFileDecoding decoding = ChooseTextFileDecoding("\xC3\xA9 \xE9\xE8\xE0");
+  EXPECT_EQ(decoding.encoding, TextFileEncoding::Windows1252);
+  EXPECT_EQ(decoding.utf8Sequences, 1u);
+  decoding = ChooseTextFileDecoding("caf\xE9");
+  EXPECT_EQ(decoding.utf8Sequences, 0u);
+}
+
+// A lone CR ends a line in every encoding, and CR LF is one line end, also where a stretch ends
+// between the two.
+TEST(TextFileDecoding, EveryLineEndIsKept) {
+  const std::string utf8 = "rice\rHe ate\r\nit\n\rnow\r";
+  const std::string cp1252 = "caf\xE9\rHe ate\r\nit\n\rnow\r";
+  const std::string utf16 =
+      "\xFF\xFE"
+      "a\0\r\0b\0\r\0\n\0c\0\r\0"s;
+  const std::pair<std::string, std::u32string> cases[] = {
+      {utf8, U"rice\nHe ate\nit\n\nnow\n"},
+      {cp1252, U"café\nHe ate\nit\n\nnow\n"},
+      {utf16, U"a\nb\nc\n"},
+  };
+  for (const auto& [bytes, text] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    EXPECT_EQ(DecodeTextFile(bytes), text);
+    for (size_t step = 1; step <= 4; ++step) {
+      TextFileReader reader(bytes, ChooseTextFileDecoding(bytes));
+      std::u32string read;
+      while (reader.Read(read, step)) {
+      }
+      EXPECT_EQ(read, text) << "in stretches of " << step;
+      EXPECT_TRUE(reader.AtEnd());
+    }
+  }
+}
+
+TEST(TextFileDecoding, StretchesEndAfterABlankOrALineEnd) {
+  const std::string bytes = "one two\nthree";
+  TextFileReader reader(bytes, ChooseTextFileDecoding(bytes));
+  std::u32string stretch;
+  ASSERT_TRUE(reader.Read(stretch, 2));
+  EXPECT_EQ(stretch, U"one ");
+  stretch.clear();
+  ASSERT_TRUE(reader.Read(stretch, 2));
+  EXPECT_EQ(stretch, U"two\n");
+  stretch.clear();
+  ASSERT_TRUE(reader.Read(stretch, 1));
+  EXPECT_EQ(stretch, U"thre") << "no break within four times the stretch";
+  EXPECT_EQ(reader.Position(), 12u);
+}
+
+}  // namespace
+}  // namespace orunel
