@@ -26,16 +26,17 @@ SqlDatabase::OpenMode OpenModeFor(const std::filesystem::path& file) {
 // Opens the file for writing where it may be written. When that fails although the file is there
 // (a full disk cannot hold the -shm or journal files that writing needs), it is opened for
 // reading, which needs no free disk; why it could not be opened for writing goes to whyReadOnly.
-std::unique_ptr<SqlDatabase> OpenFile(const std::filesystem::path& file, std::string* error,
-                                      std::string* whyReadOnly) {
-  const SqlDatabase::OpenMode mode = OpenModeFor(file);
+// Another program's lock is waited for once: the file is then busy, not read-only.
+std::unique_ptr<SqlDatabase> OpenFile(const std::filesystem::path& file, SqlDatabase::OpenMode mode,
+                                      int busyTimeoutMs, std::string* error, std::string* whyReadOnly) {
   std::string writeError;
-  auto db = SqlDatabase::Open(file, mode, &writeError);
-  if (db || mode == SqlDatabase::OpenMode::ReadOnly || !std::filesystem::is_regular_file(file)) {
+  auto db = SqlDatabase::Open(file, mode, &writeError, busyTimeoutMs);
+  if (db || mode == SqlDatabase::OpenMode::ReadOnly || !std::filesystem::is_regular_file(file) ||
+      SqlDatabase::IsBusyReason(writeError)) {
     if (error) *error = writeError;
     return db;
   }
-  db = SqlDatabase::Open(file, SqlDatabase::OpenMode::ReadOnly, error);
+  db = SqlDatabase::Open(file, SqlDatabase::OpenMode::ReadOnly, error, busyTimeoutMs);
   if (db && whyReadOnly) *whyReadOnly = writeError;
   return db;
 }
@@ -70,13 +71,20 @@ std::string Dictionary::DamagedMessage() const {
   return "The dictionary file " + DictionaryFile().string() + " is damaged.";
 }
 
+std::string Dictionary::BusyMessage() const {
+  return "The dictionary file " + DictionaryFile().string() +
+         " is busy: another program is changing it. Close that program or wait until it has finished, "
+         "then try again.";
+}
+
 void Dictionary::OpenDictionary() {
   std::string error;
   whyReadOnly_.clear();
-  auto db = OpenFile(DictionaryFile(), &error, &whyReadOnly_);
+  auto db = OpenFile(DictionaryFile(), OpenModeFor(DictionaryFile()), busyTimeoutMs_, &error, &whyReadOnly_);
   if (!db) {
-    lastOpenError_ =
-        SqlDatabase::IsDamageReason(error) ? DamagedMessage() : DictionaryFile().string() + ": " + error;
+    lastOpenError_ = SqlDatabase::IsDamageReason(error) ? DamagedMessage()
+                     : SqlDatabase::IsBusyReason(error) ? BusyMessage()
+                                                        : DictionaryFile().string() + ": " + error;
     return;
   }
   // The rows and pages were read once for this version of the file: the schema is enough now.
@@ -94,7 +102,9 @@ void Dictionary::OpenDictionary() {
   }
   Recordset rows = db->OpenRecordset("select eword from word where oid=5 order by rowid");
   if (!rows.Ok()) {
-    lastOpenError_ = db->LastFailureWasDamage() ? DamagedMessage() : rows.Error();
+    lastOpenError_ = db->LastFailureWasDamage() ? DamagedMessage()
+                     : db->LastFailureWasBusy() ? BusyMessage()
+                                                : rows.Error();
     return;
   }
   DictDb = std::move(db);
@@ -112,8 +122,35 @@ bool Dictionary::EnsureOpen() {
   return DictOpened != 0;
 }
 
-std::unique_ptr<SqlDatabase> Dictionary::OpenOwnConnection() const {
-  return OpenFile(DictionaryFile(), nullptr, nullptr);
+std::unique_ptr<SqlDatabase> Dictionary::OpenOwnConnection(std::string* whyNot) {
+  if (!EnsureOpen()) {
+    if (whyNot) *whyNot = lastOpenError_;
+    return nullptr;
+  }
+  const SqlDatabase::OpenMode mode =
+      DictDb->IsReadOnly() ? SqlDatabase::OpenMode::ReadOnly : SqlDatabase::OpenMode::ExistingFile;
+  std::string error;
+  auto db = OpenFile(DictionaryFile(), mode, busyTimeoutMs_, &error, nullptr);
+  if (!db && whyNot)
+    *whyNot = SqlDatabase::IsDamageReason(error) ? DamagedMessage()
+              : SqlDatabase::IsBusyReason(error) ? BusyMessage()
+                                                 : DictionaryFile().string() + ": " + error;
+  return db;
+}
+
+std::string Dictionary::ReadFailureMessage() {
+  if (!DictDb || DictDb->ReadFailureCode() == 0) return "";
+  const int code = DictDb->ReadFailureCode();
+  if (SqlDatabase::IsBusyCode(code)) return BusyMessage();
+  // The file changed behind the version remembered as checked: the next start reads it whole.
+  if (checkMemo_) checkMemo_->SaveSetting(checkMemoApp_, kCheckMemoSection, kCheckMemoKey, "");
+  if (SqlDatabase::IsDamageCode(code)) return DamagedMessage();
+  return "The dictionary file " + DictionaryFile().string() + " is damaged (" + DictDb->ReadFailureError() +
+         ").";
+}
+
+void Dictionary::ClearReadFailure() {
+  if (DictDb) DictDb->ClearReadFailure();
 }
 
 bool Dictionary::ReadOnly() const {
@@ -130,7 +167,7 @@ std::string Dictionary::ReadOnlyMessage() const {
 
 std::unique_ptr<SqlDatabase> Dictionary::OpenVerbList() const {
   const auto file = programFolder_ / kVerbListFileName;
-  return OpenFile(file, nullptr, nullptr);
+  return OpenFile(file, OpenModeFor(file), busyTimeoutMs_, nullptr, nullptr);
 }
 
 }  // namespace orunel

@@ -34,11 +34,19 @@ class Dictionary {
   void RememberChecksIn(SettingsStore& settings, std::string appName);
   // "The dictionary file <path> is damaged."
   std::string DamagedMessage() const;
+  // What the user is told when another program's lock on the file outlasted the busy timeout.
+  std::string BusyMessage() const;
+  // How long an open or a statement of the dictionary's connections waits for another program's
+  // lock (SqlDatabase::kDefaultBusyTimeoutMs unless set; tests shorten it).
+  void SetBusyTimeout(int milliseconds) { busyTimeoutMs_ = milliseconds; }
   // Opens DictDb unless it is already open; true when it is open afterwards.
   bool EnsureOpen();
 
-  // A further connection to the same file, as the forms open for themselves; nullptr on failure.
-  std::unique_ptr<SqlDatabase> OpenOwnConnection() const;
+  // A further connection to the same file, as the forms open for themselves. It is opened only
+  // through the checked open: while OpenDictionary refuses the file (a trigger in it, damage, another
+  // shape), every such connection is refused with the same reason. It writes only where DictDb may.
+  // nullptr on failure, with the reason in whyNot.
+  std::unique_ptr<SqlDatabase> OpenOwnConnection(std::string* whyNot = nullptr);
   // The side database verbvis.mdb; nullptr on failure.
   std::unique_ptr<SqlDatabase> OpenVerbList() const;
 
@@ -50,6 +58,13 @@ class Dictionary {
   std::filesystem::path DictionaryFile() const { return programFolder_ / kDictionaryFileName; }
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
   const std::string& LastOpenError() const { return lastOpenError_; }
+
+  // "" while every query on DictDb since ClearReadFailure found its rows or found none; else what
+  // the user is told: the file is damaged (or busy), naming it. A lookup that failed finds nothing,
+  // so a caller that would act on "not found" asks this first. Damage also makes the next start
+  // read the file whole again.
+  std::string ReadFailureMessage();
+  void ClearReadFailure();
 
   // The shared connection; null until OpenDictionary succeeded.
   std::unique_ptr<SqlDatabase> DictDb;
@@ -66,6 +81,7 @@ class Dictionary {
   std::string lastOpenError_;
   // Why DictDb could only be opened for reading although the file may be written ("" otherwise).
   std::string whyReadOnly_;
+  int busyTimeoutMs_ = SqlDatabase::kDefaultBusyTimeoutMs;
   SettingsStore* checkMemo_ = nullptr;
   std::string checkMemoApp_;
 };

@@ -24,6 +24,10 @@ std::string Reason(const SqlDatabase& db) {
 
 WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readBack) {
   SqlDatabase* db = Connection();
+  // The shared connection is there only once the checked open took the file: a file it refused
+  // is refused here with the same reason.
+  if (!db && dictionary_ && !dictionary_->LastOpenError().empty())
+    return WriteResult::Failed(dictionary_->LastOpenError());
   if (!db) return WriteResult::Failed("the dictionary is not open");
   if (db->IsReadOnly())
     return WriteResult::Failed(dictionary_ ? dictionary_->ReadOnlyMessage()

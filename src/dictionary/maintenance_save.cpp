@@ -10,16 +10,6 @@ std::optional<long long> CountOf(SqlDatabase& db, const std::string& sql, const 
   return rows.Field(0).AsInt();
 }
 
-std::optional<long long> NextPhraseNumber(SqlDatabase& db, const std::string& prefix) {
-  const Recordset rows =
-      db.OpenRecordset("SELECT max(substr(prepid, 4, 6)) FROM phrase WHERE prepid LIKE ? ESCAPE '\\'",
-                       {EscapeLike(prefix) + "%"});
-  if (!rows.Ok()) return std::nullopt;
-  const SqlValue largest = rows.Eof() ? SqlValue() : rows.Field(0);
-  if (largest.IsNull()) return 0;
-  return largest.AsInt() + 1;
-}
-
 std::string PhraseId(const std::string& prefix, long long number) {
   char digits[32];
   std::snprintf(digits, sizeof digits, "%06lld", number);

@@ -24,9 +24,6 @@ class MaintenanceSave {
 // A count query on db; nullopt when the query cannot be run, so that a failure is never read as 0.
 std::optional<long long> CountOf(SqlDatabase& db, const std::string& sql, const SqlParams& params = {});
 
-// The next number of a generated phrase id with the given prefix ("wrd" or "pap"): one more than the
-// largest six-character tail in table phrase, 0 when there is none; nullopt when the query fails.
-std::optional<long long> NextPhraseNumber(SqlDatabase& db, const std::string& prefix);
 // prefix followed by the number, zero-padded to six digits.
 std::string PhraseId(const std::string& prefix, long long number);
 

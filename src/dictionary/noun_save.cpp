@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "dictionary/generated_keys.h"
 #include "dictionary/maintenance_save.h"
 #include "platform/sql_database.h"
 
@@ -107,8 +108,9 @@ WriteResult SaveNewNoun(SqlDatabase& db, const NounEntry& entry) {
       if (key.eword) {
         id = *key.eword;
       } else {
-        const auto number = NextPhraseNumber(conn, kWordPrefix);
-        if (!number) return WriteResult::Failed("the next phrase id could not be read: " + conn.LastError());
+        std::string why;
+        const auto number = FreshKeyNumber(conn, kWordPrefix, &why);
+        if (!number) return WriteResult::Failed("no new phrase id could be chosen: " + why);
         id = PhraseId(kWordPrefix, *number);
         if (!InsertPhrase(conn, entry.english, id)) return WriteResult::Failed("");
         ++phraseRows;

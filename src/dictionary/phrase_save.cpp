@@ -1,5 +1,6 @@
 #include "dictionary/phrase_save.h"
 
+#include "dictionary/generated_keys.h"
 #include "dictionary/maintenance_save.h"
 #include "platform/sql_database.h"
 
@@ -47,8 +48,9 @@ WriteResult SavePhrase(SqlDatabase& db, PhraseKind kind, const std::string& engl
       return WriteResult::Failed("'" + english + "' is already in the dictionary");
     if (!phraseId)
       return InsertMeaning(conn, english, tword) ? WriteResult::Written(1) : WriteResult::Failed("");
-    const auto number = NextPhraseNumber(conn, kPhrasePrefix);
-    if (!number) return WriteResult::Failed("the next phrase id could not be read: " + conn.LastError());
+    std::string why;
+    const auto number = FreshKeyNumber(conn, kPhrasePrefix, &why);
+    if (!number) return WriteResult::Failed("no new phrase id could be chosen: " + why);
     if (*number > kLastPhraseNumber) return WriteResult::Failed("no phrase id is left");
     eword = PhraseId(kPhrasePrefix, *number);
     if (!conn.Execute("INSERT INTO phrase (eword, prepid) VALUES (?, ?)", {english, eword}))

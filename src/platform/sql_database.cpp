@@ -10,7 +10,6 @@
 namespace orunel {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
 // Rows remembered for held reads before the memory is emptied: far more than a long text asks.
 constexpr size_t kMaxRemembered = 50000;
 
@@ -108,19 +107,26 @@ void SqlDatabase::ForgetRows() {
 }
 
 std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file, OpenMode mode,
-                                               std::string* error) {
-  if (mode != OpenMode::ReadOnly) return OpenWith(file, file.string(), mode, error);
-  auto database = OpenWith(file, file.string(), mode, error);
-  if (database) return database;
+                                               std::string* error, int busyTimeoutMs) {
+  if (mode != OpenMode::ReadOnly) return OpenWith(file, file.string(), mode, busyTimeoutMs, error);
+  std::string why;
+  auto database = OpenWith(file, file.string(), mode, busyTimeoutMs, &why);
+  if (error) *error = why;
+  // Another program holds the file locked while it writes: what it writes is not read around its lock.
+  if (database || IsBusyReason(why)) return database;
   // A file left in WAL mode cannot be read in a folder where its -shm file cannot be made; read
   // it as a file that nobody changes meanwhile, which a read-only install is. Changes still in
-  // the -wal file (after a crash) would be hidden that way: say where they are instead.
+  // the -wal file (after a crash) would be hidden that way, and a -journal file holds the old
+  // pages of a change not finished: say where they are instead.
   std::error_code ignored;
+  const auto holdsBytes = [&ignored](const std::filesystem::path& beside) {
+    return std::filesystem::is_regular_file(beside, ignored) &&
+           std::filesystem::file_size(beside, ignored) > 0;
+  };
   const std::filesystem::path wal = file.string() + "-wal";
   const std::filesystem::path shm = file.string() + "-shm";
-  const bool walHoldsChanges =
-      std::filesystem::is_regular_file(wal, ignored) && std::filesystem::file_size(wal, ignored) > 0;
-  if (walHoldsChanges && !std::filesystem::exists(shm, ignored)) {
+  const std::filesystem::path journal = file.string() + "-journal";
+  if (holdsBytes(wal) && !std::filesystem::exists(shm, ignored)) {
     if (error)
       *error = "recent changes to " + file.string() + " are still in " + wal.string() +
                " and cannot be read without " + shm.string() +
@@ -128,11 +134,17 @@ std::unique_ptr<SqlDatabase> SqlDatabase::Open(const std::filesystem::path& file
                "file once where its folder can be written, or copy the files there";
     return nullptr;
   }
-  return OpenWith(file, ImmutableUri(file), mode, error);
+  if (holdsBytes(journal)) {
+    if (error)
+      *error = "a change to " + file.string() + " is not finished (" + journal.string() +
+               " holds its old pages): open the file once where its folder can be written";
+    return nullptr;
+  }
+  return OpenWith(file, ImmutableUri(file), mode, busyTimeoutMs, error);
 }
 
 std::unique_ptr<SqlDatabase> SqlDatabase::OpenWith(const std::filesystem::path& file, const std::string& name,
-                                                   OpenMode mode, std::string* error) {
+                                                   OpenMode mode, int busyTimeoutMs, std::string* error) {
   std::unique_ptr<SqlDatabase> database(new SqlDatabase());  // private constructor
   database->file_ = file;
   const bool readOnly = mode == OpenMode::ReadOnly;
@@ -144,7 +156,7 @@ std::unique_ptr<SqlDatabase> SqlDatabase::OpenWith(const std::filesystem::path& 
     if (error) *error = database->db_ ? sqlite3_errmsg(database->db_) : sqlite3_errstr(rc);
     return nullptr;
   }
-  sqlite3_busy_timeout(database->db_, kBusyTimeoutMs);
+  sqlite3_busy_timeout(database->db_, busyTimeoutMs);
   // Reading the schema proves the file is a database; WAL lets the forms' connections write beside ours.
   if ((!readOnly && !database->Execute("PRAGMA journal_mode=WAL")) ||
       database->Scalar("SELECT count(*) FROM sqlite_master").IsNull()) {
@@ -184,16 +196,34 @@ void SqlDatabase::Fail(const char* what) {
   lastError_ = what ? std::string(what) + ": " + sqlite3_errmsg(db_) : std::string(sqlite3_errmsg(db_));
 }
 
+bool SqlDatabase::IsBusyCode(int code) {
+  return (code & 0xFF) == SQLITE_BUSY || (code & 0xFF) == SQLITE_LOCKED;
+}
+
+bool SqlDatabase::IsDamageCode(int code) {
+  return (code & 0xFF) == SQLITE_CORRUPT;
+}
+
 bool SqlDatabase::LastFailureWasBusy() const {
-  return (lastCode_ & 0xFF) == SQLITE_BUSY || (lastCode_ & 0xFF) == SQLITE_LOCKED;
+  return IsBusyCode(lastCode_);
 }
 
 bool SqlDatabase::IsDamageReason(const std::string& reason) {
   return reason == sqlite3_errstr(SQLITE_CORRUPT);
 }
 
+bool SqlDatabase::IsBusyReason(const std::string& reason) {
+  return reason == sqlite3_errstr(SQLITE_BUSY) || reason == sqlite3_errstr(SQLITE_LOCKED);
+}
+
+void SqlDatabase::NoteReadFailure() {
+  if (readFailureCode_ != 0) return;
+  readFailureCode_ = lastCode_ != 0 ? lastCode_ : SQLITE_ERROR;
+  readFailureError_ = lastError_;
+}
+
 bool SqlDatabase::LastFailureWasDamage() const {
-  return (lastCode_ & 0xFF) == SQLITE_CORRUPT;
+  return IsDamageCode(lastCode_);
 }
 
 void SqlDatabase::SetBusyTimeout(int milliseconds) {
@@ -329,6 +359,7 @@ Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, c
   }
   if (!prepared || !Bind(prepared->handle.get(), params)) {
     result.error_ = lastError_;
+    NoteReadFailure();
     return result;
   }
   sqlite3_stmt* statement = prepared->handle.get();
@@ -347,6 +378,7 @@ Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, c
   if (!sqlite3_stmt_readonly(statement)) ++processWrites;
   if (rc != SQLITE_DONE) {
     Fail();
+    NoteReadFailure();
     result.error_ = lastError_;
     data.rows.clear();
   } else if (remember && sqlite3_stmt_readonly(statement)) {

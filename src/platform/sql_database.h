@@ -39,11 +39,17 @@ class SqlDatabase {
   // it works on a file or folder the user cannot write.
   enum class OpenMode { ExistingFile, CreateIfMissing, ReadOnly };
 
-  // Opens the file; nullptr (with the reason in error) when it is missing or not a database. A
-  // ReadOnly open of a file whose -shm file is missing and cannot be made reads the file as it
-  // stands, unless a -wal file beside it still holds changes: then it is refused naming the files.
+  // How long a statement waits for another connection's lock unless told otherwise.
+  static constexpr int kDefaultBusyTimeoutMs = 5000;
+
+  // Opens the file; nullptr (with the reason in error) when it is missing or not a database, or
+  // another program's lock outlasted busyTimeoutMs (IsBusyReason). A ReadOnly open of a file whose
+  // -shm file is missing and cannot be made reads the file as it stands, unless another program
+  // may be writing it (its lock, or changes left in a -wal or -journal file beside it): then it is
+  // refused, naming the files.
   static std::unique_ptr<SqlDatabase> Open(const std::filesystem::path& file, OpenMode mode,
-                                           std::string* error = nullptr);
+                                           std::string* error = nullptr,
+                                           int busyTimeoutMs = kDefaultBusyTimeoutMs);
   ~SqlDatabase();
   SqlDatabase(const SqlDatabase&) = delete;
   SqlDatabase& operator=(const SqlDatabase&) = delete;
@@ -100,6 +106,22 @@ class SqlDatabase {
   bool LastFailureWasDamage() const;
   // True when a reason Open gave says the file is damaged (as opposed to missing or locked).
   static bool IsDamageReason(const std::string& reason);
+  // True when a reason Open gave says another connection's lock outlasted the busy timeout.
+  static bool IsBusyReason(const std::string& reason);
+  // The same for an extended result code (LastErrorCode, ReadFailureCode).
+  static bool IsBusyCode(int code);
+  static bool IsDamageCode(int code);
+
+  // The first query since ClearReadFailure that failed for a reason other than finding no row (a
+  // damaged page, a disk error, a lock that outlasted the busy timeout): SQLite's extended result
+  // code (0 when every query ran) and its words. A caller that takes an empty answer for "not
+  // there" asks this before it acts on the absence.
+  int ReadFailureCode() const { return readFailureCode_; }
+  const std::string& ReadFailureError() const { return readFailureError_; }
+  void ClearReadFailure() {
+    readFailureCode_ = 0;
+    readFailureError_.clear();
+  }
   // How long a statement waits for another connection's lock before it fails.
   void SetBusyTimeout(int milliseconds);
   const std::filesystem::path& File() const { return file_; }
@@ -111,7 +133,9 @@ class SqlDatabase {
  private:
   SqlDatabase() = default;
   static std::unique_ptr<SqlDatabase> OpenWith(const std::filesystem::path& file, const std::string& name,
-                                               OpenMode mode, std::string* error);
+                                               OpenMode mode, int busyTimeoutMs, std::string* error);
+  // Keeps the connection's last failure as the read failure unless one is kept already.
+  void NoteReadFailure();
   struct Statement;
   // The connection's statement of that text, prepared at its first use and reset; nullptr when it
   // does not prepare.
@@ -156,6 +180,8 @@ class SqlDatabase {
   std::vector<Statement*> lookupStatements_;
   std::string lastError_;
   int lastCode_ = 0;
+  std::string readFailureError_;
+  int readFailureCode_ = 0;
   // One entry per open BeginTransaction: true when it also began the outer BEGIN IMMEDIATE.
   std::vector<bool> transactionOwnsOuter_;
   QueryObserver queryObserver_;

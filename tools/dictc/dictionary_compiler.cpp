@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "key_clashes.h"
 #include "platform/byte_text.h"
 #include "platform/cp1252_codec.h"
 #include "platform/sql_database.h"
@@ -219,9 +220,11 @@ struct Source {
 void RemoveBuildFiles(const std::filesystem::path& temporary) {
   std::error_code ignored;
   std::filesystem::remove(temporary, ignored);
-  std::filesystem::path journal = temporary;
-  journal += "-journal";
-  std::filesystem::remove(journal, ignored);
+  for (const char* beside : {"-journal", "-wal", "-shm"}) {
+    std::filesystem::path file = temporary;
+    file += beside;
+    std::filesystem::remove(file, ignored);
+  }
 }
 
 // Builds the database in <output>.building; every step is checked, and only a complete file
@@ -235,8 +238,9 @@ void Build(const std::vector<Source>& sources, const std::vector<TableSpec>& tab
   std::string error;
   auto db = SqlDatabase::Open(temporary, SqlDatabase::OpenMode::CreateIfMissing, &error);
   if (!db) return fail(error);
-  // The file is written once and then read: keep it a single self-contained file.
-  if (!db->Execute("PRAGMA journal_mode=DELETE")) return fail(db->LastError());
+  // Shipped in WAL mode, which the program keeps: another program writing the file then never keeps
+  // a reader waiting. Closing the last connection folds the -wal file back in, so one file is left.
+  if (db->Scalar("PRAGMA journal_mode").AsText() != "wal") return fail("the file is not in WAL mode");
   if (!CreateTables(*db, tables)) return fail("schema: " + db->LastError());
   Transaction transaction(*db);
   if (!transaction.Active()) return fail(db->LastError());
@@ -280,6 +284,9 @@ CompileResult CompileDictionary(const std::filesystem::path& sources, const std:
   std::error_code ignored;
   if (!std::filesystem::is_directory(sources, ignored))
     return {false, {sources.string() + ": no such folder of dictionary sources"}, 0};
+  // Two entries under one key would answer with one meaning: refused before anything is built.
+  if (std::vector<std::string> clashes = KeyClashes(sources / "word.tsv"); !clashes.empty())
+    return {false, std::move(clashes), 0};
   std::vector<Source> files;
   for (const auto& table : DictionaryTables())
     files.push_back({&table, sources / (table.name + ".tsv"),

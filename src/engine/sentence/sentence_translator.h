@@ -138,6 +138,9 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   std::string EndSentence(std::string answer, bool NoFulStopboo, bool lineBreakAtEnd) const;
   // The progress after sentence i of n; true when the user asked to abort.
   bool ReportProgressAndAbort(int i, int n);
+  // True once a lookup of the run failed for another reason than finding no row, so that what it
+  // did not find is no missing word: the user is told once, naming the file, and the run stops.
+  bool StopOnDictionaryFailure();
   void WriteToTamilPane(const std::string& tamil);
 
   // Pre-processing, in the order TranslateSentence runs it.

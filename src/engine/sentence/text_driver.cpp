@@ -57,6 +57,8 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
 
     if (!ReturnTo) run_.SentenceGivenUp = false;
     std::string answer = TranslateJoiningAbbreviations(pieces, i, sentence);
+    // Its words were read from a dictionary that failed: the sentence is not written.
+    if (StopOnDictionaryFailure()) break;
     if (answer.empty() && !ReturnTo && run_.SentenceGivenUp) ++run_.NotTranslated;
     const std::string finalText = breaks.Prefix + EndSentence(answer, NoFulStopboo, breaks.AtEnd);
 
@@ -129,6 +131,16 @@ bool SentenceTranslator::ReportProgressAndAbort(int i, int n) {
   if (value > 0) hosts_.Run.SetStatusText(2, std::string(static_cast<size_t>(value / 2), '|'));
   if (!hosts_.Run.AbortRequested()) return false;
   hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed" + " | " + "Translation Aborted !");
+  return true;
+}
+
+bool SentenceTranslator::StopOnDictionaryFailure() {
+  if (run_.DictionaryFailure.empty()) {
+    run_.DictionaryFailure = dictionary_.ReadFailureMessage();
+    if (run_.DictionaryFailure.empty()) return false;
+    hosts_.Clause.ShowMessage(run_.DictionaryFailure);
+  }
+  RequestStop();
   return true;
 }
 

@@ -99,6 +99,8 @@ bool SentenceTranslator::TranslateCommand() {
   context_.OnTranslateCommand();
   run_.NotTranslated = 0;
   run_.UnlistedWordNote.clear();
+  run_.DictionaryFailure.clear();
+  dictionary_.ClearReadFailure();
 
   const std::string pane = hosts_.Run.EnglishPaneText();
   run_.EnglishPaneLength = TrimmedBlanks(pane).size();
@@ -107,7 +109,10 @@ bool SentenceTranslator::TranslateCommand() {
   std::erase(text, kTokenMark);
   Traan(text, false, false);
 
-  if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
+  if (!run_.DictionaryFailure.empty()) {
+    hosts_.Run.SetStatusText(1, "Translation stopped | " + run_.DictionaryFailure);
+    hosts_.Run.SetStatusText(2, "");
+  } else if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
     hosts_.Run.SetStatusText(1, "Translation completed" + run_.UnlistedWordNote +
                                     NotTranslatedNote(run_.NotTranslated) +
                                     LongSentencesNote(run_.LongSentencesLeftOut));

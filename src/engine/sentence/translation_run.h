@@ -28,6 +28,9 @@ struct TranslationRun {
   std::string UnlistedWordNote;
   // The length of the English pane's text without the blanks around it, as the run read it.
   size_t EnglishPaneLength = 0;
+  // Set when a dictionary lookup failed for another reason than finding no row: what the user was
+  // told (the file damaged or busy, named). The run stops there.
+  std::string DictionaryFailure;
 };
 
 }  // namespace orunel

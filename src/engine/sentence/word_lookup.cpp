@@ -67,6 +67,8 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
       FillUserRow(call, r, *row);
       continue;
     }
+    // Found nowhere because a lookup failed: the dictionary is damaged, not the word missing.
+    if (StopOnDictionaryFailure()) return LookupEnd::GivenUp;
     switch (SpecialWord(call, i, r)) {
       case SpecialEnd::Next:
         break;

@@ -69,7 +69,7 @@ addverb::addverb(Session& session, QWidget* parent) : QDialog(parent), session_(
   Command1 = Button("&Save and Exit", this, "Command1", 1800, 3120, 1815);
   connect(Command1, &QPushButton::clicked, this, &addverb::Command1_Click);
 
-  db_ = session_.Dict().OpenOwnConnection();
+  db_ = session_.Dict().OpenOwnConnection(&whyNotOpen_);
 }
 
 addverb::~addverb() = default;
@@ -104,8 +104,7 @@ void addverb::Command1_Click() {
     return;
   }
   if (!db_) {
-    Say(this, "The dictionary " + session_.Dict().DictionaryFile().string() + " could not be opened.",
-        MessageBox::Icon::Critical);
+    Say(this, "The noun could not be saved: " + whyNotOpen_, MessageBox::Icon::Critical);
     return;
   }
   if (SimpleNounExists(*db_, english)) {

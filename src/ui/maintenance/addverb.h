@@ -3,6 +3,7 @@
 // the English word, its Tamil word, and the nid of the number and class chosen.
 #include <QDialog>
 #include <memory>
+#include <string>
 
 #include "dictionary/simple_noun_save.h"
 
@@ -43,6 +44,8 @@ class addverb : public QDialog {
 
   Session& session_;
   std::unique_ptr<SqlDatabase> db_;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
 
   QLabel* Label1;
   QLineEdit* Text1;

@@ -30,7 +30,7 @@ FrmCMean::FrmCMean(Session& session, std::string ambWord, QWidget* parent)
   setWindowTitle("Change Meaning");
   setFixedSize(Tw(4680), Tw(1860));
   LoadFormKeyboardMode(session_);
-  db_ = SqlDatabase::Open(session.Dict().DictionaryFile(), SqlDatabase::OpenMode::ExistingFile);
+  db_ = session.Dict().OpenOwnConnection(&whyNotOpen_);
 
   LblMsg = new QLabel(BytesToQString("The Word '" + word_ + "'- already has the followoing Meaning"), this);
   LblMsg->setObjectName("LblMsg");
@@ -80,8 +80,8 @@ void FrmCMean::Command1_Click(int index) {
     accept();
     return;
   }
-  const WriteResult result = db_ ? ChangeMeaning(*db_, word_, TxtTM->TamText())
-                                 : WriteResult::Failed("the dictionary could not be opened");
+  const WriteResult result =
+      db_ ? ChangeMeaning(*db_, word_, TxtTM->TamText()) : WriteResult::Failed(whyNotOpen_);
   if (!result.ok) {
     MessageBox::Show(this, "The meaning could not be changed: " + result.error);
     TxtTM->setFocus();

@@ -46,6 +46,8 @@ class FrmCMean : public QDialog {
   Session& session_;
   std::string word_;
   std::unique_ptr<SqlDatabase> db_;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
   ChangeAnswer answer_ = ChangeAnswer::Closed;
 };
 

@@ -69,7 +69,7 @@ FrmNoun::FrmNoun(Session& session, NewMeaningQuestion askNewMeaning, QWidget* pa
 
   // Loading step.
   LoadFormKeyboardMode(session_);
-  NounDb = SqlDatabase::Open(session_.Dict().DictionaryFile(), SqlDatabase::OpenMode::ExistingFile);
+  NounDb = session_.Dict().OpenOwnConnection(&whyNotOpen_);
   ApplyLayout(session_.NewWordType);
   Timer1->start();
 }
@@ -488,7 +488,7 @@ NounEntry FrmNoun::ModifiedEntry(const Fields& fields) const {
 
 void FrmNoun::SaveNew(const NounEntry& entry) {
   if (!NounDb) {
-    MessageBox::Show(this, "The word could not be saved: the dictionary could not be opened.");
+    MessageBox::Show(this, "The word could not be saved: " + whyNotOpen_);
     return;
   }
   const NounKey key = NounKeyFor(*NounDb, entry.english);

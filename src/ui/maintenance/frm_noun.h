@@ -152,6 +152,8 @@ class FrmNoun : public QDialog {
   Session& session_;
   NewMeaningQuestion askNewMeaning_;
   std::unique_ptr<SqlDatabase> NounDb;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
   EditMode editMode_ = EditMode::Add;
   bool hintShown_ = true;
   // The plural the form proposed in Text3 for the English word; "" when none.

@@ -219,8 +219,8 @@ void FrmNoun::DeleteCurrentRecord() {
       MessageBox::Show(this, "Are You Sure to Delete the Current Record", MessageBox::Buttons::OkCancel,
                        MessageBox::kTitle, MessageBox::Icon::Critical);
   if (answer == MessageBox::Answer::Ok) {
-    const WriteResult result = NounDb ? DeleteWordRecord(*NounDb, currentWordId_)
-                                      : WriteResult::Failed("the dictionary could not be opened");
+    const WriteResult result =
+        NounDb ? DeleteWordRecord(*NounDb, currentWordId_) : WriteResult::Failed(whyNotOpen_);
     if (!result.ok) MessageBox::Show(this, "The record could not be deleted: " + result.error);
   }
   ClearTxt(false);
@@ -228,8 +228,8 @@ void FrmNoun::DeleteCurrentRecord() {
 }
 
 void FrmNoun::SaveModified(const NounEntry& entry) {
-  const WriteResult result = NounDb ? UpdateNounRecord(*NounDb, currentWordId_, entry)
-                                    : WriteResult::Failed("the dictionary could not be opened");
+  const WriteResult result =
+      NounDb ? UpdateNounRecord(*NounDb, currentWordId_, entry) : WriteResult::Failed(whyNotOpen_);
   if (!result.ok) {
     MessageBox::Show(this, "The record could not be saved: " + result.error);
     return;

@@ -93,7 +93,7 @@ FrmPhrase::FrmPhrase(Session& session, QWidget* parent)
     Frame1_0->setTitle("Idiom / phrase");
   }
   LoadFormKeyboardMode(session_);
-  db_ = SqlDatabase::Open(session.Dict().DictionaryFile(), SqlDatabase::OpenMode::ExistingFile);
+  db_ = session.Dict().OpenOwnConnection(&whyNotOpen_);
 }
 
 FrmPhrase::~FrmPhrase() = default;
@@ -137,8 +137,7 @@ PhraseEntry FrmPhrase::ReadEntry() const {
 
 void FrmPhrase::CommSave_Click() {
   const PhraseEntry entry = ReadEntry();
-  const WriteResult result =
-      db_ ? SavePhrase(*db_, entry) : WriteResult::Failed("the dictionary could not be opened");
+  const WriteResult result = db_ ? SavePhrase(*db_, entry) : WriteResult::Failed(whyNotOpen_);
   if (!result.ok) {
     MessageBox::Show(this, "The phrase could not be saved: " + result.error);
     const bool englishBlank = entry.english.find_first_not_of(' ') == std::string::npos;
@@ -152,8 +151,7 @@ void FrmPhrase::CommSave_Click() {
 }
 
 void FrmPhrase::Command1_Click() {
-  const WriteResult result =
-      db_ ? CopyPhraseMeanings(*db_) : WriteResult::Failed("the dictionary could not be opened");
+  const WriteResult result = db_ ? CopyPhraseMeanings(*db_) : WriteResult::Failed(whyNotOpen_);
   if (!result.ok) {
     MessageBox::Show(this, "The phrase meanings could not be copied: " + result.error);
     return;

@@ -59,6 +59,8 @@ class FrmPhrase : public QDialog {
   Session& session_;
   int newWordType_;
   std::unique_ptr<SqlDatabase> db_;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
 };
 
 }  // namespace orunel

@@ -121,11 +121,10 @@ void FrmVerbGen::LoadWindow() {
   session_.VerbGenMode = 1;
   int mode = ReadKeyboardMode(session_.Settings(), session_.AppName(), kTypewriterMode);
   session_.Keyboard().SetKeyboardMode(mode == kTamil99Mode ? kTamil99Mode : kTypewriterMode);
-  GenDb = session_.Dict().OpenOwnConnection();
+  GenDb = session_.Dict().OpenOwnConnection(&whyNotOpen_);
   if (!GenDb) {
-    MessageBox::Show(this,
-                     "The dictionary " + session_.Dict().DictionaryFile().string() + " could not be opened.",
-                     MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Critical);
+    MessageBox::Show(this, "The dictionary could not be opened: " + whyNotOpen_, MessageBox::Buttons::Ok,
+                     MessageBox::kTitle, MessageBox::Icon::Critical);
     return;
   }
   const WordIdRange range = WordIdRangeOf(*GenDb, "verbnew");

@@ -74,6 +74,8 @@ class FrmVerbGen : public QDialog {
   Session& session_;
   ClauseFlags flags_;
   std::unique_ptr<SqlDatabase> GenDb;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
 
   QFrame* FrameInt1;
   std::array<QLineEdit*, 5> TxtTense;

@@ -32,11 +32,10 @@ Frmtransfer::Frmtransfer(Session& session, QWidget* parent) : QDialog(parent), s
   connect(Command3, &QPushButton::clicked, this, &Frmtransfer::Command3_Click);
   connect(Command4, &QPushButton::clicked, this, &Frmtransfer::Command4_Click);
 
-  db_ = session_.Dict().OpenOwnConnection();
+  db_ = session_.Dict().OpenOwnConnection(&whyNotOpen_);
   if (!db_) {
-    MessageBox::Show(this,
-                     "The dictionary " + session_.Dict().DictionaryFile().string() + " could not be opened.",
-                     MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Critical);
+    MessageBox::Show(this, "The dictionary could not be opened: " + whyNotOpen_, MessageBox::Buttons::Ok,
+                     MessageBox::kTitle, MessageBox::Icon::Critical);
     return;
   }
   ReadRows();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "dictionary/user_transfer.h"
@@ -46,6 +47,8 @@ class Frmtransfer : public QDialog {
 
   Session& session_;
   std::unique_ptr<SqlDatabase> db_;
+  // Why the dictionary could not be opened (the reason the checked open gave), for every save.
+  std::string whyNotOpen_;
   std::vector<UserRow> rows_;
   int shown_ = -1;
 };
