@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTextFragment>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "ui/common/progress_window.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tam_font.h"
+#include "ui/workbench/file_write_failure.h"
 
 namespace orunel {
 namespace {
@@ -275,10 +277,11 @@ bool IsPlainTextName(const std::string& fileName) {
 
 bool PaneFiles::WriteWhole(const std::string& path, const std::string& bytes, std::string* reason) {
   QSaveFile file(LocalPath(path));
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    if (reason) *reason = file.errorString().toLocal8Bit().toStdString();
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly) || !WriteFileBytes(file, bytes) || !file.commit()) {
+    // Read before anything else may set it: the toolkit loses a full disk's reason at the commit.
+    const int writeError = errno;
+    if (reason) *reason = WriteFailureWords(writeError, file.errorString().toLocal8Bit().toStdString());
     file.cancelWriting();
     return false;
   }

@@ -69,6 +69,8 @@ TEST_F(TransferAndNounFormsTest, TransferStepsWithinTheListAndMovesTheWordShown)
 }
 
 TEST_F(TransferAndNounFormsTest, AFailedTransferSaysSoAndKeepsTheUserWord) {
+  // Checked and taken at the start; the trigger comes after, so that the transfer's insert fails.
+  ASSERT_TRUE(session_->Dict().EnsureOpen());
   ASSERT_TRUE(OpenDb(ProgramDictionary())
                   ->Execute("CREATE TRIGGER no_apples BEFORE INSERT ON word WHEN NEW.eword = 'apple' "
                             "BEGIN SELECT RAISE(ABORT, 'no apples'); END"));
