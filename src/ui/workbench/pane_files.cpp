@@ -257,7 +257,7 @@ void PaneFiles::Open(RichTextBox& pane) {
   const auto size = static_cast<long long>(bytes.size());
   ProgressWindow progress(&window_, OpeningCaption(), 2 * size, Pacing.showProgressAfterMs);
   const RtfReadResult read =
-      ReadRtf(bytes, [&progress](size_t at) { return progress.Advance(static_cast<long long>(at)); });
+      ReadPaneRtf(bytes, [&progress](size_t at) { return progress.Advance(static_cast<long long>(at)); });
   if (read.stopped) return;
   if (!read.ok) {
     progress.Close();
