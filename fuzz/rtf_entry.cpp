@@ -7,6 +7,7 @@
 #include "fuzz_check.h"
 #include "fuzz_entry_points.h"
 #include "platform/rtf_document.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::fuzz {
 namespace {
@@ -30,8 +31,15 @@ RtfDocument ReadBack(const RtfDocument& document) {
   return read.document;
 }
 
+// As the panes read RTF: Unicode Tamil through the Tamil tables.
+RtfReadResult ReadAsPanesDo(std::string_view bytes) {
+  return ReadRtf(bytes, RtfReadOptions{{}, [](std::string_view utf8, int& leftOut) {
+                                         return UnicodeToTamLeavingOut(utf8, leftOut);
+                                       }});
+}
+
 void ReadAnyBytes(std::string_view bytes) {
-  const RtfReadResult read = ReadRtf(bytes);
+  const RtfReadResult read = ReadAsPanesDo(bytes);
   Check(read.ok != !read.error.empty());
   if (!read.ok) return;
   const RtfDocument once = ReadBack(read.document);

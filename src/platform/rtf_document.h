@@ -51,23 +51,36 @@ struct RtfDocument {
 // line break, tabs as "\tab", bytes above 127 (and control bytes) as \'xx, characters outside
 // Windows-1252 as \uN. A TAM run is written as "{{\*\orunetam \'xx...}\uN...}": other word
 // processors skip the destination and show the Unicode Tamil, ReadRtf takes the exact TAM bytes from
-// it and skips the Unicode.
+// it and skips the Unicode, which is the rest of the group the destination opens.
 std::string WriteRtf(const RtfDocument& document, const std::string& defaultFont = "MS Sans Serif");
 
 struct RtfReadResult {
   bool ok = false;
   std::string error;  // why the text is not readable RTF, when !ok
   RtfDocument document;
-  // \uN characters of the text that have no Windows-1252 form and were read as '?'.
+  // \uN characters of the text that have no form here: no Windows-1252 form (read as '?'), or Unicode
+  // Tamil with no TAM form (left out).
   int unmapped = 0;
   // The reading was given up by the caller (not ok, no error).
   bool stopped = false;
 };
 
+// Converts Unicode Tamil (UTF-8) into TAM bytes, adding to leftOut the characters it leaves out.
+using UnicodeTamilToTam = std::function<std::string(std::string_view utf8, int& leftOut)>;
+
+struct RtfReadOptions {
+  // Asked now and then (every 64 KB read) how far the reading has come, in bytes of the RTF; false
+  // gives the reading up.
+  std::function<bool(size_t)> goOn;
+  // Unicode Tamil written as \uN (by other word processors, or where a TAM run lost its destination)
+  // becomes TAM runs through this; without it, it reads as '?' as any other character without a
+  // Windows-1252 form.
+  UnicodeTamilToTam tamilToTam;
+};
+
 RtfReadResult ReadRtf(std::string_view rtf);
-// As above, asking goOn now and then (every 64 KB read) how far the reading has come, in bytes of
-// rtf; false gives the reading up.
 RtfReadResult ReadRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn);
+RtfReadResult ReadRtf(std::string_view rtf, const RtfReadOptions& options);
 
 // True when the bytes begin as an RTF file does ("{\rtf").
 bool LooksLikeRtf(std::string_view bytes);

@@ -1,7 +1,8 @@
-// A small RTF reader: groups, control words and symbols, \'xx, \uN with \ucN fallback skipping, the
-// font and colour tables, paragraph and tab marks, character formatting. Destinations that carry no
-// document text (pictures, style sheets, document information, "{\*...}") are skipped whole, but for
-// this program's own "{\*\orunetam ...}", which carries a TAM run's bytes (see WriteRtf).
+// A small RTF reader: groups, control words and symbols, \'xx, \uN with \ucN fallback skipping (a
+// pair of UTF-16 halves is one character), the font and colour tables, paragraph and tab marks,
+// character formatting. Destinations that carry no document text (pictures, style sheets, document
+// information, "{\*...}") are skipped whole, but for this program's own "{\*\orunetam ...}", which
+// carries a TAM run's bytes (see WriteRtf).
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -25,6 +26,11 @@ enum class Destination { Text, FontTable, ColorTable, Skip, TamBytes, TamUnicode
 
 struct GroupState {
   Destination destination = Destination::Text;
+  // Whether anything stood in the group before its current item; whether the group is the first
+  // item of the group around it. Only a TAM destination that opens its group is followed by the
+  // run's Unicode Tamil (as WriteRtf writes it): text after any other one is document text.
+  bool hasContent = false;
+  bool firstInParent = false;
   int font = -1;
   double pointSize = 12;
   bool bold = false;
@@ -85,6 +91,18 @@ const std::map<std::string_view, char>& NamedCharacters() {
   return names;
 }
 
+constexpr bool IsInTamilBlock(char32_t ch) {
+  return ch >= 0x0B80 && ch <= 0x0BFF;
+}
+
+constexpr bool IsHighSurrogate(char32_t ch) {
+  return ch >= 0xD800 && ch <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char32_t ch) {
+  return ch >= 0xDC00 && ch <= 0xDFFF;
+}
+
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -98,7 +116,8 @@ int HexValue(char c) {
 
 class Reader {
  public:
-  Reader(std::string_view rtf, const std::function<bool(size_t)>& goOn) : in_(rtf), goOn_(goOn) {}
+  Reader(std::string_view rtf, const RtfReadOptions& options)
+      : in_(rtf), goOn_(options.goOn), tamilToTam_(options.tamilToTam) {}
 
   RtfReadResult Run() {
     RtfReadResult result;
@@ -148,7 +167,11 @@ class Reader {
         error_ = "groups nested too deep";
         return;
       }
-      stack_.push_back(stack_.empty() ? GroupState{} : State());
+      GroupState group = stack_.empty() ? GroupState{} : State();
+      group.firstInParent = !stack_.empty() && !State().hasContent;
+      group.hasContent = false;
+      if (!stack_.empty()) State().hasContent = true;
+      stack_.push_back(group);
       return;
     }
     if (c == '}') {
@@ -166,11 +189,13 @@ class Reader {
     }
     if (c == '\\') {
       ++pos_;
+      State().hasContent = true;
       ControlItem();
       return;
     }
     ++pos_;
     if (c == '\r' || c == '\n') return;
+    State().hasContent = true;
     if (pendingSkip_ > 0) {
       --pendingSkip_;
       return;
@@ -179,19 +204,26 @@ class Reader {
   }
 
   void EndGroup() {
+    EndLoneHalf();
     const GroupState ended = stack_.back();
     stack_.pop_back();
     if (ended.destination == Destination::FontTable && currentFont_ >= 0 && !fontName_.empty() &&
         (stack_.empty() || State().destination != Destination::FontTable))
       CloseFontEntry();
     pendingSkip_ = 0;
-    if (ended.destination == Destination::TamBytes && !stack_.empty() &&
-        State().destination == Destination::Text) {
-      Emit(tamBytes_, true);
-      State().destination = Destination::TamUnicode;
+    // A group inside the destination adds to its bytes; the destination's own end gives them.
+    if (ended.destination == Destination::TamBytes &&
+        (stack_.empty() || State().destination != Destination::TamBytes)) {
+      if (!stack_.empty() && State().destination == Destination::Text) {
+        Emit(tamBytes_, true);
+        if (ended.firstInParent) State().destination = Destination::TamUnicode;
+      }
+      tamBytes_.clear();
     }
-    tamBytes_.clear();
-    if (stack_.empty()) finished_ = true;
+    if (stack_.empty()) {
+      EndTamil();
+      finished_ = true;
+    }
   }
 
   void Character(char c) {
@@ -233,10 +265,18 @@ class Reader {
   }
 
   void Emit(std::string_view text, bool tam = false) {
-    const GroupState& state = State();
-    if (state.destination != Destination::Text) return;
-    RtfFormat format;
+    if (State().destination != Destination::Text) return;
+    EndLoneHalf();
+    EndTamil();
+    RtfFormat format = CurrentFormat();
     format.tam = tam;
+    if (text == "\n") text = "\r\n";
+    document_.Append(text, format);
+  }
+
+  RtfFormat CurrentFormat() const {
+    const GroupState& state = stack_.back();
+    RtfFormat format;
     const int fontId = state.font >= 0 ? state.font : defaultFont_;
     if (const auto found = fonts_.find(fontId); found != fonts_.end()) format.font = found->second;
     format.pointSize = state.pointSize;
@@ -246,8 +286,33 @@ class Reader {
     // Entry 0 of the colour table is the automatic colour, written as an empty entry.
     if (state.color > 0 && static_cast<size_t>(state.color) < colors_.size())
       format.color = colors_[static_cast<size_t>(state.color)];
-    if (text == "\n") text = "\r\n";
-    document_.Append(text, format);
+    return format;
+  }
+
+  // Unicode Tamil read as \uN gathers here while its format holds, and becomes one TAM run, so that a
+  // letter written as several characters converts whole.
+  void AddTamil(char32_t ch) {
+    RtfFormat format = CurrentFormat();
+    format.tam = true;
+    if (!tamil_.empty() && !(tamilFormat_ == format)) EndTamil();
+    tamil_ += EncodeUtf8(std::u32string(1, ch));
+    tamilFormat_ = format;
+  }
+
+  void EndTamil() {
+    if (tamil_.empty()) return;
+    int leftOut = 0;
+    const std::string tam = tamilToTam_(tamil_, leftOut);
+    unmapped_ += leftOut;
+    tamil_.clear();
+    document_.Append(tam, tamilFormat_);
+  }
+
+  // A first UTF-16 half that no second half follows is a character of its own, with no form here.
+  void EndLoneHalf() {
+    if (highHalf_ == 0) return;
+    highHalf_ = 0;
+    UnicodeCharacter(0xFFFD);
   }
 
   // After a backslash: a control symbol, or a control word with an optional numeric parameter.
@@ -338,16 +403,34 @@ class Reader {
   }
 
   void Unicode(int value) {
-    // Negative values are how RTF writes code points above 32767.
-    const char32_t code = static_cast<char32_t>(value < 0 ? value + 65536 : value);
-    const auto byte = UnicodeToCp1252(code);
+    // Negative values are how RTF writes UTF-16 units above 32767.
+    const int unit = value < 0 ? value + 65536 : value;
+    const char32_t code = unit < 0 ? 0xFFFD : static_cast<char32_t>(unit);
     pendingSkip_ = 0;
-    if (State().destination != Destination::Skip) {
-      if (!byte && State().destination == Destination::Text) ++unmapped_;
-      const char c = byte ? static_cast<char>(*byte) : '?';
-      Character(c);
+    if (IsLowSurrogate(code) && highHalf_ != 0) {
+      const char32_t pair = 0x10000 + ((highHalf_ - 0xD800) << 10) + (code - 0xDC00);
+      highHalf_ = 0;
+      UnicodeCharacter(pair);
+    } else {
+      EndLoneHalf();
+      if (IsHighSurrogate(code))
+        highHalf_ = code;
+      else
+        UnicodeCharacter(code);
     }
     pendingSkip_ = std::max(0, State().unicodeSkip);
+  }
+
+  void UnicodeCharacter(char32_t code) {
+    const Destination destination = State().destination;
+    if (destination == Destination::Text && tamilToTam_ && IsInTamilBlock(code)) {
+      AddTamil(code);
+      return;
+    }
+    if (destination == Destination::Skip) return;
+    const auto byte = UnicodeToCp1252(code);
+    if (!byte && destination == Destination::Text) ++unmapped_;
+    Character(byte ? static_cast<char>(*byte) : '?');
   }
 
   void ControlWord(std::string_view word, bool hasParameter, int value) {
@@ -430,6 +513,7 @@ class Reader {
 
   std::string_view in_;
   const std::function<bool(size_t)>& goOn_;
+  const UnicodeTamilToTam& tamilToTam_;
   size_t pos_ = 0;
   std::vector<GroupState> stack_;
   bool finished_ = false;
@@ -443,17 +527,24 @@ class Reader {
   std::uint32_t red_ = 0, green_ = 0, blue_ = 0;
   int pendingSkip_ = 0;
   std::string tamBytes_;
+  std::string tamil_;  // UTF-8
+  RtfFormat tamilFormat_;
+  char32_t highHalf_ = 0;
   int unmapped_ = 0;
 };
 
 }  // namespace
 
 RtfReadResult ReadRtf(std::string_view rtf) {
-  return ReadRtf(rtf, {});
+  return ReadRtf(rtf, RtfReadOptions{});
 }
 
 RtfReadResult ReadRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn) {
-  return Reader(rtf, goOn).Run();
+  return ReadRtf(rtf, RtfReadOptions{goOn, {}});
+}
+
+RtfReadResult ReadRtf(std::string_view rtf, const RtfReadOptions& options) {
+  return Reader(rtf, options).Run();
 }
 
 }  // namespace orunel

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp1252_codec.h"
 
 namespace orunel {
 namespace {
@@ -170,6 +174,107 @@ TEST(RtfDocumentTest, AFontNameWithNothingWritableIsWrittenAsTheDefaultFont) {
   const RtfReadResult back = ReadRtf(WriteRtf(read.document));
   ASSERT_TRUE(back.ok) << back.error;
   EXPECT_EQ(ReadRtf(WriteRtf(back.document)).document.runs, back.document.runs);
+}
+
+// Stands in for the Tamil tables: each Tamil character becomes one byte (U+0B80 + n as 128 + n), and
+// U+0BFF has no form.
+std::string FakeTamilToTam(std::string_view utf8, int& leftOut) {
+  std::string tam;
+  for (char32_t ch : DecodeUtf8(utf8)) {
+    if (ch == 0x0BFF)
+      ++leftOut;
+    else
+      tam.push_back(static_cast<char>(0x80 + (ch - 0x0B80)));
+  }
+  return tam;
+}
+
+struct ReadCase {
+  const char* rtf;
+  std::vector<RtfRun> runs;  // text and whether the run is TAM
+  int unmapped;
+};
+
+std::vector<RtfRun> TextsAndTam(const RtfDocument& document) {
+  std::vector<RtfRun> runs;
+  for (const RtfRun& run : document.runs) {
+    RtfRun kept;
+    kept.text = run.text;
+    kept.format.font.clear();
+    kept.format.tam = run.format.tam;
+    runs.push_back(kept);
+  }
+  return runs;
+}
+
+RtfRun Plain(std::string text) {
+  RtfRun run;
+  run.text = std::move(text);
+  run.format.font.clear();
+  return run;
+}
+
+RtfRun Tam(std::string text) {
+  RtfRun run = Plain(std::move(text));
+  run.format.tam = true;
+  return run;
+}
+
+// Unicode Tamil written as \uN (other word processors write Tamil so) becomes TAM runs: one run while
+// the format holds, the \ucN fallback characters skipped, a pair of UTF-16 halves one character.
+TEST(RtfDocumentTest, UnicodeTamilReadsAsTamRuns) {
+  const std::vector<ReadCase> cases{
+      {"{\\rtf1 a \\u2984?\\u3006?\\u2985?\\u3021? b}",
+       {Plain("a "), Tam("\xa8\xbe\xa9\xcd"), Plain(" b")},
+       0},
+      {"{\\rtf1\\uc2 \\u2984\\'3f\\'3f\\u3006??x}", {Tam("\xa8\xbe"), Plain("x")}, 0},
+      {"{\\rtf1\\uc0 \\u2984\\u3006 x}", {Tam("\xa8\xbe"), Plain("x")}, 0},
+      {"{\\rtf1 \\u2984?{\\b \\u3006?}}", {Tam("\xa8"), Tam("\xbe")}, 0},
+      {"{\\rtf1 \\u2984?\\u3071?\\par}", {Tam("\xa8"), Plain("\r\n")}, 1},
+      // U+1F600 as its two halves, then halves that stand alone.
+      {"{\\rtf1 \\u-10179?\\u-8704?x}", {Plain("?x")}, 1},
+      {"{\\rtf1 \\u-10179?x\\u-8704?}", {Plain("?x?")}, 2},
+      {"{\\rtf1 \\u-10179?}", {Plain("?")}, 1},
+      {"{\\rtf1 \\uc0\\u-10179\\u-8704\\u-10179\\u-8704}", {Plain("??")}, 2},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.rtf);
+    const RtfReadResult read = ReadRtf(c.rtf, RtfReadOptions{{}, FakeTamilToTam});
+    ASSERT_TRUE(read.ok) << read.error;
+    std::vector<RtfRun> runs = TextsAndTam(read.document);
+    EXPECT_EQ(runs, c.runs);
+    EXPECT_EQ(read.unmapped, c.unmapped);
+  }
+  // Without the Tamil tables each Tamil character is a character with no form here.
+  const RtfReadResult plain = ReadRtf("{\\rtf1 \\u2984?\\u3006?}");
+  ASSERT_TRUE(plain.ok) << plain.error;
+  EXPECT_EQ(plain.document.Text(), "??");
+  EXPECT_EQ(plain.unmapped, 2);
+}
+
+// The TAM destination's bytes are taken whole, groups inside it included; the Unicode after it is left
+// out only where the destination opens its group (as written), and every other text is kept.
+TEST(RtfDocumentTest, TextAroundATamDestinationIsKept) {
+  const std::vector<ReadCase> cases{
+      {"{\\rtf1 before{\\*\\orunetam \\'e8\\'a3}after}",
+       {Plain("before"), Tam("\xe8\xa3"), Plain("after")},
+       0},
+      {"{\\rtf1 {\\*\\orunetam \\'e8}after\\par next}", {Tam("\xe8"), Plain("after\r\nnext")}, 0},
+      {"{\\rtf1 {{\\*\\orunetam \\'e8{\\'a3}\\'a1}\\u2984?} after}",
+       {Tam("\xe8\xa3\xa1"), Plain(" after")},
+       0},
+      {"{\\rtf1 {{\\*\\orunetam \\'e8{\\'a3{\\'a4}}{\\*\\x y}\\'a1}\\u2984?}z}",
+       {Tam("\xe8\xa3\xa4\xa1"), Plain("z")},
+       0},
+      {"{\\rtf1 a{\\b{\\*\\orunetam \\'e8}\\u2984?}b}", {Plain("a"), Tam("\xe8\xa8"), Plain("b")}, 0},
+  };
+  for (const ReadCase& c : cases) {
+    SCOPED_TRACE(c.rtf);
+    const RtfReadResult read = ReadRtf(c.rtf, RtfReadOptions{{}, FakeTamilToTam});
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(TextsAndTam(read.document), c.runs);
+    EXPECT_EQ(read.unmapped, c.unmapped);
+  }
 }
 
 TEST(RtfDocumentTest, RecognisesRtfByItsOpening) {

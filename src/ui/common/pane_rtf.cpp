@@ -149,6 +149,12 @@ void PaneDocumentBuilder::Finish() {
   box_.ReplaceDocument(std::move(document_));
 }
 
+RtfReadResult ReadPaneRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn) {
+  return ReadRtf(rtf, RtfReadOptions{goOn, [](std::string_view utf8, int& leftOut) {
+                                       return UnicodeToTamLeavingOut(utf8, leftOut);
+                                     }});
+}
+
 bool LoadPaneDocument(RichTextBox& box, const RtfDocument& document, LoadSteps steps) {
   PaneDocumentBuilder builder(box, std::move(steps));
   const RtfFormat* last = nullptr;

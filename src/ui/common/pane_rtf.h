@@ -59,6 +59,10 @@ class PaneDocumentBuilder {
   bool stopped_ = false;
 };
 
+// Reads RTF for a pane: as ReadRtf, with Unicode Tamil (\uN) converted to TAM runs by the Tamil
+// tables, as a plain text file's Tamil is.
+RtfReadResult ReadPaneRtf(std::string_view rtf, const std::function<bool(size_t)>& goOn = {});
+
 // Replaces the box's whole content with the document; a run without a face takes the box's font.
 // False, with the box as it was, when steps.advance gave the load up.
 bool LoadPaneDocument(RichTextBox& box, const RtfDocument& document, LoadSteps steps = {});

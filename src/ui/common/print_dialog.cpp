@@ -27,6 +27,7 @@ bool PrintDialog::Show(QWidget* parent, QPrinter& printer, const std::string& ti
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(*answer->pdfFile));
     printer.setPageOrientation(answer->landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (answer->resolution > 0) printer.setResolution(answer->resolution);
     return true;
   }
   const ActivateUnderWhenDone activateUnder(parent);

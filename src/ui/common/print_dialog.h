@@ -23,6 +23,7 @@ class PrintDialog {
   struct Answer {
     std::optional<std::string> pdfFile;  // nothing: Cancel
     bool landscape = false;
+    int resolution = 0;  // dots per inch; 0: the printer's own
   };
 
   // Shows the dialog for printer; false on cancel.

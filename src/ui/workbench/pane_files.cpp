@@ -1,14 +1,10 @@
 #include "ui/workbench/pane_files.h"
 
 #include <QFile>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <QTextFragment>
 #include <algorithm>
 #include <cerrno>
 #include <functional>
@@ -23,7 +19,6 @@
 #include "tamil/unicode_tamil.h"
 #include "ui/common/message_box.h"
 #include "ui/common/pane_rtf.h"
-#include "ui/common/print_dialog.h"
 #include "ui/common/progress_window.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tam_font.h"
@@ -162,44 +157,6 @@ std::string DecodingStatusText(const TextFileDecoding& decoding, const PieceCoun
 std::string UnmappedStatusText(int count) {
   if (count == 1) return "1 character of the file has no form here and is shown as ?";
   return std::to_string(count) + " characters of the file have no form here and are shown as ?";
-}
-
-// The page to print: the pane's text, or its selection, with Tamil in a Unicode Tamil font, so that
-// the printed text is Unicode Tamil too.
-void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& selection) {
-  if (selection.hasSelection())
-    QTextCursor(&page).insertFragment(selection.selection());
-  else
-    QTextCursor(&page).insertFragment(QTextDocumentFragment(pane.Editor()->document()));
-  struct Tamil {
-    int position;
-    int length;
-    QString text;
-    QTextCharFormat format;
-  };
-  std::vector<Tamil> tamil;
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      QTextCharFormat format = fragment.charFormat();
-      if (!fragment.isValid() || !IsTamFragment(pane, format, page.defaultFont())) continue;
-      QString chars = fragment.text();
-      chars.replace(QChar::LineSeparator, QChar('\n'));
-      const std::string unicode = TamToPlainUnicode(QStringToByteText(chars, pane.TextKind()));
-      format.setFontFamilies({QString::fromLatin1(kUnicodeTamilFontFamily)});
-      tamil.push_back({fragment.position(), fragment.length(), QString::fromStdString(unicode), format});
-    }
-  }
-  // From the end, so that the positions still ahead stay where they were; one edit, since an insert
-  // outside an edit block lays its whole paragraph out again to place the cursor.
-  QTextCursor cursor(&page);
-  cursor.beginEditBlock();
-  for (auto it = tamil.rbegin(); it != tamil.rend(); ++it) {
-    cursor.setPosition(it->position);
-    cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-    cursor.insertText(it->text, it->format);
-  }
-  cursor.endEditBlock();
 }
 
 std::string TooTallMessage(const std::string& fileName) {
@@ -344,7 +301,7 @@ bool PaneFiles::ReadInSteps(QFile& file, ProgressWindow& progress, std::string& 
 }
 
 void PaneFiles::OpenRtf(RichTextBox& pane, std::string bytes, ProgressWindow& progress, long long quarter) {
-  const RtfReadResult read = ReadRtf(bytes, [&progress, quarter](size_t at) {
+  const RtfReadResult read = ReadPaneRtf(bytes, [&progress, quarter](size_t at) {
     return progress.Advance(quarter + static_cast<long long>(at));
   });
   if (read.stopped) return;
@@ -447,23 +404,6 @@ void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
   if (leftOut > 0 && Status)
     Status(Counted(static_cast<size_t>(leftOut), "Tamil glyph code has", "Tamil glyph codes have") +
            " no Unicode form and " + (leftOut == 1 ? "was" : "were") + " left out of " + CD.FileName);
-}
-
-void PaneFiles::Print(RichTextBox& pane, const std::string& title) {
-  const QTextCursor selection = pane.Editor()->textCursor();
-  CD.Flags = PrintDialog::kReturnDc | PrintDialog::kNoPageNums;
-  if (selection.hasSelection()) CD.Flags |= PrintDialog::kSelection;
-  if (!title.empty()) CD.DialogTitle = title;
-
-  QPrinter printer(QPrinter::HighResolution);
-  if (!PrintDialog::Show(&window_, printer, CD.DialogTitle, CD.Flags)) return;
-
-  // The selection alone when there is one, whatever range the dialog chose.
-  QTextDocument page;
-  page.setDefaultFont(pane.Editor()->font());
-  FillPage(page, pane, selection);
-  page.print(&printer);
-  if (printer.printerState() == QPrinter::Error) Report(window_, "The printer reported an error.");
 }
 
 }  // namespace orunel

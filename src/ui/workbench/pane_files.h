@@ -52,8 +52,9 @@ class PaneFiles {
   // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
   // TAM glyph codes that have no Unicode form, left out of plain text, are counted in the status line.
   void Save(RichTextBox& pane, const std::string& title);
-  // Prints the pane's selection, or the whole pane when nothing is selected, with its fonts. An empty
-  // title leaves the dialog's last title.
+  // Prints the pane's selection, or the whole pane when nothing is selected, with its fonts, in parts
+  // the text layout can hold and under a progress window with Cancel once it takes a while; a PDF
+  // file's Tamil extracts as Unicode Tamil. An empty title leaves the dialog's last title.
   void Print(RichTextBox& pane, const std::string& title);
 
   // Writes bytes to path through a temporary file renamed over it; false with the reason on failure.

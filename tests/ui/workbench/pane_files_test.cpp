@@ -664,13 +664,12 @@ TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {
   const std::string selection = PdfOutput("pdftotext", dir_ / "selection.pdf");
   EXPECT_NE(selection.find("bravo"), std::string::npos) << selection;
   EXPECT_EQ(selection.find("alpha"), std::string::npos) << selection;
-  // Tamil prints in a Unicode Tamil font: the PDF's text holds Tamil letters, not the Latin characters
-  // of the TAM bytes (letters the font draws as one composed glyph are not in its text map).
+  // Tamil prints as it shows, in the TAM font, and its text is Unicode Tamil, not the Latin characters
+  // of the TAM bytes.
   const std::string tamil = PdfOutput("pdftotext", dir_ / "tamil.pdf");
-  EXPECT_NE(tamil.find("நா"), std::string::npos) << tamil;
-  EXPECT_NE(tamil.find("ஒ"), std::string::npos) << tamil;
+  EXPECT_NE(tamil.find("நான் ஒரு"), std::string::npos) << tamil;
   EXPECT_EQ(tamil.find("\xC3"), std::string::npos) << "no Latin-1 letters: " << tamil;
-  EXPECT_NE(PdfOutput("pdffonts", dir_ / "tamil.pdf").find("NotoSansTamil"), std::string::npos);
+  EXPECT_NE(PdfOutput("pdffonts", dir_ / "tamil.pdf").find("TAM-Vazhan"), std::string::npos);
 }
 
 }  // namespace
