@@ -48,12 +48,13 @@ TEST(FrequentWordsTest, TheReaderSkipsCommentsAndBlanks) {
   EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
 }
 
-// Found through the translator's lookup: base forms, inflected forms (their own rows) and the
-// pronoun in capitals; a made-up word is not.
+// Found through the translator's lookup: base forms, inflected forms (their own rows), the
+// pronoun in capitals and a word the sentence rewrites (cannot: can not); a made-up word is not.
 TEST(FrequentWordsTest, MissingWordsAreThoseNoLookupFinds) {
   Dictionary dictionary{ORUNEL_TEST_PROGRAM_DIR};
   ASSERT_TRUE(dictionary.EnsureOpen()) << dictionary.LastOpenError();
-  const std::vector<std::string> words = {"house", "went", "books", "I", "qzxvwk", "the", "blorptangle"};
+  const std::vector<std::string> words = {"house",  "went", "books",  "I",
+                                          "qzxvwk", "the",  "cannot", "blorptangle"};
   EXPECT_EQ(MissingWords(dictionary, words), (std::vector<std::string>{"qzxvwk", "blorptangle"}));
 }
 

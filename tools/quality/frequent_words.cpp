@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "dictionary/word_lookups.h"
+#include "engine/sentence/rewrite_ladder.h"
 
 namespace orunel {
 
@@ -30,8 +32,14 @@ std::optional<std::vector<std::string>> ReadWordList(const std::filesystem::path
 
 std::vector<std::string> MissingWords(Dictionary& dictionary, const std::vector<std::string>& words) {
   std::vector<std::string> missing;
-  for (const std::string& word : words)
-    if (!FindWordRow(dictionary, word).row) missing.push_back(word);
+  for (const std::string& word : words) {
+    // The sentence's contraction rewrites come first (cannot is "can not", never "not never").
+    std::string rewritten = word;
+    std::istringstream pieces(ExpandContractions(rewritten));
+    bool found = true;
+    for (std::string piece; found && pieces >> piece;) found = FindWordRow(dictionary, piece).row.has_value();
+    if (!found) missing.push_back(word);
+  }
   return missing;
 }
 

@@ -15,9 +15,10 @@ class Dictionary;
 // or holds no word.
 std::optional<std::vector<std::string>> ReadWordList(const std::filesystem::path& file, std::string& error);
 
-// The words that the translator's own word lookup does not find: table word by English word, then
-// by its other form, then table user. Every form is a row of its own there (came, books, better),
-// so a word of the list is found in whichever part of speech or form the dictionary holds it.
+// The words that the translator's own word lookup does not find: after the contraction rewrites of
+// a sentence (cannot: can not), table word by English word, then by its other form, then table
+// user. Every form is a row of its own there (came, books, better), so a word of the list is found
+// in whichever part of speech or form the dictionary holds it.
 std::vector<std::string> MissingWords(Dictionary& dictionary, const std::vector<std::string>& words);
 
 // A line for the terminal: how many words of the list the dictionary lacks; with listAll, the

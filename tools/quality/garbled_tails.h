@@ -15,7 +15,8 @@ struct GarbledTail {
   std::string why;    // "dangling connector", "-கொண்டே clause without its verb", "doubled copula"
 };
 
-// The garbled tails of a Unicode Tamil (UTF-8) text, in order; at most one per connector.
+// The garbled tails of a Unicode Tamil (UTF-8) text, in order; at most one per sentence (a sentence
+// ends at . ? ! or ;).
 std::vector<GarbledTail> FindGarbledTails(std::string_view unicodeTamil);
 
 }  // namespace orunel
