@@ -25,7 +25,8 @@ for program in build/bench/bench/*_bench; do
 done
 echo
 /usr/bin/python3 bench/summary.py "$results"
-# Translation quality against both reference sets, reference.tsv and longer.tsv (the full report
-# lands in build/bench/quality_report.txt).
+# Translation quality against the three reference sets, reference.tsv, longer.tsv and
+# conversation.tsv, and the frequent words the dictionary lacks (the full report lands in
+# build/bench/quality_report.txt).
 echo "== translation quality"
 build/bench/build-tools/quality_report

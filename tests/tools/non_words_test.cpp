@@ -31,6 +31,22 @@ TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
       {"என்னுக்கு அருகில்.", "என்னுக்கு: ending on a pronoun's wrong stem; "},
       {"அவன் ை பார்த்தான்.", "ை: orphan ending; "},
       {"வீடு க்கு போனான்.", "க்கு: orphan ending; "},
+      // than I: the nominative with an ending.
+      {"அவள் நானைவிட வேகமாக ஓடுகிறாள்.", "நானைவிட: ending on a nominative pronoun; "},
+      {"நானுக்கு வேண்டும்.", "நானுக்கு: ending on a nominative pronoun; "},
+      {"நீங்களுடைய வீடு.", "நீங்களுடைய: ending on a nominative pronoun; "},
+      // An ending on an -ஆன adjective or on the -அன் stem of its -ஆனது form.
+      {"சதுரமானதனிடம் கொடு.", "சதுரமானதனிடம்: ending on an -ஆன form; "},
+      {"அவன் அழகானதனுக்கு வந்தான்.", "அழகானதனுக்கு: ending on an -ஆன form; "},
+      {"சிவப்பானை எடு.", "சிவப்பானை: ending on an -ஆன form; "},
+      {"சதுரமானில் வை.", "சதுரமானில்: ending on an -ஆன form; "},
+      // உன்னா- and the genitive on என், உன்.
+      {"உன்னாவை பார்த்தேன்.", "உன்னாவை: ending on a pronoun's wrong stem; "},
+      {"உன்னாக்கு தெரியும்.", "உன்னாக்கு: ending on a pronoun's wrong stem; "},
+      {"என்னின் வீடு.", "என்னின்: ending on a pronoun's wrong stem; "},
+      {"உன்னின் பெயர் என்ன?", "உன்னின்: ending on a pronoun's wrong stem; "},
+      // A possessive's -உடையது with the genitive: a cousin of mine.
+      {"அவன் என்னுடையதின் உறவினன்.", "என்னுடையதின்: genitive on a possessive; "},
   };
   for (const auto& [text, reasons] : cases) EXPECT_EQ(Reasons(text), reasons) << text;
 }
@@ -54,6 +70,16 @@ TEST(NonWordsTest, TamilWordsOfTheSameShapesPass) {
       "என்னுடைய உன்னுடைய எனக்கு உனக்கு.",
       "எனக்குத் தெரியவில்லை, அவனால் நீந்தவில்லை, தூங்கமுடியவில்லை.",
       "இந்தப் பை கனமானவைவிடக் கனமாக இருக்கிறது.",
+      "அவள் என்னைவிட வேகமாக ஓடுகிறாள்; உன்னைவிட மெதுவாக.",
+      "சிவப்பு என் நிறம்; சிவப்பானது இது; சிவப்பான பூ.",
+      "சதுரமானது, சதுரமானதை, சதுரமானதில், சதுரமானதிடம், அழகானவன், அழகானவளுக்கு.",
+      "இருட்டானதனால் வீட்டுக்குப் போனோம்; அழகானதனை ரசித்தோம்.",
+      "யானையை வானில் பார்த்தேன்; மானை, மானுக்கு.",
+      "ஆனால் அவன் போனால் வருமானத்தை இழப்பான்; அவமானம்; தீர்மானித்தேன்.",
+      "உன்னால் முடியும்; உன்னாலேயே முடியும்; என்னால் முடியாது.",
+      "என் வீடு, என்னுடைய வீடு, எங்களின் வீடு, உங்களின் பெயர்; என்னினும் உயர்ந்தவன்.",
+      "அது என்னுடையது; என்னுடையதை எடு; என்னுடையதில் வை.",
+      "நானும் அவனும் நான்கு பேருடன் போனோம்.",
   };
   for (const char* text : texts) EXPECT_EQ(Reasons(text), "") << text;
 }

@@ -80,5 +80,27 @@ TEST(QualitySummaryTest, NonWordsAreCountedAndListed) {
   EXPECT_NE(FormatSummary(summary).find("non-words   1"), std::string::npos) << FormatSummary(summary);
 }
 
+// So are the garbled tails, in every figure line, with the tune part beside the held-out one.
+TEST(QualitySummaryTest, GarbledTailsAreCountedAndListed) {
+  std::vector<SentenceResult> results = kResults;
+  results.push_back(Result("compound", true, "I stayed at home because it rained.", "மழை பெய்ததால்.",
+                           "மழை பெய்ததால் நான் வீட்டில் இருந்தேன்.", true));
+  results.back().garbledTails = FindGarbledTails(results.back().output);
+  const QualitySummary summary = Summarise(results);
+  EXPECT_EQ(summary.all.garbledTails, 1);
+  EXPECT_EQ(summary.heldOut.garbledTails, 1);
+  EXPECT_EQ(summary.tune.garbledTails, 0);
+  const std::string report = FormatReport(summary, results);
+  EXPECT_NE(report.find(
+                "Garbled tails\n  பெய்ததால் (dangling connector, line 0): I stayed at home because it rained."),
+            std::string::npos)
+      << report;
+  const std::string text = FormatSummary(summary);
+  EXPECT_NE(text.find("held-out       chrF"), std::string::npos) << text;
+  EXPECT_NE(text.find("tune           chrF"), std::string::npos) << text;
+  EXPECT_NE(text.find("garbled tails   1"), std::string::npos) << text;
+  EXPECT_NE(FormatReport(Summarise(kResults), kResults).find("Garbled tails\n  none\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace orunel

@@ -60,6 +60,34 @@ TEST(ReferenceSetTest, TheLongerSetKeepsItsRules) {
   }
 }
 
+TEST(ReferenceSetTest, TheConversationSetKeepsItsRules) {
+  std::string error;
+  const auto sentences = ReadReferenceSet(
+      std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/conversation.tsv", error);
+  ASSERT_TRUE(sentences) << error;
+  EXPECT_GE(sentences->size(), 300u);
+  const std::set<std::string> kinds{"contraction", "name",     "phrasal",   "complement", "question",
+                                    "idiom",       "quantity", "adjective", "addressee",  "comparative"};
+  std::set<std::string> english;
+  std::set<std::string> kindsSeen;
+  std::set<std::string> bands;
+  for (size_t i = 0; i < sentences->size(); ++i) {
+    const ReferenceSentence& s = (*sentences)[i];
+    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
+    EXPECT_TRUE(kinds.count(s.kind)) << where;
+    kindsSeen.insert(s.kind);
+    bands.insert(LengthBand(s.english));
+    EXPECT_GE(EnglishWordCount(s.english), 3) << where;
+    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
+    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
+    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
+    std::string why;
+    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
+  }
+  EXPECT_EQ(kindsSeen, kinds);
+  EXPECT_EQ(bands.size(), 4u) << "every length band the tool reports has sentences";
+}
+
 TEST(ReferenceSetTest, AMalformedFileIsRefusedWithItsLine) {
   const std::string header = "kind\tpart\tenglish\ttamil\n";
   struct Case {

@@ -27,7 +27,7 @@ struct BadStem {
 };
 
 const std::vector<std::string_view> kVowelEndings = {"ை",   "ைவிட", "ுக்கு", "ில்",  "ிலிருந்து", "ின்",
-                                                     "ிடம்", "ால்",   "ோடு",  "ுடன்", "ுக்காக"};
+                                                     "ிடம்", "ால்",   "ோடு",  "ுடன்", "ுக்காக",    "ுடைய"};
 const std::vector<std::string_view> kYEndings = {"யை",  "யைவிட", "யுக்கு", "யில்",  "யிலிருந்து",
                                                  "யின்", "யிடம்",  "யால்",   "யோடு", "யுடன்"};
 const std::vector<std::string_view> kVEndings = {"வை",  "வைவிட", "வுக்கு", "வில்",  "விலிருந்து",
@@ -69,6 +69,51 @@ constexpr std::array<std::string_view, 4> kVCaseEndings = {"வின்", "வ�
 // Pronoun datives built on the accusative stem: the dative of என், உன் is எனக்கு, உனக்கு.
 constexpr std::array<std::string_view, 2> kWrongDatives = {"என்னுக்கு", "உன்னுக்கு"};
 
+// Case endings a noun form in -ஆனது takes on -ஆனது itself: சதுரமானதிடம், never சதுரமானதனிடம் or
+// சதுரமானிடம். (-ஆனதனால், because it became, and the accusative -ஆனதனை are Tamil.)
+const std::vector<std::string_view> kAnaEndings = {"ுக்கு", "ில்",  "ிலிருந்து", "ின்",   "ிடம்",
+                                                   "ோடு",  "ுடன்", "ுக்காக",    "ைவிட", "ை"};
+// The -ஆன adjectives of -அம் nouns and of -பு nouns (சதுரமான, சிவப்பான) given an ending straight on
+// -ஆன; மான், வான், யானை end otherwise.
+constexpr std::array<std::string_view, 2> kAnaAdjectives = {"மான", "ப்பான"};
+
+bool StartsWithAnyOf(std::string_view rest, const std::vector<std::string_view>& endings, size_t skipLast) {
+  for (size_t i = 0; i + skipLast < endings.size(); ++i)
+    if (rest.substr(0, endings[i].size()) == endings[i]) return true;
+  return false;
+}
+
+bool HasEndingOnAnaForm(std::string_view word) {
+  // Two letters at least before the -ஆன: மானை, மானுக்கு (the deer) stand alone.
+  constexpr size_t kTwoLetters = 6;
+  constexpr std::string_view anaThan = "ானதன";
+  for (size_t at = word.find(anaThan); at != std::string_view::npos; at = word.find(anaThan, at + 1))
+    if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + anaThan.size()), kAnaEndings, 2)) return true;
+  for (std::string_view adjective : kAnaAdjectives)
+    for (size_t at = word.find(adjective); at != std::string_view::npos; at = word.find(adjective, at + 1))
+      if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + adjective.size()), kAnaEndings, 0))
+        return true;
+  return false;
+}
+
+bool StartsWith(std::string_view word, std::string_view start) {
+  return word.substr(0, start.size()) == start;
+}
+
+// உன்னா- with anything but the instrumental (உன்னால், உன்னாலேயே): உன்னாவை, உன்னாக்கு.
+bool IsWrongUnnaForm(std::string_view word) {
+  return StartsWith(word, "உன்னா") && !StartsWith(word, "உன்னால");
+}
+
+// The genitive on the accusative stem of நான், நீ: என்னின், உன்னின் (என், என்னுடைய is meant). The
+// comparative என்னினும் is Tamil.
+bool IsGenitiveOnPronounStem(std::string_view word) {
+  for (std::string_view stem : {"என்னின்", "உன்னின்"})
+    if (StartsWith(word, stem) && !StartsWith(word, std::string(stem.substr(0, stem.size() - 3)) + "ும்"))
+      return true;
+  return false;
+}
+
 bool HasAdjectiveWithVEnding(std::string_view word) {
   for (std::string_view shape : kAdjectiveShapes)
     for (std::string_view ending : kVCaseEndings) {
@@ -105,6 +150,10 @@ std::string_view WhyNotAWord(std::string_view word) {
   if (HasAdjectiveWithVEnding(word)) return "ending on an adjective or demonstrative";
   for (std::string_view wrong : kWrongDatives)
     if (word.substr(0, wrong.size()) == wrong) return "ending on a pronoun's wrong stem";
+  if (IsWrongUnnaForm(word) || IsGenitiveOnPronounStem(word)) return "ending on a pronoun's wrong stem";
+  if (HasEndingOnAnaForm(word)) return "ending on an -ஆன form";
+  // A possessive pronoun's -உடையது takes the ending itself (என்னுடையதை), never the genitive.
+  if (word.find("ுடையதின்") != std::string_view::npos) return "genitive on a possessive";
   for (std::string_view stacked : kStackedEndings)
     if (word.find(stacked) != std::string_view::npos) return "stacked endings";
   return "";

@@ -51,6 +51,7 @@ std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
     result.counts = CountChrf(result.output, sentence.tamil);
     result.chrf = ChrfScore(result.counts);
     result.nonWords = FindNonWords(result.output);
+    result.garbledTails = FindGarbledTails(result.output);
     results.push_back(std::move(result));
   }
   return results;

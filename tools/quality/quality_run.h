@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chrf.h"
+#include "garbled_tails.h"
 #include "non_words.h"
 #include "reference_set.h"
 
@@ -19,7 +20,8 @@ struct SentenceResult {
   bool covered = false;  // translated without stopping at a missing word
   ChrfCounts counts;
   double chrf = 0;
-  std::vector<NonWord> nonWords;  // the case-ending non-words of the output
+  std::vector<NonWord> nonWords;          // the case-ending non-words of the output
+  std::vector<GarbledTail> garbledTails;  // connectors without the clause they join
 };
 
 // Translates every sentence, one Translate run each, with dict.dat of the program folder; nothing,

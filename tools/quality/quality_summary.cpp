@@ -14,9 +14,12 @@ QualityFigures& Group(std::vector<std::pair<std::string, QualityFigures>>& group
 }
 
 std::string FigureLine(const std::string& name, const QualityFigures& figures) {
-  char line[160];
-  std::snprintf(line, sizeof line, "  %-14s chrF %5.1f   coverage %5.1f%%   non-words %3d   (%d sentences)\n",
-                name.c_str(), figures.Chrf(), figures.Coverage(), figures.nonWords, figures.sentences);
+  char line[200];
+  std::snprintf(
+      line, sizeof line,
+      "  %-14s chrF %5.1f   coverage %5.1f%%   non-words %3d   garbled tails %3d   (%d sentences)\n",
+      name.c_str(), figures.Chrf(), figures.Coverage(), figures.nonWords, figures.garbledTails,
+      figures.sentences);
   return line;
 }
 
@@ -27,6 +30,7 @@ void QualityFigures::Add(const SentenceResult& result) {
   if (result.covered) ++covered;
   counts += result.counts;
   nonWords += static_cast<int>(result.nonWords.size());
+  garbledTails += static_cast<int>(result.garbledTails.size());
 }
 
 QualitySummary Summarise(const std::vector<SentenceResult>& results) {
@@ -45,6 +49,7 @@ QualitySummary Summarise(const std::vector<SentenceResult>& results) {
 std::string FormatSummary(const QualitySummary& summary, const std::string& setName) {
   std::string text = "Translation quality against " + setName + "\n";
   text += FigureLine("all", summary.all);
+  text += FigureLine("tune", summary.tune);
   text += FigureLine("held-out", summary.heldOut);
   for (const auto& [band, figures] : summary.byLength)
     if (figures.sentences > 0) text += FigureLine(band, figures);
@@ -65,8 +70,9 @@ std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResu
   std::string text = "# Translation quality against " + setName + "\n";
   text += "# chrF: character n-grams 1-6, beta 2, whitespace left out; coverage: translated without a\n";
   text += "# missing-word stop; non-words: case endings alone, on adjectives, demonstratives or\n";
-  text += "# nominative pronouns, or stacked. The held-out part is every tenth sentence; no fix is\n";
-  text += "# tuned on it.\n\n";
+  text += "# nominative pronouns, or stacked; garbled tails: a clause connector (-ததால், -ால், -போது,\n";
+  text += "# என்று) with no clause after it to join. The held-out part is every tenth sentence; no fix\n";
+  text += "# is tuned on it.\n\n";
   text += FigureLine("all", summary.all);
   text += FigureLine("tune", summary.tune);
   text += FigureLine("held-out", summary.heldOut);
@@ -80,6 +86,13 @@ std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResu
   for (const SentenceResult& result : results)
     for (const NonWord& nonWord : result.nonWords)
       text += "  " + nonWord.word + " (" + nonWord.why + ", line " + std::to_string(result.sentence.line) +
+              "): " + result.sentence.english + "\n";
+
+  text += "\nGarbled tails\n";
+  if (summary.all.garbledTails == 0) text += "  none\n";
+  for (const SentenceResult& result : results)
+    for (const GarbledTail& tail : result.garbledTails)
+      text += "  " + tail.words + " (" + tail.why + ", line " + std::to_string(result.sentence.line) +
               "): " + result.sentence.english + "\n";
 
   std::stable_sort(results.begin(), results.end(),

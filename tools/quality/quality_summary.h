@@ -1,7 +1,7 @@
 #pragma once
-// The figures of one pass over a reference set: chrF, coverage and the case-ending non-words
-// overall, on the held-out part, per sentence kind and per length band; the short summary and the
-// full report.
+// The figures of one pass over a reference set: chrF, coverage, the case-ending non-words and the
+// garbled tails overall, on the held-out part, per sentence kind and per length band; the short summary and
+// the full report.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +15,8 @@ struct QualityFigures {
   int sentences = 0;
   int covered = 0;
   ChrfCounts counts;
-  int nonWords = 0;  // case-ending non-words in the outputs (non_words.h)
+  int nonWords = 0;      // case-ending non-words in the outputs (non_words.h)
+  int garbledTails = 0;  // connectors without their clause in the outputs (garbled_tails.h)
 
   void Add(const SentenceResult& result);
   double Chrf() const { return ChrfScore(counts); }
@@ -34,13 +35,13 @@ struct QualitySummary {
 
 QualitySummary Summarise(const std::vector<SentenceResult>& results);
 
-// A few lines for the terminal: overall, held-out, the length bands, the weakest kinds and the
-// non-words. setName names the file the sentences came from.
+// A few lines for the terminal: overall, tune, held-out, the length bands and the weakest kinds,
+// each with its non-words and garbled tails. setName names the file the sentences came from.
 std::string FormatSummary(const QualitySummary& summary,
                           const std::string& setName = "data/quality/reference.tsv");
 
-// The report: every figure, the non-words with their sentences, then every sentence worst first
-// (English, reference, output).
+// The report: every figure, the non-words and the garbled tails with their sentences, then every sentence
+// worst first (English, reference, output).
 std::string FormatReport(const QualitySummary& summary, std::vector<SentenceResult> results,
                          const std::string& setName = "data/quality/reference.tsv");
 
