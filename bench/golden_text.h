@@ -23,7 +23,7 @@ inline GoldenText EverydayText(int minSentences) {
   if (list.empty()) return text;
   while (text.sentences < minSentences) {
     for (const testing::GoldenSentence& s : list) {
-      text.english += s.english + ". ";
+      text.english += testing::AsTextSentence(s) + " ";
       text.tamil += s.tamil + " ";
       ++text.sentences;
     }
@@ -37,7 +37,7 @@ inline GoldenText FirstSentences(int count) {
   GoldenText text;
   for (size_t k = 0; !list.empty() && text.sentences < count; ++k) {
     const testing::GoldenSentence& s = list[k % list.size()];
-    text.english += s.english + ". ";
+    text.english += testing::AsTextSentence(s) + " ";
     text.tamil += s.tamil + " ";
     ++text.sentences;
   }

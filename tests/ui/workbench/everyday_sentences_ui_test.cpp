@@ -20,7 +20,7 @@ TEST_F(EverydaySentencesUiTest, TypedSentencesTranslateWithCtrlT) {
   for (size_t k = 0; k < golden.size(); k += 20) {
     main.rtf->SetText("");
     main.rtf->Editor()->setFocus();
-    QTest::keyClicks(main.rtf->Editor(), QString::fromStdString(golden[k].english + "."));
+    QTest::keyClicks(main.rtf->Editor(), QString::fromStdString(AsTextSentence(golden[k])));
     QTest::keyClick(main.rtf->Editor(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(TamToUnicode(main.Text1->Text()), golden[k].tamil + " ") << golden[k].english;
   }
@@ -31,7 +31,7 @@ TEST_F(EverydaySentencesUiTest, TheWholeListTranslatesSentenceBySentence) {
   std::string english;
   std::string tamil;
   for (const GoldenSentence& s : ReadGoldenSentences()) {
-    english += s.english + ". ";
+    english += AsTextSentence(s) + " ";
     tamil += s.tamil + " ";
   }
   main.rtf->SetText(english);

@@ -1,0 +1,112 @@
+// Reflexive pronouns of a simple clause, on constituents and rows built by hand: a reflexive right
+// after its verb is the verb's object, one after the subject or at the clause's end stresses the
+// subject and leaves the clause; any other is left as it is.
+#include "engine/sentence/reflexive_pronouns.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sentence/looked_up_rows.h"
+#include "platform/byte_text.h"
+
+namespace orunel::testing {
+namespace {
+
+// The reading of one clause: the constituents after the rule and the two marks it sets.
+struct Marked {
+  std::string subject;
+  std::string verbGroup;
+  bool emphatic = false;
+  bool object = false;
+};
+
+Marked Mark(const std::vector<std::string>& rows, const std::string& subject, const std::string& verbGroup) {
+  const LookedUp looked = Rows(rows);
+  Constituents parts;
+  parts.SubjectPhrase = subject;
+  parts.SubjectCount = static_cast<int>(WordsBetweenBlanks(subject).size());
+  parts.VerbPhrase = verbGroup;
+  parts.VerbCount = static_cast<int>(WordsBetweenBlanks(verbGroup).size());
+  ClauseContext clause;
+  // Left over from the clause before: the rule sets both afresh.
+  clause.EmphaticSubject = true;
+  clause.ReflexiveObject = true;
+  MarkReflexivePronouns(looked.call, parts, clause);
+  EXPECT_EQ(parts.SubjectCount, static_cast<int>(WordsBetweenBlanks(parts.SubjectPhrase).size()));
+  EXPECT_EQ(parts.VerbCount, static_cast<int>(WordsBetweenBlanks(parts.VerbPhrase).size()));
+  return {parts.SubjectPhrase, parts.VerbPhrase, clause.EmphaticSubject, clause.ReflexiveObject};
+}
+
+const char* const kHe = "he 0 5 0 0 1 0";
+const char* const kShe = "she 0 6 0 0 1 0";
+const char* const kWe = "we 0 2 0 0 1 0";
+const char* const kHurt = "hurt 1 0 0 0 0 9";
+const char* const kIt = "it 0 8 0 0 1 0";
+const char* const kDid = "did 1 0 0 0 0 1";
+
+TEST(ReflexivePronounsTest, AReflexiveRightAfterItsVerbIsTheObject) {
+  const Marked hurt = Mark({kHe, kHurt, "himself 0 5 0 0 1 0"}, "he", "hurt himself");
+  EXPECT_EQ(hurt.verbGroup, "hurt himself");
+  EXPECT_TRUE(hurt.object);
+  EXPECT_FALSE(hurt.emphatic);
+  // A noun subject takes the reflexive of its gender and number.
+  const Marked children =
+      Mark({"the 0 0 0 0 0 0", "children 0 7 1 0 0 0 1", "introduced 1 0 0 0 0 1", "themselves 0 7 0 0 1 0"},
+           "the children", "introduced themselves");
+  EXPECT_TRUE(children.object);
+}
+
+TEST(ReflexivePronounsTest, AReflexiveClosingTheSubjectOrTheClauseStressesTheSubject) {
+  const Marked herself =
+      Mark({kShe, "herself 0 6 0 0 1 0", "told 1 0 0 0 0 1", "me 0 1 0 0 1 0"}, "she herself", "told me");
+  EXPECT_EQ(herself.subject, "she");
+  EXPECT_EQ(herself.verbGroup, "told me");
+  EXPECT_TRUE(herself.emphatic);
+  EXPECT_FALSE(herself.object);
+
+  const Marked ourselves = Mark({kWe, kDid, kIt, "ourselves 0 2 0 0 1 0"}, "we", "did it ourselves");
+  EXPECT_EQ(ourselves.subject, "we");
+  EXPECT_EQ(ourselves.verbGroup, "did it");
+  EXPECT_TRUE(ourselves.emphatic);
+
+  const Marked ravi = Mark({"ravi 0 5 0 0 0 0", "cooked 1 0 0 0 0 1", "the 0 0 0 0 0 0", "food 0 8 2 0 0 0",
+                            "himself 0 5 0 0 1 0"},
+                           "ravi", "cooked the food himself");
+  EXPECT_EQ(ravi.verbGroup, "cooked the food");
+  EXPECT_TRUE(ravi.emphatic);
+}
+
+TEST(ReflexivePronounsTest, AnyOtherReflexiveIsLeftAsItIs) {
+  struct Case {
+    std::vector<std::string> rows;
+    const char* subject;
+    const char* verbGroup;
+  };
+  const Case cases[] = {
+      // Not of the clause's own subject.
+      {{kHe, kHurt, "herself 0 6 0 0 1 0"}, "he", "hurt herself"},
+      {{kWe, kDid, kIt, "myself 0 1 0 0 1 0"}, "we", "did it myself"},
+      // After a preposition: the case the preposition gives.
+      {{kHe, "is 5 0 0 0 0 0", "angry 0 0 0 0 2 0", "with 0 0 0 1 0 0", "himself 0 5 0 0 1 0"},
+       "he",
+       "is angry with himself"},
+      // A first or second person subject never stands for a noun's reflexive, nor a thing for a person's.
+      {{"i 0 1 0 0 1 0", kHurt, "himself 0 5 0 0 1 0"}, "i", "hurt himself"},
+      {{"the 0 0 0 0 0 0", "cat 0 8 1 0 0 0", kHurt, "herself 0 6 0 0 1 0"}, "the cat", "hurt herself"},
+      // A singular noun for "themselves", and no subject at all (a command).
+      {{"the 0 0 0 0 0 0", "boy 0 5 0 0 0 0", kHurt, "themselves 0 7 0 0 1 0"}, "the boy", "hurt themselves"},
+      {{kHurt, "yourself 0 3 0 0 1 0"}, "", "hurt yourself"},
+  };
+  for (const Case& c : cases) {
+    const Marked marked = Mark(c.rows, c.subject, c.verbGroup);
+    EXPECT_EQ(marked.subject, c.subject) << c.verbGroup;
+    EXPECT_EQ(marked.verbGroup, c.verbGroup);
+    EXPECT_FALSE(marked.emphatic) << c.verbGroup;
+    EXPECT_FALSE(marked.object) << c.verbGroup;
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing
