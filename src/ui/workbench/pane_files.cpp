@@ -158,7 +158,7 @@ void FillPage(QTextDocument& page, const RichTextBox& pane, const QTextCursor& s
       if (!fragment.isValid() || !IsTamFragment(pane, format, page.defaultFont())) continue;
       QString chars = fragment.text();
       chars.replace(QChar::LineSeparator, QChar('\n'));
-      const std::string unicode = TamToPlainUnicode(QStringToByteText(chars, pane.TextKind()));
+      const std::string unicode = TamToPlainUnicode(QStringToTam(chars));
       format.setFontFamilies({QString::fromLatin1(kUnicodeTamilFontFamily)});
       tamil.push_back({fragment.position(), fragment.length(), QString::fromStdString(unicode), format});
     }
