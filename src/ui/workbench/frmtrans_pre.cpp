@@ -251,8 +251,8 @@ void FrmtransPre::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void FrmtransPre::Timer1_Timer() {
-  // Only a window on the screen shows its icon; the frames run on all the same.
-  if (isVisible() && !isMinimized()) setWindowIcon(MainIconFrames()[static_cast<size_t>(iconFrame_)]);
+  // A hidden window (the post editor is open) shows no icon anywhere; the frames run on all the same.
+  if (isVisible()) setWindowIcon(MainIconFrames()[static_cast<size_t>(iconFrame_)]);
   iconFrame_ = (iconFrame_ + 1) % kIconFrameCount;
 }
 
