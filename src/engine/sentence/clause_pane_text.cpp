@@ -1,19 +1,61 @@
 #include "engine/sentence/clause_pane_text.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "engine/clause/placeholder_tokens.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
+namespace {
+
+// Words the engine writes into a sentence in place of the user's: each shows as what it stands for,
+// or not at all when it stands for no word of the sentence.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kEngineWords{{
+    {"oto", ""},  // the implied "to" of an indirect object
+    {"ofor", ""},
+    {"owhen", "when"},
+    {"obecause", "because"},
+    {"othough", "though"},
+}};
+
+bool HoldsDigit(const std::string& word) {
+  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// An id made up from the phrase's words: not one of them, but the phrase's first word (after the "o"
+// that marks many ids) at its start or the phrase's last word at its end ("owentout", "howmuch",
+// "balso" for "but also").
+bool IsMadeUpId(const std::string& id, const std::string& english) {
+  const std::vector<std::string> words = SplitAtBlanks(TrimmedBlanks(english));
+  std::vector<std::string_view> parts;
+  for (const std::string& word : words)
+    if (!word.empty()) parts.push_back(word);
+  if (parts.size() < 2 || std::find(parts.begin(), parts.end(), id) != parts.end()) return false;
+  std::string_view unmarked = id;
+  if (StartsWith(unmarked, "o") && !StartsWith(parts.front(), "o")) unmarked.remove_prefix(1);
+  return StartsWith(unmarked, parts.front()) || EndsWith(unmarked, parts.back());
+}
+
+}  // namespace
 
 void ClausePaneText::Name(const std::string& token, const std::string& english) {
   names_[token] = TrimmedBlanks(english);
 }
 
 void ClausePaneText::NamePhrase(const std::string& id, const std::string& english) {
-  if (std::any_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; })) Name(id, english);
+  if (HoldsDigit(id) || IsMadeUpId(id, english)) Name(id, english);
 }
 
 std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers& buffers) const {
@@ -22,8 +64,12 @@ std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers
     if (word.empty()) continue;
     std::string english = word;
     const auto named = names_.find(word);
+    const auto engineWord = std::find_if(kEngineWords.begin(), kEngineWords.end(),
+                                         [&](const auto& entry) { return entry.first == word; });
     if (named != names_.end()) {
       english = named->second;
+    } else if (engineWord != kEngineWords.end()) {
+      english = engineWord->second;
     } else if (TokenNumber(word, kHeldWordPrefix)) {
       english = GetTempApp(buffers, word);
     } else if (const auto index = TokenNumber(word, kHeldTextPrefix);

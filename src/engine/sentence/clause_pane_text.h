@@ -1,7 +1,11 @@
 #pragma once
-// What the clause pane shows for a constituent: its words separated by single blanks, each token
-// replaced by the English it stands for (a held word, a held text, a bracketed or quoted passage, the
-// words of a matched phrase whose id is a code). The tokens themselves are the engine's own.
+// What the clause pane shows for a constituent: the sentence's English words, separated by single
+// blanks, each token replaced by the English it stands for (a held word, a held text, a bracketed or
+// quoted passage, the words of a matched phrase whose id is a code or a made-up word such as
+// "owentout" or "howmuch"). The engine's own pieces that stand for no word of the sentence (the
+// implied "oto" and "ofor") are left out, and its renamed connectors ("owhen") show as the word they
+// stand for. The tokens themselves are the engine's own. Constituents are set apart in the pane by
+// kConstituentSeparator.
 #include <string>
 #include <unordered_map>
 
@@ -9,12 +13,16 @@
 
 namespace orunel {
 
+// Between two constituents of a clause in the pane: wider than the blank between words.
+inline constexpr const char* kConstituentSeparator = " | ";
+
 class ClausePaneText {
  public:
   // The English that a passage token or a phrase id stands for; the last naming holds.
   void Name(const std::string& token, const std::string& english);
-  // Names the phrase's id when it is a code (it holds a digit); an id that is an English word is
-  // shown as it stands.
+  // Names the phrase's id when it is a code (it holds a digit) or a word made up from the phrase's
+  // words ("owentout" for "went out", "howmuch" for "how much"); an id that is a word of its own
+  // ("return" for "come back") is shown as it stands.
   void NamePhrase(const std::string& id, const std::string& english);
   // The constituent's text as the pane shows it.
   std::string Shown(const std::string& text, const SentenceBuffers& buffers) const;

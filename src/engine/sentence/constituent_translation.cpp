@@ -269,7 +269,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
   const std::string text = TrimmedBlanks(analysed);
   const std::string shown = pane_.Shown(text, context_.Buffers);
   if (!shown.empty()) {
-    window_.InsertClausePaneText(work.paneStarted ? " " + shown : shown);
+    window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
     work.paneStarted = true;
   }
   std::vector<std::string>& words = context_.Buffers.SentenceWords;
@@ -322,8 +322,8 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
 // The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it.
 void ConstituentTranslator::FramePredicateRecord(Work& work) {
   const std::string predicate = FramePredicate(*work.frame);
-  window_.InsertClausePaneText(work.paneStarted ? " " + pane_.Shown(predicate, context_.Buffers)
-                                                : pane_.Shown(predicate, context_.Buffers));
+  const std::string shown = pane_.Shown(predicate, context_.Buffers);
+  window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
   work.paneStarted = true;
   context_.OnConstituentStart();
   WordRecord record;

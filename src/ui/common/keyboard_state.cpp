@@ -1,7 +1,9 @@
 #include "ui/common/keyboard_state.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <set>
+#include <vector>
 
 #include "ui/common/virtual_keys.h"
 #include "ui/common/x11_lock_indicators.h"
@@ -15,6 +17,14 @@ bool IsLockKey(int virtualKey) {
 
 class X11KeyboardState final : public KeyboardState {
  protected:
+  void WatchIndicators() override {
+    for (int key : {vk::CapsLock, vk::NumLock, vk::ScrollLock}) {
+      std::unique_ptr<QObject> watch =
+          WatchX11LockIndicator(key, [this, key](bool on) { IndicatorChanged(key, on); });
+      if (watch) watches_.push_back(std::move(watch));
+    }
+  }
+
   bool ReadToggled(int virtualKey, bool& on) const override {
     if (untracked_.count(virtualKey) || !ReadX11LockIndicator(virtualKey, on)) return false;
     lastRead_[virtualKey] = on;
@@ -36,8 +46,14 @@ class X11KeyboardState final : public KeyboardState {
   }
 
  private:
+  // A key whose indicator does not follow it is told from its presses instead.
+  void IndicatorChanged(int virtualKey, bool on) {
+    if (!untracked_.count(virtualKey)) NotifyLock(virtualKey, on);
+  }
+
   mutable std::map<int, bool> lastRead_;
   std::set<int> untracked_;
+  std::vector<std::unique_ptr<QObject>> watches_;
 };
 
 }  // namespace
@@ -56,6 +72,29 @@ void KeyboardState::KeyPressed(int virtualKey, bool autoRepeat) {
   if (!IsLockKey(virtualKey) || autoRepeat) return;
   tracked_[virtualKey] = !tracked_[virtualKey];
   LockKeyPressed(virtualKey);
+  // Where the keyboard itself tells the state, its events tell the listeners.
+  bool fromKeyboard = false;
+  if (!ReadToggled(virtualKey, fromKeyboard)) NotifyLock(virtualKey, TrackedToggled(virtualKey));
+}
+
+int KeyboardState::AddLockListener(LockListener listener) {
+  const int id = nextListener_++;
+  listeners_[id] = std::move(listener);
+  if (!watching_) {
+    watching_ = true;
+    WatchIndicators();
+  }
+  return id;
+}
+
+void KeyboardState::RemoveLockListener(int id) {
+  listeners_.erase(id);
+}
+
+void KeyboardState::NotifyLock(int virtualKey, bool on) {
+  // A listener may remove itself while it is told.
+  const std::map<int, LockListener> listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(virtualKey, on);
 }
 
 bool KeyboardState::TrackedToggled(int virtualKey) const {

@@ -8,6 +8,9 @@
 // Held keys are always tracked from the reported presses and releases. An X server whose indicator does
 // not follow a lock key (Scroll Lock is often bound to nothing) is noticed at that key's next press,
 // and the key is tracked from then on.
+// A listener learns each change of a lock key's toggled state without asking: on an X server from the
+// server's indicator events, elsewhere from the presses the windows report.
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -28,6 +31,12 @@ class KeyboardState {
   void KeyPressed(int virtualKey, bool autoRepeat);
   void KeyReleased(int virtualKey);
 
+  // listener(virtualKey, on) is called at each change of a lock key's toggled state, until the
+  // returned number is given to RemoveLockListener.
+  using LockListener = std::function<void(int virtualKey, bool on)>;
+  int AddLockListener(LockListener listener);
+  void RemoveLockListener(int id);
+
   // Test use, and the state a platform without its own query starts from.
   void SetToggled(int virtualKey, bool on) { tracked_[virtualKey] = on; }
   void SetHeld(int virtualKey, bool held) { held_[virtualKey] = held; }
@@ -37,11 +46,17 @@ class KeyboardState {
   virtual bool ReadToggled(int virtualKey, bool& on) const;
   // A lock key's press, after the tracked state has toggled.
   virtual void LockKeyPressed(int) {}
+  // The first listener came: a platform that reports its indicators starts watching them.
+  virtual void WatchIndicators() {}
   bool TrackedToggled(int virtualKey) const;
+  void NotifyLock(int virtualKey, bool on);
 
  private:
   std::map<int, bool> tracked_;
   std::map<int, bool> held_;
+  std::map<int, LockListener> listeners_;
+  int nextListener_ = 1;
+  bool watching_ = false;
 };
 
 // The provider for the platform the program runs on: the X11 indicators on xcb, tracking otherwise.

@@ -41,7 +41,8 @@ bool IsEnglishRunIn(const RichTextBox& box, const RtfFormat& format) {
 // or English with its characters when some have no Windows-1252 form.
 void AppendLine(RtfDocument& document, const RichTextBox& box, const QString& line, RtfFormat format,
                 bool tam) {
-  const std::string bytes = QStringToByteText(line, box.TextKind());
+  // TAM text shows through the TAM screen codec in either kind of box.
+  const std::string bytes = tam ? QStringToTam(line) : QStringToByteText(line, box.TextKind());
   if (tam) {
     format.tam = true;
     format.font = kUnicodeTamilFontFamily;
@@ -102,16 +103,15 @@ PaneDocumentBuilder::~PaneDocumentBuilder() = default;
 
 bool PaneDocumentBuilder::Append(std::string_view bytes, const QTextCharFormat& format) {
   if (stopped_) return false;
-  // An English run of a Tamil box holds English bytes, not TAM.
-  const bool english = IsEnglishRun(format);
+  // An English run of a Tamil box holds English bytes, and Tamil in an English box TAM bytes.
+  const bool tam = box_.IsTamText(format);
   size_t from = 0;
   while (from <= bytes.size()) {
     const size_t end = std::min(bytes.find('\n', from), bytes.size());
     std::string_view line = bytes.substr(from, end - from);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (from > 0) cursor_.insertBlock();
-    if (!line.empty())
-      cursor_.insertText(english ? BytesToQString(line) : ByteTextToQString(line, box_.TextKind()), format);
+    if (!line.empty()) cursor_.insertText(tam ? TamToQString(line) : BytesToQString(line), format);
     if (!Advance(static_cast<long long>(end - from + (end < bytes.size() ? 1 : 0)))) return false;
     if (end == bytes.size()) break;
     from = end + 1;

@@ -7,12 +7,19 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFragment>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/byte_text.h"
+#include "platform/tam_screen_codec.h"
+#include "tamil/unicode_tamil.h"
+#include "ui/common/letter_caret.h"
 #include "ui/common/message_box.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_clipboard.h"
@@ -46,16 +53,53 @@ QString ForEditor(std::string_view bytes, ByteTextKind kind) {
   return ByteTextToQString(text, kind);
 }
 
+// Tamil that a file brought into an English box shows through the TAM screen codec too, so that its
+// words do not break at line ends; it reads back as its TAM bytes.
+bool IsTamScreenCharacter(QChar ch) {
+  return ch.unicode() >= kTamScreenBase + 0x80 && ch.unicode() <= kTamScreenBase + 0xFF;
+}
+
 std::string FromEditor(const QString& raw, ByteTextKind kind) {
   std::string bytes;
   bytes.reserve(static_cast<size_t>(raw.size()));
   for (QChar ch : raw) {
     if (IsLineBreak(ch))
       bytes += kLineBreak;
+    else if (IsTamScreenCharacter(ch))
+      bytes += static_cast<char>(ch.unicode() - kTamScreenBase);
     else
       bytes += QStringToByteText(QString(ch), kind);
   }
   return bytes;
+}
+
+// The selection from..to of an English box for other programs: its English as it stands and its
+// Tamil (the text in a TAM format) as Unicode Tamil; holdsTamil tells whether there was any.
+QString PlainTextWithTamil(const QTextDocument& document, int from, int to,
+                           const std::function<bool(const QTextCharFormat&)>& isTam, bool& holdsTamil) {
+  QString text;
+  holdsTamil = false;
+  for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
+       block = block.next()) {
+    if (block.position() > from) text += QLatin1Char('\n');
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      const int start = std::max(fragment.position(), from);
+      const int end = std::min(fragment.position() + fragment.length(), to);
+      if (start >= end) continue;
+      QString chars = fragment.text().mid(start - fragment.position(), end - start);
+      chars.replace(QChar::LineSeparator, QLatin1Char('\n'));
+      if (!isTam(fragment.charFormat())) {
+        text += chars;
+        continue;
+      }
+      holdsTamil = true;
+      const std::string unicode = TamToPlainUnicode(QStringToTam(chars));
+      text += QString::fromUtf8(unicode.data(), static_cast<qsizetype>(unicode.size()));
+    }
+  }
+  return text;
 }
 
 // Letters, digits and every non-ASCII byte (TAM glyphs, accented letters) belong to words.
@@ -91,13 +135,24 @@ void InsertTam(QTextCursor& cursor, const QString& text) {
 // an English box pastes plain text.
 class ByteTextEditor final : public QTextEdit {
  public:
-  ByteTextEditor(QWidget* parent, const ByteTextKind& kind, std::function<void(int)> leftOut)
-      : QTextEdit(parent), kind_(kind), reportLeftOut_(std::move(leftOut)) {}
+  ByteTextEditor(QWidget* parent, const ByteTextKind& kind, std::function<void(int)> leftOut,
+                 std::function<bool(const QTextCharFormat&)> isTam)
+      : QTextEdit(parent), kind_(kind), reportLeftOut_(std::move(leftOut)), isTam_(std::move(isTam)) {}
 
  protected:
   QMimeData* createMimeDataFromSelection() const override {
-    if (kind_ != ByteTextKind::Tam) return QTextEdit::createMimeDataFromSelection();
     const QTextCursor cursor = textCursor();
+    if (kind_ != ByteTextKind::Tam) {
+      // Tamil among the English goes out as plain Unicode text: the editor's own forms would carry
+      // the glyph codes.
+      bool holdsTamil = false;
+      const QString text =
+          PlainTextWithTamil(*document(), cursor.selectionStart(), cursor.selectionEnd(), isTam_, holdsTamil);
+      if (!holdsTamil) return QTextEdit::createMimeDataFromSelection();
+      auto data = std::make_unique<QMimeData>();
+      data->setText(text);
+      return data.release();  // the caller owns it
+    }
     const ScriptText selected =
         ScriptTextOf(*document(), cursor.selectionStart(), cursor.selectionEnd(), "\n");
     return ScriptTextMimeData(selected).release();  // the caller owns it
@@ -149,19 +204,66 @@ class ByteTextEditor final : public QTextEdit {
 
   const ByteTextKind& kind_;
   std::function<void(int)> reportLeftOut_;
+  std::function<bool(const QTextCharFormat&)> isTam_;
+};
+
+// Keeps the layout of the paragraph that holds the caret between paints. Qt frees a paragraph's
+// shaped text after each layout and paint, so each blink of the caret (every half second while the
+// box has the focus) took the whole paragraph apart again to find and draw the caret's line: in a
+// pane of one long paragraph that cost several per cent of a CPU while nothing happened. Only the
+// caret's paragraph keeps its layout; the one it leaves lets its layout go.
+class CaretParagraphLayout final : public QObject {
+ public:
+  explicit CaretParagraphLayout(QTextEdit* editor) : QObject(editor), editor_(editor) {
+    connect(editor, &QTextEdit::cursorPositionChanged, this, &CaretParagraphLayout::Keep);
+    connect(editor, &QTextEdit::textChanged, this, &CaretParagraphLayout::Keep);
+    editor->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) Keep();
+    return false;
+  }
+
+ private:
+  // Also after each change of the text: a paragraph that was put in anew has a layout of its own.
+  void Keep() {
+    QTextDocument* document = editor_->document();
+    const int number = editor_->textCursor().blockNumber();
+    if (kept_ && (kept_ != document || keptNumber_ != number))
+      SetKept(kept_->findBlockByNumber(keptNumber_), false);
+    kept_ = document;
+    keptNumber_ = number;
+    SetKept(document->findBlockByNumber(number), true);
+  }
+
+  static void SetKept(const QTextBlock& block, bool kept) {
+    if (block.isValid() && block.layout()) block.layout()->setCacheEnabled(kept);
+  }
+
+  QTextEdit* editor_;
+  // The document and paragraph whose layout is kept; the document may have gone since.
+  QPointer<QTextDocument> kept_;
+  int keptNumber_ = -1;
 };
 
 }  // namespace
 
 RichTextBox::RichTextBox(QWidget* parent)
     : QWidget(parent),
-      editor_(new ByteTextEditor(this, kind_, [this](int leftOut) { emit pasteLeftOut(leftOut); })) {
+      editor_(new ByteTextEditor(
+          this, kind_, [this](int leftOut) { emit pasteLeftOut(leftOut); },
+          [this](const QTextCharFormat& format) { return IsTamText(format); })),
+      letterCaret_(
+          new LetterCaret(editor_, [this](const QTextCharFormat& format) { return IsTamText(format); })) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(editor_);
   // Pasted text arrives plain: foreign fonts would hide which face draws TAM bytes.
   editor_->setAcceptRichText(false);
   setFocusProxy(editor_);
+  new CaretParagraphLayout(editor_);  // the editor owns it
 }
 
 void RichTextBox::SetTextKind(ByteTextKind kind) {
@@ -218,7 +320,15 @@ int RichTextBox::ToDocPos(int textPos) const {
   return static_cast<int>(raw.size());
 }
 
+bool RichTextBox::IsTamText(const QTextCharFormat& format) const {
+  if (kind_ == ByteTextKind::Tam) return !IsEnglishRun(format);
+  // Tamil that a file brought into an English box keeps the TAM face.
+  const QStringList families = format.fontFamilies().toStringList();
+  return !families.isEmpty() && families.first() == QLatin1String(kTamFontFamily);
+}
+
 void RichTextBox::Select(int textStart, int textLength) {
+  const LetterCaret::Hold programs(letterCaret_);
   const int total = TextLength();
   const int start = std::clamp(textStart, 0, total);
   const int end = std::clamp(start + std::max(textLength, 0), start, total);
@@ -233,15 +343,18 @@ std::string RichTextBox::Text() const {
 }
 
 void RichTextBox::SetText(std::string_view text) {
-  // Bytes set in a Tamil box are TAM text, even where the caret stood in an English run.
+  // Bytes set in a Tamil box are TAM text, even where the caret stood in an English run; bytes set in
+  // an English box are English, even where the caret stood in Tamil that a file brought.
   if (IsEnglishRun(editor_->currentCharFormat()))
     editor_->setCurrentCharFormat(TamilFormat(editor_->currentCharFormat()));
+  if (kind_ == ByteTextKind::English && IsTamText(editor_->currentCharFormat()))
+    editor_->setCurrentCharFormat(QTextCharFormat());
   editor_->setPlainText(ForEditor(text, kind_));
 }
 
 ScriptText RichTextBox::ScriptRuns() const {
-  if (kind_ != ByteTextKind::Tam) return ScriptText::English(Text());
-  return ScriptTextOf(*editor_->document(), 0, editor_->document()->characterCount() - 1, kLineBreak);
+  return ScriptTextOf(*editor_->document(), 0, editor_->document()->characterCount() - 1, kLineBreak,
+                      [this](const QTextCharFormat& format) { return !IsTamText(format); });
 }
 
 bool RichTextBox::SetScriptRuns(const ScriptText& text) {

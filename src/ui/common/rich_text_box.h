@@ -23,6 +23,8 @@ class QTextEdit;
 
 namespace orunel {
 
+class LetterCaret;
+
 class RichTextBox : public QWidget {
   Q_OBJECT
 
@@ -39,9 +41,12 @@ class RichTextBox : public QWidget {
 
   std::string Text() const;
   void SetText(std::string_view text);
-  // A Tamil box's text with its English runs (ui/common/script_runs_qt.h), line breaks as "\r\n";
-  // an English box's text is one English run.
+  // The text with its runs of each script (ui/common/script_runs_qt.h), line breaks as "\r\n": a
+  // Tamil box's English runs, an English box's Tamil (text in the TAM face, from a Tamil file).
   ScriptText ScriptRuns() const;
+  // Whether text in format is TAM: all but the English runs of a Tamil box, text in the TAM face in
+  // an English one. TAM text shows through the TAM screen codec in either kind of box.
+  bool IsTamText(const QTextCharFormat& format) const;
   // Replaces the text: in a Tamil box English runs show in the English run face and stay English;
   // text without English is set as SetText sets it. False, with the box as it was, when the text is
   // too tall to lay out (see LaidOutHeight).
@@ -102,6 +107,8 @@ class RichTextBox : public QWidget {
   void Select(int textStart, int textLength);
 
   QTextEdit* editor_;
+  // The user's caret moves stop between Tamil letters only.
+  LetterCaret* letterCaret_;
   ByteTextKind kind_ = ByteTextKind::English;
   int rightMargin_ = 0;
 };

@@ -71,7 +71,8 @@ void SetEnglishRunsFace(QTextDocument& document, const QString& face) {
   }
 }
 
-ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak) {
+ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
+                        const std::function<bool(const QTextCharFormat&)>& isEnglish) {
   ScriptText text;
   for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
        block = block.next()) {
@@ -85,7 +86,7 @@ ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::st
       if (!fragment.isValid()) continue;
       const QString chars = CharactersWithin(fragment, from, to);
       if (chars.isEmpty()) continue;
-      const bool english = IsEnglishRun(fragment.charFormat());
+      const bool english = isEnglish(fragment.charFormat());
       // Both forms read back as the bytes: Windows-1252 characters and the TAM screen characters.
       text.Append(WithLineBreak(QStringToTam(chars), lineBreak), english ? Script::English : Script::Tamil);
     }

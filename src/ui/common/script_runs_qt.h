@@ -4,6 +4,7 @@
 // is TAM text. Both kinds read back as their bytes.
 #include <QString>
 #include <QTextCharFormat>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -29,8 +30,10 @@ bool IsEnglishRun(const QTextCharFormat& format);
 void SetEnglishRunsFace(QTextDocument& document, const QString& face);
 
 // The runs of the document's characters from..to (document positions); paragraph ends and line
-// separators become lineBreak.
-ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak);
+// separators become lineBreak. isEnglish tells the English runs by their format (a Tamil box's marked
+// runs unless given).
+ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
+                        const std::function<bool(const QTextCharFormat&)>& isEnglish = IsEnglishRun);
 // Inserts text at the cursor: Tamil runs in tamilFormat, English runs in englishFormat (which should
 // be an EnglishRunFormat); "\r\n", "\r" and "\n" start a new paragraph.
 void InsertScriptText(QTextCursor& cursor, const ScriptText& text, const QTextCharFormat& tamilFormat,

@@ -14,6 +14,7 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "ui/common/letter_caret.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/settings_save_report.h"
 #include "ui/common/tam_clipboard.h"
@@ -155,10 +156,15 @@ class TamilInput::TextBox final : public TamilInput::Box {
 };
 
 TamilInput::TamilInput(KeyboardSession& session, QLineEdit* box, TamilDispatch dispatch)
-    : TamilInput(session, std::make_unique<LineBox>(box), dispatch) {}
+    : TamilInput(session, std::make_unique<LineBox>(box), dispatch) {
+  letterCaret_ = new LetterCaret(box, [this] { return !ShowsEnglish(); });
+}
 
 TamilInput::TamilInput(KeyboardSession& session, QTextEdit* box, TamilDispatch dispatch)
-    : TamilInput(session, std::make_unique<TextBox>(box), dispatch) {}
+    : TamilInput(session, std::make_unique<TextBox>(box), dispatch) {
+  letterCaret_ = new LetterCaret(
+      box, [this](const QTextCharFormat& format) { return !ShowsEnglish() && !IsEnglishRun(format); });
+}
 
 TamilInput::TamilInput(KeyboardSession& session, std::unique_ptr<Box> box, TamilDispatch dispatch)
     : QObject(box->Widget()),
@@ -310,9 +316,11 @@ int TamilInput::SelStart() const {
   return box_->SelStart();
 }
 void TamilInput::SetSelStart(int position) {
+  const LetterCaret::Hold composer(letterCaret_);
   box_->SetSelStart(position);
 }
 void TamilInput::SetSelLength(int length) {
+  const LetterCaret::Hold composer(letterCaret_);
   box_->SetSelLength(length);
 }
 
@@ -329,6 +337,7 @@ bool TamilInput::TypesEnglish() const {
 
 void TamilInput::ReplaceSelection(std::string_view tamText) {
   // English typed in English script shows as its own characters (both forms read back as the bytes).
+  const LetterCaret::Hold composer(letterCaret_);
   box_->ReplaceSelection(TypesEnglish() ? BytesToQString(tamText) : TamToQString(tamText),
                          typingFormat_ ? &*typingFormat_ : nullptr);
 }

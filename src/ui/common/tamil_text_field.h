@@ -26,6 +26,8 @@ class QKeyEvent;
 
 namespace orunel {
 
+class LetterCaret;
+
 // How typed characters reach the composer.
 enum class TamilDispatch {
   Plain,     // dictionary forms: to the composer of OTMode; with another mode into the box unchanged
@@ -126,6 +128,8 @@ class TamilInput : public QObject, public ComposerField {
   std::shared_ptr<HostComposerState> host_;
   QWidget* widget_;       // the box
   QWidget* mouseTarget_;  // where its mouse presses arrive (a QTextEdit's viewport)
+  // The user's caret moves stop between Tamil letters only; the composer's selections are its own.
+  LetterCaret* letterCaret_ = nullptr;
   std::function<TamilScript()> scriptChooser_;
   std::optional<QTextCharFormat> typingFormat_;
   SettingsStore* modeStore_ = nullptr;

@@ -2,8 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QScreen>
@@ -14,12 +13,15 @@
 #include <QToolBar>
 #include <cmath>
 
+#include "ui/common/keyboard_state.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/common/steady_carets.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
+#include "ui/common/virtual_keys.h"
 #include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/developer_commands.h"
 #include "ui/workbench/edit_tamil_command.h"
@@ -43,14 +45,10 @@ constexpr int kRightMarginAllowanceTwips = 250;
 constexpr int kIconIntervalMs = 200;
 constexpr int kWindowManagerGraceMs = 400;
 
-// Num Lock as the keyboard's LED shows it; no LED to read counts as off.
-bool NumLockOn() {
-  const QDir leds("/sys/class/leds");
-  for (const QString& led : leds.entryList({"*numlock*"}, QDir::Dirs | QDir::System | QDir::NoDotAndDotDot)) {
-    QFile brightness(leds.filePath(led + "/brightness"));
-    if (brightness.open(QIODevice::ReadOnly) && brightness.readAll().trimmed() != "0") return true;
-  }
-  return false;
+// The clock shows minutes: it is updated just after each minute begins.
+int MsToNextMinute() {
+  const QTime now = QTime::currentTime();
+  return (60 - now.second()) * 1000 - now.msec() + 50;
 }
 
 QLabel* AddPanel(QStatusBar& bar, const char* name, int widthTwips, bool permanent) {
@@ -99,15 +97,22 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   Timer1.setInterval(kIconIntervalMs);
   connect(&Timer1, &QTimer::timeout, this, &FrmtransPre::Timer1_Timer);
   Timer1.start();
-  clockTimer_.setInterval(1000);
-  connect(&clockTimer_, &QTimer::timeout, this, &FrmtransPre::UpdateClockAndNum);
-  clockTimer_.start();
-  UpdateClockAndNum();
+  clockTimer_.setSingleShot(true);
+  connect(&clockTimer_, &QTimer::timeout, this, &FrmtransPre::UpdateClock);
+  UpdateClock();
+  // The keyboard tells when Num Lock changes; nothing is polled.
+  KeyboardState& keys = session_.LockKeys();
+  ShowNumLock(keys.GetKeyState(vk::NumLock) % 2 != 0);
+  numLockListener_ = keys.AddLockListener([this](int key, bool on) {
+    if (key == vk::NumLock) ShowNumLock(on);
+  });
 
   LoadWindow();
 }
 
-FrmtransPre::~FrmtransPre() = default;
+FrmtransPre::~FrmtransPre() {
+  session_.LockKeys().RemoveLockListener(numLockListener_);
+}
 
 void FrmtransPre::BuildPanes() {
   paneArea_ = new QWidget(this);
@@ -220,13 +225,34 @@ void FrmtransPre::SetStatusPanelText(int panel, const std::string& text) {
   panels_[panel - 1]->setText(BytesToQString(text));
 }
 
-void FrmtransPre::UpdateClockAndNum() {
+void FrmtransPre::UpdateClock() {
   panels_[2]->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
-  panels_[3]->setText(NumLockOn() ? "NUM" : "");
+  clockTimer_.start(MsToNextMinute());
+}
+
+void FrmtransPre::ShowNumLock(bool on) {
+  panels_[3]->setText(on ? "NUM" : "");
+}
+
+// Lock keys that reach the window: where the platform cannot tell the keyboard's state, the window's
+// presses are what the Num Lock panel follows.
+void FrmtransPre::keyPressEvent(QKeyEvent* event) {
+  const int key = VirtualKeyFromQtKey(event->key());
+  if (key == vk::NumLock || key == vk::CapsLock || key == vk::ScrollLock)
+    session_.LockKeys().KeyPressed(key, event->isAutoRepeat());
+  QMainWindow::keyPressEvent(event);
+}
+
+void FrmtransPre::keyReleaseEvent(QKeyEvent* event) {
+  const int key = VirtualKeyFromQtKey(event->key());
+  if (key == vk::NumLock || key == vk::CapsLock || key == vk::ScrollLock)
+    session_.LockKeys().KeyReleased(key);
+  QMainWindow::keyReleaseEvent(event);
 }
 
 void FrmtransPre::Timer1_Timer() {
-  setWindowIcon(MainIconFrames()[static_cast<size_t>(iconFrame_)]);
+  // A hidden window (the post editor is open) shows no icon anywhere; the frames run on all the same.
+  if (isVisible()) setWindowIcon(MainIconFrames()[static_cast<size_t>(iconFrame_)]);
   iconFrame_ = (iconFrame_ + 1) % kIconFrameCount;
 }
 
@@ -243,8 +269,15 @@ void FrmtransPre::MnuTrans_Click() {
     MessageBox::Show(this, why);
     return;
   }
-  Translation->Engine().TranslateCommand();
+  bool ran = false;
+  {
+    // The panes' carets keep still while the run works between events.
+    const SteadyCarets steady;
+    ran = Translation->Engine().TranslateCommand();
+  }
   Translation->FlushPaneUpdates();
+  if (const std::string note = Translation->TakeSkippedTamilNote(); ran && !note.empty())
+    SetStatusPanelText(1, StatusPanelText(1) + note);
   if (closeAfterRun_ && !Translation->Engine().Running()) close();
 }
 

@@ -72,6 +72,8 @@ class FrmtransPre : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void BuildPanes();
@@ -79,7 +81,8 @@ class FrmtransPre : public QMainWindow {
   void EnableOwnCommands();
   void LoadWindow();
   void LayOutPanes();
-  void UpdateClockAndNum();
+  void UpdateClock();
+  void ShowNumLock(bool on);
 
   Session& session_;
   Workbench& workbench_;
@@ -88,6 +91,7 @@ class FrmtransPre : public QMainWindow {
   QTimer Timer1;
   QTimer clockTimer_;
   int iconFrame_ = 0;
+  int numLockListener_ = 0;
   bool ending_ = false;
   // A close that came while a translation ran; done once the run has stopped.
   bool closeAfterRun_ = false;

@@ -133,8 +133,29 @@ void MainWindowHost::SetTamilSelectionFont(const std::string& fontName) {
   panes_.SetTamilFont(fontName);
 }
 
+// Tamil in the English pane (a Tamil file opened there) is no English to translate: each of its runs
+// is handed over as a blank, keeping its line breaks, and the status line says so once at the end.
 std::string MainWindowHost::EnglishPaneText() {
-  return window_.rtf->Text();
+  const ScriptText runs = window_.rtf->ScriptRuns();
+  std::string text;
+  skippedTamil_ = false;
+  for (const ScriptRun& run : runs.Runs()) {
+    if (run.script == Script::English) {
+      text += run.bytes;
+      continue;
+    }
+    skippedTamil_ = true;
+    text += ' ';
+    for (char c : run.bytes)
+      if (c == '\r' || c == '\n') text += c;
+    text += ' ';
+  }
+  return text;
+}
+
+std::string MainWindowHost::TakeSkippedTamilNote() {
+  const bool skipped = std::exchange(skippedTamil_, false);
+  return skipped ? " | Tamil text in the English pane was left out" : "";
 }
 void MainWindowHost::ClearTamilPane() {
   panes_.ClearTamil();

@@ -36,6 +36,9 @@ class MainWindowHost final : public ClauseHost,
   SentenceTranslator& Engine() { return engine_; }
   // Writes what the run has produced but not yet shown into the panes and the status bar.
   void FlushPaneUpdates() { panes_.Flush(); }
+  // What the status line adds after a run that left Tamil of the English pane out ("" when none),
+  // said once.
+  std::string TakeSkippedTamilNote();
 
   // ClauseHost
   void ShowMessage(const std::string& text) override;
@@ -88,6 +91,8 @@ class MainWindowHost final : public ClauseHost,
   SentenceTranslator engine_;
   // Since the run last let the window handle its pending events.
   QElapsedTimer sinceEvents_;
+  // The English pane's text was last handed over without its Tamil.
+  bool skippedTamil_ = false;
 };
 
 }  // namespace orunel

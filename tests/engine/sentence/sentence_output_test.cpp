@@ -15,13 +15,13 @@ using SentenceOutputTest = ShippedSentenceTest;
 
 TEST_F(SentenceOutputTest, SubjectThenRestThenVerbGroup) {
   EXPECT_EQ(TranslateText("i want to eat rice"), "நான் அரிசியைச் சாப்பிட விரும்புகிறேன். ");
-  EXPECT_EQ(host_.clausePane, "i rice eat want") << "subject, rest and verb group, each in Tamil order";
+  EXPECT_EQ(host_.clausePane, "i | rice eat | want") << "subject, rest and verb group, each in Tamil order";
   EXPECT_EQ(TranslateText("i eat rice"), "நான் அரிசியைச் சாப்பிடுகிறேன். ");
 }
 
 TEST_F(SentenceOutputTest, ADummySubjectBeforeAWeatherVerbIsDropped) {
   EXPECT_EQ(TranslateText("it rains"), "மழை பெய்கிறது. ");
-  EXPECT_EQ(host_.clausePane, "it rains");
+  EXPECT_EQ(host_.clausePane, "it | rains");
 }
 
 TEST_F(SentenceOutputTest, ADemonstrativeSubjectTakesThePronounOfItsComplement) {
@@ -35,20 +35,23 @@ TEST_F(SentenceOutputTest, ImpliedPrepositionsBecomeCaseEndings) {
   EXPECT_EQ(host_.clausePane, "home to go");
   // "book" after "the" is held as a noun, and keeps its noun sense through the word before it.
   EXPECT_EQ(TranslateText("give him the book"), "அவனுக்குப் புத்தகத்தைக் கொடு. ");
-  EXPECT_EQ(host_.clausePane, "him oto the book give");
+  EXPECT_EQ(host_.clausePane, "him the book give") << "the implied to is the engine's";
 }
 
 // The clause pane ran the constituents together and showed the engine's tokens and phrase codes
-// ("my motherrice time000017 cooks"): each constituent is set off by a blank, and a token or a code
-// shows the English it stands for.
+// ("my motherrice time000017 cooks"), and then set constituents apart by the blank that stands between
+// words: each constituent is set off by " | ", and a token, a code or a made-up phrase id shows the
+// English it stands for.
 TEST_F(SentenceOutputTest, TheClausePaneShowsTheEnglishOfEachConstituentApart) {
   const struct {
     const char* english;
     const char* pane;
   } cases[] = {
-      {"i drink tea in the morning", "i the morning in tea drink"},
-      {"my mother cooks rice every day", "my mother rice every day cooks"},
-      {"they read the book", "they the book read"},
+      {"i drink tea in the morning", "i | the morning in tea drink"},
+      {"my mother cooks rice every day", "my mother | rice every day cooks"},
+      {"they read the book", "they | the book read"},
+      {"the children went out", "the children | went out"},
+      {"he gave up smoking", "he | smoking gave up"},
   };
   for (const auto& c : cases) {
     TranslateText(c.english);

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "ui/common/virtual_keys.h"
+#include "ui/common/x11_lock_indicators.h"
 
 namespace orunel {
 namespace {
@@ -32,6 +40,48 @@ TEST(KeyboardStateTest, AnswersLikeTheClassicKeyStateQuery) {
   keys.SetToggled(vk::NumLock, true);
   keys.SetHeld(vk::NumLock, true);
   EXPECT_EQ(keys.GetKeyState(vk::NumLock), -127);
+}
+
+// The Num Lock panel and the like are told of each change instead of asking again and again.
+TEST(KeyboardStateTest, ListenersAreToldEachLockChange) {
+  KeyboardState keys;
+  std::vector<std::pair<int, bool>> told;
+  const int id = keys.AddLockListener([&](int key, bool on) { told.emplace_back(key, on); });
+  keys.KeyPressed(vk::NumLock, false);
+  keys.KeyPressed(vk::NumLock, true);  // a repeat changes nothing
+  keys.KeyReleased(vk::NumLock);
+  keys.KeyPressed('A', false);
+  keys.KeyPressed(vk::NumLock, false);
+  EXPECT_EQ(told, (std::vector<std::pair<int, bool>>{{vk::NumLock, true}, {vk::NumLock, false}}));
+  keys.RemoveLockListener(id);
+  keys.KeyPressed(vk::CapsLock, false);
+  EXPECT_EQ(told.size(), 2u);
+}
+
+// The X server's indicator events, as Qt hands them over (32 bytes each).
+TEST(X11LockIndicatorsTest, IndicatorEventsTellTheStateOfTheirIndicator) {
+  constexpr int kXkbBase = 85;
+  constexpr std::uint32_t kNumLock = 1u << 1;
+  const auto event = [](int code, int xkbCode, std::uint32_t state, std::uint32_t changed) {
+    std::array<unsigned char, 32> bytes{};
+    bytes[0] = static_cast<unsigned char>(code);
+    bytes[1] = static_cast<unsigned char>(xkbCode);
+    std::memcpy(bytes.data() + 12, &state, sizeof state);
+    std::memcpy(bytes.data() + 16, &changed, sizeof changed);
+    return bytes;
+  };
+  const struct {
+    std::array<unsigned char, 32> event;
+    std::optional<bool> numLock;
+  } cases[] = {
+      {event(kXkbBase, 4, kNumLock | 1u, kNumLock), true},         // indicator state: Num Lock on
+      {event(kXkbBase, 4, 1u, kNumLock), false},                   // and off
+      {event(kXkbBase | 0x80, 4, kNumLock, kNumLock), true},       // sent by a client
+      {event(kXkbBase, 4, kNumLock, 1u), std::nullopt},            // another indicator changed
+      {event(kXkbBase, 2, kNumLock, kNumLock), std::nullopt},      // another XKB event
+      {event(kXkbBase + 1, 4, kNumLock, kNumLock), std::nullopt},  // another extension's event
+  };
+  for (const auto& c : cases) EXPECT_EQ(IndicatorInXkbEvent(c.event.data(), kXkbBase, kNumLock), c.numLock);
 }
 
 TEST(VirtualKeysTest, QtKeysMapToTheKeyThatCarriesThem) {

@@ -2,7 +2,10 @@
 // keyboard state reads the server's Caps Lock indicator.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QTest>
+#include <vector>
 
 #include "ui/common/keyboard_state.h"
 #include "ui/common/virtual_keys.h"
@@ -30,6 +33,24 @@ TEST(X11LockKeysTest, CapsLockComesFromTheServersIndicator) {
   EXPECT_EQ(keys->GetKeyState(vk::CapsLock), 1);
   LockCaps(false);
   EXPECT_EQ(keys->GetKeyState(vk::CapsLock), 0);
+}
+
+// The server tells of each change itself: nothing needs to ask again and again.
+TEST(X11LockKeysTest, TheServersIndicatorEventsTellTheListeners) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X server";
+  const auto keys = MakeSystemKeyboardState();
+  LockCaps(false);
+  QCoreApplication::processEvents();
+  std::vector<bool> told;
+  keys->AddLockListener([&](int key, bool on) {
+    if (key == vk::CapsLock) told.push_back(on);
+  });
+  LockCaps(true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }));
+  EXPECT_TRUE(told.back());
+  LockCaps(false);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return told.size() >= 2; }));
+  EXPECT_FALSE(told.back());
 }
 #endif
 

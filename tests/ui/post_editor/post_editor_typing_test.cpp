@@ -70,7 +70,7 @@ TEST_F(PostEditorTest, ScrollLockSwitchesWhatIsTypedAndTheTextKeepsItsScripts) {
 
   // Typing Tamil inside the English run gives Tamil, and English inside Tamil gives English.
   Click(Qt::Key_Home);
-  for (int i = 0; i < 3; ++i) Click(Qt::Key_Right);
+  for (int i = 0; i < 2; ++i) Click(Qt::Key_Right);  // over the letter kaa, then over H
   QTest::keyClicks(&Text1(editor), "h");
   ScriptText inside = ScriptText::Tamil(tam({232, 163}));
   inside.Append("H", Script::English);

@@ -50,12 +50,12 @@ TEST_F(TamilPaneClipboardTest, TamilPaneTakesNoTypingButSelectsAndCopies) {
   QTest::keyClick(&pane, Qt::Key_End);
   EXPECT_EQ(main.Text1->SelStart(), static_cast<int>(tamil.size()));
   QTest::keyClick(&pane, Qt::Key_Home);
-  QTest::keyClick(&pane, Qt::Key_Right);
+  QTest::keyClick(&pane, Qt::Key_Right);  // over the whole letter naa
   for (int i = 0; i < 3; ++i) QTest::keyClick(&pane, Qt::Key_Right, Qt::ShiftModifier);
-  EXPECT_EQ(main.Text1->SelStart(), 1);
-  EXPECT_EQ(main.Text1->SelText(), tam({163, 161, 32}));
+  EXPECT_EQ(main.Text1->SelStart(), 2);
+  EXPECT_EQ(main.Text1->SelText(), tam({161, 32, 229}));
   QTest::keyClick(&pane, 'c', Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\u0BBE\u0BA9\u0BCD ");
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "\u0BA9\u0BCD \u0B92");
   QTest::keyClick(&pane, 'a', Qt::ControlModifier);
   EXPECT_EQ(main.Text1->SelLength(), static_cast<int>(tamil.size()));
   EXPECT_EQ(main.Text1->Text(), tamil);
