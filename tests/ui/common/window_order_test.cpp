@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QTest>
 
 #include "ui/common/progress_window.h"
@@ -33,8 +32,9 @@ class WindowOrderTest : public ::testing::Test {
   QWidget main_;
 };
 
+// A window of its own over the main window (a tool window, a screen such as the credits).
 TEST_F(WindowOrderTest, ModelessWindowClosedGivesTheKeysBackToTheWindowUnder) {
-  QDialog tool(&main_);
+  QWidget tool;
   tool.setObjectName("tool");
   tool.show();
   Activate(tool);
