@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,11 @@ QSize LinesSize(const QFontMetrics& metrics, const QString& text) {
   return {width, metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing()};
 }
 
+// A label marks an access key only for its buddy; without one it shows every "&" as it stands.
+QString LabelShownText(const QLabel& label) {
+  return label.buddy() ? ShownText(label.text()) : label.text();
+}
+
 QSize LabelNeed(const QLabel& label) {
   if (label.text().isEmpty() || label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text()))
     return label.size();
@@ -44,10 +51,10 @@ QSize LabelNeed(const QLabel& label) {
   if (label.wordWrap()) {
     const int width = label.contentsRect().width();
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap,
-                                               ShownText(label.text()));
+                                               LabelShownText(label));
     return QSize(label.width(), wrapped.height() + chrome.height());
   }
-  return LinesSize(metrics, ShownText(label.text())) + chrome;
+  return LinesSize(metrics, LabelShownText(label)) + chrome;
 }
 
 QSize ButtonNeed(const QAbstractButton& button) {
@@ -114,9 +121,14 @@ void Spread(std::vector<Span>& spans, int& extent) {
 
 QSize FitChildren(QWidget& container, QSize extent);
 
-// Where the design let two shown controls overlap a little, the first ends where the second begins, and
-// then needs only what its text (or, without text, its designed size) needs: so it pushes the second on
-// rather than covering it. Controls at the same place (pages shown in turn) are left as they are.
+// The room kept between a control and the next one it was pushed apart from: a caption that touched
+// its box would read as part of it.
+constexpr int kGap = 3;
+
+// Where the design let two shown controls overlap a little, the first ends a little before the second
+// begins, and then needs only what its text (or, without text, its designed size) needs: so it pushes
+// the second on rather than covering it. Controls at the same place (pages shown in turn) are left as
+// they are.
 void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<QSize>& needs,
                       std::vector<Span>& across, std::vector<Span>& down) {
   for (size_t a = 0; a < controls.size(); ++a)
@@ -132,7 +144,7 @@ void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<Q
         std::vector<Span>& axis = alongAcross ? across : down;
         if (axis[a].start >= axis[b].start || axis[a].end >= axis[b].end || axis[a].end <= axis[b].start)
           continue;
-        axis[a].end = axis[b].start;
+        axis[a].end = std::max(axis[a].start, axis[b].start - kGap);
         axis[a].need = alongAcross ? needs[a].width() : needs[a].height();
         break;
       }
@@ -160,6 +172,35 @@ QSize Need(QWidget& widget) {
   return widget.size();
 }
 
+// How far in from its far edges (right, bottom) the container shows its controls: a frame's border.
+QSize FarInset(const QWidget& container) {
+  if (qobject_cast<const QGroupBox*>(&container)) return {1, 1};
+  const auto* frame = qobject_cast<const QFrame*>(&container);
+  if (!frame || frame->frameShape() == QFrame::NoFrame || qobject_cast<const QLabel*>(frame)) return {0, 0};
+  const QMargins margins = frame->contentsMargins();
+  return {margins.right(), margins.bottom()};
+}
+
+// A control the design let run past the container's far edge ends at the edge when what it shows needs
+// no more room than that; one that needs more keeps its length, and the container grows to hold it.
+void KeepInside(std::vector<Span>& spans, const std::vector<int>& needs, int edge) {
+  for (size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].end <= edge || spans[i].start >= edge) continue;
+    if (needs[i] <= edge - spans[i].start) {
+      spans[i].end = edge;
+      spans[i].need = needs[i];
+    }
+  }
+}
+
+// The far end of the shown controls (spans past the controls, such as a frame's title, count too).
+int FarthestEnd(const std::vector<Span>& spans, const std::vector<QWidget*>& controls) {
+  int end = 0;
+  for (size_t i = 0; i < spans.size(); ++i)
+    if (i >= controls.size() || !controls[i]->isHidden()) end = std::max(end, spans[i].end);
+  return end;
+}
+
 // Places the container's hand-placed controls so that each has the room it needs, and returns the
 // size the container needs to hold them as the design did.
 QSize FitChildren(QWidget& container, QSize extent) {
@@ -180,6 +221,17 @@ QSize FitChildren(QWidget& container, QSize extent) {
     down.push_back({place.top(), place.top() + place.height(), std::max(need.height(), place.height())});
   }
   SeparateOverlaps(controls, needs, across, down);
+  const QSize inset = FarInset(container);
+  {
+    std::vector<int> widths;
+    std::vector<int> heights;
+    for (const QSize& need : needs) {
+      widths.push_back(need.width());
+      heights.push_back(need.height());
+    }
+    KeepInside(across, widths, extent.width() - inset.width());
+    KeepInside(down, heights, extent.height() - inset.height());
+  }
   // A frame's title needs the room its text takes, and its controls start below it.
   if (auto* frame = qobject_cast<QGroupBox*>(&container)) {
     const QRect title = GroupBoxTitleRect(*frame);
@@ -193,6 +245,7 @@ QSize FitChildren(QWidget& container, QSize extent) {
   }
   int width = extent.width();
   Spread(across, width);
+  width = std::max(width, FarthestEnd(across, controls) + inset.width());
   // Wrapped text needs its height at the new width.
   for (size_t i = 0; i < controls.size(); ++i)
     if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->wordWrap()) {
@@ -201,6 +254,7 @@ QSize FitChildren(QWidget& container, QSize extent) {
     }
   int height = extent.height();
   Spread(down, height);
+  height = std::max(height, FarthestEnd(down, controls) + inset.height());
   for (size_t i = 0; i < controls.size(); ++i)
     controls[i]->setGeometry(across[i].start, down[i].start, across[i].end - across[i].start,
                              down[i].end - down[i].start);
@@ -208,6 +262,12 @@ QSize FitChildren(QWidget& container, QSize extent) {
 }
 
 }  // namespace
+
+QFont DesignFont(const QString& family, qreal designPointSize) {
+  QFont font(family);
+  font.setPointSizeF(std::max(designPointSize, QApplication::font().pointSizeF()));
+  return font;
+}
 
 QSize TextNeed(const QWidget& control) {
   if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelNeed(*label);

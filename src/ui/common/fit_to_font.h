@@ -4,6 +4,7 @@
 // the order of the controls but lets each control grow to what its text needs in the font it uses:
 // where a control grows by d, every edge at or past its far edge moves on by d, so controls that were
 // apart stay apart, columns and rows stay aligned, and the frames and the window grow to hold them.
+#include <QFont>
 #include <QRect>
 #include <QSize>
 
@@ -18,6 +19,11 @@ void FitToFont(QWidget& window);
 
 // Fits the window each time it is shown (its texts or fonts may have changed meanwhile).
 void FitToFontWhenShown(QWidget& window);
+
+// An English control's font as the design names it (family and size in points), but never smaller than
+// the system font: the design's small sizes stood beside a small system font, and on a desktop set to a
+// larger font they would read smaller than every caption.
+QFont DesignFont(const QString& family, qreal designPointSize);
 
 // The size the control's own text needs in its font (its current size for a control without text).
 QSize TextNeed(const QWidget& control);

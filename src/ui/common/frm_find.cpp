@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ui/common/access_keys.h"
 #include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
@@ -68,6 +69,7 @@ Frmfind::Frmfind(Session& session, QTextEdit& target, FindCaller caller, FindMod
       scrollLockOn_(std::move(scrollLockOn)) {
   setObjectName("Frmfind");
   FitToFontWhenShown(*this);
+  KeepAccessKeysOutOfTextBoxes();  // "&Find" becomes "Find &Next": a second Alt+F must type no "f"
   const bool replace = mode == FindMode::FindReplace;
   setWindowTitle(replace ? "Find & Replace" : "Find");
   setFixedSize(Px(6450), Px(replace ? 2370 : 1410));
@@ -78,7 +80,7 @@ Frmfind::Frmfind(Session& session, QTextEdit& target, FindCaller caller, FindMod
     auto* box = new TamilLineEdit(session.Keyboard(), TamilDispatch::ByScript, this);
     box->setObjectName(QString("Txtf%1").arg(i));
     box->setGeometry(Px(1200), Px(i == 0 ? 120 : 720), Px(3855), Px(375));
-    box->setFont(QFont("MS Sans Serif", 12));
+    box->setFont(DesignFont("MS Sans Serif", 12));
     box->Input().SetScriptChooser([this] { return KeyScript(); });
     // Every key, Backspace and the other control keys included, tells its script.
     connect(&box->Input(), &TamilInput::keyCharacter, this, [this] { KeyScript(); });

@@ -1,5 +1,6 @@
 #include "ui/common/help_opener.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -44,6 +45,25 @@ std::optional<CommandLine> OpenCommandLine(const std::string& openCommand,
 
 bool StartDetached(const CommandLine& command) {
   return QProcess::startDetached(command.program, command.arguments);
+}
+
+bool StartOpener(const CommandLine& command, OpenerFailed failed) {
+  // Owned by the application: the opener may outlive the window that asked for it.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(command.program);
+  process->setArguments(command.arguments);
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed = std::move(failed)](int exitCode, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if ((status != QProcess::NormalExit || exitCode != 0) && failed) failed();
+                   });
+  process->start();
+  if (process->waitForStarted()) return true;
+  delete process;
+  return false;
 }
 
 bool OpenHelpDocument(const std::filesystem::path& programFolder,

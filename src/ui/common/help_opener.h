@@ -43,6 +43,14 @@ std::optional<CommandLine> OpenCommandLine(const std::string& openCommand, const
 // Starts the program without waiting for it; false when it could not be started.
 bool StartDetached(const CommandLine& command);
 
+// Called when an opener that started ends without having shown the file (an exit code other than 0,
+// or a crash): the desktop's opener starts even where it then finds no program for the file.
+using OpenerFailed = std::function<void()>;
+
+// Starts the opener without waiting for it; false when it could not be started. When it ends with a
+// failure, failed runs (from the event loop).
+bool StartOpener(const CommandLine& command, OpenerFailed failed);
+
 // Opens HELPDOC.htm of the program folder with the HTML open command. Nothing is started when there is
 // no such command or it cannot be started; the result says whether a program was started.
 bool OpenHelpDocument(const std::filesystem::path& programFolder,

@@ -14,6 +14,7 @@
 
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
+#include "tamil/mixed_script_text.h"
 #include "ui/common/letter_caret.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/settings_save_report.h"
@@ -490,8 +491,11 @@ void TamilTextEdit::insertFromMimeData(const QMimeData* source) {
   int leftOut = 0;
   if (const std::optional<ScriptText> runs = ScriptTextFromMimeData(source)) {
     text = *runs;
-  } else if (input_->TypesEnglish() && !source->hasFormat(kTamMimeType)) {
-    text = ScriptText::English(QStringToBytes(source->text()));
+  } else if (!source->hasFormat(kTamMimeType) && source->hasText()) {
+    // Another program's text: Tamil and English each keep their script.
+    const QByteArray utf8 = source->text().toUtf8();
+    text = ScriptTextFromUnicode(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())),
+                                 input_->TypesEnglish() ? Script::English : Script::Tamil, leftOut);
   } else {
     const PastedTam pasted = TamFromMimeData(source);
     text = ScriptText::Tamil(pasted.tamText);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "dictionary/english_verb_forms.h"
 #include "dictionary/noun_records.h"
@@ -323,9 +324,14 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
       DisMsg("Enter the English Word of the record to be Deleted", 3, true);
     }
     if (watched == Text3) {
-      // Over the hint frame, the one place that covers no field; it goes when Text3 loses the focus.
-      FrameTip->setGeometry(Frame5->geometry());
-      FrameTip->raise();
+      // Below the hint frame, where it covers no field and no caption (the window grows to hold it);
+      // it goes when Text3 loses the focus.
+      const QRect hint = Frame5->geometry();
+      FrameTip->setGeometry(hint.left(), hint.bottom() + 1 + Tw(60), hint.width(), hint.height());
+      if (!FrameTip->isVisible()) {
+        tipGrowth_ = std::max(0, FrameTip->geometry().bottom() + 1 + Tw(120) - height());
+        resize(width(), height() + tipGrowth_);
+      }
       FrameTip->show();
       DisMsg("Enter Plural Form if available", 1, true);
     }
@@ -334,7 +340,11 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Combo2) DisMsg("Select the Correct Option using Arrow Keys");
     if (watched == Command1) DisMsg("Click to Save the Word");
   }
-  if (event->type() == QEvent::FocusOut && watched == Text3) FrameTip->hide();
+  if (event->type() == QEvent::FocusOut && watched == Text3 && FrameTip->isVisible()) {
+    FrameTip->hide();
+    resize(width(), height() - tipGrowth_);
+    tipGrowth_ = 0;
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (HandleKey(watched, key->key(), key->modifiers())) return true;

@@ -68,8 +68,10 @@ FrmPhrase::FrmPhrase(Session& session, QWidget* parent)
   Frame5 = new QGroupBox("Hint", this);
   Frame5->setObjectName("Frame5");
   Frame5->setGeometry(Tw(240), Tw(2900), Tw(7000), Tw(1200));
-  LblStar = new QLabel("*", Frame5);
+  // Shown only with stars in it: an empty label at the frame's edge would cut its border.
+  LblStar = new QLabel(Frame5);
   LblStar->setObjectName("LblStar");
+  LblStar->hide();
   LblMsg = new QLabel(Frame5);
   LblMsg->setObjectName("LblMsg");
   LblMsg->setAlignment(Qt::AlignCenter);
@@ -106,9 +108,9 @@ void FrmPhrase::DisMsg(const QString& MsgStr, int Star, bool /*FlickerBoo*/) {
   LblMsg->setText(MsgStr);
   LblStar->setText(QString(Star, '*'));
   LblStar->adjustSize();
-  LblStar->move(std::max(0, LblMsg->x() - LblStar->width()), LblMsg->y());
+  LblStar->move(std::max(1, LblMsg->x() - LblStar->width()), LblMsg->y());
   LblMsg->show();
-  LblStar->show();
+  LblStar->setVisible(Star > 0);
 }
 
 bool FrmPhrase::eventFilter(QObject* watched, QEvent* event) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <utility>
 
 #include "dictionary/dictionary_writer.h"
@@ -65,7 +66,7 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const char* name, int x,
 QLineEdit* MakeEnglishBox(QWidget* parent, const QString& name, int x, int y, int w) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(name);
-  box->setFont(QFont("Arial", 8));
+  box->setFont(DesignFont("Arial", 8.25));
   box->setGeometry(Tw(x), Tw(y), Tw(w), Tw(315));
   return box;
 }
@@ -157,12 +158,18 @@ void FrmVerb::BuildPage2() {
   });
   connect(&TxtTMean->Input(), &TamilInput::keyboardModeChanged, this, [this] { ShowTamilHint(); });
 
-  // The example line: join => the Tamil root for join.
-  MakeLabel("join =>", page, "Label4_0", 720, 2040);
+  // The example line: join => the Tamil root for join, the two captions on one line (one row, one
+  // height, each centred in it) whatever their fonts.
+  QLabel* join = MakeLabel("join =>", page, "Label4_0", 720, 2000);
   QLabel* example = MakeLabel(BytesToQString(tam({171, 234, 152})), page, "Label4_1", 1800, 2000);
   QFont exampleFont = TamFont(9.75);
   exampleFont.setBold(true);
   example->setFont(exampleFont);
+  const int rowHeight = std::max(join->sizeHint().height(), example->sizeHint().height());
+  for (QLabel* label : {join, example}) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->resize(label->sizeHint().width(), rowHeight);
+  }
 }
 
 void FrmVerb::BuildPage3() {

@@ -80,7 +80,7 @@ void FrmVerbGen::BuildRecordBoxes() {
     const int top = 480 + 420 * static_cast<int>(i);
     Label(captions[i], FrameInt1, QStringLiteral("Label2_%1").arg(i), 240, top + 30);
     TxtTense[i] = Box(FrameInt1, QStringLiteral("TxtTense%1").arg(i), 2400, top, 3000);
-    TxtTense[i]->setFont(QFont("Arial", 8));
+    TxtTense[i]->setFont(DesignFont("Arial", 8.25));
   }
   Label("Tamil Meaning ", FrameInt1, "Label1", 240, 2640);
   TxtTMean = new TamilLineEdit(session_.Keyboard(), TamilDispatch::Plain, FrameInt1);

@@ -111,6 +111,7 @@ void PostEditorWindow::BuildCommands() {
   };
   const auto paste = [this] {
     Text1->setFocus();
+    sbStatusBar->clearMessage();  // what an earlier paste left out is not this one's
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (data && Text1->canPaste()) {
       Text1->paste();

@@ -11,6 +11,7 @@
 #include "ui/common/tamil_text_field.h"
 #include "ui/common/virtual_keys.h"
 #include "ui/post_editor/keyboard_panel.h"
+#include "ui/post_editor/post_editor_status_bar.h"
 #include "ui/post_editor/post_editor_window.h"
 
 namespace orunel {
@@ -62,6 +63,15 @@ void PostEditorWindow::ConnectTyping() {
     Text1_KeyUp(k);
   });
   connect(&input, &TamilInput::keyCharacter, this, &PostEditorWindow::Text1_KeyPress);
+  // A paste that left characters out says how many, over the panels, until the next key.
+  connect(&input, &TamilInput::pasteLeftOut, this,
+          [this](int count) { sbStatusBar->showMessage(PasteLeftOutText(count)); });
+  connect(&input, &TamilInput::keyDown, sbStatusBar, &QStatusBar::clearMessage);
+}
+
+QString PostEditorWindow::PasteLeftOutText(int count) {
+  if (count == 1) return QStringLiteral("1 pasted character has no form here and was left out");
+  return QStringLiteral("%1 pasted characters have no form here and were left out").arg(count);
 }
 
 void PostEditorWindow::Text1_KeyPress(int) {

@@ -190,6 +190,7 @@ void PostEditorWindow::mnuFileNew_Click() {
   if (!textUnchanged_ &&
       MessageBox::Show(this, kClearQuestion, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
     return;
+  sbStatusBar->clearMessage();
   Text1->SetTamText("");
   QFont font = Text1->font();
   font.setPointSize(12);

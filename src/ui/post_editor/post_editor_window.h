@@ -60,6 +60,8 @@ class PostEditorWindow : public QMainWindow {
 
   // "Tamil Typewriter Based Keyboard - Set 'SCROLL' On for English" or the Tamil99 line.
   static QString LayoutStatusLine(bool tamil99);
+  // What the status bar says of a paste that left count characters out.
+  static QString PasteLeftOutText(int count);
 
  signals:
   void closed();

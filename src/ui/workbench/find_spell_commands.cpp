@@ -23,13 +23,19 @@ void Connect(FrmtransPre& window, const char* name, std::function<void()> comman
 }  // namespace
 
 void ConnectFindAndSpellCommands(FrmtransPre& window, Session& session) {
+  // Each command's messages are its own: what Open or a paste said of the text goes.
   Connect(window, "mnuFind", [&window, &session] {
+    window.EndTextStatus();
     ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::Find, session);
   });
   Connect(window, "MnuFR", [&window, &session] {
+    window.EndTextStatus();
     ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::FindReplace, session);
   });
-  Connect(window, "MnuSpellChk", [&window, &session] { MnuSpellChk_Click(*window.rtf, session, &window); });
+  Connect(window, "MnuSpellChk", [&window, &session] {
+    window.EndTextStatus();
+    MnuSpellChk_Click(*window.rtf, session, &window);
+  });
 }
 
 }  // namespace orunel

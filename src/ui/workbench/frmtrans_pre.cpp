@@ -76,7 +76,9 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   BuildPanes();
   BuildStatusBar();
   connect(Text1, &RichTextBox::pasteLeftOut, this,
-          [this](int leftOut) { SetStatusPanelText(1, LeftOutStatusText(leftOut)); });
+          [this](int leftOut) { SetTextStatus(LeftOutStatusText(leftOut)); });
+  connect(rtf->Editor(), &QTextEdit::textChanged, this, &FrmtransPre::EndTextStatus);
+  connect(Text1->Editor(), &QTextEdit::textChanged, this, &FrmtransPre::EndTextStatus);
   Translation = std::make_unique<MainWindowHost>(*this, session_);
   EnableOwnCommands();
   ConnectWordCommands(*this, session_);
@@ -222,7 +224,18 @@ std::string FrmtransPre::StatusPanelText(int panel) const {
 
 void FrmtransPre::SetStatusPanelText(int panel, const std::string& text) {
   if (panel < 1 || panel > 4) return;
+  if (panel == 1) textStatus_ = false;
   panels_[panel - 1]->setText(BytesToQString(text));
+}
+
+void FrmtransPre::SetTextStatus(const std::string& text) {
+  SetStatusPanelText(1, text);
+  textStatus_ = true;
+}
+
+void FrmtransPre::EndTextStatus() {
+  if (!textStatus_) return;
+  SetStatusPanelText(1, "");
 }
 
 void FrmtransPre::UpdateClock() {

@@ -43,6 +43,11 @@ class FrmtransPre : public QMainWindow {
   // Status bar panels 1 to 4: status text, the "|" progress bar, clock, NUM.
   std::string StatusPanelText(int panel) const;
   void SetStatusPanelText(int panel, const std::string& text);
+  // A message about a pane's text as it was opened or pasted (characters with no form): it stands in
+  // panel 1 until the next message, and goes when the English pane's text changes or another command
+  // on it begins (EndTextStatus).
+  void SetTextStatus(const std::string& text);
+  void EndTextStatus();
 
   PercentStore ProgressBar1;
   // Set (-1) by Esc, the Abort button's key; the Translate command reads and clears it.
@@ -95,6 +100,8 @@ class FrmtransPre : public QMainWindow {
   bool ending_ = false;
   // A close that came while a translation ran; done once the run has stopped.
   bool closeAfterRun_ = false;
+  // Panel 1 holds a message set by SetTextStatus.
+  bool textStatus_ = false;
 };
 
 }  // namespace orunel

@@ -27,7 +27,7 @@ MainCommands::MainCommands(FrmtransPre& window, Session& session)
     : QObject(&window), Files(window), window_(window), session_(session) {
   setObjectName("MainCommands");
   Files.DefaultFont = window_.rtf->Editor()->font().family().toStdString();
-  Files.Status = [this](const std::string& text) { window_.SetStatusPanelText(1, text); };
+  Files.Status = [this](const std::string& text) { window_.SetTextStatus(text); };
   Connect("MnuNew", &MainCommands::MnuNew_Click);
   Connect("New", &MainCommands::MnuNew_Click);
   Connect("MnuClose", &MainCommands::MnuNew_Click);
@@ -84,7 +84,11 @@ void MainCommands::Connect(const char* name, void (MainCommands::*command)()) {
   QAction* action = FindCommand(window_, name);
   if (!action) return;
   action->setEnabled(true);
-  connect(action, &QAction::triggered, this, command);
+  connect(action, &QAction::triggered, this, [this, command] {
+    // What Open or a paste said of the text belongs to them: the next command's messages replace it.
+    window_.EndTextStatus();
+    (this->*command)();
+  });
 }
 
 void MainCommands::StopTranslation() {
@@ -135,9 +139,17 @@ void MainCommands::MnuOpt_Click() {
 }
 
 void MainCommands::MnuContents_Click() {
-  if (OpenHelpDocument(session_.ProgramFolder(), StartHelpViewer)) return;
-  MessageBox::Show(&window_, HelpNotOpenedMessage(session_.ProgramFolder()), MessageBox::Buttons::Ok,
-                   MessageBox::kTitle, MessageBox::Icon::Information);
+  const std::filesystem::path folder = session_.ProgramFolder();
+  const auto notShown = [window = QPointer<QWidget>(&window_), folder] {
+    if (!window) return;
+    MessageBox::Show(window, HelpNotOpenedMessage(folder), MessageBox::Buttons::Ok, MessageBox::kTitle,
+                     MessageBox::Icon::Information);
+  };
+  const auto start = [this, &notShown](const CommandLine& command) {
+    return StartHelpViewer(command, notShown);
+  };
+  if (OpenHelpDocument(folder, start)) return;
+  notShown();
 }
 
 bool MainCommands::eventFilter(QObject* watched, QEvent* event) {

@@ -25,8 +25,9 @@ class MainCommands : public QObject {
   MainCommands(FrmtransPre& window, Session& session);
 
   PaneFiles Files;
-  // Starts the program that shows the help page; tests replace it.
-  std::function<bool(const CommandLine&)> StartHelpViewer = StartDetached;
+  // Starts the program that shows the help page, and tells when it ends without having shown it;
+  // tests replace it.
+  std::function<bool(const CommandLine&, OpenerFailed)> StartHelpViewer = StartOpener;
 
   void MnuNew_Click();
   void MnuOpen_Click();

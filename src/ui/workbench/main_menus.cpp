@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -131,6 +132,37 @@ QAction* AddButton(QToolBar& bar, const ToolButton& button) {
   return action;
 }
 
+// The toolbar answers the mouse only. Its buttons take no focus, but one may still be given it (a window
+// restoring its focus); then Space or Enter meant for the text would press Translate or another
+// command, so a key that reaches a button goes to the English pane instead, and the button keeps none.
+class MouseOnlyButtons final : public QObject {
+ public:
+  explicit MouseOnlyButtons(QMainWindow& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        return true;
+      case QEvent::FocusIn:
+        if (QWidget* pane = window_.findChild<QWidget*>("rtf")) {
+          QWidget* target = pane->focusProxy() ? pane->focusProxy() : pane;
+          target->setFocus(Qt::OtherFocusReason);
+        } else {
+          static_cast<QWidget*>(watched)->clearFocus();
+        }
+        return false;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QMainWindow& window_;
+};
+
 QToolBar* BuildToolbar(QMainWindow& window) {
   auto* bar = new QToolBar("Toolbar", &window);
   bar->setObjectName("Toolbar1");
@@ -163,6 +195,11 @@ QToolBar* BuildToolbar(QMainWindow& window) {
   AddButton(*bar, {"VAdd", "Verb Addition", "V+", work, false, false});
   AddButton(*bar, {"Pref", "Preferance", "Pr", work, false, true});
   AddButton(*bar, {"ETamil", "Edit Tamil Content", tamilTa, QColor(0xb0, 0x5a, 0x1c), true, false});
+  auto* mouseOnly = new MouseOnlyButtons(window);
+  for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+    button->setFocusPolicy(Qt::NoFocus);
+    button->installEventFilter(mouseOnly);
+  }
   return bar;
 }
 

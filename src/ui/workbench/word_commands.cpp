@@ -3,6 +3,8 @@
 #include <QAction>
 
 #include "dictionary/word_lookups.h"
+#include "tamil/tamil_text.h"
+#include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
@@ -33,8 +35,13 @@ void NounAddition(FrmtransPre& window, Session& session) {
 }
 
 void ChangeMeaning(FrmtransPre& window, Session& session) {
-  const std::string word = window.rtf->SelText();
-  if (CountWordRows(session.Dict(), word) <= 0) return;
+  // A selection made by word (Ctrl+Shift+Right) ends in the blank after the word.
+  const std::string word = TrimmedBlanks(window.rtf->SelText());
+  if (CountWordRows(session.Dict(), word) <= 0) {
+    MessageBox::Show(&window, "The word '" + word + "' is not in the dictionary.", MessageBox::Buttons::Ok,
+                     MessageBox::kTitle, MessageBox::Icon::Information);
+    return;
+  }
   FrmCMean dialog(session, word, &window);
   ExecModal(dialog);
 }

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 
+#include "ui/common/access_keys.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
+#include "ui/common/window_order.h"
 #include "ui/workbench/frm_dev.h"
 #include "ui/workbench/frm_modifier.h"
 #include "ui/workbench/frm_splash.h"
@@ -22,7 +24,10 @@ void CloseEveryWindowAndQuit() {
 
 }  // namespace
 
-Workbench::Workbench(Session& session) : EndProgram(CloseEveryWindowAndQuit), session_(session) {}
+Workbench::Workbench(Session& session) : EndProgram(CloseEveryWindowAndQuit), session_(session) {
+  TrackWindowOrder();  // a window that closes gives the keys back to the one under it
+  KeepAccessKeysOutOfTextBoxes();
+}
 
 // The windows delete themselves when they close (the screens by deleteLater, the main window by
 // WA_DeleteOnClose); what is still there when the program ends goes here.

@@ -122,6 +122,27 @@ TEST_F(FrmFindTest, TheFindCaptionCarriesTheSearchState) {
   EXPECT_EQ(find.Commfind->text(), "&Find");
 }
 
+// An access key presses its button; one that no control carries now (Alt+F once the caption is
+// "Find &Next") types nothing into the box that has the focus.
+TEST_F(FrmFindTest, AccessKeysNeverTypeTheirLetterIntoABox) {
+  Frmfind& find = Open(FindMode::FindReplace, "cat dog cat");
+  find.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&find));
+  Type(0, "cat");
+  QTest::keyClick(find.Txtf[0], Qt::Key_F, Qt::AltModifier);
+  // The access key clicks its button as a user sees it pressed: a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&find] { return find.Commfind->text() == "Find &Next"; }))
+      << "the first Alt+F pressed Find";
+  QTest::keyClick(find.Txtf[0], Qt::Key_F, Qt::AltModifier);
+  EXPECT_EQ(find.Txtf[0]->text(), "cat");
+  find.Txtf[1]->setFocus();
+  for (const Qt::Key key : {Qt::Key_Q, Qt::Key_F, Qt::Key_Z}) {
+    QTest::keyClick(find.Txtf[1], key, Qt::AltModifier);
+    EXPECT_EQ(find.Txtf[1]->text(), "") << QKeySequence(key).toString().toStdString();
+  }
+  EXPECT_EQ(Messages(), "");
+}
+
 TEST_F(FrmFindTest, MatchCaseAndWholeWordChooseTheMatches) {
   struct Case {
     bool matchCase;

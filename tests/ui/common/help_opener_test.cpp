@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+
 namespace orunel {
 namespace {
 
@@ -57,6 +62,22 @@ TEST(OpenHelpDocument, OpensTheProgramFoldersHelpPageWhenThereIsACommand) {
   if (started) {
     EXPECT_EQ(started->arguments.last(), QStringLiteral("/opt/orunel/HELPDOC.htm"));
   }
+}
+
+// The opener's own end tells whether it showed the file: xdg-open exits with an error when it finds
+// no program for it.
+TEST(StartOpener, TellsWhenTheOpenerEndsWithAFailure) {
+  for (const auto& [program, fails] : {std::pair{"false", true}, std::pair{"true", false}}) {
+    const std::string path = FindExecutableOnPath(program);
+    if (path.empty()) GTEST_SKIP() << "no " << program << " here";
+    bool failed = false;
+    ASSERT_TRUE(StartOpener({QString::fromStdString(path), {}}, [&] { failed = true; }));
+    const QPointer<QProcess> opener = QCoreApplication::instance()->findChild<QProcess*>();
+    ASSERT_FALSE(opener.isNull());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.isNull(); }, 10000)) << program << " ended";
+    EXPECT_EQ(failed, fails) << program;
+  }
+  EXPECT_FALSE(StartOpener({"/nonexistent/opener", {}}, [] {}));
 }
 
 }  // namespace

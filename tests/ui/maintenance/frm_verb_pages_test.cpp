@@ -124,6 +124,43 @@ TEST_F(FrmVerbPages, EscapeCancelsToPageZeroAndThenCloses) {
   EXPECT_FALSE(w.isVisible());
 }
 
+// Esc acts as Exit (Cancel on pages 1 to 3) wherever the focus stands: a box, a button, a check box.
+TEST_F(FrmVerbPages, EscapeFromAnyControlOfAnyPageCancelsToPageZero) {
+  FrmVerb& w = Open();
+  Find<QLineEdit>(w, "TxtEword")->setText("walk");
+  const struct {
+    int page;
+    const char* control;
+  } steps[] = {{1, "TxtTense1"}, {1, "CommNext"}, {2, "CommBack"}, {3, "ChktWORD0"}, {3, "CommExit"}};
+  for (const auto& step : steps) {
+    for (int page = 0; page < step.page; ++page) {
+      if (page == 2) Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(Tam("நட"));
+      QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    }
+    ASSERT_EQ(w.Page(), step.page) << step.control;
+    auto* control = Find<QWidget>(w, step.control);
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Escape);
+    EXPECT_EQ(w.Page(), 0) << step.control;
+    EXPECT_TRUE(w.isVisible()) << step.control;
+  }
+}
+
+// The example line of page 2 reads as one line: "join =>" left of its Tamil, on the same middle line.
+TEST_F(FrmVerbPages, TheExampleLineStandsOnOneLine) {
+  FrmVerb& w = Open();
+  Find<QLineEdit>(w, "TxtEword")->setText("walk");
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  ASSERT_EQ(w.Page(), 2);
+  const QRect join = Find<QLabel>(w, "Label4_0")->geometry();
+  const QRect tamil = Find<QLabel>(w, "Label4_1")->geometry();
+  EXPECT_LT(join.right(), tamil.left());
+  EXPECT_EQ(join.center().y(), tamil.center().y());
+  for (const char* name : {"Label4_0", "Label4_1"})
+    EXPECT_TRUE(Find<QLabel>(w, name)->alignment() & Qt::AlignVCenter) << name;
+}
+
 TEST_F(FrmVerbPages, EnterInTheEnglishBoxesDoesNothing) {
   FrmVerb& w = Open();
   Find<QLineEdit>(w, "TxtEword")->setText("walk");

@@ -102,16 +102,29 @@ TEST_F(PostEditorTest, CopyAndPasteKeepTheEnglishOfTheText) {
   Trigger("mnuEditPaste");
   EXPECT_EQ(editor.Runs(), KaaEnglishKa());
 
-  // Plain text from another program comes in as Tamil (what has no Tamil form left out, as before), or
-  // as English while Scroll Lock is on.
+  // Plain text from another program keeps each stretch in its script, whatever the keys type; what
+  // has no form in its script is left out and counted on the status bar.
+  ScriptText kaaCat = ScriptText::Tamil(tam({232, 163}) + " ");
+  kaaCat.Append("cat", Script::English);
+  ScriptText helloKaa = ScriptText::English("Hello  ");
+  helloKaa.Append(tam({232, 163}), Script::Tamil);
+  const struct {
+    const char* pasted;
+    const ScriptText& runs;
+    const char* status;
+  } pastes[] = {
+      {"கா cat", kaaCat, ""},
+      {"Hello \xF0\x9F\x98\x80 கா", helloKaa, "1 pasted character has no form here and was left out"},
+  };
   for (const bool english : {false, true}) {
     if (english) Click(Qt::Key_ScrollLock);
-    Trigger("mnuFileNew");
-    QGuiApplication::clipboard()->setText(QString::fromUtf8("கா cat"));
-    Trigger("mnuEditPaste");
-    const ScriptText expected =
-        english ? ScriptText::English("?? cat") : ScriptText::Tamil(tam({232, 163}) + " ");
-    EXPECT_EQ(editor.Runs().Serialized(), expected.Serialized()) << english;
+    for (const auto& paste : pastes) {
+      Trigger("mnuFileNew");
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.pasted));
+      Trigger("mnuEditPaste");
+      EXPECT_EQ(editor.Runs().Serialized(), paste.runs.Serialized()) << english << " " << paste.pasted;
+      EXPECT_EQ(StatusBar(editor).currentMessage().toStdString(), paste.status) << paste.pasted;
+    }
   }
 }
 

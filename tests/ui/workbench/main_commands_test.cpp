@@ -203,7 +203,7 @@ TEST_F(MainCommandsTest, HelpContentsOpensTheUserGuideBesideTheProgram) {
   const std::filesystem::path guide = ProgramDir() / "HELPDOC.htm";
   ASSERT_TRUE(std::filesystem::exists(guide));
   std::vector<CommandLine> started;
-  main.Commands->StartHelpViewer = [&](const CommandLine& command) {
+  main.Commands->StartHelpViewer = [&](const CommandLine& command, const OpenerFailed&) {
     started.push_back(command);
     return true;
   };
@@ -219,15 +219,26 @@ TEST_F(MainCommandsTest, HelpContentsOpensTheUserGuideBesideTheProgram) {
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
 }
 
-// Without an opener, or when it cannot be started, Help Contents says where the help file is.
+// Without an opener, when it cannot be started, or when it starts and then fails to show the file,
+// Help Contents says where the help file is.
 TEST_F(MainCommandsTest, HelpContentsThatOpensNothingNamesTheHelpFile) {
   FrmtransPre& main = ShownMainWindow();
-  main.Commands->StartHelpViewer = [](const CommandLine&) { return false; };
-  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
-  FindCommand(main, "MnuContents")->trigger();
-  const std::vector<MessageBox::Asked> asked = MessageBox::TakeAsked();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].text.find((ProgramDir() / "HELPDOC.htm").string()), std::string::npos) << asked[0].text;
+  const std::function<bool(const CommandLine&, OpenerFailed)> viewers[] = {
+      [](const CommandLine&, const OpenerFailed&) { return false; },
+      [](const CommandLine&, const OpenerFailed& failed) {
+        failed();
+        return true;
+      },
+  };
+  for (const auto& viewer : viewers) {
+    main.Commands->StartHelpViewer = viewer;
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    FindCommand(main, "MnuContents")->trigger();
+    const std::vector<MessageBox::Asked> asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find((ProgramDir() / "HELPDOC.htm").string()), std::string::npos)
+        << asked[0].text;
+  }
 }
 
 TEST_F(MainCommandsTest, IsBlankSelectionCases) {

@@ -2,6 +2,8 @@
 // cut by its widget, no two widgets cover each other and no control covers a frame's title, in the fonts
 // the program uses and with the system font half as large again.
 #include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -38,7 +40,7 @@ namespace {
 
 class QuietHost final : public PostEditorHost {
  public:
-  QRect MainWindowGeometry() const override { return {10, 20, 800, 560}; }
+  QRect MainWindowGeometry() const override { return {10, 20, 760, 560}; }
   void HandBack(const ScriptText&) override {}
   void CloseOtherWindows(QWidget*) override {}
   void ShowCredits(QWidget*) override {}
@@ -51,16 +53,42 @@ class WindowFitTest : public WorkbenchTest {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << window.objectName().toStdString();
     QApplication::processEvents();
+    // The test screen (800 x 800) holds every window at the program's own font sizes.
+    if (QApplication::font().pointSizeF() <= systemPointSize_) CheckOnScreen(window, faults_);
     const auto add = [&] {
       for (std::string& fault : LayoutFaults(window)) faults_.push_back(std::move(fault));
     };
     const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
-    if (tabs.isEmpty()) add();
+    // A wizard's pages are frames at one place, shown one at a time.
+    QList<QFrame*> pages;
+    for (int page = 0;; ++page) {
+      auto* frame = window.findChild<QFrame*>(QStringLiteral("FrameInt%1").arg(page));
+      if (!frame) break;
+      pages.push_back(frame);
+    }
+    if (tabs.isEmpty() && pages.isEmpty()) add();
     for (QTabWidget* tab : tabs)
       for (int page = 0; page < tab->count(); ++page) {
         tab->setCurrentIndex(page);
         add();
       }
+    for (QFrame* page : pages) {
+      for (QFrame* other : pages) other->setVisible(other == page);
+      QApplication::processEvents();
+      add();
+    }
+    window.hide();
+  }
+
+  // The window again after a step that shows more of it (a tip that appears with the focus).
+  void CheckAfter(QWidget& window, const std::function<void()>& step) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    step();
+    QApplication::processEvents();
+    for (std::string& fault : LayoutFaults(window)) faults_.push_back(std::move(fault));
     window.hide();
   }
 
@@ -98,6 +126,17 @@ class WindowFitTest : public WorkbenchTest {
     Check(changeMeaning);
     FrmNoun noun(*session_, nullptr, &main);
     Check(noun);
+    // Noun Addition's plural tip shows while the plural box has the focus.
+    session_->NewWordType = 2;
+    FrmNoun nounAddition(*session_, nullptr, &main);
+    CheckAfter(nounAddition, [&nounAddition] {
+      auto* english = nounAddition.findChild<QLineEdit*>("Text1");
+      english->setFocus();
+      english->setText("zzqnoun");
+      QTest::keyClick(english, Qt::Key_Return);
+      ASSERT_TRUE(nounAddition.findChild<QWidget*>("FrameTip")->isVisible());
+    });
+    session_->NewWordType = 0;
     FrmPhrase phrase(*session_, &main);
     Check(phrase);
     FrmVerb verb(*session_, &main);
@@ -126,6 +165,7 @@ class WindowFitTest : public WorkbenchTest {
   }
 
   std::vector<std::string> faults_;
+  const qreal systemPointSize_ = QApplication::font().pointSizeF();
 };
 
 TEST_F(WindowFitTest, EveryWindowShowsAllOfItsTexts) {

@@ -185,11 +185,13 @@ TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
   FrmtransPre& main = ShownMainWindow();
   main.rtf->SetText("tree nosuchword");
   int opened = 0;
-  // nosuchword opens nothing; tree opens the form.
-  for (const auto& [start, length, opens] : {std::tuple{5, 10, false}, std::tuple{0, 4, true}}) {
+  // nosuchword opens nothing and says so; tree opens the form, also selected with the blank after it.
+  for (const auto& [start, length, opens] :
+       {std::tuple{5, 10, false}, std::tuple{0, 4, true}, std::tuple{0, 5, true}}) {
     main.rtf->SetSelStart(start);
     main.rtf->SetSelLength(length);
     RightClickSelection(main);
+    if (!opens) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     if (opens) {
       ModalScript::Queue([&opened](QDialog& dialog) {
         ++opened;
@@ -199,8 +201,13 @@ TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
       });
     }
     FindCommand(main, "MnuCMean")->trigger();
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), opens ? 0u : 1u) << start << "+" << length;
+    if (!opens) {
+      EXPECT_EQ(asked[0].text, "The word 'nosuchword' is not in the dictionary.");
+    }
   }
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(opened, 2);
   EXPECT_GE(
       Db()->Scalar("SELECT count(*) FROM word WHERE eword = 'tree' AND tword = ?", {tam({222, 223})}).AsInt(),
       1);
