@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/dictionary_schema.h"
+#include "dictionary/lexicon.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
@@ -57,6 +58,9 @@ class Dictionary {
   int DictOpened = 0;
   // " he who " style list: every oid-5 eword with a blank in front, then one more blank.
   std::string Oid5Words;
+  // The word classes, verb traits and preposition endings, read when the file was opened (empty
+  // until then). Its address stays the same while the Dictionary lives.
+  const Lexicon& WordLexicon() const { return lexicon_; }
 
  private:
   static constexpr const char* kCheckMemoSection = "Dictionary";
@@ -67,6 +71,7 @@ class Dictionary {
   // Why DictDb could only be opened for reading although the file may be written ("" otherwise).
   std::string whyReadOnly_;
   SettingsStore* checkMemo_ = nullptr;
+  Lexicon lexicon_;
   std::string checkMemoApp_;
 };
 

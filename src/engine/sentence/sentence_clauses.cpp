@@ -72,7 +72,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
   PutAdverbBeforePredicate(call, words);
   MoodResult mood = FindMood(call, words, context);
-  InsertImpliedPrepositions(call, words);
+  InsertImpliedPrepositions(env.context.Words(), call, words);
   ChoosePrepositionSenses(call, words);
   const bool whQuestion = context.Clause.LeadingWhCount > 0 || !mood.WhPhrase.empty();
 

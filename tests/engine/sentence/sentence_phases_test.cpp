@@ -11,6 +11,7 @@
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {
@@ -224,12 +225,13 @@ TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
       {"7", "home", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpectedPreposition(c.code, c.next), c.preposition) << c.code << " " << c.next;
+    EXPECT_EQ(ExpectedPreposition(ShippedDictionaryLexicon(), c.code, c.next), c.preposition)
+        << c.code << " " << c.next;
 }
 
 std::vector<std::string> WordsAfterGrouping(const std::vector<std::string>& wordRows) {
   LookedUp rows = Rows(wordRows);
-  InsertImpliedPrepositions(rows.call, rows.words);
+  InsertImpliedPrepositions(ShippedDictionaryLexicon(), rows.call, rows.words);
   EXPECT_EQ(rows.call.WordRowCount, static_cast<int>(rows.words.size()));
   for (int r = 0; r < rows.call.WordRowCount; ++r) {
     const std::string& cell = rows.call.WordAttributes.Text(r, kAttrWord);
