@@ -96,11 +96,21 @@ bool EndsInAaka(const std::string& tword) {
          VowelBeforeLastLetter(tword) == kVowelAa;
 }
 
+// The ending the preposition gives a noun of this class (its evid; a verb counts as a place).
+std::string EndingFor(const PrepositionEnding& ending, int nounClass, bool instrumentalVerb) {
+  if (instrumentalVerb && ending.instrument) return *ending.instrument;
+  const std::optional<std::string>* own = nounClass == Evid::HumanSingular ? &ending.person
+                                          : nounClass == Evid::HumanPlural ? &ending.living
+                                          : nounClass == Evid::Place       ? &ending.thing
+                                                                           : nullptr;
+  if (own && own->has_value() && !(*own)->empty()) return **own;
+  return ending.ending.value_or("");
+}
+
 // English prepositions whose record disappears once the previous word has taken the ending.
-bool IsRemovedPreposition(const std::string& word) {
-  return IsOneOf(word, {"with",   "of",     "to",      "by",    "oby",   "till", "in",   "since",
-                        "after",  "among",  "than",    "oto",   "ofor",  "for",  "at",   "beneath",
-                        "beyond", "within", "against", "about", "balso", "as",   "ohas", "oacc"});
+bool IsRemovedPreposition(const Lexicon& lexicon, const std::string& word) {
+  const PrepositionEnding* ending = lexicon.EndingOf(word);
+  return ending && ending->replaces;
 }
 
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
@@ -148,8 +158,9 @@ class Renderer {
   int BaseClass(int i) {
     const WordRecord& previous = at(i - 1);
     int wordClass = previous.evid;
-    if (previous.vid > Vid::None) wordClass = 2;
-    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped) wordClass = 2;
+    if (previous.vid > Vid::None) wordClass = Evid::Place;
+    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped)
+      wordClass = Evid::Place;
     return wordClass;
   }
 
@@ -239,11 +250,14 @@ class Renderer {
           const bool hasNext = i < ub();
           if (at(i).eword == "of" && i < ub() - 1 &&
               IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
-            wordClass = 2;
+            wordClass = Evid::Place;
+          // "as" after a verb form or before an adjective compares (ஐப் போலவே), else it says
+          // the role (ஆக): the living class's ending of the lexicon.
           if (at(i).eword == "as") {
-            wordClass =
-                at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple ? 1 : 2;
-            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
+            wordClass = at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple
+                            ? Evid::HumanPlural
+                            : Evid::Place;
+            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = Evid::HumanPlural;
           }
           AttachTo(i, wordClass);
           if (coordinatedEndings_ > 0) {
@@ -252,7 +266,7 @@ class Renderer {
           }
         }
         lastPreposition_ = i;
-        if (IsRemovedPreposition(at(i).eword) && records_.Size() > 1) {
+        if (IsRemovedPreposition(context_.Words(), at(i).eword) && records_.Size() > 1) {
           RemoveWordRecord(records_, i);
           continue;
         }
@@ -473,60 +487,15 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   };
   std::string result = toAlter;
 
-  if (e == "as") {
-    result = wordClass == 1 ? attach(kAiPoolavee.str()) : attach(kAaka.str());
-  } else if (e == "than") {
-    result = attach(kAivitta.str());
-  } else if (e == "among") {
-    result = attach(kUkkulllleeyee.str());
-  } else if (e == "like") {
-    result = attach(kAi.str());
-  } else if (e == "till") {
-    result = attach(kVarai.str());
-  } else if (IsOneOf(e, {"in", "on", "at"})) {
-    result = attach(kIl.str());
-  } else if (e == "by") {
+  if (const PrepositionEnding* ending = context.Words().EndingOf(e); ending && ending->ending) {
+    // An agent takes ஆல் like a person: a plural pronoun (which has the class of a plural) and,
+    // after "by", a demonstrative (அதால்).
     const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
-    result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(kAal.str())
-                                                                              : attach(kIl.str());
-  } else if (e == "oby") {
-    result = wordClass == 0 || IsPluralAgentPronoun(toAlter) ? attach(kAal.str()) : attach(kIl.str());
-  } else if (e == "from") {
-    result = wordClass == 1 ? attach(kIttam.str()) : attach(kIl.str());
-  } else if (e == "balso") {
-    result = attach(kAakavum.str());
-  } else if (e == "with") {
-    result = context.Word.InstrumentalVerb ? attach(kAal.str()) : attach(kUttan.str());
-  } else if (e == "against") {
-    result = attach(kUkku.str()) + kBlankEtiraaka.str();
-  } else if (e == "for") {
-    result = wordClass == 1 || wordClass == 2 ? attach(kUkku.str()) : attach(kUkkaaka.str());
-  } else if (e == "ofor") {
-    result = attach(kUkku.str());
-  } else if (e == "ohas") {
-    result = attach(kIttam.str());  // the owner: என்னிடம் ஒரு கார் இருக்கிறது
-  } else if (e == "about") {
-    result = attach(kAipParrrri.str());
-  } else if (e == "of") {
-    result = wordClass == 1 || wordClass == 2 ? attach(kIn.str()) : attach(kUttaiya.str());
-  } else if (e == "to" || e == "oto") {
-    result = wordClass == 1 ? attach(kIttam.str()) : attach(kUkku.str());
-  } else if (IsOneOf(e, {"below", "under", "behind"})) {
-    if (wordClass == 2) result = attach(kIn.str());
-  } else if (e == "beyond") {
-    result = attach(kAiTaanntti.str());
-  } else if (e == "within") {
-    result = attach(kUkkull.str());
-  } else if (IsOneOf(e, {"pap000001", "pap000006", "pap000010", "before"})) {
-    result = attach(kUkku.str());
-  } else if (IsOneOf(e, {"pap000002", "pap000004", "pap000008", "pap000013"})) {
-    result = attach(kIn.str());
-  } else if (e == "since") {
-    result = attach(kIlirundtu.str());
-  } else if (e == "after") {
-    result = attach(kUkkupirraku.str());
-  } else if (e == "and") {
-    // nothing
+    const bool agent =
+        (e == "by" || e == "oby") && (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
+    const std::string chosen =
+        EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
+    if (!chosen.empty()) result = attach(chosen) + (ending->follows.empty() ? "" : " " + ending->follows);
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
     // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes
