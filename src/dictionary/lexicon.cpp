@@ -107,6 +107,11 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
   return found != classes_.end() && found->second.test(static_cast<size_t>(wordClass));
 }
 
+bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view tense) const {
+  const WordClassEntry* entry = Entry(word, wordClass);
+  return entry && entry->tense == tense;
+}
+
 const WordClassEntry* Lexicon::Entry(std::string_view word, WordClass wordClass) const {
   const auto found = entries_.find(std::pair(Key(word), wordClass));
   return found == entries_.end() ? nullptr : &found->second;

@@ -80,6 +80,8 @@ struct PrepositionEnding {
 class Lexicon {
  public:
   bool Is(std::string_view word, WordClass wordClass) const;
+  // The word is in the class with this tense (a present copula, a future modal).
+  bool Is(std::string_view word, WordClass wordClass, std::string_view tense) const;
   // The word's cells in that class; nullptr when it is not in the class.
   const WordClassEntry* Entry(std::string_view word, WordClass wordClass) const;
   VerbTraits TraitsOf(long long wordid) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include "dictionary_compiler.h"
 #include "support/fixture_dictionary.h"
@@ -26,49 +27,58 @@ CompileResult CompileOne(const std::string& name, const std::string& table, cons
   return CompileDictionary(folder, folder / "dict.dat", WordTable::Optional);
 }
 
+// Every malformed row of a source is named (one compile per table keeps the test quick).
 TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
   struct Case {
     const char* table;
     std::string text;
-    std::string error;
+    std::vector<std::string> errors;
   };
   const Case cases[] = {
-      {"wordclass", std::string(kWordClassHeader) + "me\tobject-pronoun\n\tarticle\n",
-       "wordclass.tsv:3: column eword: the word is empty"},
-      {"wordclass", std::string(kWordClassHeader) + "me\tobjectpronoun\n",
-       "wordclass.tsv:2: column class: no such word class: objectpronoun"},
-      {"wordclass", std::string(kWordClassHeader) + "is\tcopula\tnow\n",
-       "wordclass.tsv:2: column tense: present, past, future or empty, not now"},
-      {"wordclass", std::string(kWordClassHeader) + "me\tobject-pronoun\t\t4\n",
-       "wordclass.tsv:2: column person: 1, 2, 3 or empty, not 4"},
-      {"wordclass", std::string(kWordClassHeader) + "me\tobject-pronoun\t\t1\tone\n",
-       "wordclass.tsv:2: column number: singular, plural or empty, not one"},
-      {"wordclass", std::string(kWordClassHeader) + "he\tsubject-pronoun\t\t3\tsingular\t1\thim\n",
-       "wordclass.tsv:2: a subject-pronoun needs its object and possessive forms"},
-      {"wordclass", std::string(kWordClassHeader) + "himself\treflexive\t\t3\tsingular\n",
-       "wordclass.tsv:2: a reflexive needs its pronoun"},
-      {"verbtrait", std::string(kVerbTraitHeader) + "\tgo\t0\t\tto\n",
-       "verbtrait.tsv:2: column Wordid: the verb's word id is empty"},
-      {"verbtrait", std::string(kVerbTraitHeader) + "6\tgo\tyes\n",
-       "verbtrait.tsv:2: column stative: 0, 1 or empty, not yes"},
-      {"verbtrait", std::string(kVerbTraitHeader) + "6\tgo\t0\tcompany\n",
-       "verbtrait.tsv:2: column with: instrument or empty, not company"},
-      {"verbtrait", std::string(kVerbTraitHeader) + "6\tgo\t0\t\ttowards\n",
-       "verbtrait.tsv:2: column implied: to, in, for, as or empty, not towards"},
-      {"verbtrait", std::string(kVerbTraitHeader) + "six\tgo\t0\t\tto\n",
-       "verbtrait.tsv:2: column Wordid: not a number: six"},
-      {"prepending", std::string(kEndingHeader) + "\tஇல்\n",
-       "prepending.tsv:2: column eword: the preposition is empty"},
-      {"prepending", std::string(kEndingHeader) + "in\tஇல்\t\t\t\t\t\t2\n",
-       "prepending.tsv:2: column replaces: 0, 1 or empty, not 2"},
-      {"prepending", std::string(kEndingHeader) + "in\tா\n", "prepending.tsv:2: column ending: "},
+      {"wordclass",
+       std::string(kWordClassHeader) + "me\tobject-pronoun\n"
+                                       "\tarticle\n"
+                                       "me\tobjectpronoun\n"
+                                       "is\tcopula\tnow\n"
+                                       "me\tobject-pronoun\t\t4\n"
+                                       "me\tobject-pronoun\t\t1\tone\n"
+                                       "he\tsubject-pronoun\t\t3\tsingular\t1\thim\n"
+                                       "himself\treflexive\t\t3\tsingular\n"
+                                       "me\tobject-pronoun\t\t1\tsingular\tyes\n",
+       {"wordclass.tsv:3: column eword: the word is empty",
+        "wordclass.tsv:4: column class: no such word class: objectpronoun",
+        "wordclass.tsv:5: column tense: present, past, future or empty, not now",
+        "wordclass.tsv:6: column person: 1, 2, 3 or empty, not 4",
+        "wordclass.tsv:7: column number: singular, plural or empty, not one",
+        "wordclass.tsv:8: a subject-pronoun needs its object and possessive forms",
+        "wordclass.tsv:9: a reflexive needs its pronoun",
+        "wordclass.tsv:10: column rational: 0, 1 or empty, not yes"}},
+      {"verbtrait",
+       std::string(kVerbTraitHeader) + "\tgo\t0\t\tto\n"
+                                       "6\tgo\tyes\n"
+                                       "6\tgo\t0\tcompany\n"
+                                       "6\tgo\t0\t\ttowards\n"
+                                       "six\tgo\t0\t\tto\n",
+       {"verbtrait.tsv:2: column Wordid: the verb's word id is empty",
+        "verbtrait.tsv:3: column stative: 0, 1 or empty, not yes",
+        "verbtrait.tsv:4: column with: instrument or empty, not company",
+        "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
+        "verbtrait.tsv:6: column Wordid: not a number: six"}},
+      {"prepending",
+       std::string(kEndingHeader) + "\tஇல்\n"
+                                    "in\tஇல்\t\t\t\t\t\t2\n"
+                                    "in\tா\n"
+                                    "in\tஇல்\t\t\t\t\t\t1\textra\n",
+       {"prepending.tsv:2: column eword: the preposition is empty",
+        "prepending.tsv:3: column replaces: 0, 1 or empty, not 2",
+        "prepending.tsv:4: column ending: ", "prepending.tsv:5: expected 8 cells, found 9"}},
   };
-  int n = 0;
   for (const Case& c : cases) {
-    const CompileResult result = CompileOne("bad" + std::to_string(n++), c.table, c.text);
-    EXPECT_FALSE(result.ok) << c.error;
-    ASSERT_FALSE(result.errors.empty()) << c.error;
-    EXPECT_EQ(result.errors[0].rfind(c.error, 0), 0u) << result.errors[0];
+    const CompileResult result = CompileOne(c.table, c.table, c.text);
+    EXPECT_FALSE(result.ok) << c.table;
+    ASSERT_EQ(result.errors.size(), c.errors.size()) << c.table;
+    for (size_t i = 0; i < c.errors.size(); ++i)
+      EXPECT_EQ(result.errors[i].rfind(c.errors[i], 0), 0u) << result.errors[i];
   }
 }
 

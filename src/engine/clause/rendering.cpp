@@ -4,7 +4,6 @@
 
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/reflexive_words.h"
 #include "engine/clause/stop_doubling.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -79,8 +78,10 @@ int VowelBeforeLastLetter(const std::string& tword) {
 }
 
 // Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
-bool IsObjectPronoun(const std::string& word) {
-  return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
+bool IsObjectPronoun(const Lexicon& lexicon, const std::string& word) {
+  if (lexicon.Is(word, WordClass::ObjectPronoun)) return true;
+  const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
+  return demonstrative && demonstrative->number == "singular";
 }
 
 // The pronoun's form ends in the accusative ai or the dative ku.
@@ -121,8 +122,8 @@ bool IsPluralAgentPronoun(const std::string& word) {
          word == kIvarkall.view();
 }
 
-bool IsPossessive(const std::string& word) {
-  return IsOneOf(word, {"my", "our", "ours", "your", "yours", "his", "her", "its", "their", "theirs"});
+bool IsPossessive(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::PossessivePronoun);
 }
 
 // Deletes one record; a list holding only its spare stays as it is.
@@ -190,8 +191,9 @@ class Renderer {
   // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
   // the ending), never a noun that merely ends in those letters.
   bool IsAdverbialAaka(const WordRecord& record) const {
-    return EndsInAaka(record.tword) && (record.oid == Oid::Adverb || record.pid == Pid::Preposition ||
-                                        record.nid == Nid::CaseMarked || IsObjectPronoun(record.eword));
+    return EndsInAaka(record.tword) &&
+           (record.oid == Oid::Adverb || record.pid == Pid::Preposition || record.nid == Nid::CaseMarked ||
+            IsObjectPronoun(context_.Words(), record.eword));
   }
 
   // First pass. A record that moves into the current position after a removal is visited too.
@@ -324,8 +326,8 @@ class Renderer {
     const WordRecord& b = at(i + 1);
     if (DoublesByItsForm(i)) return true;
     // A reflexive that took a case as its verb's object or recipient (தன்னை, தனக்கு) doubles it too.
-    if ((IsObjectPronoun(a.eword) || IsReflexivePronoun(a.eword)) && EndsInAccusativeOrDative(a.tword) &&
-        !b.tword.empty())
+    if ((IsObjectPronoun(context_.Words(), a.eword) || context_.Words().Is(a.eword, WordClass::Reflexive)) &&
+        EndsInAccusativeOrDative(a.tword) && !b.tword.empty())
       return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
@@ -397,8 +399,8 @@ class Renderer {
       return;
     }
     // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
-    const bool pronounCase = IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword);
-    if (a.tense == RowTense::NumberWord || (IsPossessive(a.eword) && !pronounCase)) return;
+    const bool pronounCase = IsObjectPronoun(context_.Words(), a.eword) && EndsInAccusativeOrDative(a.tword);
+    if (a.tense == RowTense::NumberWord || (IsPossessive(context_.Words(), a.eword) && !pronounCase)) return;
     // An indefinite pronoun ends in the doubt clitic ஓ, after which nothing doubles (யாரையோ
     // பார்த்தேன், எதையோ கொடுத்தான்).
     if (IsOneOf(a.eword, {"someone", "somebody", "something"})) return;

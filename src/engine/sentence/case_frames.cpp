@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "dictionary/dictionary_db.h"
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "platform/byte_text.h"
@@ -230,13 +231,14 @@ constexpr std::array<PredicateForms, 35> kPredicates = {{
 // The word phrase matching makes of "years old" and "year old".
 constexpr const char* kYearsOld = "yearsold";
 
-bool IsPresentCopula(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are"});
+bool IsPresentCopula(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Copula, "present");
 }
 
 // "be" in the present with a number of years old after it: he is ten years old, she is not five
 // years old. The past keeps the copula (அவன் பத்து வயதாக இருந்தான்), and so does a question.
-std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constituents& parts,
+std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                         const Constituents& parts,
                                          const std::vector<std::string>& sentenceWords, Mood mood) {
   // Words after the age belong to another clause that may share the subject (is seven years old
   // and goes to school), which needs the subject's own form: the copula stays.
@@ -266,7 +268,7 @@ std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constit
   for (const std::string& word : clause.verbGroup) {
     if (word == "not")
       clause.negated = true;
-    else if (IsPresentCopula(word))
+    else if (IsPresentCopula(lexicon, word))
       ++copulas;
     else
       return std::nullopt;
@@ -278,14 +280,15 @@ std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constit
 // "How old" asked of a subject with "be" in the present and nothing after it: how old is your
 // son, how old are you. The age is asked as a thing (உன் மகனுக்கு என்ன வயது?), never counted
 // (எத்தனை வயது reads as a number of ages); the past keeps the copula.
-std::optional<FramedClause> FindAgeQuestionFrame(const SentenceCall& call, const Constituents& parts,
+std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                                 const Constituents& parts,
                                                  const std::vector<std::string>& sentenceWords,
                                                  const std::string& whPhrase) {
   if (whPhrase != "howold" || call.SubClause != 0 || parts.RestCount > 0 || sentenceWords.size() < 2 ||
-      sentenceWords.front() != "howold" || !IsPresentCopula(sentenceWords[1]))
+      sentenceWords.front() != "howold" || !IsPresentCopula(lexicon, sentenceWords[1]))
     return std::nullopt;
   for (const std::string& word : WordsBetweenBlanks(parts.VerbPhrase))
-    if (!IsPresentCopula(word)) return std::nullopt;
+    if (!IsPresentCopula(lexicon, word)) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
   clause.thing = {"what"};
@@ -294,8 +297,9 @@ std::optional<FramedClause> FindAgeQuestionFrame(const SentenceCall& call, const
 }
 
 // The words a frame verb's group may hold besides the verb.
-bool FrameAuxiliary(const std::string& word) {
-  return IsOneOf(word, {"do", "does", "did", "will", "shall", "not"});
+bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, "future") ||
+         word == "not";
 }
 
 // The first looked-up row of this word that is a verb; -1 when there is none.
@@ -350,21 +354,26 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
 namespace {
 
 // The words that open a noun phrase of their own after a person: the thing told or asked.
-bool OpensAPhrase(const std::string& word) {
-  return IsOneOf(word, {"a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that",
-                        "these", "those", "some", "any", "every", "no"});
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Determiner);
+}
+
+// A pronoun in its object form that names a person (me, him, us, them, you; not "it").
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+  return pronoun && pronoun->rational;
 }
 
 // The person an addressee verb is said to: an object pronoun alone (told her the news, asked
 // me) or a phrase up to its first noun when that noun names a person (told her mother the news,
 // asked the teacher a question). Empty when the object names no person (told a story).
-std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector<std::string>& object) {
+std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall& call,
+                                     const std::vector<std::string>& object) {
   // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
-  if (object.empty() || IsOneOf(object.front(), {"anyone", "anybody", "someone", "somebody", "everyone",
-                                                 "everybody", "nobody", "no one"}))
-    return {};
-  if (IsOneOf(object.front(), {"me", "him", "us", "them", "you"}) ||
-      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(object[1]))))
+  if (object.empty() || lexicon.Is(object.front(), WordClass::IndefinitePerson)) return {};
+  // "her" before a noun is its possessive (told her mother the news).
+  if ((IsPersonPronoun(lexicon, object.front()) && object.front() != "her") ||
+      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
     return {object.front()};
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
@@ -376,8 +385,8 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
         pid = attrs.Number(r, kAttrPid);
         break;
       }
-    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(object[at]))) return {};
-    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(object[at])) {
+    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(lexicon, object[at]))) return {};
+    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(lexicon, object[at])) {
       if (nid >= Nid::NonHuman) return {};
       return {object.begin(), object.begin() + static_cast<std::ptrdiff_t>(at) + 1};
     }
@@ -389,12 +398,11 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
 // anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
 // its own, an adverb or a preposition (know her well); before any other word it is the
 // possessive (her address, her dress).
-bool IsPersonObject(const SentenceCall& call, const std::vector<std::string>& words, size_t at) {
+bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
+                    size_t at) {
   const std::string& word = words[at];
-  if (word != "her")
-    return IsOneOf(word, {"me", "him", "us", "them", "you", "everybody", "everyone", "somebody", "someone",
-                          "anybody", "anyone", "nobody"});
-  if (at + 1 == words.size() || OpensAPhrase(words[at + 1])) return true;
+  if (word != "her") return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
+  if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
     if (attrs.Text(r, kAttrWord) == words[at + 1])
@@ -410,8 +418,8 @@ bool KeepsAPersonObject(CaseFrame frame) {
 
 // A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
 // that the dictionary gives (யாரையும்).
-bool HasAnObjectForm(const std::string& person) {
-  return IsOneOf(person, {"me", "him", "her", "us", "them", "you", "everybody", "everyone"});
+bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
+  return IsPersonPronoun(lexicon, person) || person == "everybody" || person == "everyone";
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
@@ -438,12 +446,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
+  const Lexicon& lexicon = dictionary.WordLexicon();
   if (whQuestion && parts.SubjectCount > 0)
-    if (std::optional<FramedClause> age = FindAgeQuestionFrame(call, parts, sentenceWords, whPhrase))
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
       return age;
   const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
   if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
-  if (std::optional<FramedClause> age = FindAgeFrame(call, parts, sentenceWords, mood)) return age;
+  if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
   if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
@@ -452,7 +461,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   size_t verbAt = 0;
   // A question's opening auxiliary leads the group too (would like some tea).
   while (verbAt < group.size() &&
-         (FrameAuxiliary(group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
+         (FrameAuxiliary(lexicon, group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
     ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
   const int verbRow = VerbRowOf(call, group[verbAt]);
@@ -492,7 +501,8 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     // "oto" and "ofor" are the implied "to" and "for" of an indirect object (told oto her the news).
     const size_t start = !words.empty() && IsOneOf(words.front(), {"to", "oto", "ofor"}) ? 1 : 0;
     if (!inGroup && start == 0) return std::nullopt;
-    clause.addressee = AddresseeOf(call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
+    clause.addressee =
+        AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
     if (clause.addressee.empty()) return std::nullopt;
     const size_t taken = start + clause.addressee.size();
     clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
@@ -509,8 +519,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
   // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
-  if (verbAt + 1 < group.size() && IsPersonObject(call, group, verbAt + 1)) {
-    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(group[verbAt + 1])) return std::nullopt;
+  if (verbAt + 1 < group.size() && IsPersonObject(lexicon, call, group, verbAt + 1)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(lexicon, group[verbAt + 1]))
+      return std::nullopt;
     clause.personObject = true;
   }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
@@ -567,7 +578,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
   parts.RestCount = static_cast<int>(rest.size());
 }
 
-std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
+std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
+                          const FramedClause& clause) {
   // The place of a thing that is there keeps its own case (வீட்டில்).
   if (clause.frame == CaseFrame::Existential) return subjectWords;
   std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
@@ -582,11 +594,9 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
     words.push_back("price");
     return JoinWithBlanks(words);
   }
-  static const std::pair<const char*, const char*> kObjectForms[] = {
-      {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
   for (std::string& word : words)
-    for (const auto& [subject, object] : kObjectForms)
-      if (word == subject) word = object;
+    if (const WordClassEntry* subject = lexicon.Entry(word, WordClass::SubjectPronoun))
+      word = subject->object;
   // One has things with one (என்னிடம்) but people, as kin, to one (எனக்கு இரண்டு சகோதரர்கள்).
   const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
   const bool owner = clause.frame == CaseFrame::Possessor && !person;

@@ -22,22 +22,6 @@ long long WordIdOfCell(const std::string& cell) {
   return id;
 }
 
-bool IsArticle(const std::string& word) {
-  return word == "a" || word == "an" || word == "the";
-}
-
-// A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
-// second object of the verb before it.
-bool OpensAClause(const std::string& word) {
-  return IsOneOf(word, {"but", "because", "since", "so", "or", "if", "unless", "until", "till", "while",
-                        "then", "else", "otherwise", "hence", "therefore"});
-}
-
-bool IsPossessiveWord(const std::string& word) {
-  return word == "my" || word == "our" || word == "your" || word == "his" || word == "her" || word == "its" ||
-         word == "their";
-}
-
 class SlotScan {
  public:
   SlotScan(const Lexicon& lexicon, SentenceCall& call, std::vector<std::string>& words)
@@ -94,6 +78,15 @@ class SlotScan {
            N(r, kAttrOid) == Oid::Adjective;
   }
   Slot& Current() { return slots_.back(); }
+  bool IsArticle(const std::string& word) const { return lexicon_.Is(word, WordClass::Article); }
+  bool IsPossessiveWord(const std::string& word) const { return lexicon_.Is(word, WordClass::Possessive); }
+  // A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
+  // second object of the verb before it. "and" may join two objects and is asked on its own.
+  bool OpensAClause(const std::string& word) const {
+    return word != "and" &&
+           (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
+            lexicon_.Is(word, WordClass::ClauseAdverb));
+  }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
 
   void Scan();
