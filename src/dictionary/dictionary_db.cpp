@@ -107,6 +107,12 @@ void Dictionary::OpenDictionary() {
                                                 : rows.Error();
     return;
   }
+  std::optional<Lexicon> lexicon = ReadLexicon(*db, &error);
+  if (!lexicon) {
+    lastOpenError_ = db->LastFailureWasDamage() ? DamagedMessage() : error;
+    return;
+  }
+  lexicon_ = std::move(*lexicon);
   DictDb = std::move(db);
   Oid5Words.clear();
   for (; !rows.Eof(); rows.MoveNext()) Oid5Words += " " + rows.Field(0).AsText();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dictionary/dictionary_schema.h"
+#include "dictionary/lexicon.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
@@ -72,6 +73,9 @@ class Dictionary {
   int DictOpened = 0;
   // " he who " style list: every oid-5 eword with a blank in front, then one more blank.
   std::string Oid5Words;
+  // The word classes, verb traits and preposition endings, read when the file was opened (empty
+  // until then). Its address stays the same while the Dictionary lives.
+  const Lexicon& WordLexicon() const { return lexicon_; }
 
  private:
   static constexpr const char* kCheckMemoSection = "Dictionary";
@@ -83,6 +87,7 @@ class Dictionary {
   std::string whyReadOnly_;
   int busyTimeoutMs_ = SqlDatabase::kDefaultBusyTimeoutMs;
   SettingsStore* checkMemo_ = nullptr;
+  Lexicon lexicon_;
   std::string checkMemoApp_;
 };
 

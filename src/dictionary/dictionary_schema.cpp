@@ -46,6 +46,17 @@ const std::vector<TableSpec>& DictionaryTables() {
         Text("tword"), Number("wordid")}},
       // Verbs to examine again: a copy of verb rows.
       {"compverb", {Number("Wordid"), Text("tword"), Int("NoOfformat"), Int("Intrans"), Int("trans")}},
+      // The engine's lexicon (dictionary/lexicon.h), tables of their own after the tables above.
+      // wordclass: the closed word classes, one row per word and class.
+      {"wordclass",
+       {English("eword"), Text("class"), Text("tense"), Int("person"), Text("number"), Int("rational"),
+        Text("object"), Text("possessive"), Text("pronoun")}},
+      // verbtrait: what a verb of the shipped dictionary implies, by its word id.
+      {"verbtrait", {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied")}},
+      // prepending: the ending a preposition gives the noun before it, by the class of that noun.
+      {"prepending",
+       {English("eword"), Text("ending"), Text("person"), Text("living"), Text("thing"), Text("instrument"),
+        Text("follows"), Int("replaces")}},
   };
   return tables;
 }

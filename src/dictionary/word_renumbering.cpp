@@ -15,11 +15,8 @@ struct LinkTable {
   const char* table;
   const char* column;
 };
-constexpr LinkTable kLinkTables[] = {{"verb", "Wordid"},
-                                     {"verbold", "Wordid"},
-                                     {"compverb", "Wordid"},
-                                     {"resverb", "wordid"},
-                                     {"natverb", "wordid"}};
+constexpr LinkTable kLinkTables[] = {{"verb", "Wordid"},    {"verbold", "Wordid"}, {"compverb", "Wordid"},
+                                     {"resverb", "wordid"}, {"natverb", "wordid"}, {"verbtrait", "Wordid"}};
 
 std::string LinkProblem(SqlDatabase& db, const LinkTable& link) {
   const std::string column = link.column;

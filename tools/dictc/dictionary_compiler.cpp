@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "key_clashes.h"
+#include "lexicon_rows.h"
 #include "platform/byte_text.h"
 #include "platform/cp1252_codec.h"
 #include "platform/sql_database.h"
@@ -20,17 +21,30 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 const std::set<std::pair<std::string, std::string>>& TamilColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
-      {"word", "tword"},    {"ambigue", "tword"},  {"user", "tword"},    {"verb", "tword"},
-      {"verbold", "one"},   {"verbold", "two"},    {"verbold", "three"}, {"verbold", "four"},
-      {"verbold", "five"},  {"verbold", "inf"},    {"appint", "tword"},  {"prewithtam", "tphrase"},
-      {"verbnew", "tword"}, {"compverb", "tword"}, {"verball", "tword"}};
+      {"word", "tword"},        {"ambigue", "tword"},         {"user", "tword"},
+      {"verb", "tword"},        {"verbold", "one"},           {"verbold", "two"},
+      {"verbold", "three"},     {"verbold", "four"},          {"verbold", "five"},
+      {"verbold", "inf"},       {"appint", "tword"},          {"prewithtam", "tphrase"},
+      {"verbnew", "tword"},     {"compverb", "tword"},        {"verball", "tword"},
+      {"prepending", "ending"}, {"prepending", "person"},     {"prepending", "living"},
+      {"prepending", "thing"},  {"prepending", "instrument"}, {"prepending", "follows"}};
   return columns;
 }
 
-// Columns added at the end of a table after its rows were first written: a row may leave them
-// out, and then holds nothing there (a verb row without a frame has the plain frame).
+// Columns added at the end of a table after its rows were first written, and the cells a lexicon
+// row needs only for some words: a row may leave them out, and then holds nothing there (a verb
+// row without a frame has the plain frame, an article no person).
 const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
-  static const std::set<std::pair<std::string, std::string>> columns{{"verb", "frame"}};
+  static const std::set<std::pair<std::string, std::string>> columns{
+      {"verb", "frame"},           {"wordclass", "tense"},
+      {"wordclass", "person"},     {"wordclass", "number"},
+      {"wordclass", "rational"},   {"wordclass", "object"},
+      {"wordclass", "possessive"}, {"wordclass", "pronoun"},
+      {"verbtrait", "stative"},    {"verbtrait", "with"},
+      {"verbtrait", "implied"},    {"prepending", "ending"},
+      {"prepending", "person"},    {"prepending", "living"},
+      {"prepending", "thing"},     {"prepending", "instrument"},
+      {"prepending", "follows"},   {"prepending", "replaces"}};
   return columns;
 }
 
@@ -182,6 +196,10 @@ size_t LoadTable(SqlDatabase& db, const TableSpec& table, const std::filesystem:
     if (cells.size() != table.columns.size()) {
       fail(lineNo, "expected " + std::to_string(table.columns.size()) + " cells, found " +
                        std::to_string(cells.size()));
+      continue;
+    }
+    if (const std::string fault = LexiconRowFault(table.name, cells); !fault.empty()) {
+      fail(lineNo, fault);
       continue;
     }
     SqlParams row;

@@ -17,7 +17,9 @@ struct WordRow;
 class ClauseAnalyzer {
  public:
   ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
-      : context_(context), dictionary_(dictionary), host_(host) {}
+      : context_(context), dictionary_(dictionary), host_(host) {
+    context.UseLexicon(dictionary.WordLexicon());
+  }
 
   // ss: the constituent, lower-case English words separated by blanks; " do" is appended to a
   // bare modal, and on return ss holds the rebuilt text of the last clause part analysed.

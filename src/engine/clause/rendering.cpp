@@ -4,7 +4,6 @@
 
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
-#include "engine/clause/reflexive_words.h"
 #include "engine/clause/stop_doubling.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -79,8 +78,10 @@ int VowelBeforeLastLetter(const std::string& tword) {
 }
 
 // Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
-bool IsObjectPronoun(const std::string& word) {
-  return IsOneOf(word, {"me", "him", "her", "it", "us", "them", "you", "this", "that"});
+bool IsObjectPronoun(const Lexicon& lexicon, const std::string& word) {
+  if (lexicon.Is(word, WordClass::ObjectPronoun)) return true;
+  const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
+  return demonstrative && demonstrative->number == "singular";
 }
 
 // The pronoun's form ends in the accusative ai or the dative ku.
@@ -96,11 +97,21 @@ bool EndsInAaka(const std::string& tword) {
          VowelBeforeLastLetter(tword) == kVowelAa;
 }
 
+// The ending the preposition gives a noun of this class (its evid; a verb counts as a place).
+std::string EndingFor(const PrepositionEnding& ending, int nounClass, bool instrumentalVerb) {
+  if (instrumentalVerb && ending.instrument) return *ending.instrument;
+  const std::optional<std::string>* own = nounClass == Evid::HumanSingular ? &ending.person
+                                          : nounClass == Evid::HumanPlural ? &ending.living
+                                          : nounClass == Evid::Place       ? &ending.thing
+                                                                           : nullptr;
+  if (own && own->has_value() && !(*own)->empty()) return **own;
+  return ending.ending.value_or("");
+}
+
 // English prepositions whose record disappears once the previous word has taken the ending.
-bool IsRemovedPreposition(const std::string& word) {
-  return IsOneOf(word, {"with",   "of",     "to",      "by",    "oby",   "till", "in",   "since",
-                        "after",  "among",  "than",    "oto",   "ofor",  "for",  "at",   "beneath",
-                        "beyond", "within", "against", "about", "balso", "as",   "ohas", "oacc"});
+bool IsRemovedPreposition(const Lexicon& lexicon, const std::string& word) {
+  const PrepositionEnding* ending = lexicon.EndingOf(word);
+  return ending && ending->replaces;
 }
 
 // Plural pronouns carry the class of a plural (evid 1), which would give "by" the locative i l;
@@ -111,8 +122,8 @@ bool IsPluralAgentPronoun(const std::string& word) {
          word == kIvarkall.view();
 }
 
-bool IsPossessive(const std::string& word) {
-  return IsOneOf(word, {"my", "our", "ours", "your", "yours", "his", "her", "its", "their", "theirs"});
+bool IsPossessive(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::PossessivePronoun);
 }
 
 // Deletes one record; a list holding only its spare stays as it is.
@@ -148,8 +159,9 @@ class Renderer {
   int BaseClass(int i) {
     const WordRecord& previous = at(i - 1);
     int wordClass = previous.evid;
-    if (previous.vid > Vid::None) wordClass = 2;
-    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped) wordClass = 2;
+    if (previous.vid > Vid::None) wordClass = Evid::Place;
+    if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped)
+      wordClass = Evid::Place;
     return wordClass;
   }
 
@@ -179,8 +191,9 @@ class Renderer {
   // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
   // the ending), never a noun that merely ends in those letters.
   bool IsAdverbialAaka(const WordRecord& record) const {
-    return EndsInAaka(record.tword) && (record.oid == Oid::Adverb || record.pid == Pid::Preposition ||
-                                        record.nid == Nid::CaseMarked || IsObjectPronoun(record.eword));
+    return EndsInAaka(record.tword) &&
+           (record.oid == Oid::Adverb || record.pid == Pid::Preposition || record.nid == Nid::CaseMarked ||
+            IsObjectPronoun(context_.Words(), record.eword));
   }
 
   // First pass. A record that moves into the current position after a removal is visited too.
@@ -239,11 +252,14 @@ class Renderer {
           const bool hasNext = i < ub();
           if (at(i).eword == "of" && i < ub() - 1 &&
               IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
-            wordClass = 2;
+            wordClass = Evid::Place;
+          // "as" after a verb form or before an adjective compares (ஐப் போலவே), else it says
+          // the role (ஆக): the living class's ending of the lexicon.
           if (at(i).eword == "as") {
-            wordClass =
-                at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple ? 1 : 2;
-            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = 1;
+            wordClass = at(i - 1).tense >= RowTense::Past && at(i - 1).tense <= RowTense::PresentParticiple
+                            ? Evid::HumanPlural
+                            : Evid::Place;
+            if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = Evid::HumanPlural;
           }
           AttachTo(i, wordClass);
           if (coordinatedEndings_ > 0) {
@@ -252,7 +268,7 @@ class Renderer {
           }
         }
         lastPreposition_ = i;
-        if (IsRemovedPreposition(at(i).eword) && records_.Size() > 1) {
+        if (IsRemovedPreposition(context_.Words(), at(i).eword) && records_.Size() > 1) {
           RemoveWordRecord(records_, i);
           continue;
         }
@@ -310,8 +326,8 @@ class Renderer {
     const WordRecord& b = at(i + 1);
     if (DoublesByItsForm(i)) return true;
     // A reflexive that took a case as its verb's object or recipient (தன்னை, தனக்கு) doubles it too.
-    if ((IsObjectPronoun(a.eword) || IsReflexivePronoun(a.eword)) && EndsInAccusativeOrDative(a.tword) &&
-        !b.tword.empty())
+    if ((IsObjectPronoun(context_.Words(), a.eword) || context_.Words().Is(a.eword, WordClass::Reflexive)) &&
+        EndsInAccusativeOrDative(a.tword) && !b.tword.empty())
       return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
@@ -383,8 +399,8 @@ class Renderer {
       return;
     }
     // A possessive (her book) doubles nothing; her as the object (அவளைக் கேள்) does.
-    const bool pronounCase = IsObjectPronoun(a.eword) && EndsInAccusativeOrDative(a.tword);
-    if (a.tense == RowTense::NumberWord || (IsPossessive(a.eword) && !pronounCase)) return;
+    const bool pronounCase = IsObjectPronoun(context_.Words(), a.eword) && EndsInAccusativeOrDative(a.tword);
+    if (a.tense == RowTense::NumberWord || (IsPossessive(context_.Words(), a.eword) && !pronounCase)) return;
     // An indefinite pronoun ends in the doubt clitic ஓ, after which nothing doubles (யாரையோ
     // பார்த்தேன், எதையோ கொடுத்தான்).
     if (IsOneOf(a.eword, {"someone", "somebody", "something"})) return;
@@ -473,60 +489,15 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   };
   std::string result = toAlter;
 
-  if (e == "as") {
-    result = wordClass == 1 ? attach(kAiPoolavee.str()) : attach(kAaka.str());
-  } else if (e == "than") {
-    result = attach(kAivitta.str());
-  } else if (e == "among") {
-    result = attach(kUkkulllleeyee.str());
-  } else if (e == "like") {
-    result = attach(kAi.str());
-  } else if (e == "till") {
-    result = attach(kVarai.str());
-  } else if (IsOneOf(e, {"in", "on", "at"})) {
-    result = attach(kIl.str());
-  } else if (e == "by") {
+  if (const PrepositionEnding* ending = context.Words().EndingOf(e); ending && ending->ending) {
+    // An agent takes ஆல் like a person: a plural pronoun (which has the class of a plural) and,
+    // after "by", a demonstrative (அதால்).
     const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
-    result = wordClass == 0 || demonstrative || IsPluralAgentPronoun(toAlter) ? attach(kAal.str())
-                                                                              : attach(kIl.str());
-  } else if (e == "oby") {
-    result = wordClass == 0 || IsPluralAgentPronoun(toAlter) ? attach(kAal.str()) : attach(kIl.str());
-  } else if (e == "from") {
-    result = wordClass == 1 ? attach(kIttam.str()) : attach(kIl.str());
-  } else if (e == "balso") {
-    result = attach(kAakavum.str());
-  } else if (e == "with") {
-    result = context.Word.InstrumentalVerb ? attach(kAal.str()) : attach(kUttan.str());
-  } else if (e == "against") {
-    result = attach(kUkku.str()) + kBlankEtiraaka.str();
-  } else if (e == "for") {
-    result = wordClass == 1 || wordClass == 2 ? attach(kUkku.str()) : attach(kUkkaaka.str());
-  } else if (e == "ofor") {
-    result = attach(kUkku.str());
-  } else if (e == "ohas") {
-    result = attach(kIttam.str());  // the owner: என்னிடம் ஒரு கார் இருக்கிறது
-  } else if (e == "about") {
-    result = attach(kAipParrrri.str());
-  } else if (e == "of") {
-    result = wordClass == 1 || wordClass == 2 ? attach(kIn.str()) : attach(kUttaiya.str());
-  } else if (e == "to" || e == "oto") {
-    result = wordClass == 1 ? attach(kIttam.str()) : attach(kUkku.str());
-  } else if (IsOneOf(e, {"below", "under", "behind"})) {
-    if (wordClass == 2) result = attach(kIn.str());
-  } else if (e == "beyond") {
-    result = attach(kAiTaanntti.str());
-  } else if (e == "within") {
-    result = attach(kUkkull.str());
-  } else if (IsOneOf(e, {"pap000001", "pap000006", "pap000010", "before"})) {
-    result = attach(kUkku.str());
-  } else if (IsOneOf(e, {"pap000002", "pap000004", "pap000008", "pap000013"})) {
-    result = attach(kIn.str());
-  } else if (e == "since") {
-    result = attach(kIlirundtu.str());
-  } else if (e == "after") {
-    result = attach(kUkkupirraku.str());
-  } else if (e == "and") {
-    // nothing
+    const bool agent =
+        (e == "by" || e == "oby") && (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
+    const std::string chosen =
+        EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
+    if (!chosen.empty()) result = attach(chosen) + (ending->follows.empty() ? "" : " " + ending->follows);
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
     // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/clause/attribute_table.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/meaning_exchange.h"
@@ -219,6 +220,12 @@ struct TranslationContext {
   // sentence translator for pronoun reference; never reset.
   ReorderedWordCells ReorderedWords{};
 
+  // The word classes, verb traits and preposition endings of the dictionary the engine reads:
+  // the translators point it at their dictionary's lexicon when they are made; until then it is
+  // empty. Not state of a translation: no reset point touches it.
+  const Lexicon& Words() const { return lexicon_ ? *lexicon_ : EmptyLexicon(); }
+  void UseLexicon(const Lexicon& lexicon) { lexicon_ = &lexicon; }
+
   // Reset points of a translation, in the order in which they occur.
   void OnWindowLoad();
   void OnTranslateCommand();
@@ -232,6 +239,13 @@ struct TranslationContext {
   void OnSentenceEntry();
   void OnSentenceWordsStart(int subClause);
   void OnConstituentStart();
+
+ private:
+  static const Lexicon& EmptyLexicon() {
+    static const Lexicon empty;
+    return empty;
+  }
+  const Lexicon* lexicon_ = nullptr;
 };
 
 }  // namespace orunel

@@ -25,7 +25,9 @@ class WordTranslator final : public HeldWordReader {
  public:
   WordTranslator(TranslationContext& context, Dictionary& dictionary, ClauseHost& host,
                  ClauseWindowHost& window)
-      : context_(context), dictionary_(dictionary), host_(host), window_(window) {}
+      : context_(context), dictionary_(dictionary), host_(host), window_(window) {
+    context.UseLexicon(dictionary.WordLexicon());
+  }
 
   // s1: the word, or a "tmp"/"Temp" placeholder token; the word settled on is written back.
   // vTense: "verb" for the last word of the constituent, else "". Sufstr: the next word, "" for
@@ -43,15 +45,6 @@ class WordTranslator final : public HeldWordReader {
   // Held abbreviations and sub-sentences are read through reader (the sentence translator's held
   // texts, GetIntApp). Until one is set, a held abbreviation reads as nothing.
   void SetHeldTextReader(HeldTextReader& reader) { heldTexts_ = &reader; }
-
-  // Verbs after which "with" takes the instrumental case (word ids of the shipped dictionary).
-  static constexpr std::array<int, 15> kInstrumentalWordIds = {672,  1303, 1359, 1617, 1643, 1906, 2138, 2360,
-                                                               2921, 4113, 4987, 5111, 5374, 5774, 6039};
-  // Verbs of a state (know, like, want, have, ...) whose negated present is the state now
-  // (-villai), not a habit (-vatillai).
-  static constexpr std::array<int, 21> kStativeWordIds = {66,  204, 206, 207, 209, 211,   212,
-                                                          213, 214, 215, 219, 335, 389,   397,
-                                                          418, 419, 425, 573, 581, 61177, 61178};
 
  private:
   // Phases of con1 in the order they run (see word_translation.cpp).

@@ -35,11 +35,6 @@ bool LastsUpToNow(const std::string& held, int tenseCode) {
                {TenseCode::Perfect, TenseCode::PerfectContinuous, TenseCode::Passive(TenseCode::Perfect)});
 }
 
-// The words after which a noun reading stays: "it is a light", "this is my light".
-bool IsDeterminerWord(const std::string& word) {
-  return IsOneOf(word, {"a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that"});
-}
-
 }  // namespace
 
 void WordTranslator::ReadNextWordRow(WordCall& call) {
@@ -174,7 +169,8 @@ void WordTranslator::SetContextFlags(WordCall& call) {
 bool WordTranslator::IsBarePredicate(const WordCall& call) {
   if (!call.HasNext() || call.NextRow.vid != Vid::Copula) return false;
   const WordRecord* before = context_.WordRecords.LastAppended();
-  return !before || (!IsDeterminerWord(before->eword) && before->oid != Oid::Adjective);
+  return !before ||
+         (!context_.Words().Is(before->eword, WordClass::Determiner) && before->oid != Oid::Adjective);
 }
 
 std::optional<WordRow> WordTranslator::AdjectiveSense(const std::string& english) {
@@ -221,7 +217,7 @@ void WordTranslator::ChooseSense(WordCall& call) {
     const int minusOne = CountAmbigueRows(dictionary_, s1, -1);
     const int one = CountAmbigueRows(dictionary_, s1, 1);
     if (minusOne > 0 && one > 0)
-      SenseQuery(call, IsOneOf(context_.CurrentRecord.eword, {"a", "the", "an"}) ? -1 : 1);
+      SenseQuery(call, context_.Words().Is(context_.CurrentRecord.eword, WordClass::Article) ? -1 : 1);
   }
   if (call.s1 == "how" && (next.oid == Oid::Adjective || next.oid == Oid::Adverb)) SenseQuery(call, 0);
 }

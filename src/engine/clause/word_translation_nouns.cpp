@@ -3,7 +3,6 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/numeric_text.h"
-#include "engine/clause/reflexive_words.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
@@ -37,9 +36,9 @@ int ReflexiveOffset(const std::string& next) {
 
 // A possessive pronoun that ends the subject stands for the thing owned (mine is red): a thing,
 // whoever owns it.
-bool OwnedThingSubject(const WordCall& call) {
+bool OwnedThingSubject(const Lexicon& lexicon, const WordCall& call) {
   return call.part == Constituent::Subject && !call.HasNext() &&
-         IsOneOf(call.s1, {"mine", "ours", "yours", "his", "hers", "theirs"});
+         lexicon.Is(call.s1, WordClass::PossessivePronoun);
 }
 
 bool IsNounLike(const RowCodes& row) {
@@ -65,12 +64,14 @@ bool RefersToOwnSubject(const WordCall& call, int ownSubjectClass) {
 
 // The sense of a reflexive that is its verb's object: the stem that takes the accusative (என்னை,
 // நம்மை, உன்னை, தன்னை, தங்களை); nothing for any other word.
-std::optional<int> ObjectReflexiveSense(const std::string& word, const UserOptions& options) {
-  if (IsOneOf(word, {"myself", "himself", "herself", "itself"})) return 5;
-  if (IsOneOf(word, {"ourself", "ourselves"})) return options.OFPerP == 0 ? 5 : 6;
-  if (word == "yourself") return options.OYou == 0 ? 7 : 8;
-  if (IsOneOf(word, {"themself", "themselves"})) return 7;
-  return std::nullopt;
+std::optional<int> ObjectReflexiveSense(const Lexicon& lexicon, const std::string& word,
+                                        const UserOptions& options) {
+  const WordClassEntry* reflexive = lexicon.Entry(word, WordClass::Reflexive);
+  if (!reflexive) return std::nullopt;
+  const bool plural = reflexive->number == "plural";
+  if (reflexive->person == 2) return options.OYou == 0 ? 7 : 8;
+  if (reflexive->person == 1 && plural) return options.OFPerP == 0 ? 5 : 6;
+  return plural ? 7 : 5;
 }
 
 // The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
@@ -100,7 +101,7 @@ bool WordTranslator::ObjectInQuestionedSubject(const WordCall& call) const {
       !call.HasNext() || call.NextRow.vid <= Vid::None || call.NextRow.vid == Vid::Copula)
     return false;
   return call.WorkingRow.oid != Oid::PersonalPronoun ||
-         IsOneOf(call.s1, {"me", "us", "him", "her", "them", "you", "it"});
+         context_.Words().Is(call.s1, WordClass::ObjectPronoun);
 }
 
 bool WordTranslator::PronounStemInQuestionedSubject(const WordCall& call) const {
@@ -205,7 +206,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   }
 
   if (clause.ReflexiveObject && call.part != Constituent::Subject)
-    if (const std::optional<int> own = ObjectReflexiveSense(s1, options)) sense = own;
+    if (const std::optional<int> own = ObjectReflexiveSense(context_.Words(), s1, options)) sense = own;
 
   word.LastPronounSense = sense.value_or(0);
   if (clause.ThreeWordPattern) sense = 7;
@@ -215,7 +216,8 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
 
   // A possessive before "be", or standing as the subject, stands for the thing owned (அவனுடையது);
   // mine, yours, ours and theirs have that form already (என்னுடையது, never என்னுடையதுது).
-  const bool standsAlone = call.HasNext() ? next.vid >= Vid::Copula : OwnedThingSubject(call);
+  const bool standsAlone =
+      call.HasNext() ? next.vid >= Vid::Copula : OwnedThingSubject(context_.Words(), call);
   if (standsAlone && !call.NoPossessiveEnding &&
       IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) &&
       LastLetters(call.WorkingRow.tword, 1) != kTu.view())
@@ -274,7 +276,7 @@ void WordTranslator::NounPath(WordCall& call) {
       else if (row.nid < Nid::NonHuman && !(call.s1 == "all" && clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
       if (IsHumanGroupNoun(row)) word.PluralGender = 1;
-      if (OwnedThingSubject(call)) clause.SubjectClass = Nid::NonHuman;
+      if (OwnedThingSubject(context_.Words(), call)) clause.SubjectClass = Nid::NonHuman;
     } else {
       if (clause.SubjectClass <= SubjectClass::Unknown || row.nid > clause.SubjectClass)
         clause.SubjectClass = row.nid;
@@ -326,9 +328,11 @@ void WordTranslator::CommonTail(WordCall& call) {
     // verb ("meet you tomorrow": உன்னை நாளை, not the genitive உன்).
     // "you" and "it" are objects only in a statement whose subject is another person ("are you
     // there?" keeps நீ, "it is late" அது).
-    const bool objectForm = IsOneOf(call.s1, {"me", "us", "him", "her", "them"}) ||
-                            (IsOneOf(call.s1, {"you", "it"}) && clause.Mood == Mood::Statement &&
-                             clause.SubjectClass != call.WorkingRow.nid);
+    const Lexicon& lexicon = context_.Words();
+    const bool subjectToo = lexicon.Is(call.s1, WordClass::SubjectPronoun);
+    const bool objectForm =
+        lexicon.Is(call.s1, WordClass::ObjectPronoun) &&
+        (!subjectToo || (clause.Mood == Mood::Statement && clause.SubjectClass != call.WorkingRow.nid));
     const bool adverbBeforeVerb = call.part != Constituent::Subject && objectForm && next.vid == Vid::None &&
                                   next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
@@ -337,7 +341,7 @@ void WordTranslator::CommonTail(WordCall& call) {
           ((next.vid > Vid::None && next.vid != Vid::Copula) || adverbBeforeVerb)) {
         if (word.AndCase) {
           word.AndCase = false;
-        } else if (clause.ReflexiveObject || !IsReflexivePronoun(call.s1)) {
+        } else if (clause.ReflexiveObject || !context_.Words().Is(call.s1, WordClass::Reflexive)) {
           if (clause.CaseContext == CaseContext::None) {
             // "everybody" as an object takes the case and keeps its clitic after it: அனைவரையும்.
             const bool everyone = tamil == kAnaivar.view() || tamil == kOvvoruvar.view();
@@ -397,7 +401,7 @@ void WordTranslator::FinishResult(WordCall& call) {
     clause.SubjectClass = SubjectClass::Unknown;
     context_.Word.SubjectAnd = false;
   }
-  if (IsOneOf(call.s1, {"nobody", "nothing", "nowhere"})) clause.SubjectClass = SubjectClass::Nobody;
+  if (context_.Words().Is(call.s1, WordClass::Negative)) clause.SubjectClass = SubjectClass::Nobody;
   if (clause.SubjectClass == Nid::NonHuman) clause.WhatQuestion = false;
 }
 

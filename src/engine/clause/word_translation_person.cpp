@@ -253,10 +253,8 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
   }
   std::string natverbId = wordId;
   context_.Word.NatVerbFlag = NatVerb(dictionary_, natverbId);
-  const bool instrumental =
-      call.verbWordId > 0 && std::find(kInstrumentalWordIds.begin(), kInstrumentalWordIds.end(),
-                                       static_cast<int>(call.verbWordId)) != kInstrumentalWordIds.end();
-  context_.Word.InstrumentalVerb = instrumental;
+  context_.Word.InstrumentalVerb =
+      call.verbWordId > 0 && context_.Words().TraitsOf(call.verbWordId).instrument;
 }
 
 }  // namespace orunel

@@ -171,10 +171,10 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
     tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const bool presentCopula = tense == VerbTense::Present;
-  call.PresentNegation =
-      negated && tense == VerbTense::Present && call.Conti == 0 && call.Perfect == 0 && call.Voice == 0 &&
-      clause.ModalKind == ModalKind::None && !clause.MayModal && context_.Flags.ConditionalClause == 0 &&
-      std::find(kStativeWordIds.begin(), kStativeWordIds.end(), call.verbWordId) == kStativeWordIds.end();
+  call.PresentNegation = negated && tense == VerbTense::Present && call.Conti == 0 && call.Perfect == 0 &&
+                         call.Voice == 0 && clause.ModalKind == ModalKind::None && !clause.MayModal &&
+                         context_.Flags.ConditionalClause == 0 &&
+                         !context_.Words().TraitsOf(call.verbWordId).stative;
   if (negated)
     tense = tense < VerbTense::Future || call.Voice == 1 ? VerbTense::Negative : VerbTense::NegativeFuture;
   // The second modal code of the second kind is the obligation of the past ("had to").

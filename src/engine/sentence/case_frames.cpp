@@ -4,73 +4,241 @@
 #include <array>
 #include <charconv>
 
+#include "dictionary/dictionary_db.h"
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "platform/byte_text.h"
-#include "tamil/unicode_tamil.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {
 
-// The predicate of each frame by tense and polarity, as statement and as question (Unicode
-// Tamil; the thing is its subject, so it stays in the third person neuter whoever is speaking).
+// A predicate as glyph codes; one longer than a table word holds goes on in `more`.
+struct PredicateWord {
+  TamTableWord codes;
+  TamTableWord more{};
+  std::string str() const { return codes.str() + more.str(); }
+};
+
+// The predicate of each frame by tense and polarity, as statement and as question (the thing is
+// its subject, so it stays in the third person neuter whoever is speaking).
 struct PredicateForms {
   CaseFrame frame;
   FrameTense tense;
   bool negated;
-  const char* statement;
-  const char* question;
+  PredicateWord statement;
+  PredicateWord question;
 };
 
 constexpr std::array<PredicateForms, 35> kPredicates = {{
-    {CaseFrame::DativeNeed, FrameTense::Present, false, "தேவை", "தேவையா"},
-    {CaseFrame::DativeNeed, FrameTense::Present, true, "தேவை இல்லை", "தேவை இல்லையா"},
-    {CaseFrame::DativeNeed, FrameTense::Past, false, "தேவைப்பட்டது", "தேவைப்பட்டதா"},
-    {CaseFrame::DativeNeed, FrameTense::Past, true, "தேவைப்படவில்லை", "தேவைப்படவில்லையா"},
-    {CaseFrame::DativeNeed, FrameTense::Future, false, "தேவைப்படும்", "தேவைப்படுமா"},
-    {CaseFrame::DativeNeed, FrameTense::Future, true, "தேவைப்படாது", "தேவைப்படாதா"},
-    {CaseFrame::DativeWant, FrameTense::Present, false, "வேண்டும்", "வேண்டுமா"},
-    {CaseFrame::DativeWant, FrameTense::Present, true, "வேண்டாம்", "வேண்டாமா"},
-    {CaseFrame::DativeWant, FrameTense::Past, false, "வேண்டியிருந்தது", "வேண்டியிருந்ததா"},
-    {CaseFrame::DativeWant, FrameTense::Past, true, "வேண்டியிருக்கவில்லை", "வேண்டியிருக்கவில்லையா"},
-    {CaseFrame::DativeWant, FrameTense::Future, false, "வேண்டும்", "வேண்டுமா"},
-    {CaseFrame::DativeWant, FrameTense::Future, true, "வேண்டாம்", "வேண்டாமா"},
-    {CaseFrame::DativeLike, FrameTense::Present, false, "பிடிக்கும்", "பிடிக்குமா"},
-    {CaseFrame::DativeLike, FrameTense::Present, true, "பிடிக்காது", "பிடிக்காதா"},
-    {CaseFrame::DativeLike, FrameTense::Past, false, "பிடித்தது", "பிடித்ததா"},
-    {CaseFrame::DativeLike, FrameTense::Past, true, "பிடிக்கவில்லை", "பிடிக்கவில்லையா"},
-    {CaseFrame::DativeLike, FrameTense::Future, false, "பிடிக்கும்", "பிடிக்குமா"},
-    {CaseFrame::DativeLike, FrameTense::Future, true, "பிடிக்காது", "பிடிக்காதா"},
-    {CaseFrame::DativeKnow, FrameTense::Present, false, "தெரியும்", "தெரியுமா"},
-    {CaseFrame::DativeKnow, FrameTense::Present, true, "தெரியாது", "தெரியாதா"},
-    {CaseFrame::DativeKnow, FrameTense::Past, false, "தெரிந்திருந்தது", "தெரிந்திருந்ததா"},
-    {CaseFrame::DativeKnow, FrameTense::Past, true, "தெரியவில்லை", "தெரியவில்லையா"},
-    {CaseFrame::DativeKnow, FrameTense::Future, false, "தெரியும்", "தெரியுமா"},
-    {CaseFrame::DativeKnow, FrameTense::Future, true, "தெரியாது", "தெரியாதா"},
-    {CaseFrame::Possessor, FrameTense::Present, false, "இருக்கிறது", "இருக்கிறதா"},
-    {CaseFrame::Possessor, FrameTense::Present, true, "இல்லை", "இல்லையா"},
-    {CaseFrame::Possessor, FrameTense::Past, false, "இருந்தது", "இருந்ததா"},
-    {CaseFrame::Possessor, FrameTense::Past, true, "இருக்கவில்லை", "இருக்கவில்லையா"},
-    {CaseFrame::Possessor, FrameTense::Future, false, "இருக்கும்", "இருக்குமா"},
-    {CaseFrame::Possessor, FrameTense::Future, true, "இருக்காது", "இருக்காதா"},
-    {CaseFrame::Age, FrameTense::Present, false, "வயது", "வயதா"},
-    {CaseFrame::Age, FrameTense::Present, true, "வயது இல்லை", "வயது இல்லையா"},
+    // தேவை, தேவையா
+    {CaseFrame::DativeNeed,
+     FrameTense::Present,
+     false,
+     {{171, 238, 172, 245}},
+     {{171, 238, 172, 245, 242, 163}}},
+    // தேவை இல்லை, தேவை இல்லையா
+    {CaseFrame::DativeNeed,
+     FrameTense::Present,
+     true,
+     {{171, 238, 172, 245, 32, 222, 153, 172, 244}},
+     {{171, 238, 172, 245, 32, 222, 153, 172, 244, 242, 163}}},
+    // தேவைப்பட்டது, தேவைப்பட்டதா
+    {CaseFrame::DativeNeed,
+     FrameTense::Past,
+     false,
+     {{171, 238, 172, 245, 138, 240, 134, 236, 182}},
+     {{171, 238, 172, 245, 138, 240, 134, 236, 238, 163}}},
+    // தேவைப்படவில்லை, தேவைப்படவில்லையா
+    {CaseFrame::DativeNeed,
+     FrameTense::Past,
+     true,
+     {{171, 238, 172, 245, 138, 240, 236, 77, 153, 172, 244}},
+     {{171, 238, 172, 245, 138, 240, 236, 77, 153, 172, 244, 242, 163}}},
+    // தேவைப்படும், தேவைப்படுமா
+    {CaseFrame::DativeNeed,
+     FrameTense::Future,
+     false,
+     {{171, 238, 172, 245, 138, 240, 180, 139}},
+     {{171, 238, 172, 245, 138, 240, 180, 241, 163}}},
+    // தேவைப்படாது, தேவைப்படாதா
+    {CaseFrame::DativeNeed,
+     FrameTense::Future,
+     true,
+     {{171, 238, 172, 245, 138, 240, 236, 163, 182}},
+     {{171, 238, 172, 245, 138, 240, 236, 163, 238, 163}}},
+    // வேண்டும், வேண்டுமா
+    {CaseFrame::DativeWant,
+     FrameTense::Present,
+     false,
+     {{171, 245, 135, 180, 139}},
+     {{171, 245, 135, 180, 241, 163}}},
+    // வேண்டாம், வேண்டாமா
+    {CaseFrame::DativeWant,
+     FrameTense::Present,
+     true,
+     {{171, 245, 135, 236, 163, 139}},
+     {{171, 245, 135, 236, 163, 241, 163}}},
+    // வேண்டியிருந்தது, வேண்டியிருந்ததா
+    {CaseFrame::DativeWant,
+     FrameTense::Past,
+     false,
+     {{171, 245, 135, 174, 74, 188, 137, 238, 182}},
+     {{171, 245, 135, 174, 74, 188, 137, 238, 238, 163}}},
+    // வேண்டியிருக்கவில்லை, வேண்டியிருக்கவில்லையா
+    {CaseFrame::DativeWant,
+     FrameTense::Past,
+     true,
+     {{171, 245, 135, 174, 74, 188, 130, 232, 77, 153, 172, 244}},
+     {{171, 245, 135, 174, 74, 188, 130, 232, 77, 153, 172, 244, 242, 163}}},
+    // வேண்டும், வேண்டுமா
+    {CaseFrame::DativeWant,
+     FrameTense::Future,
+     false,
+     {{171, 245, 135, 180, 139}},
+     {{171, 245, 135, 180, 241, 163}}},
+    // வேண்டாம், வேண்டாமா
+    {CaseFrame::DativeWant,
+     FrameTense::Future,
+     true,
+     {{171, 245, 135, 236, 163, 139}},
+     {{171, 245, 135, 236, 163, 241, 163}}},
+    // பிடிக்கும், பிடிக்குமா
+    {CaseFrame::DativeLike,
+     FrameTense::Present,
+     false,
+     {{72, 174, 130, 176, 139}},
+     {{72, 174, 130, 176, 241, 163}}},
+    // பிடிக்காது, பிடிக்காதா
+    {CaseFrame::DativeLike,
+     FrameTense::Present,
+     true,
+     {{72, 174, 130, 232, 163, 182}},
+     {{72, 174, 130, 232, 163, 238, 163}}},
+    // பிடித்தது, பிடித்ததா
+    {CaseFrame::DativeLike,
+     FrameTense::Past,
+     false,
+     {{72, 174, 136, 238, 182}},
+     {{72, 174, 136, 238, 238, 163}}},
+    // பிடிக்கவில்லை, பிடிக்கவில்லையா
+    {CaseFrame::DativeLike,
+     FrameTense::Past,
+     true,
+     {{72, 174, 130, 232, 77, 153, 172, 244}},
+     {{72, 174, 130, 232, 77, 153, 172, 244, 242, 163}}},
+    // பிடிக்கும், பிடிக்குமா
+    {CaseFrame::DativeLike,
+     FrameTense::Future,
+     false,
+     {{72, 174, 130, 176, 139}},
+     {{72, 174, 130, 176, 241, 163}}},
+    // பிடிக்காது, பிடிக்காதா
+    {CaseFrame::DativeLike,
+     FrameTense::Future,
+     true,
+     {{72, 174, 130, 232, 163, 182}},
+     {{72, 174, 130, 232, 163, 238, 163}}},
+    // தெரியும், தெரியுமா
+    {CaseFrame::DativeKnow,
+     FrameTense::Present,
+     false,
+     {{170, 238, 75, 187, 139}},
+     {{170, 238, 75, 187, 241, 163}}},
+    // தெரியாது, தெரியாதா
+    {CaseFrame::DativeKnow,
+     FrameTense::Present,
+     true,
+     {{170, 238, 75, 242, 163, 182}},
+     {{170, 238, 75, 242, 163, 238, 163}}},
+    // தெரிந்திருந்தது, தெரிந்திருந்ததா
+    {CaseFrame::DativeKnow,
+     FrameTense::Past,
+     false,
+     {{170, 238, 75, 137, 70, 188, 137, 238, 182}},
+     {{170, 238, 75, 137, 70, 188, 137, 238, 238, 163}}},
+    // தெரியவில்லை, தெரியவில்லையா
+    {CaseFrame::DativeKnow,
+     FrameTense::Past,
+     true,
+     {{170, 238, 75, 242, 77, 153, 172, 244}},
+     {{170, 238, 75, 242, 77, 153, 172, 244, 242, 163}}},
+    // தெரியும், தெரியுமா
+    {CaseFrame::DativeKnow,
+     FrameTense::Future,
+     false,
+     {{170, 238, 75, 187, 139}},
+     {{170, 238, 75, 187, 241, 163}}},
+    // தெரியாது, தெரியாதா
+    {CaseFrame::DativeKnow,
+     FrameTense::Future,
+     true,
+     {{170, 238, 75, 242, 163, 182}},
+     {{170, 238, 75, 242, 163, 238, 163}}},
+    // இருக்கிறது, இருக்கிறதா
+    {CaseFrame::Possessor,
+     FrameTense::Present,
+     false,
+     {{222, 188, 130, 65, 248, 182}},
+     {{222, 188, 130, 65, 248, 238, 163}}},
+    // இல்லை, இல்லையா
+    {CaseFrame::Possessor,
+     FrameTense::Present,
+     true,
+     {{222, 153, 172, 244}},
+     {{222, 153, 172, 244, 242, 163}}},
+    // இருந்தது, இருந்ததா
+    {CaseFrame::Possessor,
+     FrameTense::Past,
+     false,
+     {{222, 188, 137, 238, 182}},
+     {{222, 188, 137, 238, 238, 163}}},
+    // இருக்கவில்லை, இருக்கவில்லையா
+    {CaseFrame::Possessor,
+     FrameTense::Past,
+     true,
+     {{222, 188, 130, 232, 77, 153, 172, 244}},
+     {{222, 188, 130, 232, 77, 153, 172, 244, 242, 163}}},
+    // இருக்கும், இருக்குமா
+    {CaseFrame::Possessor,
+     FrameTense::Future,
+     false,
+     {{222, 188, 130, 176, 139}},
+     {{222, 188, 130, 176, 241, 163}}},
+    // இருக்காது, இருக்காதா
+    {CaseFrame::Possessor,
+     FrameTense::Future,
+     true,
+     {{222, 188, 130, 232, 163, 182}},
+     {{222, 188, 130, 232, 163, 238, 163}}},
+    // வயது, வயதா
+    {CaseFrame::Age, FrameTense::Present, false, {{245, 242, 182}}, {{245, 242, 238, 163}}},
+    // வயது இல்லை, வயது இல்லையா
+    {CaseFrame::Age,
+     FrameTense::Present,
+     true,
+     {{245, 242, 182, 32, 222, 153, 172, 244}},
+     {{245, 242, 182, 32, 222, 153, 172, 244, 242, 163}}},
     // A price is stated with no verb; it is asked or denied with the verb, never here.
-    {CaseFrame::Price, FrameTense::Present, false, "", ""},
-    {CaseFrame::Price, FrameTense::Past, false, "", ""},
-    {CaseFrame::Price, FrameTense::Future, false, "ஆகும்", ""},
+    // -, -
+    {CaseFrame::Price, FrameTense::Present, false, {}, {}},
+    // -, -
+    {CaseFrame::Price, FrameTense::Past, false, {}, {}},
+    // ஆகும், -
+    {CaseFrame::Price, FrameTense::Future, false, {{221, 176, 139}}, {}},
 }};
 
 // The word phrase matching makes of "years old" and "year old".
 constexpr const char* kYearsOld = "yearsold";
 
-bool IsPresentCopula(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are"});
+bool IsPresentCopula(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Copula, "present");
 }
 
 // "be" in the present with a number of years old after it: he is ten years old, she is not five
 // years old. The past keeps the copula (அவன் பத்து வயதாக இருந்தான்), and so does a question.
-std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constituents& parts,
+std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                         const Constituents& parts,
                                          const std::vector<std::string>& sentenceWords, Mood mood) {
   // Words after the age belong to another clause that may share the subject (is seven years old
   // and goes to school), which needs the subject's own form: the copula stays.
@@ -100,7 +268,7 @@ std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constit
   for (const std::string& word : clause.verbGroup) {
     if (word == "not")
       clause.negated = true;
-    else if (IsPresentCopula(word))
+    else if (IsPresentCopula(lexicon, word))
       ++copulas;
     else
       return std::nullopt;
@@ -112,14 +280,15 @@ std::optional<FramedClause> FindAgeFrame(const SentenceCall& call, const Constit
 // "How old" asked of a subject with "be" in the present and nothing after it: how old is your
 // son, how old are you. The age is asked as a thing (உன் மகனுக்கு என்ன வயது?), never counted
 // (எத்தனை வயது reads as a number of ages); the past keeps the copula.
-std::optional<FramedClause> FindAgeQuestionFrame(const SentenceCall& call, const Constituents& parts,
+std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                                 const Constituents& parts,
                                                  const std::vector<std::string>& sentenceWords,
                                                  const std::string& whPhrase) {
   if (whPhrase != "howold" || call.SubClause != 0 || parts.RestCount > 0 || sentenceWords.size() < 2 ||
-      sentenceWords.front() != "howold" || !IsPresentCopula(sentenceWords[1]))
+      sentenceWords.front() != "howold" || !IsPresentCopula(lexicon, sentenceWords[1]))
     return std::nullopt;
   for (const std::string& word : WordsBetweenBlanks(parts.VerbPhrase))
-    if (!IsPresentCopula(word)) return std::nullopt;
+    if (!IsPresentCopula(lexicon, word)) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
   clause.thing = {"what"};
@@ -128,8 +297,9 @@ std::optional<FramedClause> FindAgeQuestionFrame(const SentenceCall& call, const
 }
 
 // The words a frame verb's group may hold besides the verb.
-bool FrameAuxiliary(const std::string& word) {
-  return IsOneOf(word, {"do", "does", "did", "will", "shall", "not"});
+bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, "future") ||
+         word == "not";
 }
 
 // The first looked-up row of this word that is a verb; -1 when there is none.
@@ -184,21 +354,26 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
 namespace {
 
 // The words that open a noun phrase of their own after a person: the thing told or asked.
-bool OpensAPhrase(const std::string& word) {
-  return IsOneOf(word, {"a", "an", "the", "my", "your", "his", "her", "its", "our", "their", "this", "that",
-                        "these", "those", "some", "any", "every", "no"});
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Determiner);
+}
+
+// A pronoun in its object form that names a person (me, him, us, them, you; not "it").
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+  return pronoun && pronoun->rational;
 }
 
 // The person an addressee verb is said to: an object pronoun alone (told her the news, asked
 // me) or a phrase up to its first noun when that noun names a person (told her mother the news,
 // asked the teacher a question). Empty when the object names no person (told a story).
-std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector<std::string>& object) {
+std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall& call,
+                                     const std::vector<std::string>& object) {
   // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
-  if (object.empty() || IsOneOf(object.front(), {"anyone", "anybody", "someone", "somebody", "everyone",
-                                                 "everybody", "nobody", "no one"}))
-    return {};
-  if (IsOneOf(object.front(), {"me", "him", "us", "them", "you"}) ||
-      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(object[1]))))
+  if (object.empty() || lexicon.Is(object.front(), WordClass::IndefinitePerson)) return {};
+  // "her" before a noun is its possessive (told her mother the news).
+  if ((IsPersonPronoun(lexicon, object.front()) && object.front() != "her") ||
+      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
     return {object.front()};
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
@@ -210,8 +385,8 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
         pid = attrs.Number(r, kAttrPid);
         break;
       }
-    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(object[at]))) return {};
-    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(object[at])) {
+    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(lexicon, object[at]))) return {};
+    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(lexicon, object[at])) {
       if (nid >= Nid::NonHuman) return {};
       return {object.begin(), object.begin() + static_cast<std::ptrdiff_t>(at) + 1};
     }
@@ -223,12 +398,11 @@ std::vector<std::string> AddresseeOf(const SentenceCall& call, const std::vector
 // anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
 // its own, an adverb or a preposition (know her well); before any other word it is the
 // possessive (her address, her dress).
-bool IsPersonObject(const SentenceCall& call, const std::vector<std::string>& words, size_t at) {
+bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
+                    size_t at) {
   const std::string& word = words[at];
-  if (word != "her")
-    return IsOneOf(word, {"me", "him", "us", "them", "you", "everybody", "everyone", "somebody", "someone",
-                          "anybody", "anyone", "nobody"});
-  if (at + 1 == words.size() || OpensAPhrase(words[at + 1])) return true;
+  if (word != "her") return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
+  if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
     if (attrs.Text(r, kAttrWord) == words[at + 1])
@@ -244,8 +418,8 @@ bool KeepsAPersonObject(CaseFrame frame) {
 
 // A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
 // that the dictionary gives (யாரையும்).
-bool HasAnObjectForm(const std::string& person) {
-  return IsOneOf(person, {"me", "him", "her", "us", "them", "you", "everybody", "everyone"});
+bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
+  return IsPersonPronoun(lexicon, person) || person == "everybody" || person == "everyone";
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
@@ -272,12 +446,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
+  const Lexicon& lexicon = dictionary.WordLexicon();
   if (whQuestion && parts.SubjectCount > 0)
-    if (std::optional<FramedClause> age = FindAgeQuestionFrame(call, parts, sentenceWords, whPhrase))
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
       return age;
   const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
   if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
-  if (std::optional<FramedClause> age = FindAgeFrame(call, parts, sentenceWords, mood)) return age;
+  if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
   if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
@@ -286,7 +461,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   size_t verbAt = 0;
   // A question's opening auxiliary leads the group too (would like some tea).
   while (verbAt < group.size() &&
-         (FrameAuxiliary(group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
+         (FrameAuxiliary(lexicon, group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
     ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
   const int verbRow = VerbRowOf(call, group[verbAt]);
@@ -326,7 +501,8 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     // "oto" and "ofor" are the implied "to" and "for" of an indirect object (told oto her the news).
     const size_t start = !words.empty() && IsOneOf(words.front(), {"to", "oto", "ofor"}) ? 1 : 0;
     if (!inGroup && start == 0) return std::nullopt;
-    clause.addressee = AddresseeOf(call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
+    clause.addressee =
+        AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
     if (clause.addressee.empty()) return std::nullopt;
     const size_t taken = start + clause.addressee.size();
     clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
@@ -343,8 +519,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
   // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
-  if (verbAt + 1 < group.size() && IsPersonObject(call, group, verbAt + 1)) {
-    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(group[verbAt + 1])) return std::nullopt;
+  if (verbAt + 1 < group.size() && IsPersonObject(lexicon, call, group, verbAt + 1)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(lexicon, group[verbAt + 1]))
+      return std::nullopt;
     clause.personObject = true;
   }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
@@ -401,7 +578,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
   parts.RestCount = static_cast<int>(rest.size());
 }
 
-std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause) {
+std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
+                          const FramedClause& clause) {
   // The place of a thing that is there keeps its own case (வீட்டில்).
   if (clause.frame == CaseFrame::Existential) return subjectWords;
   std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
@@ -416,11 +594,9 @@ std::string FramedSubject(const std::string& subjectWords, const FramedClause& c
     words.push_back("price");
     return JoinWithBlanks(words);
   }
-  static const std::pair<const char*, const char*> kObjectForms[] = {
-      {"i", "me"}, {"we", "us"}, {"he", "him"}, {"she", "her"}, {"they", "them"}};
   for (std::string& word : words)
-    for (const auto& [subject, object] : kObjectForms)
-      if (word == subject) word = object;
+    if (const WordClassEntry* subject = lexicon.Entry(word, WordClass::SubjectPronoun))
+      word = subject->object;
   // One has things with one (என்னிடம்) but people, as kin, to one (எனக்கு இரண்டு சகோதரர்கள்).
   const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
   const bool owner = clause.frame == CaseFrame::Possessor && !person;
@@ -443,20 +619,40 @@ std::string FramePredicate(const FramedClause& clause) {
     const bool past = clause.tense == FrameTense::Past;
     // Statement and question, present and past, by the thing: one man, one woman, people, things,
     // one person.
-    static const std::array<std::array<const char*, 4>, 5> kAgreeing = {{
-        {"இருக்கிறான்", "இருக்கிறானா", "இருந்தான்", "இருந்தானா"},
-        {"இருக்கிறாள்", "இருக்கிறாளா", "இருந்தாள்", "இருந்தாளா"},
-        {"இருக்கிறார்கள்", "இருக்கிறார்களா", "இருந்தார்கள்", "இருந்தார்களா"},
-        {"இருக்கின்றன", "இருக்கின்றனவா", "இருந்தன", "இருந்தனவா"},
-        {"இருக்கிறார்", "இருக்கிறாரா", "இருந்தார்", "இருந்தாரா"},
+    static constexpr std::array<std::array<PredicateWord, 4>, 5> kAgreeing = {{
+        // இருக்கிறான், இருக்கிறானா, இருந்தான், இருந்தானா
+        {{{{222, 188, 130, 65, 248, 163, 161}},
+          {{222, 188, 130, 65, 248, 163, 249, 163}},
+          {{222, 188, 137, 238, 163, 161}},
+          {{222, 188, 137, 238, 163, 249, 163}}}},
+        // இருக்கிறாள், இருக்கிறாளா, இருந்தாள், இருந்தாளா
+        {{{{222, 188, 130, 65, 248, 163, 156}},
+          {{222, 188, 130, 65, 248, 163, 247, 163}},
+          {{222, 188, 137, 238, 163, 156}},
+          {{222, 188, 137, 238, 163, 247, 163}}}},
+        // இருக்கிறார்கள், இருக்கிறார்களா, இருந்தார்கள், இருந்தார்களா
+        {{{{222, 188, 130, 65, 248, 163, 152, 232, 156}},
+          {{222, 188, 130, 65, 248, 163, 152, 232, 247, 163}},
+          {{222, 188, 137, 238, 163, 152, 232, 156}},
+          {{222, 188, 137, 238, 163, 152, 232, 247, 163}}}},
+        // இருக்கின்றன, இருக்கின்றனவா, இருந்தன, இருந்தனவா
+        {{{{222, 188, 130, 65, 161, 248, 249}},
+          {{222, 188, 130, 65, 161, 248, 249, 245, 163}},
+          {{222, 188, 137, 238, 249}},
+          {{222, 188, 137, 238, 249, 245, 163}}}},
+        // இருக்கிறார், இருக்கிறாரா, இருந்தார், இருந்தாரா
+        {{{{222, 188, 130, 65, 248, 163, 152}},
+          {{222, 188, 130, 65, 248, 163, 243, 163}},
+          {{222, 188, 137, 238, 163, 152}},
+          {{222, 188, 137, 238, 163, 243, 163}}}},
     }};
     const size_t kind = static_cast<size_t>(clause.thingNumber) - 1;
     const size_t form = (past ? 2 : 0) + (clause.question ? 1 : 0);
-    return UnicodeToTam(kAgreeing[kind][form]).value_or("");
+    return kAgreeing[kind][form].str();
   }
   for (const PredicateForms& forms : kPredicates)
     if (forms.frame == frame && forms.tense == clause.tense && forms.negated == clause.negated)
-      return UnicodeToTam(clause.question ? forms.question : forms.statement).value_or("");
+      return (clause.question ? forms.question : forms.statement).str();
   return "";
 }
 

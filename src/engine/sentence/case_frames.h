@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
@@ -97,7 +98,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
 // The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in
 // its object form, followed by the dative "ofor" or the owner's "ohas"; then a person known or
 // liked with the object case "oacc" (எனக்கு அவளை).
-std::string FramedSubject(const std::string& subjectWords, const FramedClause& clause);
+std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
+                          const FramedClause& clause);
 
 // The Tamil predicate of the clause (TAM text), with the question's -ஆ.
 std::string FramePredicate(const FramedClause& clause);

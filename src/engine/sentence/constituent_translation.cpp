@@ -16,6 +16,11 @@ namespace orunel {
 using namespace tam_words;
 
 namespace {
+
+bool IsPluralDemonstrative(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
+  return demonstrative && demonstrative->number == "plural";
+}
 // The Tamil this file writes.
 constexpr TamTableWord kAtuBlank{220, 182, 32};  // "அது "
 
@@ -39,10 +44,10 @@ int NumberOrZero(const std::string& text) {
 
 // Takes the time adverbs that open text ("yesterday happened") off it and returns them, each
 // followed by a blank: a question word goes after them (நேற்று என்ன நடந்தது).
-std::string TakeLeadingTimeAdverbs(std::string& text) {
+std::string TakeLeadingTimeAdverbs(const Lexicon& lexicon, std::string& text) {
   std::string when;
   std::vector<std::string> words = WordsOf(TrimmedBlanks(text));
-  while (!words.empty() && IsOneOf(words.front(), {"now", "today", "tomorrow", "yesterday", "tonight"})) {
+  while (!words.empty() && lexicon.Is(words.front(), WordClass::TimeAdverb)) {
     when += words.front() + " ";
     words.erase(words.begin());
   }
@@ -64,7 +69,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, Constitue
     std::string text = Analyse(work, part, memory);
     if (clause.LeadingWhCount > 0) QuestionPhrases(work, part, text);
     PronounReference(work, text);
-    if (frame && part == Constituent::Subject) text = FramedSubject(text, *frame);
+    if (frame && part == Constituent::Subject) text = FramedSubject(context_.Words(), text, *frame);
     if (frame && part == Constituent::VerbGroup)
       FramePredicateRecord(work);
     else if (frame && part == Constituent::Subject)
@@ -166,11 +171,11 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
   if (!TrimmedBlanks(wh).empty()) {
     if (wh != "how") wh = Conbase(wh, 0, true);
     // A time adverb goes before the question word (விஜய் இப்போது எங்கே இருக்கிறான்?).
-    const std::string when = TakeLeadingTimeAdverbs(text);
+    const std::string when = TakeLeadingTimeAdverbs(context_.Words(), text);
     text = tail + " " + when + wh + " " + text;
     wh.clear();
   } else if (!work.askedSubjectText.empty()) {
-    const std::string when = TakeLeadingTimeAdverbs(text);
+    const std::string when = TakeLeadingTimeAdverbs(context_.Words(), text);
     text = tail + " " + when + work.askedSubjectText + " " + text;
   } else {
     text = tail + " " + text;
@@ -201,7 +206,7 @@ void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
       state = 3;
     else if (subject == "they")
       state = -1;
-    else if (IsOneOf(subject, {"these", "those"}))
+    else if (IsPluralDemonstrative(context_.Words(), subject))
       state = 5;
     if (state != 0) {
       text.clear();

@@ -9,7 +9,9 @@ namespace {
 
 class ExistentialCut {
  public:
-  ExistentialCut(const SentenceCall& call, const std::vector<std::string>& sentenceWords) : call_(call) {
+  ExistentialCut(const Lexicon& lexicon, const SentenceCall& call,
+                 const std::vector<std::string>& sentenceWords)
+      : lexicon_(lexicon), call_(call) {
     for (const std::string& word : sentenceWords)
       if (!word.empty()) words_.push_back(word);
   }
@@ -29,6 +31,12 @@ class ExistentialCut {
   bool OpensAClause(size_t i) const;
   bool IsVerb(const std::string& word) const;
 
+  // A form of "be" with a tense: is, are, was, were.
+  bool IsFiniteBe(const std::string& word) const {
+    return lexicon_.Is(word, WordClass::Copula, "present") || lexicon_.Is(word, WordClass::Copula, "past");
+  }
+
+  const Lexicon& lexicon_;
   const SentenceCall& call_;
   std::vector<std::string> words_;
   FramedClause clause_;
@@ -63,7 +71,7 @@ bool ExistentialCut::ReadOpening() {
 // the predicate states (வகுப்பில் எத்தனை பையன்கள் இருக்கிறார்கள்?).
 bool ExistentialCut::ReadHowMany() {
   size_t be = 1;
-  while (be < words_.size() && !IsOneOf(words_[be], {"is", "are", "was", "were"})) ++be;
+  while (be < words_.size() && !IsFiniteBe(words_[be])) ++be;
   if (be < 2 || !At(be + 1, "there") || !ReadBe(be)) return false;
   if (clause_.negated) return false;
   clause_.thing.assign(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(be));
@@ -76,11 +84,11 @@ bool ExistentialCut::ReadHowMany() {
 bool ExistentialCut::ReadBe(size_t at) {
   if (at >= words_.size()) return false;
   const std::string& be = words_[at];
-  if (IsOneOf(be, {"is", "are"}))
+  if (lexicon_.Is(be, WordClass::Copula, "present"))
     clause_.tense = FrameTense::Present;
-  else if (IsOneOf(be, {"was", "were"}))
+  else if (lexicon_.Is(be, WordClass::Copula, "past"))
     clause_.tense = FrameTense::Past;
-  else if (IsOneOf(be, {"will", "shall"}))
+  else if (lexicon_.Is(be, WordClass::Modal, "future"))
     clause_.tense = FrameTense::Future;
   else
     return false;
@@ -122,7 +130,7 @@ bool ExistentialCut::SplitThingAndPlace() {
       continue;
     }
     // Nothing and nobody are there: the predicate is negative (எதுவும் இல்லை, யாரும் இல்லை).
-    if (clause_.thing.empty() && IsOneOf(word, {"nothing", "nobody"})) clause_.negated = true;
+    if (clause_.thing.empty() && lexicon_.Is(word, WordClass::Negative)) clause_.negated = true;
     clause_.thing.push_back(word);
     const int r = call_.RowOf(word);
     if (r >= 0 && call_.WordAttributes.Number(r, kAttrNid) > Nid::None) headSeen = true;
@@ -164,9 +172,9 @@ bool ExistentialCut::IsVerb(const std::string& word) const {
 
 }  // namespace
 
-std::optional<FramedClause> FindExistential(const SentenceCall& call,
+std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const SentenceCall& call,
                                             const std::vector<std::string>& sentenceWords) {
-  return ExistentialCut(call, sentenceWords).Run();
+  return ExistentialCut(lexicon, call, sentenceWords).Run();
 }
 
 Constituents ExistentialParts(const FramedClause& clause) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
@@ -18,7 +19,7 @@ namespace orunel {
 // words after them are a thing
 // and, after it, a place or time: no verb, "to" or relative word among them. Nothing otherwise
 // (he lives there, was she there, there is a man waiting).
-std::optional<FramedClause> FindExistential(const SentenceCall& call,
+std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const SentenceCall& call,
                                             const std::vector<std::string>& sentenceWords);
 
 // The constituents of the clause: the place or time where the subject was, "be" as the verb group

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <string_view>
 
 #include "dictionary/word_codes.h"
@@ -12,39 +13,23 @@
 namespace orunel {
 namespace {
 
-struct ImpliedPreposition {
-  std::string_view preposition;
-  std::array<std::string_view, 7> wordIds;  // unused entries are empty
-};
-
-// Word ids of verbs in the shipped dictionary, by the preposition they imply.
-constexpr std::array<ImpliedPreposition, 4> kImpliedPrepositions = {{
-    {"to", {"6", "3", "55673", "603", "4626", "3013", ""}},
-    {"in", {"1060", "4814", "2118", "", "", "", ""}},
-    {"ofor", {"3296", "2549", "3218", "2369", "2328", "3267", "241"}},
-    {"as", {"497", "", "", "", "", "", ""}},
-}};
-
-bool IsArticle(const std::string& word) {
-  return word == "a" || word == "an" || word == "the";
-}
-
-// A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
-// second object of the verb before it.
-bool OpensAClause(const std::string& word) {
-  return IsOneOf(word, {"but", "because", "since", "so", "or", "if", "unless", "until", "till", "while",
-                        "then", "else", "otherwise", "hence", "therefore"});
-}
-
-bool IsPossessiveWord(const std::string& word) {
-  return word == "my" || word == "our" || word == "your" || word == "his" || word == "her" || word == "its" ||
-         word == "their";
+// The word id a wordid cell holds as written ("6", never " 6" or "06"); 0 for none.
+long long WordIdOfCell(const std::string& cell) {
+  long long id = 0;
+  const auto parsed = std::from_chars(cell.data(), cell.data() + cell.size(), id);
+  if (parsed.ec != std::errc() || parsed.ptr != cell.data() + cell.size() || std::to_string(id) != cell)
+    return 0;
+  return id;
 }
 
 class SlotScan {
  public:
-  SlotScan(SentenceCall& call, std::vector<std::string>& words)
-      : call_(call), attrs_(call.WordAttributes), words_(words), filledRows_(call.WordRowCount) {}
+  SlotScan(const Lexicon& lexicon, SentenceCall& call, std::vector<std::string>& words)
+      : lexicon_(lexicon),
+        call_(call),
+        attrs_(call.WordAttributes),
+        words_(words),
+        filledRows_(call.WordRowCount) {}
 
   void Run() {
     Scan();
@@ -93,6 +78,15 @@ class SlotScan {
            N(r, kAttrOid) == Oid::Adjective;
   }
   Slot& Current() { return slots_.back(); }
+  bool IsArticle(const std::string& word) const { return lexicon_.Is(word, WordClass::Article); }
+  bool IsPossessiveWord(const std::string& word) const { return lexicon_.Is(word, WordClass::Possessive); }
+  // A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
+  // second object of the verb before it. "and" may join two objects and is asked on its own.
+  bool OpensAClause(const std::string& word) const {
+    return word != "and" &&
+           (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
+            lexicon_.Is(word, WordClass::ClauseAdverb));
+  }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
 
   void Scan();
@@ -101,6 +95,7 @@ class SlotScan {
   void Insert();
   void InsertRowAfter(int v, const std::string& preposition, size_t slotIndex);
 
+  const Lexicon& lexicon_;
   SentenceCall& call_;
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
@@ -198,7 +193,7 @@ void SlotScan::Insert() {
                 N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 ||
                 N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || next == "and";
     }
-    if (!blocked) preposition = ExpectedPreposition(attrs_.Text(v, kAttrWordid), next);
+    if (!blocked) preposition = ExpectedPreposition(lexicon_, attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = "oto";
     if (!preposition.empty()) InsertRowAfter(v, preposition, s);
   }
@@ -231,18 +226,22 @@ void SlotScan::InsertRowAfter(int v, const std::string& preposition, size_t slot
 
 }  // namespace
 
-std::string ExpectedPreposition(const std::string& code, const std::string& nextWord) {
+std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code,
+                                const std::string& nextWord) {
   if (nextWord.empty() || nextWord == "there" || nextWord == "here") return "";
-  std::string result;
-  for (const ImpliedPreposition& entry : kImpliedPrepositions)
-    for (std::string_view id : entry.wordIds)
-      if (!id.empty() && code == id) result = entry.preposition;
+  const long long wordid = WordIdOfCell(code);
+  if (wordid <= 0) return "";
+  std::string result = lexicon.TraitsOf(wordid).implied;
+  // An implied "for" is the dative of the one waited or asked for, not the benefactive of a
+  // written "for": it travels as the mark ofor.
+  if (result == "for") result = "ofor";
   if (result.empty() || LowerAscii(nextWord) == LowerAscii(result)) return "";
   return result;
 }
 
-void InsertImpliedPrepositions(SentenceCall& call, std::vector<std::string>& sentenceWords) {
-  SlotScan(call, sentenceWords).Run();
+void InsertImpliedPrepositions(const Lexicon& lexicon, SentenceCall& call,
+                               std::vector<std::string>& sentenceWords) {
+  SlotScan(lexicon, call, sentenceWords).Run();
 }
 
 }  // namespace orunel

@@ -6,19 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
 
 // The preposition that the verb with word id `code` (the wordid cell as text) implies before
-// nextWord: "to", "in", "as", "ofor" or "". Nothing before "there", "here" or at the end of the
-// sentence, nor when nextWord is that preposition already. The word ids are those of the
-// shipped dictionary.
-std::string ExpectedPreposition(const std::string& code, const std::string& nextWord);
+// nextWord, as its trait in the lexicon says: "to", "in", "as", "ofor" (the implied "for") or "".
+// Nothing before "there", "here" or at the end of the sentence, nor when nextWord is that
+// preposition already.
+std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code, const std::string& nextWord);
 
 // Scans the words for verb slots, marks verbs with two objects ("oto" goes after them), and
 // inserts the prepositions into call.WordAttributes, call.VerbNounFlags and sentenceWords. On
 // return call.WordRowCount is the number of words.
-void InsertImpliedPrepositions(SentenceCall& call, std::vector<std::string>& sentenceWords);
+void InsertImpliedPrepositions(const Lexicon& lexicon, SentenceCall& call,
+                               std::vector<std::string>& sentenceWords);
 
 }  // namespace orunel

@@ -70,6 +70,14 @@ class MoodPhase {
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
   TranslationContext& context_;
+
+  // I, me, we, us: "let" before them asks the speaker's leave (let us go), else another's.
+  bool IsFirstPerson(const std::string& word) const {
+    const Lexicon& lexicon = context_.Words();
+    const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::SubjectPronoun);
+    if (!pronoun) pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+    return pronoun && pronoun->person == 1;
+  }
   MoodResult result_;
 };
 
@@ -113,12 +121,12 @@ void MoodPhase::SetMood() {
   const bool unfilled =
       Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
   const int vid = N(k, kAttrVid);
-  if (IsOneOf(w, {"do", "did", "does"}) || unfilled || vid == Vid::Copula ||
+  if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
       (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     clause.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let") {
-    clause.Mood = IsOneOf(W(k + 1), {"i", "me", "we", "us"}) ? Mood::LetUs : Mood::LetOther;
+    clause.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;
   } else if (call_.SubClause == 0) {
     clause.Mood = Mood::Statement;
   }
@@ -171,7 +179,7 @@ void MoodPhase::SecondRetagging() {
     const int tense = N(i, kAttrTense);
     if (N(i, kAttrNid) != Nid::NonHuman || (tense != RowTense::Past && tense != RowTense::PastParticiple))
       continue;
-    if (i > 0 && IsOneOf(W(i - 1), {"a", "an", "the"})) continue;
+    if (i > 0 && context_.Words().Is(W(i - 1), WordClass::Article)) continue;
     attrs_.Set(i, kAttrNid, "1");
   }
 }

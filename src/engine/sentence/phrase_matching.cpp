@@ -20,11 +20,6 @@ constexpr const char* kPastNegatedAbilityId = "BY was not";
 // The ability phrase's "BY" as the word lookup leaves it.
 constexpr const char* kLookedUpAbilityWord = "oby";
 
-bool IsReflexive(const std::string& word) {
-  return IsOneOf(word,
-                 {"yourself", "himself", "herself", "itself", "themself", "theirself", "myself", "ourself"});
-}
-
 bool IsPrepositionBeforeReflexive(const std::string& word) {
   return IsOneOf(word, {"with",    "of",     "to",     "by",      "oby",   "till",  "in", "since",
                         "after",   "among",  "than",   "oto",     "ofor",  "for",   "at", "below",
@@ -73,7 +68,9 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   } while (p <= static_cast<int>(words.size()) - 1 - k && count > 0);
 
   // A reflexive after a preposition stays as it is.
-  if (p > 0 && IsReflexive(longest) && IsPrepositionBeforeReflexive(word(p - 1))) longest.clear();
+  if (p > 0 && context_.Words().Is(longest, WordClass::Reflexive) &&
+      IsPrepositionBeforeReflexive(word(p - 1)))
+    longest.clear();
   if (TrimmedBlanks(longest).empty()) return 1;
   if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;
 

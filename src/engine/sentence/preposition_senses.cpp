@@ -6,24 +6,14 @@
 namespace orunel {
 namespace {
 
-bool IsDeterminer(const std::string& word) {
-  return IsOneOf(word, {"the", "a", "an", "this", "that", "my", "your", "his", "her", "its", "our", "their"});
-}
-
-// "by the time", "by the end of May", "by the way": a deadline or a manner, never a place.
-bool IsTimeOrManner(const std::string& word) {
-  return IsOneOf(word, {"time", "end", "way", "morning", "afternoon", "evening", "night", "weekend", "day",
-                        "week", "month", "year", "hour", "minute", "noon"});
-}
-
 class BySense {
  public:
-  BySense(SentenceCall& call, std::vector<std::string>& words)
-      : attrs_(call.WordAttributes), words_(words), rows_(call.WordRowCount) {}
+  BySense(const Lexicon& lexicon, SentenceCall& call, std::vector<std::string>& words)
+      : lexicon_(lexicon), attrs_(call.WordAttributes), words_(words), rows_(call.WordRowCount) {}
 
   void Run() {
     for (int r = 0; r + 1 < rows_; ++r) {
-      if (!IsOneOf(W(r), {"by", "oby"}) || !IsDeterminer(W(r + 1))) continue;
+      if (!IsOneOf(W(r), {"by", "oby"}) || !lexicon_.Is(W(r + 1), WordClass::Determiner)) continue;
       if (AfterPassiveVerb(r) || !PlaceHead(r + 2)) continue;
       attrs_.Set(r, kAttrWord, "beside");
       if (r < static_cast<int>(words_.size())) words_[static_cast<size_t>(r)] = "beside";
@@ -50,7 +40,7 @@ class BySense {
       break;
     }
     return head >= 0 && N(head, kAttrEvid) == Evid::Place && N(head, kAttrNid) == Nid::NonHuman &&
-           !IsTimeOrManner(W(head));
+           !lexicon_.Is(W(head), WordClass::TimeNoun);  // by the time, by the way: no place
   }
 
   // The verb nearest before row r is a past participle after a form of "be": the agent's "by".
@@ -63,6 +53,7 @@ class BySense {
     return false;
   }
 
+  const Lexicon& lexicon_;
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
   const int rows_;
@@ -70,8 +61,9 @@ class BySense {
 
 }  // namespace
 
-void ChoosePrepositionSenses(SentenceCall& call, std::vector<std::string>& sentenceWords) {
-  BySense(call, sentenceWords).Run();
+void ChoosePrepositionSenses(const Lexicon& lexicon, SentenceCall& call,
+                             std::vector<std::string>& sentenceWords) {
+  BySense(lexicon, call, sentenceWords).Run();
 }
 
 }  // namespace orunel

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
 
 // Works on call.WordAttributes rows 0 to WordRowCount - 1 and the same words of sentenceWords.
-void ChoosePrepositionSenses(SentenceCall& call, std::vector<std::string>& sentenceWords);
+void ChoosePrepositionSenses(const Lexicon& lexicon, SentenceCall& call,
+                             std::vector<std::string>& sentenceWords);
 
 }  // namespace orunel

@@ -72,8 +72,8 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
   PutAdverbBeforePredicate(call, words);
   MoodResult mood = FindMood(call, words, context);
-  InsertImpliedPrepositions(call, words);
-  ChoosePrepositionSenses(call, words);
+  InsertImpliedPrepositions(env.context.Words(), call, words);
+  ChoosePrepositionSenses(context.Words(), call, words);
   const bool whQuestion = context.Clause.LeadingWhCount > 0 || !mood.WhPhrase.empty();
 
   if (env.givenCut) {
@@ -108,7 +108,8 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   Constituents parts = CutConstituents(call, words, mood, context);
   MarkReflexivePronouns(call, parts, context.Clause);
   const bool countAsked = !words.empty() && words.front() == "howmany";
-  if (const auto existential = whQuestion && !countAsked ? std::nullopt : FindExistential(call, words)) {
+  if (const auto existential =
+          whQuestion && !countAsked ? std::nullopt : FindExistential(context.Words(), call, words)) {
     parts = ExistentialParts(*existential);
     // The cut may have taken "is there" for a statement: the question is asked all the same.
     if (existential->question) context.Clause.Mood = Mood::AuxQuestion;

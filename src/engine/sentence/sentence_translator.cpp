@@ -17,10 +17,6 @@
 namespace orunel {
 namespace {
 
-bool IsPersonalPronoun(const std::string& word) {
-  return IsOneOf(word, {"he", "she", "it", "i", "we", "you", "they"});
-}
-
 // The span from the first occurrence of open to the last (or, with toNext, the next) occurrence
 // of close after it; empty when there is none.
 std::string SpanOf(const std::string& text, char open, char close, bool toNext) {
@@ -154,7 +150,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
     return false;
   }
   words = SplitAtBlanks(Sentence);
-  if (words.size() >= 3 && words[0] == "no" && !IsPersonalPronoun(words[1])) {
+  if (words.size() >= 3 && words[0] == "no" && !context_.Words().Is(words[1], WordClass::SubjectPronoun)) {
     words[0] = "which and";
     call.NoNegation = true;
     Sentence = JoinWithBlanks(words);

@@ -8,6 +8,7 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
 #include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 
@@ -80,12 +81,12 @@ inline const std::string kClauseNatverb = "wordid\n20\n";
 class ClauseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture_ = std::make_unique<FixtureDictionary>(
-        "clause", std::map<std::string, std::string>{{"word", kClauseWords},
-                                                     {"ambigue", kClauseAmbigue},
-                                                     {"user", kClauseUser},
-                                                     {"resverb", kClauseResverb},
-                                                     {"natverb", kClauseNatverb}});
+    fixture_ =
+        std::make_unique<FixtureDictionary>("clause", WithShippedLexicon({{"word", kClauseWords},
+                                                                          {"ambigue", kClauseAmbigue},
+                                                                          {"user", kClauseUser},
+                                                                          {"resverb", kClauseResverb},
+                                                                          {"natverb", kClauseNatverb}}));
     analyzer_ = std::make_unique<ClauseAnalyzer>(context_, fixture_->dictionary(), host_);
   }
 

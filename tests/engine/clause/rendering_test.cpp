@@ -10,6 +10,13 @@ namespace {
 
 class RenderingTest : public ::testing::Test {
  protected:
+  // The preposition endings of the shipped dictionary, compiled once.
+  static const Lexicon& ShippedEndings() {
+    static FixtureDictionary fixture("rendering", WithShippedLexicon({}));
+    return fixture.dictionary().WordLexicon();
+  }
+  void SetUp() override { context_.UseLexicon(ShippedEndings()); }
+
   // eword, Tamil (Unicode), vid, nid, evid, pid, oid, tense, altword
   void Add(const std::string& eword, const std::string& tamil, int nid = 0, int evid = 0, int pid = 0,
            int oid = 0, int tense = 0, int vid = 0, const std::string& altword = "") {

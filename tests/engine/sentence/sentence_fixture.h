@@ -12,6 +12,7 @@
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"
@@ -133,13 +134,13 @@ class WatchedTranslator : public SentenceTranslator {
 class SentenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture_ = std::make_unique<FixtureDictionary>(
-        "sentence", std::map<std::string, std::string>{{"word", kSentenceWords},
-                                                       {"verb", kSentenceVerbs},
-                                                       {"ambigue", kSentenceAmbigue},
-                                                       {"user", kSentenceUser},
-                                                       {"phrase", kSentencePhrases},
-                                                       {"appint", kSentenceAppint}});
+    fixture_ =
+        std::make_unique<FixtureDictionary>("sentence", WithShippedLexicon({{"word", kSentenceWords},
+                                                                            {"verb", kSentenceVerbs},
+                                                                            {"ambigue", kSentenceAmbigue},
+                                                                            {"user", kSentenceUser},
+                                                                            {"phrase", kSentencePhrases},
+                                                                            {"appint", kSentenceAppint}}));
     engine_ = std::make_unique<WatchedTranslator>(context_, dictionary(),
                                                   SentenceHosts{host_, host_, host_, host_});
   }

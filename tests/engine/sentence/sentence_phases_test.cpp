@@ -11,6 +11,7 @@
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {
@@ -141,6 +142,7 @@ TEST(MoodTest, QuestionWordsAndMood) {
   for (const MoodCase& c : cases) {
     LookedUp rows = Rows(c.rows);
     TranslationContext context;
+    context.UseLexicon(ShippedDictionaryLexicon());
     context.Clause.Mood = static_cast<Mood>(7);  // what an earlier sentence left
     const MoodResult result = FindMood(rows.call, rows.words, context);
     EXPECT_EQ(context.Clause.Mood, c.mood) << c.rows[0] << " " << c.rows[1];
@@ -156,6 +158,7 @@ TEST(MoodTest, NoWordAfterTheMoodWordLeavesTheMood) {
        {std::vector<std::string>{"let 1 0 0 0 0 0"}, {"what 0 0 0 0 5 0", "is 5 0 0 0 0 0"}}) {
     LookedUp rows = Rows(wordRows);
     TranslationContext context;
+    context.UseLexicon(ShippedDictionaryLexicon());
     context.Clause.Mood = Mood::AuxQuestion;
     FindMood(rows.call, rows.words, context);
     EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
@@ -166,6 +169,7 @@ TEST(MoodTest, TheSecondClauseKeepsTheMoodOfTheFirst) {
   LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1"});
   rows.call.SubClause = -1;
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   context.Clause.Mood = Mood::DoQuestion;
   FindMood(rows.call, rows.words, context);
   EXPECT_EQ(context.Clause.Mood, Mood::DoQuestion);
@@ -174,6 +178,7 @@ TEST(MoodTest, TheSecondClauseKeepsTheMoodOfTheFirst) {
 TEST(MoodTest, ParticiplesAndNumbersStandingAsNounsAreRetagged) {
   LookedUp swimming = Rows({"swimming 2 0 0 0 0 3", "is 5 0 0 0 0 0", "good 0 0 0 0 2 0"});
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   const MoodResult result = FindMood(swimming.call, swimming.words, context);
   EXPECT_TRUE(result.NounRetagged);
   EXPECT_EQ(swimming.call.WordAttributes.Text(0, kAttrNid), "8") << "tense 3 is not turned into 1";
@@ -189,6 +194,7 @@ TEST(MoodTest, ParticiplesAndNumbersStandingAsNounsAreRetagged) {
 TEST(MoodTest, ThreeWordExclamationDropsTheCopula) {
   LookedUp rows = Rows({"swimming 2 0 0 0 0 3", "is 5 0 0 0 0 0", "relaxing 2 0 0 0 0 3"});
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   const MoodResult result = FindMood(rows.call, rows.words, context);
   EXPECT_TRUE(result.Vid5Dropped);
   EXPECT_EQ(context.Clause.ImperativeCheck, 1);
@@ -200,6 +206,7 @@ TEST(MoodTest, UnfilledRowsEndTheQuestionWordsAndCountAsAnAuxiliary) {
   // A time took its "pm" with it, so the rows run behind the words and the last rows are empty.
   LookedUp what = Rows({"what 0 0 0 0 5 0", "at", "5"});
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   const MoodResult result = FindMood(what.call, what.words, context);
   EXPECT_EQ(result.WhPhrase, "");
   EXPECT_EQ(context.Clause.LeadingWhCount, 0);
@@ -224,12 +231,13 @@ TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
       {"7", "home", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpectedPreposition(c.code, c.next), c.preposition) << c.code << " " << c.next;
+    EXPECT_EQ(ExpectedPreposition(ShippedDictionaryLexicon(), c.code, c.next), c.preposition)
+        << c.code << " " << c.next;
 }
 
 std::vector<std::string> WordsAfterGrouping(const std::vector<std::string>& wordRows) {
   LookedUp rows = Rows(wordRows);
-  InsertImpliedPrepositions(rows.call, rows.words);
+  InsertImpliedPrepositions(ShippedDictionaryLexicon(), rows.call, rows.words);
   EXPECT_EQ(rows.call.WordRowCount, static_cast<int>(rows.words.size()));
   for (int r = 0; r < rows.call.WordRowCount; ++r) {
     const std::string& cell = rows.call.WordAttributes.Text(r, kAttrWord);
@@ -331,6 +339,7 @@ Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& c
 
 TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   Constituents want =
       Cut({"i 0 1 0 0 1 0", "want 1 0 0 0 0 0", "to 0 0 0 1 0 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"},
           context);
@@ -353,6 +362,7 @@ TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
 
 TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   Constituents does =
       Cut({"does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::AuxQuestion);
   EXPECT_EQ(does.SubjectPhrase, "he");
@@ -369,6 +379,7 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
 
 TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   std::vector<std::string> words;
   Constituents who =
       Cut({"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", "who 0 0 0 0 5 0", "whose 0 0 0 0 5 0", "came 1 0 0 0 0 1"},
@@ -384,6 +395,7 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
 
 TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence) {
   TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
   context.Clause.Negation = Negation::NegatedClause;
   Constituents what = Cut({"what 0 0 0 0 5 0", "has 1 0 0 3 0 0", "this 0 8 2 0 0 0"}, context,
                           Mood::AuxQuestion, 1, nullptr, "what");
@@ -396,6 +408,7 @@ TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence
 TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
   for (const char* wh : {"what", "which"}) {
     TranslationContext context;
+    context.UseLexicon(ShippedDictionaryLexicon());
     MoodResult mood;
     mood.WhPhrase = wh;
     LookedUp rows =

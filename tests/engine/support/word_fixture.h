@@ -11,6 +11,7 @@
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
 #include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"
@@ -167,10 +168,16 @@ inline const std::string kVerboldRows =
     "eword\tone\ttwo\tthree\tfour\tfive\tinf\tWordid\n"
     "sit\tஉட்கார்\tஉட்காரு\tஉட்காரு\tஉட்கார்ந்து\tஉட்கார்ந்த\tஉட்கார\t900\n";
 
+// "have" is a verb of a state and "with" after "write" names the instrument, as in dict.dat.
+inline const std::string kVerbTraitRows =
+    "Wordid\tverb\tstative\twith\timplied\n"
+    "66\thave\t1\t\t\n"
+    "672\twrite\t0\tinstrument\t\n";
+
 class WordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fixture_ = std::make_unique<FixtureDictionary>("words", std::map<std::string, std::string>{
+    fixture_ = std::make_unique<FixtureDictionary>("words", WithShippedLexicon({
                                                                 {"word", kWordRows},
                                                                 {"ambigue", kAmbigueRows},
                                                                 {"user", std::string(kWordHeader)},
@@ -178,7 +185,8 @@ class WordTest : public ::testing::Test {
                                                                 {"verbold", kVerboldRows},
                                                                 {"resverb", "wordid\n201\n"},
                                                                 {"natverb", "wordid\n575\n"},
-                                                            });
+                                                                {"verbtrait", kVerbTraitRows},
+                                                            }));
     words_ = std::make_unique<WordTranslator>(context_, fixture_->dictionary(), host_, host_);
   }
 

@@ -1,0 +1,152 @@
+#include "dictionary/lexicon.h"
+
+#include <array>
+
+#include "platform/sql_database.h"
+
+namespace orunel {
+namespace {
+
+constexpr std::array<std::string_view, kWordClassCount> kClassNames = {
+    "article",         "determiner",     "possessive",    "possessive-pronoun", "demonstrative",
+    "subject-pronoun", "object-pronoun", "reflexive",     "indefinite-person",  "indefinite-thing",
+    "negative",        "copula",         "do-auxiliary",  "perfect-auxiliary",  "modal",
+    "coordinator",     "subordinator",   "clause-adverb", "relative",           "question-word",
+    "time-adverb",     "time-noun",      "quantifier"};
+
+// The engine's words are lower case already, as the data's are: a word matches as it stands.
+std::string Key(std::string_view word) {
+  return std::string(word);
+}
+
+// A Null cell is "no value"; an empty text cell too.
+std::optional<std::string> OptionalText(const SqlValue& value) {
+  if (value.IsNull()) return std::nullopt;
+  return value.AsText();
+}
+
+bool ReadWordClasses(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
+  Recordset rows = db.OpenRecordset(
+      "SELECT eword, class, tense, person, number, rational, object, possessive, pronoun FROM wordclass "
+      "ORDER BY rowid");
+  if (!rows.Ok()) {
+    if (error) *error = "wordclass: " + rows.Error();
+    return false;
+  }
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const std::string name = rows.Field(1).AsText();
+    const std::optional<WordClass> wordClass = WordClassNamed(name);
+    if (!wordClass) {
+      if (error) *error = "wordclass: unknown class " + name;
+      return false;
+    }
+    WordClassEntry entry;
+    entry.tense = rows.Field(2).AsText();
+    entry.person = static_cast<int>(rows.Field(3).AsInt());
+    entry.number = rows.Field(4).AsText();
+    entry.rational = rows.Field(5).AsInt() != 0;
+    entry.object = rows.Field(6).AsText();
+    entry.possessive = rows.Field(7).AsText();
+    entry.pronoun = rows.Field(8).AsText();
+    lexicon.Add(rows.Field(0).AsText(), *wordClass, std::move(entry));
+  }
+  return true;
+}
+
+bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
+  Recordset rows = db.OpenRecordset("SELECT Wordid, stative, with, implied FROM verbtrait ORDER BY rowid");
+  if (!rows.Ok()) {
+    if (error) *error = "verbtrait: " + rows.Error();
+    return false;
+  }
+  for (; !rows.Eof(); rows.MoveNext()) {
+    if (rows.Field(0).IsNull()) continue;
+    VerbTraits traits;
+    traits.stative = rows.Field(1).AsInt() != 0;
+    traits.instrument = rows.Field(2).AsText() == "instrument";
+    traits.implied = rows.Field(3).AsText();
+    lexicon.AddTraits(rows.Field(0).AsInt(), std::move(traits));
+  }
+  return true;
+}
+
+bool ReadPrepositionEndings(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
+  Recordset rows = db.OpenRecordset(
+      "SELECT eword, ending, person, living, thing, instrument, follows, replaces FROM prepending "
+      "ORDER BY rowid");
+  if (!rows.Ok()) {
+    if (error) *error = "prepending: " + rows.Error();
+    return false;
+  }
+  for (; !rows.Eof(); rows.MoveNext()) {
+    PrepositionEnding ending;
+    ending.ending = OptionalText(rows.Field(1));
+    // "-" in the source: the noun takes nothing.
+    if (ending.ending == "-") ending.ending = "";
+    ending.person = OptionalText(rows.Field(2));
+    ending.living = OptionalText(rows.Field(3));
+    ending.thing = OptionalText(rows.Field(4));
+    ending.instrument = OptionalText(rows.Field(5));
+    ending.follows = rows.Field(6).AsText();
+    ending.replaces = rows.Field(7).AsInt() != 0;
+    lexicon.AddEnding(rows.Field(0).AsText(), std::move(ending));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<WordClass> WordClassNamed(std::string_view name) {
+  for (size_t i = 0; i < kClassNames.size(); ++i)
+    if (kClassNames[i] == name) return static_cast<WordClass>(i);
+  return std::nullopt;
+}
+
+bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
+  const auto found = classes_.find(Key(word));
+  return found != classes_.end() && found->second.test(static_cast<size_t>(wordClass));
+}
+
+bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view tense) const {
+  const WordClassEntry* entry = Entry(word, wordClass);
+  return entry && entry->tense == tense;
+}
+
+const WordClassEntry* Lexicon::Entry(std::string_view word, WordClass wordClass) const {
+  const auto found = entries_.find(std::pair(Key(word), wordClass));
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+VerbTraits Lexicon::TraitsOf(long long wordid) const {
+  const auto found = traits_.find(wordid);
+  return found == traits_.end() ? VerbTraits{} : found->second;
+}
+
+const PrepositionEnding* Lexicon::EndingOf(std::string_view preposition) const {
+  const auto found = endings_.find(Key(preposition));
+  return found == endings_.end() ? nullptr : &found->second;
+}
+
+void Lexicon::Add(std::string word, WordClass wordClass, WordClassEntry entry) {
+  std::string key = Key(word);
+  classes_[key].set(static_cast<size_t>(wordClass));
+  entries_.emplace(std::pair(std::move(key), wordClass), std::move(entry));
+}
+
+void Lexicon::AddTraits(long long wordid, VerbTraits traits) {
+  traits_.emplace(wordid, std::move(traits));
+}
+
+void Lexicon::AddEnding(std::string preposition, PrepositionEnding ending) {
+  endings_.emplace(Key(preposition), std::move(ending));
+}
+
+std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error) {
+  Lexicon lexicon;
+  if (!ReadWordClasses(db, lexicon, error) || !ReadVerbTraits(db, lexicon, error) ||
+      !ReadPrepositionEndings(db, lexicon, error))
+    return std::nullopt;
+  return lexicon;
+}
+
+}  // namespace orunel

@@ -1,0 +1,105 @@
+#pragma once
+// The engine's lexicon: what the translator's rules know about English words as data. The closed
+// word classes (wordclass), the traits of verbs (verbtrait) and the ending a preposition gives its
+// noun (prepending), read once when the dictionary is opened. A rule asks
+// lexicon.Is(word, WordClass::ObjectPronoun) instead of listing the words itself.
+#include <bitset>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orunel {
+
+class SqlDatabase;
+
+// The classes of wordclass.tsv; the name of each is its class cell.
+enum class WordClass {
+  Article,            // article: a, an, the
+  Determiner,         // determiner: a word that opens a noun phrase before its noun
+  Possessive,         // possessive: my, your ... before a noun
+  PossessivePronoun,  // possessive-pronoun: mine, yours ... standing for the noun
+  Demonstrative,      // demonstrative: this, that, these, those (number)
+  SubjectPronoun,     // subject-pronoun: with its object and possessive forms, person, number, rational
+  ObjectPronoun,      // object-pronoun: me, him ... (person, number)
+  Reflexive,          // reflexive: myself ... with its pronoun, person and number
+  IndefinitePerson,   // indefinite-person: someone, anybody, everyone, nobody ...
+  IndefiniteThing,    // indefinite-thing: something, nothing ...
+  Negative,           // negative: a word that denies what it stands for: nobody, nothing, nowhere
+  Copula,             // copula: a form of "be" (tense)
+  DoAuxiliary,        // do-auxiliary: do, does, did (tense)
+  PerfectAuxiliary,   // perfect-auxiliary: have, has, had (tense)
+  Modal,              // modal: will, would, can ... (tense)
+  Coordinator,        // coordinator: and, but, or, so
+  Subordinator,       // subordinator: a word that opens a clause of its own (because, if, until)
+  ClauseAdverb,       // clause-adverb: then, else, otherwise, hence, therefore
+  Relative,           // relative: who, which, that ... opening a clause about the noun before
+  QuestionWord,       // question-word: what, where, who ...
+  TimeAdverb,         // time-adverb: now, today, tomorrow ...
+  TimeNoun,           // time-noun: a noun of a time or a way that "by" marks (by the time, by the way)
+  Quantifier,         // quantifier: few, some, many ...
+  Count
+};
+inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
+
+// The class named by a wordclass cell; nullopt for an unknown name.
+std::optional<WordClass> WordClassNamed(std::string_view name);
+
+// The extra cells of one word in one class ("" or 0 where the class has none).
+struct WordClassEntry {
+  std::string tense;   // present, past, future (copula, auxiliaries, modals)
+  int person = 0;      // 1, 2, 3
+  std::string number;  // singular, plural
+  bool rational = false;
+  std::string object;      // a subject pronoun's object form (he: him)
+  std::string possessive;  // a subject pronoun's possessive (he: his)
+  std::string pronoun;     // a reflexive's subject pronoun (himself: he)
+};
+
+// What a verb implies, by its word id. A verb without a row (one the user added) has none.
+struct VerbTraits {
+  bool stative = false;     // its negated present is the state now (-villai), not a habit
+  bool instrument = false;  // "with" after it names the instrument, not the company
+  std::string implied;      // the preposition its object implies (go home: to), "" for none
+};
+
+// The ending a preposition gives the noun before it (TAM text), by the class of that noun.
+struct PrepositionEnding {
+  // nullopt: the preposition's own Tamil follows; "" : nothing is attached.
+  std::optional<std::string> ending;
+  std::optional<std::string> person;      // a person (evid 0), where it differs
+  std::optional<std::string> living;      // people or a living thing (evid 1), where it differs
+  std::optional<std::string> thing;       // a thing, a place or a verb (evid 2), where it differs
+  std::optional<std::string> instrument;  // after a verb whose "with" names the instrument
+  std::string follows;                    // a postposition written after the ending (எதிராக)
+  bool replaces = false;                  // the preposition's own record goes once its noun took the ending
+};
+
+class Lexicon {
+ public:
+  bool Is(std::string_view word, WordClass wordClass) const;
+  // The word is in the class with this tense (a present copula, a future modal).
+  bool Is(std::string_view word, WordClass wordClass, std::string_view tense) const;
+  // The word's cells in that class; nullptr when it is not in the class.
+  const WordClassEntry* Entry(std::string_view word, WordClass wordClass) const;
+  VerbTraits TraitsOf(long long wordid) const;
+  const PrepositionEnding* EndingOf(std::string_view preposition) const;
+
+  void Add(std::string word, WordClass wordClass, WordClassEntry entry);
+  void AddTraits(long long wordid, VerbTraits traits);
+  void AddEnding(std::string preposition, PrepositionEnding ending);
+
+ private:
+  std::unordered_map<std::string, std::bitset<kWordClassCount>> classes_;
+  std::map<std::pair<std::string, WordClass>, WordClassEntry, std::less<>> entries_;
+  std::unordered_map<long long, VerbTraits> traits_;
+  std::unordered_map<std::string, PrepositionEnding> endings_;
+};
+
+// Reads the three tables; nullopt (with the reason in error) when a query fails or a row names an
+// unknown class.
+std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error);
+
+}  // namespace orunel

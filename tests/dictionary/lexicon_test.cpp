@@ -1,0 +1,175 @@
+// The lexicon's sources through the compiler, and the reader that gives the engine its word
+// classes, verb traits and preposition endings.
+#include "dictionary/lexicon.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <vector>
+
+#include "dictionary_compiler.h"
+#include "support/fixture_dictionary.h"
+#include "tamil/tam_literal.h"
+
+namespace orunel {
+namespace {
+
+using testing::TestTmpDir;
+
+constexpr const char* kWordClassHeader =
+    "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\n";
+constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\n";
+constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
+
+CompileResult CompileOne(const std::string& name, const std::string& table, const std::string& text) {
+  const auto folder = TestTmpDir("dictc-lexicon-" + name);
+  std::ofstream(folder / (table + ".tsv"), std::ios::binary) << text;
+  return CompileDictionary(folder, folder / "dict.dat", WordTable::Optional);
+}
+
+// Every malformed row of a source is named (one compile per table keeps the test quick).
+TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
+  struct Case {
+    const char* table;
+    std::string text;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"wordclass",
+       std::string(kWordClassHeader) + "me\tobject-pronoun\n"
+                                       "\tarticle\n"
+                                       "me\tobjectpronoun\n"
+                                       "is\tcopula\tnow\n"
+                                       "me\tobject-pronoun\t\t4\n"
+                                       "me\tobject-pronoun\t\t1\tone\n"
+                                       "he\tsubject-pronoun\t\t3\tsingular\t1\thim\n"
+                                       "himself\treflexive\t\t3\tsingular\n"
+                                       "me\tobject-pronoun\t\t1\tsingular\tyes\n",
+       {"wordclass.tsv:3: column eword: the word is empty",
+        "wordclass.tsv:4: column class: no such word class: objectpronoun",
+        "wordclass.tsv:5: column tense: present, past, future or empty, not now",
+        "wordclass.tsv:6: column person: 1, 2, 3 or empty, not 4",
+        "wordclass.tsv:7: column number: singular, plural or empty, not one",
+        "wordclass.tsv:8: a subject-pronoun needs its object and possessive forms",
+        "wordclass.tsv:9: a reflexive needs its pronoun",
+        "wordclass.tsv:10: column rational: 0, 1 or empty, not yes"}},
+      {"verbtrait",
+       std::string(kVerbTraitHeader) + "\tgo\t0\t\tto\n"
+                                       "6\tgo\tyes\n"
+                                       "6\tgo\t0\tcompany\n"
+                                       "6\tgo\t0\t\ttowards\n"
+                                       "six\tgo\t0\t\tto\n",
+       {"verbtrait.tsv:2: column Wordid: the verb's word id is empty",
+        "verbtrait.tsv:3: column stative: 0, 1 or empty, not yes",
+        "verbtrait.tsv:4: column with: instrument or empty, not company",
+        "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
+        "verbtrait.tsv:6: column Wordid: not a number: six"}},
+      {"prepending",
+       std::string(kEndingHeader) + "\tஇல்\n"
+                                    "in\tஇல்\t\t\t\t\t\t2\n"
+                                    "in\tா\n"
+                                    "in\tஇல்\t\t\t\t\t\t1\textra\n",
+       {"prepending.tsv:2: column eword: the preposition is empty",
+        "prepending.tsv:3: column replaces: 0, 1 or empty, not 2",
+        "prepending.tsv:4: column ending: ", "prepending.tsv:5: expected 8 cells, found 9"}},
+  };
+  for (const Case& c : cases) {
+    const CompileResult result = CompileOne(c.table, c.table, c.text);
+    EXPECT_FALSE(result.ok) << c.table;
+    ASSERT_EQ(result.errors.size(), c.errors.size()) << c.table;
+    for (size_t i = 0; i < c.errors.size(); ++i)
+      EXPECT_EQ(result.errors[i].rfind(c.errors[i], 0), 0u) << result.errors[i];
+  }
+}
+
+class LexiconReaderTest : public ::testing::Test {
+ protected:
+  static Dictionary& Fixture() {
+    static testing::FixtureDictionary fixture(
+        "lexicon-reader",
+        {{"wordclass", std::string(kWordClassHeader) + "# pronouns\n"
+                                                       "he\tsubject-pronoun\t\t3\tsingular\t1\thim\this\t\n"
+                                                       "him\tobject-pronoun\t\t3\tsingular\n"
+                                                       "her\tobject-pronoun\t\t3\tsingular\n"
+                                                       "her\tpossessive\t\t3\tsingular\n"
+                                                       "themselves\treflexive\t\t3\tplural\t\t\t\tthey\n"
+                                                       "was\tcopula\tpast\t\tsingular\n"},
+         {"verbtrait", std::string(kVerbTraitHeader) + "204\tknow\t1\t\t\n"
+                                                       "672\twrite\t0\tinstrument\t\n"
+                                                       "6\tgo\t\t\tto\n"},
+         {"prepending", std::string(kEndingHeader) + "of\tஉடைய\t\tஇன்\tஇன்\t\t\t1\n"
+                                                     "and\t-\n"
+                                                     "near\t\t\t\t\t\t\t0\n"
+                                                     "against\tஉக்கு\t\t\t\t\tஎதிராக\t1\n"}});
+    return fixture.dictionary();
+  }
+  const Lexicon& lexicon() { return Fixture().WordLexicon(); }
+};
+
+TEST_F(LexiconReaderTest, AWordStandsInEveryClassItsRowsName) {
+  EXPECT_TRUE(lexicon().Is("her", WordClass::ObjectPronoun));
+  EXPECT_TRUE(lexicon().Is("her", WordClass::Possessive));
+  EXPECT_FALSE(lexicon().Is("him", WordClass::Possessive));
+  EXPECT_FALSE(lexicon().Is("she", WordClass::ObjectPronoun));
+  EXPECT_FALSE(lexicon().Is("", WordClass::ObjectPronoun));
+  // Words compare as they stand: the engine's words are lower case, as the data's are.
+  EXPECT_FALSE(lexicon().Is("Him", WordClass::ObjectPronoun));
+}
+
+TEST_F(LexiconReaderTest, AClassEntryKeepsItsForms) {
+  const WordClassEntry* he = lexicon().Entry("he", WordClass::SubjectPronoun);
+  ASSERT_NE(he, nullptr);
+  EXPECT_EQ(he->object, "him");
+  EXPECT_EQ(he->possessive, "his");
+  EXPECT_EQ(he->person, 3);
+  EXPECT_EQ(he->number, "singular");
+  EXPECT_TRUE(he->rational);
+  const WordClassEntry* themselves = lexicon().Entry("themselves", WordClass::Reflexive);
+  ASSERT_NE(themselves, nullptr);
+  EXPECT_EQ(themselves->pronoun, "they");
+  EXPECT_EQ(lexicon().Entry("was", WordClass::Copula)->tense, "past");
+  EXPECT_EQ(lexicon().Entry("he", WordClass::ObjectPronoun), nullptr);
+}
+
+TEST_F(LexiconReaderTest, VerbTraitsByWordIdAndNoneForAnUnlistedVerb) {
+  EXPECT_TRUE(lexicon().TraitsOf(204).stative);
+  EXPECT_FALSE(lexicon().TraitsOf(204).instrument);
+  EXPECT_TRUE(lexicon().TraitsOf(672).instrument);
+  EXPECT_EQ(lexicon().TraitsOf(6).implied, "to");
+  EXPECT_FALSE(lexicon().TraitsOf(6).stative);
+  // A verb the user added has no row: no trait.
+  const VerbTraits none = lexicon().TraitsOf(99999);
+  EXPECT_FALSE(none.stative);
+  EXPECT_FALSE(none.instrument);
+  EXPECT_EQ(none.implied, "");
+}
+
+TEST_F(LexiconReaderTest, PrepositionEndingsKeepNothingApartFromNoEnding) {
+  const PrepositionEnding* of = lexicon().EndingOf("of");
+  ASSERT_NE(of, nullptr);
+  EXPECT_EQ(of->ending, tam({224, 172, 236, 242}));  // உடைய
+  EXPECT_EQ(of->living, tam({222, 161}));            // இன்
+  EXPECT_EQ(of->person, std::nullopt);
+  EXPECT_TRUE(of->replaces);
+  // "-": the noun takes nothing; an empty cell: the preposition's own Tamil follows.
+  EXPECT_EQ(lexicon().EndingOf("and")->ending, "");
+  EXPECT_EQ(lexicon().EndingOf("near")->ending, std::nullopt);
+  EXPECT_FALSE(lexicon().EndingOf("near")->replaces);
+  EXPECT_EQ(lexicon().EndingOf("against")->follows, tam({226, 70, 243, 163, 232}));  // எதிராக
+  EXPECT_EQ(lexicon().EndingOf("beside"), nullptr);
+}
+
+// The shipped lexicon compiles and is read when dict.dat opens.
+TEST(ShippedLexicon, IsReadWithTheDictionary) {
+  Dictionary dictionary{std::filesystem::path(ORUNEL_TEST_PROGRAM_DIR)};
+  dictionary.OpenDictionary();
+  ASSERT_NE(dictionary.DictOpened, 0) << dictionary.LastOpenError();
+  const Lexicon& lexicon = dictionary.WordLexicon();
+  EXPECT_EQ(lexicon.Entry("she", WordClass::SubjectPronoun)->object, "her");
+  EXPECT_TRUE(lexicon.Is("were", WordClass::Copula));
+  EXPECT_TRUE(lexicon.TraitsOf(204).stative);  // know
+  EXPECT_NE(lexicon.EndingOf("with"), nullptr);
+}
+
+}  // namespace
+}  // namespace orunel
