@@ -5,6 +5,7 @@
 
 #include "morphology/case_suffix_tables.h"
 #include "morphology/clitic_pronouns.h"
+#include "morphology/hard_stops.h"
 #include "morphology/letter_parts.h"
 #include "morphology/pronoun_suffix_table.h"
 #include "morphology/prosodic_units.h"
@@ -264,7 +265,7 @@ class SuffixJoiner {
     }
     if (L.cls != "M") return R0;
     if (OneOf(L.cc, {6, 8, 11, 12, 14, 15, 18, 19, 20, 21, 22, 23})) return W + S;
-    if (OneOf(L.cc, {1, 3, 5, 7, 9, 17})) return W + Fuse(L.cc, 5) + S;
+    if (IsHardStopConsonant(L.cc)) return W + Fuse(L.cc, 5) + S;
     if (L.cc == 2) return W + Fuse(1, 5) + S;
     if (L.cc == 4) return W + Fuse(3, 5) + S;
     if (L.cc == 10) return word.WithoutLast() + Dead(2) + S;

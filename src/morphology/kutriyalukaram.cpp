@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "morphology/hard_stops.h"
 #include "morphology/letter_parts.h"
 #include "platform/one_of.h"
 #include "tamil/tam_literal.h"
@@ -38,7 +39,8 @@ bool IsKutriyalukaram(std::string& inwrd, int PureState) {
     return false;
 
   const LetterParts last = FromEnd(letters, 1);
-  if (last.vv != 5 || !OneOf(last.cc, {1, 3, 5, 7, 9, 17, 14, 10, 16, 13, 6, 18})) return false;
+  if (last.vv != 5 || !(IsHardStopConsonant(last.cc) || OneOf(last.cc, {14, 10, 16, 13, 6, 18})))
+    return false;
   const int cc = last.cc;
 
   if (n == 2) {
@@ -77,7 +79,7 @@ bool IsMenKutri(std::string& inwrd, int PureState) {
 bool IsVanKutri(std::string& inwrd, int PureState) {
   if (!IsKutriyalukaram(inwrd, PureState)) return false;
   const LetterParts l2 = FromEnd(SplitLetters(inwrd), 2);
-  return l2.vv == 0 && OneOf(l2.cc, {1, 3, 5, 7, 9, 17, 16, 13, 15});
+  return l2.vv == 0 && (IsHardStopConsonant(l2.cc) || OneOf(l2.cc, {16, 13, 15}));
 }
 
 bool IsUirKutri(std::string& inwrd, int PureState) {

@@ -1,5 +1,6 @@
 #include "engine/clause/stop_doubling.h"
 
+#include "morphology/hard_stops.h"
 #include "morphology/verb_letters.h"
 #include "platform/one_of.h"
 #include "tamil/letter_codes.h"
@@ -25,7 +26,7 @@ bool IsLongVowel(int vowel) {
 }
 
 bool IsHardStop(int consonant) {
-  return OneOf(consonant, {1, 3, 5, 7, 9, 17});
+  return IsHardStopConsonant(consonant);
 }
 
 }  // namespace
