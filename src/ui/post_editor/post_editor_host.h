@@ -16,8 +16,9 @@ class PostEditorHost {
   // The main window's left, top, width and height (it keeps them while hidden).
   virtual QRect MainWindowGeometry() const = 0;
   // Replaces the Tamil pane's whole text by the editor's: TAM text with the English typed in English
-  // mode as English runs; paragraphs are separated by "\n".
-  virtual void HandBack(const ScriptText& text) = 0;
+  // mode as English runs; paragraphs are separated by "\n". False, after telling the user, when the
+  // pane cannot take the text: the editor then stays open so that nothing typed is lost.
+  virtual bool HandBack(const ScriptText& text) = 0;
   // Closes every open window of the program but the main window and the editor, the most recently
   // opened first.
   virtual void CloseOtherWindows(QWidget* editor) = 0;

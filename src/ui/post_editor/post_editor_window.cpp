@@ -162,8 +162,12 @@ void PostEditorWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void PostEditorWindow::closeEvent(QCloseEvent* event) {
-  // Every close request hands the text back first, also one the user then cancels.
-  host_.HandBack(Runs());
+  // Every close request hands the text back first, also one the user then cancels. A text the pane
+  // refuses keeps the editor open, with the text, whatever the close request.
+  if (!host_.HandBack(Runs())) {
+    event->ignore();
+    return;
+  }
   if (!textUnchanged_ &&
       MessageBox::Show(this, kExitQuestion, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
     event->ignore();

@@ -23,11 +23,13 @@ class MainWindowEditorHost final : public PostEditorHost {
 
   QRect MainWindowGeometry() const override { return window_.geometry(); }
 
-  void HandBack(const ScriptText& text) override {
-    if (!window_.Text1->SetScriptRuns(text))
-      MessageBox::Show(&window_,
-                       "The edited text is too long for the Tamil pane to lay out; the pane keeps its text.",
-                       MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
+  bool HandBack(const ScriptText& text) override {
+    if (window_.Text1->SetScriptRuns(text)) return true;
+    MessageBox::Show(&window_,
+                     "The edited text is too long for the Tamil pane to lay out; the pane keeps its text "
+                     "and the editor stays open with yours.",
+                     MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
+    return false;
   }
 
   void CloseOtherWindows(QWidget* editor) override {

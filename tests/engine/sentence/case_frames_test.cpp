@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
@@ -37,18 +38,18 @@ class CaseFramesTest : public ::testing::Test {
                          fixture_.dictionary());
   }
 
-  FixtureDictionary fixture_{"case_frames",
-                             {{"word", WordRows().Add(Entry("need", " ").Vid(1).Id(101)).Tsv()},
-                              {"verb",
-                               "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
-                               "101\tதேவைப்படு\t1\t\t0\tdative-need\n"
-                               "102\tவேண்டு\t1\t\t0\tdative-want\n"
-                               "103\tபிடி\t1\t\t0\tdative-like\n"
-                               "104\tதெரி\t1\t\t0\tdative-know\n"
-                               "105\tஇரு\t1\t\t0\tpossessor\n"
-                               "106\tசொல்\t1\t\t0\taddressee\n"
-                               "107\tவிலையாகு\t1\t\t0\tprice\n"
-                               "108\tசாப்பிடு\t1\t\t0\t\n"}}};
+  FixtureDictionary fixture_{
+      "case_frames", WithShippedLexicon({{"word", WordRows().Add(Entry("need", " ").Vid(1).Id(101)).Tsv()},
+                                         {"verb",
+                                          "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
+                                          "101\tதேவைப்படு\t1\t\t0\tdative-need\n"
+                                          "102\tவேண்டு\t1\t\t0\tdative-want\n"
+                                          "103\tபிடி\t1\t\t0\tdative-like\n"
+                                          "104\tதெரி\t1\t\t0\tdative-know\n"
+                                          "105\tஇரு\t1\t\t0\tpossessor\n"
+                                          "106\tசொல்\t1\t\t0\taddressee\n"
+                                          "107\tவிலையாகு\t1\t\t0\tprice\n"
+                                          "108\tசாப்பிடு\t1\t\t0\t\n"}})};
 };
 
 const char* const kI = "i 0 1 0 0 1 0";
@@ -188,21 +189,21 @@ TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
 TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {
   FramedClause clause;
   clause.frame = CaseFrame::DativeNeed;
-  EXPECT_EQ(FramedSubject("i", clause), "me ofor");
-  EXPECT_EQ(FramedSubject("my brother", clause), "my brother ofor");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "i", clause), "me ofor");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "my brother", clause), "my brother ofor");
   clause.frame = CaseFrame::Possessor;
-  EXPECT_EQ(FramedSubject("she", clause), "her ohas");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), "her ohas");
   // People one has, as kin, are had in the dative.
   clause.thingNumber = ThingNumber::People;
-  EXPECT_EQ(FramedSubject("she", clause), "her ofor");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), "her ofor");
   clause.frame = CaseFrame::DativeKnow;
   clause.thingNumber = ThingNumber::One;
   clause.personObject = true;
   clause.thing = {"him"};
-  EXPECT_EQ(FramedSubject("we", clause), "us ofor him oacc");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "we", clause), "us ofor him oacc");
   clause.frame = CaseFrame::Price;
-  EXPECT_EQ(FramedSubject("the ticket", clause), "the ticket of price");
-  EXPECT_EQ(FramedSubject("it", clause), "its price");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "the ticket", clause), "the ticket of price");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "it", clause), "its price");
 }
 
 TEST(CaseFramePartsTest, ThePredicateByFrameTenseNegationAndQuestion) {

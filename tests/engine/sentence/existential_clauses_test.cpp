@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
 namespace {
@@ -18,7 +19,7 @@ using Words = std::vector<std::string>;
 
 std::optional<FramedClause> Find(const std::vector<std::string>& rows) {
   const LookedUp looked = Rows(rows);
-  return FindExistential(looked.call, looked.words);
+  return FindExistential(ShippedDictionaryLexicon(), looked.call, looked.words);
 }
 
 const char* const kThere = "there 0 0 0 0 3 0";

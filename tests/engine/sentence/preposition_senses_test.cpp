@@ -9,6 +9,7 @@
 
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/shipped_sentence_fixture.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
 namespace {
@@ -17,7 +18,7 @@ using Words = std::vector<std::string>;
 
 Words WordsAfter(const std::vector<std::string>& rows) {
   LookedUp looked = Rows(rows);
-  ChoosePrepositionSenses(looked.call, looked.words);
+  ChoosePrepositionSenses(ShippedDictionaryLexicon(), looked.call, looked.words);
   for (int r = 0; r < looked.call.WordRowCount; ++r)
     EXPECT_EQ(looked.call.WordAttributes.Text(r, kAttrWord), looked.words[static_cast<size_t>(r)]) << r;
   return looked.words;

@@ -69,9 +69,10 @@ inline void Activate(PostEditorWindow& editor) {
 class RecordingHost final : public PostEditorHost {
  public:
   QRect MainWindowGeometry() const override { return mainGeometry; }
-  void HandBack(const ScriptText& text) override {
+  bool HandBack(const ScriptText& text) override {
     handedBack.push_back(text.Bytes());
     handedBackRuns.push_back(text);
+    return !refuseHandBack;
   }
   void CloseOtherWindows(QWidget*) override { ++closeOthers; }
   void ShowCredits(QWidget*) override { ++credits; }
@@ -79,6 +80,7 @@ class RecordingHost final : public PostEditorHost {
   QRect mainGeometry{10, 20, 800, 560};
   std::vector<std::string> handedBack;  // the bytes of each text handed back
   std::vector<ScriptText> handedBackRuns;
+  bool refuseHandBack = false;  // as a pane that cannot lay the text out
   int closeOthers = 0;
   int credits = 0;
 };

@@ -95,6 +95,23 @@ TEST_F(PostEditorTest, NoThenYesHandsBackTheTextOfTheSecondClose) {
   EXPECT_NE(host_.handedBack[0], host_.handedBack[1]);
 }
 
+TEST_F(PostEditorTest, AHandBackThePaneRefusesKeepsTheEditorOpenWithItsText) {
+  PostEditorWindow& editor = Shown(tam({232}));
+  QTest::keyClicks(&Text1(editor), "k");
+  const std::string typed = editor.TamText();
+  host_.refuseHandBack = true;
+
+  EXPECT_FALSE(editor.close());
+  EXPECT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.TamText(), typed);
+  EXPECT_EQ(host_.closeOthers, 0);
+
+  host_.refuseHandBack = false;
+  MessageBox::QueueAnswer(Answer::Yes);
+  EXPECT_TRUE(editor.close());
+  EXPECT_EQ(host_.handedBack.back(), typed);
+}
+
 TEST_F(PostEditorTest, FileNewAsksOnlyForAChangedTextAndNoKeepsIt) {
   PostEditorWindow& editor = Shown(tam({232, 163}));
   Trigger("mnuFileNew");

@@ -41,7 +41,7 @@ namespace {
 class QuietHost final : public PostEditorHost {
  public:
   QRect MainWindowGeometry() const override { return {10, 20, 760, 560}; }
-  void HandBack(const ScriptText&) override {}
+  bool HandBack(const ScriptText&) override { return true; }
   void CloseOtherWindows(QWidget*) override {}
   void ShowCredits(QWidget*) override {}
 };
