@@ -133,8 +133,9 @@ QAction* AddButton(QToolBar& bar, const ToolButton& button) {
 }
 
 // The toolbar answers the mouse only. Its buttons take no focus, but one may still be given it (a window
-// restoring its focus); then Space or Enter meant for the text would press Translate or another
-// command, so a key that reaches a button goes to the English pane instead, and the button keeps none.
+// restoring its focus), and then Space meant for the text would press Translate or another command: a
+// button given the focus passes it on to the English pane, and a key that still reaches one does
+// nothing. (The commands' shortcuts, Ctrl+T among them, work as before.)
 class MouseOnlyButtons final : public QObject {
  public:
   explicit MouseOnlyButtons(QMainWindow& window) : QObject(&window), window_(window) {}
@@ -144,7 +145,6 @@ class MouseOnlyButtons final : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
         return true;
       case QEvent::FocusIn:
         if (QWidget* pane = window_.findChild<QWidget*>("rtf")) {
