@@ -18,14 +18,7 @@ namespace {
 using testing::FileBytes;
 using testing::FixtureDictionary;
 using testing::kWordHeader;
-
-std::string ManyWords() {
-  std::string rows = kWordHeader;
-  for (int k = 0; k < 2000; ++k)
-    rows += "word" + std::to_string(k) + "\tபையன்\t0\t5\t0\t0\t0\t0\twords" + std::to_string(k) + "\t" +
-            std::to_string(k + 10) + "\n";
-  return rows;
-}
+using testing::ManyWords;
 
 // The file header's read and write versions: 2 and 2 for WAL, 1 and 1 for a rollback journal.
 bool InWalMode(const std::filesystem::path& file) {

@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "platform/settings_store.h"
+#include "support/damaged_page.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_folder.h"
 
@@ -22,6 +23,7 @@ namespace {
 using testing::FileBytes;
 using testing::FixtureDictionary;
 using testing::kWordHeader;
+using testing::ManyWords;
 
 // Runs check in a child process that cannot write the folder (as nobody when the tests run as
 // root, for whom file modes do not count); true when check returned true.
@@ -99,15 +101,6 @@ TEST(DictionaryOpenReliability, AFileOfAnotherShapeIsRefusedNamingWhatIsWrong) {
     EXPECT_FALSE(dictionary.DictDb) << c.problem;
     EXPECT_NE(dictionary.LastOpenError().find(c.problem), std::string::npos) << dictionary.LastOpenError();
   }
-}
-
-// A dictionary of many rows, closed, so that its data fill pages of their own.
-std::string ManyWords() {
-  std::string rows = kWordHeader;
-  for (int k = 0; k < 2000; ++k)
-    rows += "word" + std::to_string(k) + "\tபையன்\t0\t5\t0\t0\t0\t0\twords" + std::to_string(k) + "\t" +
-            std::to_string(k + 10) + "\n";
-  return rows;
 }
 
 TEST(DictionaryOpenReliability, ADamagedFileIsRefusedNamingIt) {

@@ -10,8 +10,18 @@
 #include <string>
 
 #include "platform/sql_database.h"
+#include "support/fixture_dictionary.h"
 
 namespace orunel::testing {
+
+// A word table of many rows, so that its data and index fill pages of their own.
+inline std::string ManyWords() {
+  std::string rows = kWordHeader;
+  for (int k = 0; k < 2000; ++k)
+    rows += "word" + std::to_string(k) + "\tபையன்\t0\t5\t0\t0\t0\t0\twords" + std::to_string(k) + "\t" +
+            std::to_string(k + 10) + "\n";
+  return rows;
+}
 
 // Overwrites the root page of the index (a lookup through it then finds a damaged page).
 inline void DamageIndexRoot(const std::filesystem::path& file, const std::string& index) {

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "pdf_tool.h"
 #include "platform/rtf_document.h"
 #include "support/test_folder.h"
 #include "tamil/tam_literal.h"
@@ -624,16 +625,6 @@ TEST_F(PaneFilesTest, APasteTooTallToLayOutIsRefused) {
   QApplication::clipboard()->setText("pasted");
   Run(main, "mnueditpaste");
   EXPECT_EQ(main.rtf->Text(), "englishpasted") << "an ordinary paste goes on working";
-}
-
-// The text of a PDF, and the fonts in it, by poppler's tools.
-std::string PdfOutput(const char* tool, const fs::path& pdf) {
-  QProcess process;
-  QStringList arguments{QString::fromStdString(pdf.string())};
-  if (std::string(tool) == "pdftotext") arguments << "-";
-  process.start(tool, arguments);
-  if (!process.waitForFinished(-1) || process.exitCode() != 0) return "";
-  return process.readAllStandardOutput().toStdString();
 }
 
 TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "pdf_tool.h"
 #include "support/test_folder.h"
 #include "tamil/unicode_tamil.h"
 #include "ui/common/message_box.h"
@@ -22,16 +23,6 @@ namespace orunel::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// What poppler's tool prints for a PDF ("" when it fails).
-std::string PdfTool(const char* tool, const fs::path& pdf) {
-  QProcess process;
-  QStringList arguments{QString::fromStdString(pdf.string())};
-  if (std::string(tool) == "pdftotext") arguments << "-";
-  process.start(tool, arguments);
-  if (!process.waitForFinished(-1) || process.exitCode() != 0) return "";
-  return process.readAllStandardOutput().toStdString();
-}
 
 std::string WithoutBlanks(const std::string& text) {
   std::string kept;
@@ -80,12 +71,12 @@ TEST_F(PanePrintingTest, PrintedTamilExtractsAsThePanesUnicodeTamil) {
   PrintDialog::QueueAnswer({(dir_ / "english.pdf").string(), false});
   Run(main, "ep");
 
-  const std::string tamil = PdfTool("pdftotext", dir_ / "tamil.pdf");
+  const std::string tamil = PdfOutput("pdftotext", dir_ / "tamil.pdf");
   EXPECT_NE(WithoutBlanks(tamil).find(WithoutBlanks(unicode)), std::string::npos) << "extracted:\n"
                                                                                   << tamil << "\npane:\n"
                                                                                   << unicode;
   EXPECT_NE(tamil.find("பெண் கேள் மை தை தெரு"), std::string::npos) << "words stay apart: " << tamil;
-  EXPECT_NE(PdfTool("pdftotext", dir_ / "english.pdf").find("The English pane keeps its text"),
+  EXPECT_NE(PdfOutput("pdftotext", dir_ / "english.pdf").find("The English pane keeps its text"),
             std::string::npos);
 }
 
@@ -100,10 +91,10 @@ TEST_F(PanePrintingTest, APrintTallerThanOneLayoutComesOutWhole) {
   PrintDialog::QueueAnswer({(dir_ / "long.pdf").string(), false, 96000});
   Run(main, "ep");
 
-  const std::string info = PdfTool("pdfinfo", dir_ / "long.pdf");
+  const std::string info = PdfOutput("pdfinfo", dir_ / "long.pdf");
   EXPECT_EQ(info.find("Pages:           1\n"), std::string::npos) << info;
   // Every line once, in order, across the parts.
-  const std::string printed = PdfTool("pdftotext", dir_ / "long.pdf");
+  const std::string printed = PdfOutput("pdftotext", dir_ / "long.pdf");
   int next = 0;
   size_t at = 0;
   while ((at = printed.find("line ", at)) != std::string::npos) {
@@ -137,7 +128,7 @@ TEST_F(PanePrintingTest, CancelStopsALongPrintAndWritesNothing) {
   // Not stopped, the same print is written whole.
   PrintDialog::QueueAnswer({(dir_ / "whole.pdf").string(), false});
   Run(main, "ep");
-  EXPECT_NE(PdfTool("pdftotext", dir_ / "whole.pdf").find("line 599"), std::string::npos);
+  EXPECT_NE(PdfOutput("pdftotext", dir_ / "whole.pdf").find("line 599"), std::string::npos);
 }
 
 TEST_F(PanePrintingTest, PagesTooTallToLayOutAreRefusedWithAMessage) {
