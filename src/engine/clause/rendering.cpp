@@ -20,45 +20,28 @@ using namespace tam_words;
 
 namespace {
 // The Tamil this file writes.
-constexpr TamTableWord kAakavum{221, 232, 190, 139};                        // ஆகவும்
-constexpr TamTableWord kAal{221, 153};                                      // ஆல்
-constexpr TamTableWord kAiPoolavee{228, 32, 171, 240, 163, 244, 171, 245};  // ஐ போலவே
-constexpr TamTableWord kAiTaanntti{228, 32, 238, 163, 135, 174};            // ஐ தாண்டி
-constexpr TamTableWord kAipParrrri{228, 138, 32, 240, 159, 80};             // ஐப் பற்றி
-constexpr TamTableWord kAivitta{228, 77, 236};                              // ஐவிட
-constexpr TamTableWord kAnaittu{220, 172, 249, 136, 182};                   // அனைத்து
-constexpr TamTableWord kAvai{220, 172, 245};                                // அவை
-constexpr TamTableWord kAvarkall{220, 245, 152, 232, 156};                  // அவர்கள்
-constexpr TamTableWord kBlankEtiraaka{32, 226, 70, 243, 163, 232};          // " எதிராக"
-constexpr TamTableWord kEllaa{226, 153, 244, 163};                          // எல்லா
-constexpr TamTableWord kEndta{226, 137, 238};                               // எந்த
-constexpr TamTableWord kEtu{226, 182};                                      // எது
-constexpr TamTableWord kEvai{226, 172, 245};                                // எவை
-constexpr TamTableWord kIl{222, 153};                                       // இல்
-constexpr TamTableWord kIlirundtu{222, 76, 188, 137, 182};                  // இலிருந்து
-constexpr TamTableWord kIn{222, 161};                                       // இன்
-constexpr TamTableWord kIru{222, 188};                                      // இரு
-constexpr TamTableWord kIndta{222, 137, 238};                               // இந்த
-constexpr TamTableWord kAndta{220, 137, 238};                               // அந்த
-constexpr TamTableWord kIttam{222, 236, 139};                               // இடம்
-constexpr TamTableWord kIvai{222, 172, 245};                                // இவை
-constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};                  // இவர்கள்
-constexpr TamTableWord kMarrrrum{241, 159, 193, 139};                       // மற்றும்
-constexpr TamTableWord kNaam{239, 163, 139};                                // நாம்
-constexpr TamTableWord kNaangkall{239, 163, 131, 232, 156};                 // நாங்கள்
-constexpr TamTableWord kNiingkall{99, 131, 232, 156};                       // நீங்கள்
-constexpr TamTableWord kOnrru{229, 161, 193};                               // ஒன்று
-constexpr TamTableWord kOru{229, 188};                                      // ஒரு
-constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};               // ஒவ்வொரு
-constexpr TamTableWord kUkkaaka{224, 130, 232, 163, 232};                   // உக்காக
-constexpr TamTableWord kUkku{224, 130, 176};                                // உக்கு
-constexpr TamTableWord kUkkull{224, 130, 176, 156};                         // உக்குள்
-constexpr TamTableWord kUkkulllleeyee{224, 130, 176, 156, 171, 247, 171, 242};  // உக்குள்ளேயே
-constexpr TamTableWord kUkkupirraku{224, 130, 176, 72, 248, 176};  // உக்குபிறகு
-constexpr TamTableWord kUttaiya{224, 172, 236, 242};               // உடைய
-constexpr TamTableWord kUttan{224, 236, 161};                      // உடன்
-constexpr TamTableWord kVarai{245, 172, 243};                      // வரை
-constexpr TamTableWord kVitta{77, 236};                            // விட
+constexpr TamTableWord kAnaittu{220, 172, 249, 136, 182};      // அனைத்து
+constexpr TamTableWord kAvai{220, 172, 245};                   // அவை
+constexpr TamTableWord kAvarkall{220, 245, 152, 232, 156};     // அவர்கள்
+constexpr TamTableWord kEllaa{226, 153, 244, 163};             // எல்லா
+constexpr TamTableWord kEndta{226, 137, 238};                  // எந்த
+constexpr TamTableWord kEtu{226, 182};                         // எது
+constexpr TamTableWord kEvai{226, 172, 245};                   // எவை
+constexpr TamTableWord kIn{222, 161};                          // இன்
+constexpr TamTableWord kIru{222, 188};                         // இரு
+constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
+constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
+constexpr TamTableWord kIvai{222, 172, 245};                   // இவை
+constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};     // இவர்கள்
+constexpr TamTableWord kMarrrrum{241, 159, 193, 139};          // மற்றும்
+constexpr TamTableWord kNaam{239, 163, 139};                   // நாம்
+constexpr TamTableWord kNaangkall{239, 163, 131, 232, 156};    // நாங்கள்
+constexpr TamTableWord kNiingkall{99, 131, 232, 156};          // நீங்கள்
+constexpr TamTableWord kOnrru{229, 161, 193};                  // ஒன்று
+constexpr TamTableWord kOru{229, 188};                         // ஒரு
+constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};  // ஒவ்வொரு
+constexpr TamTableWord kUkku{224, 130, 176};                   // உக்கு
+constexpr TamTableWord kVitta{77, 236};                        // விட
 
 constexpr int kConsK = 1;
 constexpr int kVowelA = 1;
