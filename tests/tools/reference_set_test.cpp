@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tamil/unicode_tamil.h"
 
@@ -15,6 +16,37 @@ namespace {
 const std::filesystem::path kShippedSet =
     std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/reference.tsv";
 
+// Checks each sentence of a set: its kind is one of kinds (and every kind is used, when kinds are
+// given), it has fewest to most words, every tenth sentence and only those are held out, no sentence
+// comes twice and its Tamil converts. Gives the length bands the set's sentences fall into.
+std::set<std::string> ExpectEachSentenceKeepsTheRules(const std::vector<ReferenceSentence>& sentences,
+                                                      const std::set<std::string>& kinds, int fewest,
+                                                      int most) {
+  std::set<std::string> english;
+  std::set<std::string> kindsSeen;
+  std::set<std::string> bands;
+  for (size_t i = 0; i < sentences.size(); ++i) {
+    const ReferenceSentence& s = sentences[i];
+    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
+    if (!kinds.empty()) {
+      EXPECT_TRUE(kinds.count(s.kind)) << where;
+    }
+    kindsSeen.insert(s.kind);
+    bands.insert(LengthBand(s.english));
+    EXPECT_GE(EnglishWordCount(s.english), fewest) << where;
+    EXPECT_LE(EnglishWordCount(s.english), most) << where;
+    // The held-out part is every tenth sentence, and only those.
+    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
+    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
+    std::string why;
+    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
+  }
+  if (!kinds.empty()) {
+    EXPECT_EQ(kindsSeen, kinds);
+  }
+  return bands;
+}
+
 TEST(ReferenceSetTest, TheShippedSetKeepsItsRules) {
   std::string error;
   const auto sentences = ReadReferenceSet(kShippedSet, error);
@@ -23,22 +55,7 @@ TEST(ReferenceSetTest, TheShippedSetKeepsItsRules) {
   const std::set<std::string> kinds{"statement",   "question", "negation", "imperative",
                                     "modal",       "tense",    "plural",   "pronoun",
                                     "preposition", "number",   "name",     "compound"};
-  std::set<std::string> english;
-  std::set<std::string> kindsSeen;
-  for (size_t i = 0; i < sentences->size(); ++i) {
-    const ReferenceSentence& s = (*sentences)[i];
-    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
-    EXPECT_TRUE(kinds.count(s.kind)) << where;
-    kindsSeen.insert(s.kind);
-    EXPECT_GE(EnglishWordCount(s.english), 3) << where;
-    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
-    // The held-out part is every tenth sentence, and only those.
-    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
-    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
-    std::string why;
-    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
-  }
-  EXPECT_EQ(kindsSeen, kinds);
+  ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15);
 }
 
 TEST(ReferenceSetTest, TheLongerSetKeepsItsRules) {
@@ -47,17 +64,7 @@ TEST(ReferenceSetTest, TheLongerSetKeepsItsRules) {
       ReadReferenceSet(std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/longer.tsv", error);
   ASSERT_TRUE(sentences) << error;
   EXPECT_GE(sentences->size(), 200u);
-  std::set<std::string> english;
-  for (size_t i = 0; i < sentences->size(); ++i) {
-    const ReferenceSentence& s = (*sentences)[i];
-    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
-    EXPECT_GE(EnglishWordCount(s.english), 8) << where;
-    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
-    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
-    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
-    std::string why;
-    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
-  }
+  ExpectEachSentenceKeepsTheRules(*sentences, {}, 8, 15);
 }
 
 TEST(ReferenceSetTest, TheConversationSetKeepsItsRules) {
@@ -68,23 +75,7 @@ TEST(ReferenceSetTest, TheConversationSetKeepsItsRules) {
   EXPECT_GE(sentences->size(), 300u);
   const std::set<std::string> kinds{"contraction", "name",     "phrasal",   "complement", "question",
                                     "idiom",       "quantity", "adjective", "addressee",  "comparative"};
-  std::set<std::string> english;
-  std::set<std::string> kindsSeen;
-  std::set<std::string> bands;
-  for (size_t i = 0; i < sentences->size(); ++i) {
-    const ReferenceSentence& s = (*sentences)[i];
-    const std::string where = "line " + std::to_string(s.line) + ": " + s.english;
-    EXPECT_TRUE(kinds.count(s.kind)) << where;
-    kindsSeen.insert(s.kind);
-    bands.insert(LengthBand(s.english));
-    EXPECT_GE(EnglishWordCount(s.english), 3) << where;
-    EXPECT_LE(EnglishWordCount(s.english), 15) << where;
-    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
-    EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
-    std::string why;
-    EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
-  }
-  EXPECT_EQ(kindsSeen, kinds);
+  const std::set<std::string> bands = ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15);
   EXPECT_EQ(bands.size(), 4u) << "every length band the tool reports has sentences";
 }
 

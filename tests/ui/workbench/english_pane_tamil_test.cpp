@@ -40,15 +40,6 @@ std::string TamilText() {
   return text;
 }
 
-// The width of the widest word: a narrower line must cut a word wherever it can.
-int WidestWord(const std::string& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  for (const QString& word : TamToQString(text).split(QLatin1Char(' ')))
-    widest = std::max(widest, metrics.horizontalAdvance(word));
-  return widest;
-}
-
 class EnglishPaneTamilTest : public WorkbenchTest {
  protected:
   // Opens the Tamil pane's text, saved as RTF, into the English pane, as File > Open does.

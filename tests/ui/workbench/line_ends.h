@@ -1,13 +1,27 @@
 #pragma once
 // The visual lines of a text box that end inside a word: a line that wraps must end at a blank.
+#include <QFont>
+#include <QFontMetrics>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "ui/common/tam_qstring.h"
+
 namespace orunel::testing {
+
+// The width of the widest word of TAM text: a narrower line must cut a word wherever it can.
+inline int WidestWord(const std::string& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& word : TamToQString(text).split(QLatin1Char(' ')))
+    widest = std::max(widest, metrics.horizontalAdvance(word));
+  return widest;
+}
 
 // Every wrapped line whose last character is not a blank, as "line n ends at position".
 inline std::vector<std::string> LinesEndingInsideAWord(const QTextEdit& editor) {

@@ -41,15 +41,6 @@ class TamilLineBreakTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(RegisterTamFont(ProgramDir())); }
 };
 
-// The width of the widest word: a narrower line must cut a word wherever it can.
-int WidestWord(const std::string& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  for (const QString& word : TamToQString(text).split(QLatin1Char(' ')))
-    widest = std::max(widest, metrics.horizontalAdvance(word));
-  return widest;
-}
-
 TEST_F(TamilLineBreakTest, NarrowTamilPaneBreaksOnlyAtBlanks) {
   const std::string text = LongTamilText();
   const int widest = WidestWord(text, TamFont(12.75));
