@@ -14,6 +14,7 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/verb_lists.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
@@ -21,9 +22,6 @@
 
 namespace orunel {
 namespace {
-
-// The word the phrase "need not" stands as: a modal of the second kind whose obligation is waived.
-constexpr const char* kNeedNotToken = "oneednot";
 
 // The code of a group's present or past form, from a tense column 0 or 1.
 constexpr int FormByTense(int presentCode, int tenseColumn) {
@@ -198,7 +196,8 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
       break;
     case ModalEffect::ByTenseColumn:
       clause.ModalKind = view.tense(w) == RowTense::ModalKind2 ? ModalKind::Kind2 : ModalKind::Kind1;
-      if (view.word(w) == kNeedNotToken) clause.ModalKind = ModalKind::Waived;
+      // "need not": a modal of the second kind whose obligation is waived.
+      if (ClauseMarkOf(view.word(w)) == ClauseMark::NeedNot) clause.ModalKind = ModalKind::Waived;
       break;
     case ModalEffect::CopulaForm:
       clause.ModalKind = ModalKind::CopulaForm;

@@ -8,6 +8,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 #include "engine/clause/clock_times.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "platform/byte_text.h"
@@ -91,7 +92,8 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
   SentenceBuffers& buffers = context_.Buffers;
   AttributeTable& table = context_.ClauseAttributes;
   for (int attempt = 0;; ++attempt) {
-    buffers.CurrentWord = item == "howmuchof" ? "prehowmuchof" : item;
+    buffers.CurrentWord =
+        PhraseMarkOf(item) == PhraseMark::HowMuchOf ? MarkWord(PhraseMark::HowMuchOfBeforeNoun) : item;
     if (buffers.CurrentWord.empty()) return true;
 
     std::string token;

@@ -8,6 +8,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_run.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/recipient_pronoun.h"
 
 namespace orunel {
@@ -106,7 +107,8 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     const std::string& next = table.Word(x);
     // The recipient of a verb with two objects is the whole phrase of the implied "to": the noun
     // after it is the other object (gave them food: அவர்களுக்கு உணவு).
-    const bool recipientPassed = table.Word(w) == "oto" && w > 0 && IsRecipientPronoun(table.Word(w - 1));
+    const bool recipientPassed =
+        CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 && IsRecipientPronoun(table.Word(w - 1));
     const bool belongs =
         !recipientPassed && ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
                                                  table.Number(x, kAttrOid) == Oid::Adjective)) ||
@@ -152,7 +154,9 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     const auto start = spans.Start(s);
     const auto end = spans.End(s);
     if (!first || !start || !end || *end < *start || *start <= *first) continue;
-    if (table.Word(*end) == "balso" && table.Word(*start - 1) == "nonly") continue;
+    if (CaseMarkOf(table.Word(*end)) == CaseMark::Also &&
+        ClauseMarkOf(table.Word(*start - 1)) == ClauseMark::NotOnly)
+      continue;
     const int length = *end - *start;
     const std::vector<AttributeColumn> phrase = TakeColumns(table, *start, *end);
     for (int q = *start - 1; q >= *first; --q) table.SetColumn(q + length + 1, table.Column(q));

@@ -4,6 +4,7 @@
 
 #include "engine/clause/adverb_prepositions.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/stop_doubling.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -476,8 +477,8 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // An agent takes ஆல் like a person: a plural pronoun (which has the class of a plural) and,
     // after "by", a demonstrative (அதால்).
     const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
-    const bool agent =
-        (e == "by" || e == "oby") && (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
+    const bool agent = (e == "by" || CaseMarkOf(e) == CaseMark::Agent) &&
+                       (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
     const std::string chosen =
         EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
     if (!chosen.empty()) result = attach(chosen) + (ending->follows.empty() ? "" : " " + ending->follows);

@@ -2,6 +2,7 @@
 // the copula after a word), the output record and the result.
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -23,15 +24,16 @@ constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
 bool IsReflexivePreposition(const std::string& word) {
-  return IsOneOf(word, {"with",   "of",      "to",    "till",  "in", "since", "after",   "among",
-                        "than",   "oto",     "ofor",  "for",   "at", "below", "beneath", "beyond",
-                        "within", "against", "about", "balso", "as", "ohas"});
+  const CaseMark mark = CaseMarkOf(word);
+  return IsOneOf(word, {"with", "of", "to", "till", "in", "since", "after", "among", "than", "for", "at",
+                        "below", "beneath", "beyond", "within", "against", "about", "as"}) ||
+         mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also || mark == CaseMark::Owner;
 }
 
 // The extra sense number a reflexive pronoun takes from the word after it.
 int ReflexiveOffset(const std::string& next) {
   if (IsReflexivePreposition(next)) return 5;
-  return next == "oby" ? 2 : 0;
+  return CaseMarkOf(next) == CaseMark::Agent ? 2 : 0;
 }
 
 // A possessive pronoun that ends the subject stands for the thing owned (mine is red): a thing,
@@ -137,7 +139,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
                   : options.OFPerP;
       break;
     case Nid::Second:
-      if (s1 == "whoareyou") window_.LoadUserOptions(context_.Options);
+      if (PhraseMarkOf(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != Constituent::Subject || PronounStemInQuestionedSubject(call)) {
         *sense += 2;

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary_db.h"
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 
@@ -229,7 +230,9 @@ constexpr std::array<PredicateForms, 35> kPredicates = {{
 }};
 
 // The word phrase matching makes of "years old" and "year old".
-constexpr const char* kYearsOld = "yearsold";
+bool IsYearsOld(const std::string& word) {
+  return PhraseMarkOf(word) == PhraseMark::YearsOld;
+}
 
 bool IsPresentCopula(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::Copula, "present");
@@ -242,7 +245,7 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
                                          const std::vector<std::string>& sentenceWords, Mood mood) {
   // Words after the age belong to another clause that may share the subject (is seven years old
   // and goes to school), which needs the subject's own form: the copula stays.
-  const auto age = std::find(sentenceWords.begin(), sentenceWords.end(), kYearsOld);
+  const auto age = std::find_if(sentenceWords.begin(), sentenceWords.end(), IsYearsOld);
   if (age == sentenceWords.end() ||
       std::any_of(age + 1, sentenceWords.end(), [](const std::string& word) { return !word.empty(); }))
     return std::nullopt;
@@ -252,7 +255,7 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
   const WordAttributeTable& attrs = call.WordAttributes;
   const int last = std::min(call.WordRowCount, attrs.Rows()) - 1;
   if (mood != Mood::Statement || call.SubClause != 0 || parts.RestCount > 0 || group.size() < 3 ||
-      group.back() != kYearsOld || last < 0 || attrs.Text(last, kAttrWord) != kYearsOld)
+      !IsYearsOld(group.back()) || last < 0 || !IsYearsOld(attrs.Text(last, kAttrWord)))
     return std::nullopt;
   const std::string& number = group[group.size() - 2];
   bool counted = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -284,8 +287,9 @@ std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const S
                                                  const Constituents& parts,
                                                  const std::vector<std::string>& sentenceWords,
                                                  const std::string& whPhrase) {
-  if (whPhrase != "howold" || call.SubClause != 0 || parts.RestCount > 0 || sentenceWords.size() < 2 ||
-      sentenceWords.front() != "howold" || !IsPresentCopula(lexicon, sentenceWords[1]))
+  if (PhraseMarkOf(whPhrase) != PhraseMark::HowOld || call.SubClause != 0 || parts.RestCount > 0 ||
+      sentenceWords.size() < 2 || PhraseMarkOf(sentenceWords.front()) != PhraseMark::HowOld ||
+      !IsPresentCopula(lexicon, sentenceWords[1]))
     return std::nullopt;
   for (const std::string& word : WordsBetweenBlanks(parts.VerbPhrase))
     if (!IsPresentCopula(lexicon, word)) return std::nullopt;
@@ -334,7 +338,7 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
     const int r = call.RowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
-        IsOneOf(word, {"many", "several", "howmany"}))
+        IsOneOf(word, {"many", "several"}) || PhraseMarkOf(word) == PhraseMark::HowMany)
       counted = true;
     head = r;
   }
@@ -426,7 +430,10 @@ bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
 // (which book, howmuch money).
 bool AsksForAThing(const std::string& whPhrase) {
   const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
-  return !words.empty() && IsOneOf(words.front(), {"what", "which", "howmuch", "howmany"});
+  if (words.empty()) return false;
+  const PhraseMark mark = PhraseMarkOf(words.front());
+  return IsOneOf(words.front(), {"what", "which"}) || mark == PhraseMark::HowMuch ||
+         mark == PhraseMark::HowMany;
 }
 
 }  // namespace
@@ -498,8 +505,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
         inGroup
             ? std::vector<std::string>(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end())
             : rest;
-    // "oto" and "ofor" are the implied "to" and "for" of an indirect object (told oto her the news).
-    const size_t start = !words.empty() && IsOneOf(words.front(), {"to", "oto", "ofor"}) ? 1 : 0;
+    // The case marks To and For are the implied "to" and "for" of an indirect object (told her the
+    // news).
+    const size_t start =
+        !words.empty() && (words.front() == "to" || CaseMarkOf(words.front()) == CaseMark::To ||
+                           CaseMarkOf(words.front()) == CaseMark::For)
+            ? 1
+            : 0;
     if (!inGroup && start == 0) return std::nullopt;
     clause.addressee =
         AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
@@ -554,7 +566,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
     parts.VerbPhrase = JoinWithBlanks(group);
     parts.VerbCount = static_cast<int>(group.size());
     std::vector<std::string> rest = clause.addressee;
-    rest.push_back("ohas");
+    rest.push_back(MarkWord(CaseMark::Owner));
     const std::vector<std::string> after = WordsBetweenBlanks(parts.RestPhrase);
     rest.insert(rest.end(),
                 after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
@@ -600,11 +612,11 @@ std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWord
   // One has things with one (என்னிடம்) but people, as kin, to one (எனக்கு இரண்டு சகோதரர்கள்).
   const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
   const bool owner = clause.frame == CaseFrame::Possessor && !person;
-  words.push_back(owner ? "ohas" : "ofor");
-  // The person known or liked follows, in the object case "oacc" (நமக்கு அவளை நன்றாகத் தெரியும்).
+  words.push_back(MarkWord(owner ? CaseMark::Owner : CaseMark::For));
+  // The person known or liked follows, in the object case (நமக்கு அவளை நன்றாகத் தெரியும்).
   if (clause.personObject && !clause.thing.empty()) {
     words.push_back(clause.thing.front());
-    words.push_back("oacc");
+    words.push_back(MarkWord(CaseMark::Object));
   }
   return JoinWithBlanks(words);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -12,9 +13,9 @@ namespace {
 // A word that joins clauses: with one of these besides the cause, the sentence is compound
 // already and the cut would not know which clause the cause belongs to.
 bool JoinsClauses(const std::string& word) {
-  return IsOneOf(
-      word, {"and",  "but",    "or",       "so",    "because", "since",  "if",    "unless", "when", "while",
-             "that", "though", "although", "until", "till",    "before", "after", "which",  "who",  "owhen"});
+  return IsOneOf(word, {"and", "but", "or", "so", "because", "since", "if", "unless", "when", "while", "that",
+                        "though", "although", "until", "till", "before", "after", "which", "who"}) ||
+         ClauseMarkOf(word) == ClauseMark::When;
 }
 
 // The position of the only word equal to word, or 0 when there is none or more than one.
@@ -63,7 +64,8 @@ void FrontConcessionClause(std::string& sentence) {
     // "although Y and X": the comma after the concession has become "and".
     const size_t link = OnlyPosition(words, "and");
     if (link < opener + 3 || link + 2 > words.size() || OtherJoins(words, opener, link)) return;
-    sentence = "othough " + JoinWithBlanks(words, opener + 1, words.size()) + split->ending;
+    sentence =
+        OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, opener + 1, words.size()) + split->ending;
     return;
   }
   size_t at = 0;
@@ -74,7 +76,7 @@ void FrontConcessionClause(std::string& sentence) {
   }
   const size_t mainEnd = at > 0 && words[at - 1] == "even" ? at - 1 : at;
   if (mainEnd < 2 || at + 3 > words.size() || OtherJoins(words, at, at)) return;
-  sentence = "othough " + JoinWithBlanks(words, at + 1, words.size()) + " and " +
+  sentence = OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
              JoinWithBlanks(words, 0, mainEnd) + split->ending;
 }
 
@@ -90,7 +92,7 @@ void FrontCauseClause(std::string& sentence) {
     const size_t link = OnlyPosition(words, "and");
     if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(words, 0, link)) return;
     if (words[link + 1] == "please") return;
-    sentence = "obecause " + JoinWithBlanks(words, 1, words.size()) + ending;
+    sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, 1, words.size()) + ending;
     return;
   }
   size_t at = 0;
@@ -98,7 +100,7 @@ void FrontCauseClause(std::string& sentence) {
     if (words[k] == "because") at = k;
   if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(words, at, at)) return;
   if (words.front() == "please") return;
-  sentence = "obecause " + JoinWithBlanks(words, at + 1, words.size()) + " and " +
+  sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
              JoinWithBlanks(words, 0, at) + ending;
 }
 

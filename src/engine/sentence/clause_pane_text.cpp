@@ -1,10 +1,11 @@
 #include "engine/sentence/clause_pane_text.h"
 
 #include <algorithm>
-#include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -12,15 +13,27 @@
 namespace orunel {
 namespace {
 
-// Words the engine writes into a sentence in place of the user's: each shows as what it stands for,
-// or not at all when it stands for no word of the sentence.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kEngineWords{{
-    {"oto", ""},  // the implied "to" of an indirect object
-    {"ofor", ""},
-    {"owhen", "when"},
-    {"obecause", "because"},
-    {"othough", "though"},
-}};
+// The marks the engine writes into a sentence in place of the user's words: each shows as what it
+// stands for, or not at all when it stands for no word of the sentence.
+std::optional<std::string_view> MarkShownAs(const std::string& word) {
+  switch (CaseMarkOf(word)) {
+    case CaseMark::To:  // the implied "to" of an indirect object
+    case CaseMark::For:
+      return "";
+    default:
+      break;
+  }
+  switch (ClauseMarkOf(word)) {
+    case ClauseMark::When:
+      return "when";
+    case ClauseMark::Because:
+      return "because";
+    case ClauseMark::Though:
+      return "though";
+    default:
+      return std::nullopt;
+  }
+}
 
 bool HoldsDigit(const std::string& word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -64,12 +77,11 @@ std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers
     if (word.empty()) continue;
     std::string english = word;
     const auto named = names_.find(word);
-    const auto engineWord = std::find_if(kEngineWords.begin(), kEngineWords.end(),
-                                         [&](const auto& entry) { return entry.first == word; });
+    const std::optional<std::string_view> mark = MarkShownAs(word);
     if (named != names_.end()) {
       english = named->second;
-    } else if (engineWord != kEngineWords.end()) {
-      english = engineWord->second;
+    } else if (mark) {
+      english = *mark;
     } else if (TokenNumber(word, kHeldWordPrefix)) {
       english = GetTempApp(buffers, word);
     } else if (const auto index = TokenNumber(word, kHeldTextPrefix);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -90,6 +91,7 @@ struct JoinRule {
 JoinRule RuleFor(const ConnectorSplit& split) {
   using namespace link_words;
   const std::string& w = split.Word;
+  const ClauseMark mark = ClauseMarkOf(w);
   if (w == "while") return {true, "", Appozhuthu()};
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Enave()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
@@ -101,14 +103,14 @@ JoinRule RuleFor(const ConnectorSplit& split) {
   if (IsOneOf(w, {"so", "hence"})) return {false, "", Enave()};
   if (IsOneOf(w, {"because", "since"})) return {false, "", Eenenraal()};
   if (w == "therefore") return {true, "", Eenenraal()};
-  if (w == "sothat") return {false, "", Aakaiyaal()};
+  if (mark == ClauseMark::SoThat) return {false, "", Aakaiyaal()};
   if (w == "or") return {false, "", Allathu()};
   // "provided" is read as "if".
   if (IsOneOf(w, {"if", "provided"})) return {true, "if ", " "};
-  if (w == "evenif") return {true, "evenif ", " "};
+  if (mark == ClauseMark::EvenIf) return {true, OpeningWith(ClauseMark::EvenIf), " "};
   if (w == "unless") return {true, "unless ", " "};
   if (w == "then") return {false, "", Pinnar()};
-  if (w == "thenonly") return {false, "", Athanpinpe()};
+  if (mark == ClauseMark::ThenOnly) return {false, "", Athanpinpe()};
   if (IsOneOf(w, {"else", "otherwise"})) return {false, "", Illaiyenil()};
   return {false, "", " "};  // "and"
 }
@@ -194,7 +196,8 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
   // Coordination: when the verb after the connector opens the right half, the two clauses share
   // the left verb's setting. An opening cause, concession or condition keeps its own verb form:
   // the clause after it is the main clause (a command, as often as not).
-  const bool opensSubordinate = StartsWith(halves.Left, "obecause ") || StartsWith(halves.Left, "othough ") ||
+  const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
+                                StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
                                 StartsWith(halves.Left, "if ");
   const bool shared = (w == "and" || w == "or") && !opensSubordinate && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
@@ -21,6 +22,12 @@ bool IsPluralDemonstrative(const Lexicon& lexicon, const std::string& word) {
   const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
   return demonstrative && demonstrative->number == "plural";
 }
+// "how many" or "how much" (of) opens the question words.
+bool AsksHowManyOrMuch(const std::string& whPhrase) {
+  const PhraseMark mark = PhraseMarkOf(whPhrase.substr(0, whPhrase.find(' ')));
+  return mark == PhraseMark::HowMany || mark == PhraseMark::HowMuch || mark == PhraseMark::HowMuchOf;
+}
+
 // The Tamil this file writes.
 constexpr TamTableWord kAtuBlank{220, 182, 32};  // "அது "
 
@@ -123,9 +130,9 @@ std::string ConstituentTranslator::Analyse(Work& work, Constituent part, Anteced
   }
   const std::string& wh = work.whPhraseAtStart;
   if (!clause.ByIsModal && c.VerbCount == 1 && vid5Count == 1 &&
-      !(wh.substr(0, 7) == "howmany" || wh.substr(0, 7) == "howmuch" || wh == "how" || wh == "where"))
+      !(AsksHowManyOrMuch(wh) || wh == "how" || wh == "where"))
     c.VerbPhrase.clear();  // a lone copula is not translated
-  if (c.VerbCount == 1 && vid5Count == 1 && wh == "howmuch") c.VerbPhrase.clear();
+  if (c.VerbCount == 1 && vid5Count == 1 && PhraseMarkOf(wh) == PhraseMark::HowMuch) c.VerbPhrase.clear();
   return analyzer_.conbase(c.VerbPhrase, 2, false);
 }
 
@@ -254,13 +261,14 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   if (words.empty()) return;
   ClauseFlags& flags = context_.Flags;
   const std::string& first = words.front();
-  const bool ifLike = first == "if" || first == "evenif" || first == "othough";
+  const ClauseMark mark = ClauseMarkOf(first);
+  const bool ifLike = first == "if" || mark == ClauseMark::EvenIf || mark == ClauseMark::Though;
   if (ifLike || first == "unless") flags.ConditionalClause = -1;
   if (first == "unless") flags.NegatedCondition = -1;
-  if (first == "evenif") flags.EvenIfClause = -1;
-  if (first == "othough") flags.ConcessionClause = -1;
-  if (first == "owhen") flags.WhenClause = -1;
-  if (first == "obecause") flags.CauseClause = -1;
+  if (mark == ClauseMark::EvenIf) flags.EvenIfClause = -1;
+  if (mark == ClauseMark::Though) flags.ConcessionClause = -1;
+  if (mark == ClauseMark::When) flags.WhenClause = -1;
+  if (mark == ClauseMark::Because) flags.CauseClause = -1;
   if (ifLike && words.size() > 1 && words.back() == "not") {
     // "if ... not": the negation goes into the conditional form and is not translated.
     flags.NegatedCondition = -1;

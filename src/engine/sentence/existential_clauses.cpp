@@ -2,6 +2,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -47,7 +48,7 @@ class ExistentialCut {
 bool ExistentialCut::ReadOpening() {
   clause_.frame = CaseFrame::Existential;
   if (At(0, "there")) return ReadBe(1);
-  if (At(0, "howmany")) return ReadHowMany();
+  if (!words_.empty() && PhraseMarkOf(words_[0]) == PhraseMark::HowMany) return ReadHowMany();
   if (At(1, "there") || (At(1, "not") && At(2, "there"))) {
     clause_.question = true;
     clause_.negated = At(1, "not");

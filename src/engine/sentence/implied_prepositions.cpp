@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/recipient_pronoun.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -194,7 +195,7 @@ void SlotScan::Insert() {
                 N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || next == "and";
     }
     if (!blocked) preposition = ExpectedPreposition(lexicon_, attrs_.Text(v, kAttrWordid), next);
-    if (slots_[s].doubleObject) preposition = "oto";
+    if (slots_[s].doubleObject) preposition = MarkWord(CaseMark::To);
     if (!preposition.empty()) InsertRowAfter(v, preposition, s);
   }
 }
@@ -233,8 +234,8 @@ std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code,
   if (wordid <= 0) return "";
   std::string result = lexicon.TraitsOf(wordid).implied;
   // An implied "for" is the dative of the one waited or asked for, not the benefactive of a
-  // written "for": it travels as the mark ofor.
-  if (result == "for") result = "ofor";
+  // written "for": it travels as a case mark.
+  if (result == "for") result = MarkWord(CaseMark::For);
   if (result.empty() || LowerAscii(nextWord) == LowerAscii(result)) return "";
   return result;
 }

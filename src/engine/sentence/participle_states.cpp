@@ -5,6 +5,7 @@
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
@@ -12,10 +13,13 @@
 namespace orunel {
 namespace {
 
-// "by" (the lookup's oby) names an agent: the door was closed by the guard keeps its passive.
+// "by" (or the agent mark the lookup reads it as) names an agent: the door was closed by the guard
+// keeps its passive.
 bool AgentNamed(const SentenceCall& call) {
-  for (int r = 0; r < call.WordRowCount; ++r)
-    if (IsOneOf(call.WordAttributes.Text(r, kAttrWord), {"by", "oby"})) return true;
+  for (int r = 0; r < call.WordRowCount; ++r) {
+    const std::string& word = call.WordAttributes.Text(r, kAttrWord);
+    if (word == "by" || CaseMarkOf(word) == CaseMark::Agent) return true;
+  }
   return call.BySeen;
 }
 

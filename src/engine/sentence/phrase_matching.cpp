@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dictionary/phrase_lookups.h"
+#include "engine/clause/marks.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
 #include "platform/byte_text.h"
@@ -17,13 +18,11 @@ constexpr const char* kAbilityId = "BY is";
 constexpr const char* kNegatedAbilityId = "BY is not";
 // "could not": the inability of the past (அவளால் நடக்க முடியவில்லை).
 constexpr const char* kPastNegatedAbilityId = "BY was not";
-// The ability phrase's "BY" as the word lookup leaves it.
-constexpr const char* kLookedUpAbilityWord = "oby";
-
 bool IsPrepositionBeforeReflexive(const std::string& word) {
-  return IsOneOf(word, {"with",    "of",     "to",     "by",      "oby",   "till",  "in", "since",
-                        "after",   "among",  "than",   "oto",     "ofor",  "for",   "at", "below",
-                        "beneath", "beyond", "within", "against", "about", "balso", "as"});
+  const CaseMark mark = CaseMarkOf(word);
+  return IsOneOf(word, {"with", "of", "to", "by", "till", "in", "since", "after", "among", "than", "for",
+                        "at", "below", "beneath", "beyond", "within", "against", "about", "as"}) ||
+         mark == CaseMark::Agent || mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also;
 }
 
 bool HasNonBlank(const std::string& text) {
@@ -46,7 +45,8 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // A clause of a compound sentence comes back here with the ability phrase already replaced and
   // looked up ("i oby is not come"): its modal reading holds for the clause as it did for the
   // whole sentence, or "come" turned passive (வரப்படவில்லை).
-  if (word(p) == kLookedUpAbilityWord && p + 1 < static_cast<int>(words.size()) &&
+  // The ability phrase's "BY" is the agent mark once the word lookup has read it.
+  if (CaseMarkOf(word(p)) == CaseMark::Agent && p + 1 < static_cast<int>(words.size()) &&
       IsOneOf(word(p + 1), {"is", "was"}))
     MarkAbilityPhrase();
 

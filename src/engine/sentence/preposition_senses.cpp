@@ -1,6 +1,7 @@
 #include "engine/sentence/preposition_senses.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -13,7 +14,8 @@ class BySense {
 
   void Run() {
     for (int r = 0; r + 1 < rows_; ++r) {
-      if (!IsOneOf(W(r), {"by", "oby"}) || !lexicon_.Is(W(r + 1), WordClass::Determiner)) continue;
+      const bool by = W(r) == "by" || CaseMarkOf(W(r)) == CaseMark::Agent;
+      if (!by || !lexicon_.Is(W(r + 1), WordClass::Determiner)) continue;
       if (AfterPassiveVerb(r) || !PlaceHead(r + 2)) continue;
       attrs_.Set(r, kAttrWord, "beside");
       if (r < static_cast<int>(words_.size())) words_[static_cast<size_t>(r)] = "beside";

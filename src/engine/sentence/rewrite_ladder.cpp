@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/clause/marks.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
@@ -55,7 +56,10 @@ constexpr std::array<Rewrite, 6> kInterjections = {{
     {"sorry,", "osorry.", Edge::WordStart, false},
 }};
 
-constexpr Rewrite kBy = {"by", "oby", Edge::WholeWord, true};
+// "by" as a word becomes the agent mark.
+Rewrite ByRule() {
+  return {"by", MarkWord(CaseMark::Agent), Edge::WholeWord, true};
+}
 
 constexpr std::array<Rewrite, 48> kContractions = {{
     {"it's", "it is", Edge::WholeWord, true},
@@ -183,7 +187,7 @@ bool HasByAfterBlank(const std::string& text) {
 }
 
 // A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
-// not a question: it becomes the token owhen, which sends the clause's verb to its போது form.
+// not a question: it becomes the clause mark When, which sends the clause's verb to its போது form.
 // A question keeps its "when" ("when did you come").
 void MarkOpeningWhen(std::string& text) {
   const size_t start = text.find_first_not_of(' ');
@@ -201,7 +205,7 @@ void MarkOpeningWhen(std::string& text) {
                                              "may",  "might", "must",  "have",  "has",    "had"};
   for (const char* auxiliary : kAuxiliaries)
     if (word == auxiliary) return;
-  text.replace(start, 4, "owhen");
+  text.replace(start, 4, MarkWord(ClauseMark::When));
 }
 
 // ", and" became "and and": one "and" joins the clauses (the second one left the first clause
@@ -248,7 +252,7 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
 
 void ApplyRewriteLadder(std::string& sentence) {
   for (const Rewrite& rule : kInterjections) Apply(sentence, rule);
-  if (HasByAfterBlank(sentence)) Apply(sentence, kBy);
+  if (HasByAfterBlank(sentence)) Apply(sentence, ByRule());
   ApplyContractions(sentence);
   Apply(sentence, kComma);
   CollapseDoubledAnd(sentence);

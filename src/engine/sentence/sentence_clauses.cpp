@@ -1,6 +1,7 @@
 #include "engine/sentence/sentence_clauses.h"
 
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
@@ -107,7 +108,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
 
   Constituents parts = CutConstituents(call, words, mood, context);
   MarkReflexivePronouns(call, parts, context.Clause);
-  const bool countAsked = !words.empty() && words.front() == "howmany";
+  const bool countAsked = !words.empty() && PhraseMarkOf(words.front()) == PhraseMark::HowMany;
   if (const auto existential =
           whQuestion && !countAsked ? std::nullopt : FindExistential(context.Words(), call, words)) {
     parts = ExistentialParts(*existential);

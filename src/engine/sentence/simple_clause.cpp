@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -230,7 +231,7 @@ void ConstituentCut::FixUps() {
     if (AsksWhatThingIs()) {
       // "what is your name", "which is your bag": the words after "be" are the subject, and the
       // question word is its predicate, last (உன் பெயர் என்ன?, உன் பை எது?).
-      if (mood_.WhPhrase == "which") mood_.WhPhrase = "owhich";
+      if (mood_.WhPhrase == "which") mood_.WhPhrase = MarkWord(ClauseMark::Which);
       verbStart_ = scanPos_;
     } else if (StartsWith(mood_.WhPhrase, "which")) {
       // The question words belong to the subject ("which boy came", and "which and" for "no").
