@@ -10,8 +10,9 @@ namespace {
 constexpr std::array<const char*, 7> kCaseMarkWords = {"", "ofor", "oto", "ohas", "oacc", "oby", "balso"};
 constexpr std::array<const char*, 10> kClauseMarkWords = {
     "", "owhen", "obecause", "othough", "owhich", "evenif", "sothat", "thenonly", "nonly", "oneednot"};
-constexpr std::array<const char*, 8> kPhraseMarkWords = {
-    "", "howmany", "howmuch", "howmuchof", "prehowmuchof", "howold", "yearsold", "whoareyou"};
+constexpr std::array<const char*, 16> kPhraseMarkWords = {
+    "",         "howmany", "howmuch", "howmuchof", "prehowmuchof", "howold",    "yearsold",   "whoareyou",
+    "howoften", "howofen", "howlong", "howfor",    "whattime",     "whatcolor", "whatkindof", "whatsortof"};
 
 template <typename Mark, size_t N>
 const char* WordOf(const std::array<const char*, N>& words, Mark mark) {

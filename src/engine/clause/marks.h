@@ -44,6 +44,14 @@ enum class PhraseMark : unsigned char {
   HowOld,
   YearsOld,
   WhoAreYou,
+  HowOften,
+  HowOftenOld,  // an older key of "how often" the dictionary keeps
+  HowLong,
+  HowFar,
+  WhatTime,
+  WhatColour,
+  WhatKindOf,
+  WhatSortOf,
 };
 
 // The word that stands for the mark in a sentence; "" for None.

@@ -5,29 +5,55 @@
 #include <vector>
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
 
-constexpr std::array<std::string_view, 43> kConnectors = {
-    "till",      "until",      "provided",  "after",     "before",  "that",       "but",    "sothat",
-    "so",        "and",        "or",        "if",        "then",    "else",       "evenif", "otherwise",
-    "unless",    "thenonly",   "hence",     "therefore", "because", "since",      "which",  "when",
-    "who",       "how",        "what",      "where",     "why",     "whatsortof", "howold", "howofen",
-    "howoften",  "howlong",    "howmuchof", "howmuch",   "howfor",  "howmany",    "whose",  "whattime",
-    "whatcolor", "whatkindof", "while"};
+// Besides the phrases below that ask a question or join clauses.
+constexpr std::array<std::string_view, 28> kConnectors = {
+    "till", "until", "provided", "after",     "before", "that",  "but",       "so",      "and",   "or",
+    "if",   "then",  "else",     "otherwise", "unless", "hence", "therefore", "because", "since", "which",
+    "when", "who",   "how",      "what",      "where",  "why",   "whose",     "while"};
 
-constexpr std::array<std::string_view, 18> kQuestionWordConnectors = {
-    "when",   "how",     "what",     "where",    "why",       "whatsortof",
-    "howold", "howofen", "howoften", "howlong",  "howmuchof", "howmuch",
-    "howfor", "howmany", "whose",    "whattime", "whatcolor", "whatkindof"};
+constexpr std::array<std::string_view, 6> kQuestionWordConnectors = {"when",  "how", "what",
+                                                                     "where", "why", "whose"};
 
 template <size_t N>
 bool InList(const std::array<std::string_view, N>& list, const std::string& word) {
   for (std::string_view entry : list)
     if (word == entry) return true;
   return false;
+}
+
+// A phrase row that asks a question as one word ("how many", "what time").
+bool IsQuestionPhrase(const std::string& word) {
+  switch (PhraseMarkOf(word)) {
+    case PhraseMark::WhatSortOf:
+    case PhraseMark::HowOld:
+    case PhraseMark::HowOftenOld:
+    case PhraseMark::HowOften:
+    case PhraseMark::HowLong:
+    case PhraseMark::HowMuchOf:
+    case PhraseMark::HowMuch:
+    case PhraseMark::HowFar:
+    case PhraseMark::HowMany:
+    case PhraseMark::WhatTime:
+    case PhraseMark::WhatColour:
+    case PhraseMark::WhatKindOf:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A word that may join two clauses: a connector, a question phrase, or a phrase row that joins
+// ("so that", "even if", "then only").
+bool IsConnector(const std::string& word) {
+  const ClauseMark mark = ClauseMarkOf(word);
+  return InList(kConnectors, word) || mark == ClauseMark::SoThat || mark == ClauseMark::EvenIf ||
+         mark == ClauseMark::ThenOnly || IsQuestionPhrase(word);
 }
 
 // A cell that holds no number: a row past those the lookup filled.
@@ -109,7 +135,7 @@ class ConnectorScan {
 void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
-    if (InList(kConnectors, word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
+    if (IsConnector(word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
       const bool coordinator = IsOneOf(word, {"and", "but", "or", "so"});
       if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
@@ -178,7 +204,7 @@ ConnectorSplit ConnectorScan::FinalTest() {
 }  // namespace
 
 bool IsQuestionWordConnector(const std::string& word) {
-  return InList(kQuestionWordConnectors, word);
+  return InList(kQuestionWordConnectors, word) || IsQuestionPhrase(word);
 }
 
 ConnectorSplit FindConnector(const WordAttributeTable& attrs, int rowCount) {

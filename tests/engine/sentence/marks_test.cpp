@@ -27,8 +27,10 @@ const ClauseMark kClauseMarks[] = {ClauseMark::When,     ClauseMark::Because, Cl
                                    ClauseMark::Which,    ClauseMark::EvenIf,  ClauseMark::SoThat,
                                    ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot};
 const PhraseMark kPhraseMarks[] = {
-    PhraseMark::HowMany, PhraseMark::HowMuch,  PhraseMark::HowMuchOf, PhraseMark::HowMuchOfBeforeNoun,
-    PhraseMark::HowOld,  PhraseMark::YearsOld, PhraseMark::WhoAreYou};
+    PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf, PhraseMark::HowMuchOfBeforeNoun,
+    PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou, PhraseMark::HowOften,
+    PhraseMark::HowOftenOld, PhraseMark::HowLong,    PhraseMark::HowFar,    PhraseMark::WhatTime,
+    PhraseMark::WhatColour,  PhraseMark::WhatKindOf, PhraseMark::WhatSortOf};
 
 std::vector<std::string> AllMarkWords() {
   std::vector<std::string> words;
