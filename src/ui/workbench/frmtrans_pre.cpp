@@ -71,7 +71,10 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   setObjectName("FrmtransPre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kCaption);
-  Toolbar1 = BuildMainMenus(*this);
+  // Keys are meant for the text: a toolbar button given the focus hands it to the English pane.
+  Toolbar1 = BuildMainMenus(*this, [this] {
+    if (rtf) rtf->setFocus(Qt::OtherFocusReason);
+  });
   ApplyToolbarIcons(*Toolbar1, session_.ProgramFolder());
   BuildPanes();
   BuildStatusBar();

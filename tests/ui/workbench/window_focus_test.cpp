@@ -92,6 +92,9 @@ TEST_F(WindowFocusTest, NoKeyStartsATranslation) {
   targets.push_back(&main);
   for (QWidget* target : targets) {
     target->setFocus();
+    if (target != &main) {
+      EXPECT_EQ(QApplication::focusWidget(), EnglishPane(main).Editor()) << "a button passes the focus on";
+    }
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Select, Qt::Key_Return, Qt::Key_Enter}) {
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, key);
       QTest::keyClick(target, key);
