@@ -37,9 +37,9 @@ class FrmtransPre : public QMainWindow {
   FrmtransPre(Session& session, Workbench& workbench);
   ~FrmtransPre() override;
 
-  // The panes, for the window's commands and its translation host: the English pane (the text to
-  // translate), the Tamil pane (the translation) and the clause pane (the English words of the
-  // constituent being translated).
+  // The panes, for the window's commands, its translation host and the workbench: the English pane
+  // (the text to translate), the Tamil pane (the translation) and the clause pane (the English words
+  // of the constituent being translated).
   RichTextBox& EnglishPane() { return *rtf; }
   RichTextBox& TamilPane() { return *Text1; }
   RichTextBox& ClausePane() { return *rtf2; }
