@@ -61,10 +61,10 @@ void IdleMainWindow(benchmark::State& state) {
     state.SkipWithError("the main window was not shown");
     return;
   }
-  main->rtf->SetText(text.english);
-  main->Text1->SetText(*tamil);
+  main->EnglishPane().SetText(text.english);
+  main->TamilPane().SetText(*tamil);
   main->activateWindow();
-  main->rtf->setFocus();
+  main->EnglishPane().setFocus();
   // The first layout and paint of the panes are the load's, not the idle window's.
   IdleFor(1000);
   double cpu = 0;

@@ -71,9 +71,9 @@ void TranslateInMainWindow(benchmark::State& state) {
   if (!Shown(state, window)) return;
   orunel::FrmtransPre* main = window.main;
   QAction* translate = window.translate;
-  main->rtf->SetText(text.english);
+  main->EnglishPane().SetText(text.english);
   translate->trigger();
-  if (orunel::TamToUnicode(main->Text1->Text()) != text.tamil) {
+  if (orunel::TamToUnicode(main->TamilPane().Text()) != text.tamil) {
     state.SkipWithError("the Tamil pane differs from the golden list");
     return;
   }
@@ -107,7 +107,7 @@ void TranslateVariedInMainWindow(benchmark::State& state) {
   if (!Shown(state, window)) return;
   orunel::FrmtransPre* main = window.main;
   QAction* translate = window.translate;
-  main->rtf->SetText(english);
+  main->EnglishPane().SetText(english);
   // One run untimed, as the engine has before its timed run: both then start from a dictionary
   // connection that has prepared its statements and read its pages once.
   translate->trigger();
@@ -116,7 +116,7 @@ void TranslateVariedInMainWindow(benchmark::State& state) {
     translate->trigger();
     QCoreApplication::processEvents();
   }
-  if (main->Text1->Text() != engineTamil)
+  if (main->TamilPane().Text() != engineTamil)
     state.SkipWithError("the Tamil pane differs from the engine's Tamil");
   state.counters["sentences/s"] =
       benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);

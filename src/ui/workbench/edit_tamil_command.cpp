@@ -24,7 +24,7 @@ class MainWindowEditorHost final : public PostEditorHost {
   QRect MainWindowGeometry() const override { return window_.geometry(); }
 
   bool HandBack(const ScriptText& text) override {
-    if (window_.Text1->SetScriptRuns(text)) return true;
+    if (window_.TamilPane().SetScriptRuns(text)) return true;
     MessageBox::Show(&window_,
                      "The edited text is too long for the Tamil pane to lay out; the pane keeps its text "
                      "and the editor stays open with yours.",
@@ -62,7 +62,7 @@ void EditTamilText(FrmtransPre& window, Session& session, Workbench& workbench) 
   MainWindowEditorHost host(window, workbench);
   {
     PostEditorWindow editor(session, session.LockKeys(), host);
-    editor.SetRuns(window.Text1->ScriptRuns().Mapped(WithNewlines));
+    editor.SetRuns(window.TamilPane().ScriptRuns().Mapped(WithNewlines));
     RunPostEditorModal(editor);
   }
   window.show();

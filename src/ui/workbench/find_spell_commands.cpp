@@ -26,15 +26,15 @@ void ConnectFindAndSpellCommands(FrmtransPre& window, Session& session) {
   // Each command's messages are its own: what Open or a paste said of the text goes.
   Connect(window, "mnuFind", [&window, &session] {
     window.EndTextStatus();
-    ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::Find, session);
+    ShowFindDialog(&window, *window.EnglishPane().Editor(), FindCaller::E, FindMode::Find, session);
   });
   Connect(window, "MnuFR", [&window, &session] {
     window.EndTextStatus();
-    ShowFindDialog(&window, *window.rtf->Editor(), FindCaller::E, FindMode::FindReplace, session);
+    ShowFindDialog(&window, *window.EnglishPane().Editor(), FindCaller::E, FindMode::FindReplace, session);
   });
   Connect(window, "MnuSpellChk", [&window, &session] {
     window.EndTextStatus();
-    MnuSpellChk_Click(*window.rtf, session, &window);
+    MnuSpellChk_Click(window.EnglishPane(), session, &window);
   });
 }
 

@@ -113,6 +113,11 @@ void FrmSpell::ShowPhrase(const std::vector<std::string>& words, size_t index) {
   }
 }
 
+void FrmSpell::SetWordUnderCheck(const std::string& word) {
+  RetWrd = word;
+  LstWrd->setText(BytesToQString(word));
+}
+
 void FrmSpell::CreateWrdList(const std::string& Missedwrd) {
   LstWrdList->clear();
   for (const std::string& word : SpellingSuggestions(session_.Dict(), Missedwrd))

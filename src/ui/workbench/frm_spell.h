@@ -40,6 +40,8 @@ class FrmSpell : public QDialog {
   // Cleared by Cancel: the spell check ends.
   bool SpellGoOn = true;
 
+  // The word under check: the answer (RetWrd) until the user chooses another, shown in the edit field.
+  void SetWordUnderCheck(const std::string& word);
   // Shows the phrase's words, one blank between them, the word at index in red and the rest in black.
   void ShowPhrase(const std::vector<std::string>& words, size_t index);
   // Fills the list with the suggestions for Missedwrd and puts it into the edit field.

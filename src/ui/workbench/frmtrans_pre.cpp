@@ -71,7 +71,10 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   setObjectName("FrmtransPre");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(kCaption);
-  Toolbar1 = BuildMainMenus(*this);
+  // Keys are meant for the text: a toolbar button given the focus hands it to the English pane.
+  Toolbar1 = BuildMainMenus(*this, [this] {
+    if (rtf) rtf->setFocus(Qt::OtherFocusReason);
+  });
   ApplyToolbarIcons(*Toolbar1, session_.ProgramFolder());
   BuildPanes();
   BuildStatusBar();
@@ -238,6 +241,15 @@ void FrmtransPre::EndTextStatus() {
   SetStatusPanelText(1, "");
 }
 
+void FrmtransPre::SetProgressRange(int min, int max) {
+  ProgressBar1.Min = min;
+  ProgressBar1.Max = max;
+}
+
+void FrmtransPre::SetProgressValue(int value) {
+  ProgressBar1.Value = value;
+}
+
 void FrmtransPre::UpdateClock() {
   panels_[2]->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
   clockTimer_.start(MsToNextMinute());
@@ -270,7 +282,7 @@ void FrmtransPre::Timer1_Timer() {
 }
 
 void FrmtransPre::CommAbort_Click() {
-  AbortRequested = -1;
+  abortRequested_ = true;
 }
 
 void FrmtransPre::MnuTrans_Click() {
@@ -335,7 +347,7 @@ void FrmtransPre::closeEvent(QCloseEvent* event) {
   if (ending_) return;
   ending_ = true;
   // Whatever runs ends with the window: a translation between two sentences stops at its next check.
-  AbortRequested = -1;
+  abortRequested_ = true;
   Timer1.stop();
   if (workbench_.EndProgram) workbench_.EndProgram();
 }

@@ -1,6 +1,8 @@
 #pragma once
-// FrmtransPre: the main window. English pane rtf, Tamil pane Text1, clause pane rtf2, the toolbar, the
-// four-panel status bar, and the fields the translation engine works with. Closing it ends the program.
+// FrmtransPre: the main window. English pane rtf, Tamil pane Text1, clause pane rtf2, the toolbar
+// Toolbar1, the four-panel status bar, and the fields the translation engine works with. Closing it
+// ends the program. Its widgets are its own: other code reaches a pane through its accessor, tests find
+// the widgets by their object names.
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -35,10 +37,12 @@ class FrmtransPre : public QMainWindow {
   FrmtransPre(Session& session, Workbench& workbench);
   ~FrmtransPre() override;
 
-  RichTextBox* rtf;    // English pane: the text to translate
-  RichTextBox* Text1;  // Tamil pane: the translation
-  RichTextBox* rtf2;   // clause pane: the English words of the constituent being translated
-  QToolBar* Toolbar1;
+  // The panes, for the window's commands, its translation host and the workbench: the English pane
+  // (the text to translate), the Tamil pane (the translation) and the clause pane (the English words
+  // of the constituent being translated).
+  RichTextBox& EnglishPane() { return *rtf; }
+  RichTextBox& TamilPane() { return *Text1; }
+  RichTextBox& ClausePane() { return *rtf2; }
 
   // Status bar panels 1 to 4: status text, the "|" progress bar, clock, NUM.
   std::string StatusPanelText(int panel) const;
@@ -49,9 +53,15 @@ class FrmtransPre : public QMainWindow {
   void SetTextStatus(const std::string& text);
   void EndTextStatus();
 
-  PercentStore ProgressBar1;
-  // Set (-1) by Esc, the Abort button's key; the Translate command reads and clears it.
-  int AbortRequested = 0;
+  // The translation's percentage store.
+  const PercentStore& Progress() const { return ProgressBar1; }
+  void SetProgressRange(int min, int max);
+  void SetProgressValue(int value);
+
+  // Set by Esc, the Abort button's key (and by closing the window); the Translate command clears it
+  // as it begins and reads it after each sentence.
+  bool AbortRequested() const { return abortRequested_; }
+  void SetAbortRequested(bool requested) { abortRequested_ = requested; }
 
   // The icon frame shown at the next tick, 0 to 8.
   int IconFrameCounter() const { return iconFrame_; }
@@ -92,6 +102,12 @@ class FrmtransPre : public QMainWindow {
   Session& session_;
   Workbench& workbench_;
   QWidget* paneArea_;
+  RichTextBox* rtf = nullptr;    // English pane
+  RichTextBox* Text1 = nullptr;  // Tamil pane
+  RichTextBox* rtf2 = nullptr;   // clause pane
+  QToolBar* Toolbar1 = nullptr;
+  PercentStore ProgressBar1;
+  bool abortRequested_ = false;
   QLabel* panels_[4];
   QTimer Timer1;
   QTimer clockTimer_;

@@ -26,7 +26,7 @@ bool IsBlankSelection(const std::string& selected) {
 MainCommands::MainCommands(FrmtransPre& window, Session& session)
     : QObject(&window), Files(window), window_(window), session_(session) {
   setObjectName("MainCommands");
-  Files.DefaultFont = window_.rtf->Editor()->font().family().toStdString();
+  Files.DefaultFont = window_.EnglishPane().Editor()->font().family().toStdString();
   Files.Status = [this](const std::string& text) { window_.SetTextStatus(text); };
   Connect("MnuNew", &MainCommands::MnuNew_Click);
   Connect("New", &MainCommands::MnuNew_Click);
@@ -47,12 +47,12 @@ MainCommands::MainCommands(FrmtransPre& window, Session& session)
   // The face of the Print button does nothing; only its menu prints.
   if (QAction* print = FindCommand(window_, "Print")) print->setEnabled(true);
 
-  english_ = window_.rtf;
-  englishViewport_ = window_.rtf->Editor()->viewport();
+  english_ = &window_.EnglishPane();
+  englishViewport_ = window_.EnglishPane().Editor()->viewport();
   addWord_ = FindCommand(window_, "mnueditadd");
   changeMeaning_ = FindCommand(window_, "MnuCMean");
   editMenu_ = window_.findChild<QMenu*>("mnuedit");
-  QTextEdit* english = window_.rtf->Editor();
+  QTextEdit* english = window_.EnglishPane().Editor();
   const std::pair<const char*, void (QTextEdit::*)()> edits[] = {
       {"mnueditundo", &QTextEdit::undo}, {"mnueditcut", &QTextEdit::cut}, {"Cut", &QTextEdit::cut},
       {"mnueditcopy", &QTextEdit::copy}, {"Copy", &QTextEdit::copy},      {"mnueditpaste", &QTextEdit::paste},
@@ -101,7 +101,7 @@ void MainCommands::StopTranslation() {
 void MainCommands::MnuNew_Click() {
   StopTranslation();
   // An opened file's fonts leave with its text: both panes type in their own fonts again.
-  for (RichTextBox* pane : {window_.rtf, window_.Text1}) {
+  for (RichTextBox* pane : {&window_.EnglishPane(), &window_.TamilPane()}) {
     pane->Editor()->setCurrentCharFormat(QTextCharFormat());
     pane->SetText("");
   }
@@ -109,29 +109,29 @@ void MainCommands::MnuNew_Click() {
 
 void MainCommands::MnuOpen_Click() {
   StopTranslation();
-  Files.Open(*window_.rtf);
+  Files.Open(window_.EnglishPane());
 }
 
 void MainCommands::MnuSave_Click() {
-  Files.Save(*window_.rtf, "Save English Content");
+  Files.Save(window_.EnglishPane(), "Save English Content");
 }
 
 void MainCommands::MnuSaveTamil_Click() {
-  Files.Save(*window_.Text1, "Save Tamil Content");
+  Files.Save(window_.TamilPane(), "Save Tamil Content");
 }
 
 void MainCommands::PEng_Click() {
-  Files.Print(*window_.rtf, "Print English Content");
+  Files.Print(window_.EnglishPane(), "Print English Content");
 }
 
 void MainCommands::pTamil_Click() {
-  Files.Print(*window_.Text1, "");
+  Files.Print(window_.TamilPane(), "");
 }
 
 void MainCommands::FontSize_Click(int points) {
-  QFont font = window_.rtf->Editor()->font();
+  QFont font = window_.EnglishPane().Editor()->font();
   font.setPointSize(points);
-  window_.rtf->Editor()->setFont(font);
+  window_.EnglishPane().Editor()->setFont(font);
 }
 
 void MainCommands::MnuOpt_Click() {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 #include "tamil/tam_literal.h"
 #include "ui/common/lazy_icon.h"
@@ -134,11 +135,12 @@ QAction* AddButton(QToolBar& bar, const ToolButton& button) {
 
 // The toolbar answers the mouse only. Its buttons take no focus, but one may still be given it (a window
 // restoring its focus), and then Space meant for the text would press Translate or another command: a
-// button given the focus passes it on to the English pane, and a key that still reaches one does
-// nothing. (The commands' shortcuts, Ctrl+T among them, work as before.)
+// button given the focus passes it on (the main window: to the English pane), and a key that still
+// reaches one does nothing. (The commands' shortcuts, Ctrl+T among them, work as before.)
 class MouseOnlyButtons final : public QObject {
  public:
-  explicit MouseOnlyButtons(QMainWindow& window) : QObject(&window), window_(window) {}
+  MouseOnlyButtons(QObject& owner, std::function<void()> passFocusOn)
+      : QObject(&owner), passFocusOn_(std::move(passFocusOn)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -147,12 +149,10 @@ class MouseOnlyButtons final : public QObject {
       case QEvent::KeyRelease:
         return true;
       case QEvent::FocusIn:
-        if (QWidget* pane = window_.findChild<QWidget*>("rtf")) {
-          QWidget* target = pane->focusProxy() ? pane->focusProxy() : pane;
-          target->setFocus(Qt::OtherFocusReason);
-        } else {
+        if (passFocusOn_)
+          passFocusOn_();
+        else
           static_cast<QWidget*>(watched)->clearFocus();
-        }
         return false;
       default:
         return false;
@@ -160,10 +160,10 @@ class MouseOnlyButtons final : public QObject {
   }
 
  private:
-  QMainWindow& window_;
+  std::function<void()> passFocusOn_;
 };
 
-QToolBar* BuildToolbar(QMainWindow& window) {
+QToolBar* BuildToolbar(QMainWindow& window, std::function<void()> passFocusOn) {
   auto* bar = new QToolBar("Toolbar", &window);
   bar->setObjectName("Toolbar1");
   bar->setMovable(false);
@@ -195,7 +195,7 @@ QToolBar* BuildToolbar(QMainWindow& window) {
   AddButton(*bar, {"VAdd", "Verb Addition", "V+", work, false, false});
   AddButton(*bar, {"Pref", "Preferance", "Pr", work, false, true});
   AddButton(*bar, {"ETamil", "Edit Tamil Content", tamilTa, QColor(0xb0, 0x5a, 0x1c), true, false});
-  auto* mouseOnly = new MouseOnlyButtons(window);
+  auto* mouseOnly = new MouseOnlyButtons(window, std::move(passFocusOn));
   for (QToolButton* button : bar->findChildren<QToolButton*>()) {
     button->setFocusPolicy(Qt::NoFocus);
     button->installEventFilter(mouseOnly);
@@ -205,13 +205,13 @@ QToolBar* BuildToolbar(QMainWindow& window) {
 
 }  // namespace
 
-QToolBar* BuildMainMenus(QMainWindow& window) {
+QToolBar* BuildMainMenus(QMainWindow& window, std::function<void()> passFocusOn) {
   QMenuBar* bar = window.menuBar();
   BuildFileMenu(*bar);
   BuildEditMenu(*bar);
   BuildUtilityMenu(*bar);
   BuildHelpMenu(*bar);
-  return BuildToolbar(window);
+  return BuildToolbar(window, std::move(passFocusOn));
 }
 
 void BuildDeveloperMenu(QMainWindow& window) {

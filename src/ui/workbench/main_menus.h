@@ -3,6 +3,7 @@
 // are known by. Every command is a QAction named after its menu item or toolbar key; they are built
 // disabled, and the window enables those whose commands it carries.
 #include <QString>
+#include <functional>
 
 class QMainWindow;
 class QToolBar;
@@ -10,8 +11,9 @@ class QAction;
 
 namespace orunel {
 
-// Builds the menus and the toolbar "Toolbar1" into window.
-QToolBar* BuildMainMenus(QMainWindow& window);
+// Builds the menus and the toolbar "Toolbar1" into window. A toolbar button that is given the keyboard
+// focus calls passFocusOn (without it, the button drops the focus).
+QToolBar* BuildMainMenus(QMainWindow& window, std::function<void()> passFocusOn = {});
 
 // The "Developer" menu, before the Help menu: one item per developer tool. Only the developer tools
 // setting adds it.

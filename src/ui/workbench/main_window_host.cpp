@@ -136,7 +136,7 @@ void MainWindowHost::SetTamilSelectionFont(const std::string& fontName) {
 // Tamil in the English pane (a Tamil file opened there) is no English to translate: each of its runs
 // is handed over as a blank, keeping its line breaks, and the status line says so once at the end.
 std::string MainWindowHost::EnglishPaneText() {
-  const ScriptText runs = window_.rtf->ScriptRuns();
+  const ScriptText runs = window_.EnglishPane().ScriptRuns();
   std::string text;
   skippedTamil_ = false;
   for (const ScriptRun& run : runs.Runs()) {
@@ -165,7 +165,7 @@ void MainWindowHost::ClearTamilPane() {
 // The run enables and disables the pane as it begins and ends: the panes are brought up to date.
 void MainWindowHost::SetTamilPaneEnabled(bool enabled) {
   panes_.Flush();
-  window_.Text1->SetEnabled(enabled);
+  window_.TamilPane().SetEnabled(enabled);
 }
 void MainWindowHost::InsertTamilText(const std::string& text) {
   panes_.AppendTamil(text);
@@ -178,14 +178,13 @@ void MainWindowHost::SetStatusText(int panel, const std::string& text) {
   panes_.SetStatus(panel, text);
 }
 void MainWindowHost::SetProgressRange(int min, int max) {
-  window_.ProgressBar1.Min = min;
-  window_.ProgressBar1.Max = max;
+  window_.SetProgressRange(min, max);
 }
 void MainWindowHost::SetProgressValue(int value) {
-  window_.ProgressBar1.Value = value;
+  window_.SetProgressValue(value);
 }
 int MainWindowHost::ProgressValue() {
-  return window_.ProgressBar1.Value;
+  return window_.Progress().Value;
 }
 
 // Often enough that Esc is answered at once, rarely enough that a run of short sentences is not
@@ -199,12 +198,11 @@ void MainWindowHost::ProcessPendingEvents() {
   QCoreApplication::processEvents();
   sinceEvents_.start();
 }
-// The window keeps the flag as -1 (Esc pressed) or 0.
 bool MainWindowHost::AbortRequested() {
-  return window_.AbortRequested == -1;
+  return window_.AbortRequested();
 }
 void MainWindowHost::SetAbortRequested(bool requested) {
-  window_.AbortRequested = requested ? -1 : 0;
+  window_.SetAbortRequested(requested);
 }
 
 }  // namespace orunel

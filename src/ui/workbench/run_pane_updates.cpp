@@ -22,7 +22,7 @@ void RunPaneUpdates::ClearTamil() {
   caretFont_.reset();
   tamil_.clear();
   tamilWritten_ = 0;
-  window_.Text1->SetText("");
+  window_.TamilPane().SetText("");
 }
 
 void RunPaneUpdates::AppendTamil(const std::string& text) {
@@ -35,10 +35,10 @@ void RunPaneUpdates::AppendTamil(const std::string& text) {
 // until the window next handles events: until then only the run writes into the pane.
 void RunPaneUpdates::SetTamilFont(const std::string& fontName) {
   if (caretFont_ == fontName) return;
-  const QVariant families = window_.Text1->Editor()->textCursor().charFormat().fontFamilies();
+  const QVariant families = window_.TamilPane().Editor()->textCursor().charFormat().fontFamilies();
   if (families != QVariant(QStringList{BytesToQString(fontName)})) {
     FlushTamil();
-    window_.Text1->SetSelFontName(fontName);
+    window_.TamilPane().SetSelFontName(fontName);
   }
   caretFont_ = fontName;
 }
@@ -64,7 +64,7 @@ std::string RunPaneUpdates::Status(int panel) const {
 
 void RunPaneUpdates::FlushTamil() {
   if (tamil_.empty()) return;
-  window_.Text1->SetSelText(tamil_);
+  window_.TamilPane().SetSelText(tamil_);
   tamilWritten_ += tamil_.size();
   tamil_.clear();
 }
@@ -84,8 +84,8 @@ void RunPaneUpdates::FlushForEvents() {
 }
 
 void RunPaneUpdates::FlushClausesAndStatus() {
-  if (clearClauses_) window_.rtf2->SetText("");
-  if (!clauses_.empty()) window_.rtf2->SetSelText(clauses_);
+  if (clearClauses_) window_.ClausePane().SetText("");
+  if (!clauses_.empty()) window_.ClausePane().SetSelText(clauses_);
   clearClauses_ = false;
   clauses_.clear();
   for (size_t i = 0; i < status_.size(); ++i) {

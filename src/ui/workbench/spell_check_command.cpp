@@ -1,13 +1,10 @@
 #include "ui/workbench/spell_check_command.h"
 
-#include <QLineEdit>
-
 #include "engine/sentence/spell_walk.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
-#include "ui/common/tam_qstring.h"
 #include "ui/workbench/frm_spell.h"
 
 namespace orunel {
@@ -39,8 +36,7 @@ class PaneSpellCheck final : public SpellCheckHost {
     // A fresh dialog for every word, as each way out of it closes it.
     FrmSpell dialog(session_, owner_);
     dialog.ShowPhrase(words, index);
-    dialog.RetWrd = RetWrd;
-    dialog.LstWrd->setText(BytesToQString(RetWrd));
+    dialog.SetWordUnderCheck(RetWrd);
     ExecModal(dialog);
     return {dialog.RetWrd, dialog.SpellGoOn};
   }

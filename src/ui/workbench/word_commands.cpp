@@ -21,7 +21,7 @@ namespace {
 void AddWord(FrmtransPre& window, Session& session) {
   session.NewWordType = ChooseNewWordType(&window);
   const int type = session.NewWordType;
-  const std::string word = window.rtf->SelText();
+  const std::string word = window.EnglishPane().SelText();
   if (type == 1) ShowDictionaryForm(session, DictionaryForm::Verb, word, &window);
   if (type >= 2 && type <= 4) ShowDictionaryForm(session, DictionaryForm::Noun, word, &window);
   if (type == 5 || type == 7) ShowDictionaryForm(session, DictionaryForm::Phrase, word, &window);
@@ -36,7 +36,7 @@ void NounAddition(FrmtransPre& window, Session& session) {
 
 void ChangeMeaning(FrmtransPre& window, Session& session) {
   // A selection made by word (Ctrl+Shift+Right) ends in the blank after the word.
-  const std::string word = TrimmedBlanks(window.rtf->SelText());
+  const std::string word = TrimmedBlanks(window.EnglishPane().SelText());
   if (CountWordRows(session.Dict(), word) <= 0) {
     MessageBox::Show(&window, "The word '" + word + "' is not in the dictionary.", MessageBox::Buttons::Ok,
                      MessageBox::kTitle, MessageBox::Icon::Information);

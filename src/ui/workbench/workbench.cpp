@@ -71,7 +71,7 @@ void Workbench::ActivateMainWindow() {
   if (!mainWindow_ || !mainWindow_->isVisible()) return;
   mainWindow_->raise();
   mainWindow_->activateWindow();
-  mainWindow_->rtf->setFocus(Qt::ActiveWindowFocusReason);
+  mainWindow_->EnglishPane().setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Workbench::About(QWidget* owner) {

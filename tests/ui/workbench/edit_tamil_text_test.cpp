@@ -28,9 +28,9 @@ class EditTamilTextTest : public WorkbenchTest {
 
 TEST_F(EditTamilTextTest, TranslateCorrectInTheEditorAndTheTamilPaneHoldsTheCorrection) {
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf->SetText("tree");
+  EnglishPane(main).SetText("tree");
   FindCommand(main, "Trans")->trigger();
-  const std::string translated = main.Text1->Text();
+  const std::string translated = TamilPane(main).Text();
   ASSERT_FALSE(translated.empty());
 
   bool mainHidden = false;
@@ -53,18 +53,18 @@ TEST_F(EditTamilTextTest, TranslateCorrectInTheEditorAndTheTamilPaneHoldsTheCorr
   EXPECT_EQ(opened, translated);
   ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
   EXPECT_TRUE(main.isVisible());
-  EXPECT_EQ(main.Text1->Text(), translated + tam({232, 163}));
+  EXPECT_EQ(TamilPane(main).Text(), translated + tam({232, 163}));
 }
 
 TEST_F(EditTamilTextTest, LinesOfThePaneComeBackAsTheyWere) {
   FrmtransPre& main = ShownMainWindow();
   const std::string text = tam({232, 163}) + "\r\n" + tam({241});
-  main.Text1->SetText(text);
+  TamilPane(main).SetText(text);
   PostEditorScript::Queue([](PostEditorWindow& editor) {
     EXPECT_EQ(editor.TamText(), tam({232, 163}) + "\n" + tam({241}));
   });
   FindCommand(main, "EdTamil")->trigger();
-  EXPECT_EQ(main.Text1->Text(), text);
+  EXPECT_EQ(TamilPane(main).Text(), text);
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
 }
 

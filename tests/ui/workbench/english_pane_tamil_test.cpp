@@ -44,9 +44,9 @@ class EnglishPaneTamilTest : public WorkbenchTest {
  protected:
   // Opens the Tamil pane's text, saved as RTF, into the English pane, as File > Open does.
   void OpenTamilIntoEnglishPane(FrmtransPre& main, const std::string& tamil) {
-    main.Text1->SetText(tamil);
-    ASSERT_TRUE(LoadPaneDocument(*main.rtf, PaneDocument(*main.Text1)));
-    main.Text1->SetText("");
+    TamilPane(main).SetText(tamil);
+    ASSERT_TRUE(LoadPaneDocument(EnglishPane(main), PaneDocument(TamilPane(main))));
+    TamilPane(main).SetText("");
   }
 };
 
@@ -54,9 +54,9 @@ TEST_F(EnglishPaneTamilTest, TamilCopiesAsUnicodeAndWrapsBetweenWords) {
   FrmtransPre& main = ShownMainWindow();
   const std::string tamil = TamilText();
   OpenTamilIntoEnglishPane(main, tamil);
-  EXPECT_EQ(main.rtf->Text(), tamil) << "the pane keeps the bytes";
+  EXPECT_EQ(EnglishPane(main).Text(), tamil) << "the pane keeps the bytes";
 
-  QTextEdit& editor = *main.rtf->Editor();
+  QTextEdit& editor = *EnglishPane(main).Editor();
   editor.selectAll();
   editor.copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), TamToPlainUnicode(tamil));
@@ -65,7 +65,7 @@ TEST_F(EnglishPaneTamilTest, TamilCopiesAsUnicodeAndWrapsBetweenWords) {
   ASSERT_GT(widest, 0);
   for (int width : {widest + 20, widest * 3 / 2, widest * 3}) {
     SCOPED_TRACE("width " + std::to_string(width));
-    main.rtf->SetRightMargin(width);
+    EnglishPane(main).SetRightMargin(width);
     editor.document()->documentLayout()->documentSize();
     ASSERT_GT(WrappedLineCount(editor), 5) << "the text wraps";
     EXPECT_EQ(LinesEndingInsideAWord(editor), std::vector<std::string>{});
@@ -88,7 +88,7 @@ TEST_F(EnglishPaneTamilTest, TranslateLeavesTheTamilOutAndSaysSoOnce) {
       << "said once per run";
 
   // A pane without Tamil adds nothing to the status line.
-  main.rtf->SetText("tree");
+  EnglishPane(main).SetText("tree");
   FindCommand(main, "Trans")->trigger();
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
 }

@@ -18,11 +18,11 @@ TEST_F(EverydaySentencesUiTest, TypedSentencesTranslateWithCtrlT) {
   const std::vector<GoldenSentence> golden = ReadGoldenSentences();
   ASSERT_GE(golden.size(), 60u);
   for (size_t k = 0; k < golden.size(); k += 20) {
-    main.rtf->SetText("");
-    main.rtf->Editor()->setFocus();
-    QTest::keyClicks(main.rtf->Editor(), QString::fromStdString(AsTextSentence(golden[k])));
-    QTest::keyClick(main.rtf->Editor(), Qt::Key_T, Qt::ControlModifier);
-    EXPECT_EQ(TamToUnicode(main.Text1->Text()), golden[k].tamil + " ") << golden[k].english;
+    EnglishPane(main).SetText("");
+    EnglishPane(main).Editor()->setFocus();
+    QTest::keyClicks(EnglishPane(main).Editor(), QString::fromStdString(AsTextSentence(golden[k])));
+    QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(TamToUnicode(TamilPane(main).Text()), golden[k].tamil + " ") << golden[k].english;
   }
 }
 
@@ -34,10 +34,10 @@ TEST_F(EverydaySentencesUiTest, TheWholeListTranslatesSentenceBySentence) {
     english += AsTextSentence(s) + " ";
     tamil += s.tamil + " ";
   }
-  main.rtf->SetText(english);
-  main.rtf->Editor()->setFocus();
-  QTest::keyClick(main.rtf->Editor(), Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(TamToUnicode(main.Text1->Text()), tamil);
+  EnglishPane(main).SetText(english);
+  EnglishPane(main).Editor()->setFocus();
+  QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(TamToUnicode(TamilPane(main).Text()), tamil);
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
 }
 

@@ -32,7 +32,7 @@ TEST_F(FindCommandsTest, FindAndFindReplaceWorkOnTheEnglishPane) {
     ASSERT_NE(action, nullptr);
     EXPECT_TRUE(action->isEnabled());
     EXPECT_EQ(action->shortcut(), QKeySequence(command.shortcut));
-    main.rtf->SetText("one\r\ntwo two");
+    EnglishPane(main).SetText("one\r\ntwo two");
     ModalScript::Queue([&](QDialog& dialog) {
       auto& find = dynamic_cast<Frmfind&>(dialog);
       EXPECT_EQ(find.windowTitle(), command.title);
@@ -42,11 +42,11 @@ TEST_F(FindCommandsTest, FindAndFindReplaceWorkOnTheEnglishPane) {
     });
     action->trigger();
     EXPECT_EQ(ModalScript::Pending(), 0);
-    EXPECT_EQ(main.rtf->SelStart(), 9);
-    EXPECT_EQ(main.rtf->SelText(), "two");
+    EXPECT_EQ(EnglishPane(main).SelStart(), 9);
+    EXPECT_EQ(EnglishPane(main).SelText(), "two");
   }
 
-  main.rtf->SetText("one\r\ntwo two");
+  EnglishPane(main).SetText("one\r\ntwo two");
   ModalScript::Queue([](QDialog& dialog) {
     auto& find = dynamic_cast<Frmfind&>(dialog);
     QTest::keyClicks(find.Txtf[0], "two");
@@ -55,13 +55,13 @@ TEST_F(FindCommandsTest, FindAndFindReplaceWorkOnTheEnglishPane) {
     QTest::mouseClick(find.Comrepall, Qt::LeftButton);
   });
   FindCommand(main, "MnuFR")->trigger();
-  EXPECT_EQ(main.rtf->Text(), "one\r\nthree three");
+  EXPECT_EQ(EnglishPane(main).Text(), "one\r\nthree three");
 }
 
 TEST_F(FindCommandsTest, TheShortcutsOpenTheDialogsFromTheEnglishPane) {
   FrmtransPre& main = ShownMainWindow();
   workbench_->ActivateMainWindow();
-  main.rtf->SetText("qzxv");
+  EnglishPane(main).SetText("qzxv");
   struct Key {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -74,7 +74,7 @@ TEST_F(FindCommandsTest, TheShortcutsOpenTheDialogsFromTheEnglishPane) {
     ModalScript::Queue([&opened](QDialog& dialog) { opened = dialog.objectName(); });
     // The spell check asks first: "qzxv" ends its phrase, and is not an abbreviation.
     if (std::string(key.opens) == "FrmSpell") MessageBox::QueueAnswer(MessageBox::Answer::No);
-    QTest::keyClick(main.rtf->Editor(), key.key, key.modifiers);
+    QTest::keyClick(EnglishPane(main).Editor(), key.key, key.modifiers);
     EXPECT_EQ(opened, key.opens);
   }
 }

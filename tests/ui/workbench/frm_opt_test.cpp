@@ -47,9 +47,9 @@ class FrmOptTest : public WorkbenchTest {
 
   // The Tamil pane after translating text in a fresh run.
   static std::string Translate(FrmtransPre& main, const std::string& text) {
-    main.rtf->SetText(text);
+    EnglishPane(main).SetText(text);
     FindCommand(main, "Trans")->trigger();
-    return main.Text1->Text();
+    return TamilPane(main).Text();
   }
 
   int modalsShown_ = 0;
@@ -171,7 +171,7 @@ TEST_F(FrmOptTest, AskForUserOptionShowsTheDialogBeforeTranslate) {
     Translate(main, "tree");
     QApplication::processEvents();
     EXPECT_EQ(modalsShown_, shown);
-    EXPECT_FALSE(main.Text1->Text().empty());
+    EXPECT_FALSE(TamilPane(main).Text().empty());
   }
 }
 

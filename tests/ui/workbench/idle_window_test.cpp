@@ -50,13 +50,13 @@ TEST_F(IdleWindowTest, NoCaretBlinksInThePanesDuringARun) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   // A caret that blinks every few milliseconds has blinks due whenever the run lets events through.
   QGuiApplication::styleHints()->setCursorFlashTime(4);
-  main.rtf->SetText("he is a boy. she is a girl. they are children. the tree is tall.");
-  main.rtf->Editor()->setFocus();
+  EnglishPane(main).SetText("he is a boy. she is a girl. they are children. the tree is tall.");
+  EnglishPane(main).Editor()->setFocus();
   QTest::qWait(20);
-  BlinkCounter counter(*main.rtf->Editor(), main);
+  BlinkCounter counter(*EnglishPane(main).Editor(), main);
   QTest::qSleep(20);
   FindCommand(main, "Trans")->trigger();
-  ASSERT_FALSE(main.Text1->Text().empty());
+  ASSERT_FALSE(TamilPane(main).Text().empty());
   EXPECT_EQ(counter.blinks, 0);
   EXPECT_EQ(QGuiApplication::styleHints()->cursorFlashTime(), 4) << "the caret blinks again after the run";
 }
@@ -68,7 +68,7 @@ TEST_F(IdleWindowTest, TheCaretsParagraphKeepsItsLayoutBetweenBlinks) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
   std::string text;
   for (int i = 0; i < 200; ++i) text += "the boy is eating a red apple. ";
-  for (RichTextBox* pane : {main.rtf, main.Text1, main.rtf2}) {
+  for (RichTextBox* pane : {&EnglishPane(main), &TamilPane(main), &ClausePane(main)}) {
     SCOPED_TRACE(pane->objectName().toStdString());
     pane->SetText(text + "\r\n" + text);
     pane->Editor()->setFocus();
@@ -85,11 +85,11 @@ TEST_F(IdleWindowTest, TheCaretsParagraphKeepsItsLayoutBetweenBlinks) {
 TEST_F(IdleWindowTest, TheNumLockPanelFollowsTheKeyboard) {
   FrmtransPre& main = ShownMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-  main.rtf->Editor()->setFocus();
+  EnglishPane(main).Editor()->setFocus();
   const std::string before = main.StatusPanelText(4);
-  QTest::keyClick(main.rtf->Editor(), Qt::Key_NumLock);
+  QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_NumLock);
   EXPECT_NE(main.StatusPanelText(4), before);
-  QTest::keyClick(main.rtf->Editor(), Qt::Key_NumLock);
+  QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_NumLock);
   EXPECT_EQ(main.StatusPanelText(4), before);
 }
 

@@ -25,7 +25,7 @@ class MainCommandsTest : public WorkbenchTest {
  protected:
   // A right-click in the English pane's text area.
   static void RightClick(FrmtransPre& main) {
-    QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mouseClick(EnglishPane(main).Editor()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
   }
 
   static void CloseEditMenu(FrmtransPre& main) {
@@ -95,9 +95,9 @@ TEST_F(MainCommandsTest, RightClickEnablesAddWordAndChangeMeaningOnlyForANonBlan
       {"eat rice", 3, 0, false},   // nothing selected
   };
   for (const Case& c : cases) {
-    main.rtf->SetText(c.text);
-    main.rtf->SetSelStart(c.start);
-    main.rtf->SetSelLength(c.length);
+    EnglishPane(main).SetText(c.text);
+    EnglishPane(main).SetSelStart(c.start);
+    EnglishPane(main).SetSelLength(c.length);
     RightClick(main);
     EXPECT_EQ(FindCommand(main, "mnueditadd")->isEnabled(), c.enables) << c.text;
     EXPECT_EQ(FindCommand(main, "MnuCMean")->isEnabled(), c.enables) << c.text;
@@ -108,25 +108,25 @@ TEST_F(MainCommandsTest, RightClickEnablesAddWordAndChangeMeaningOnlyForANonBlan
 
 TEST_F(MainCommandsTest, AddWordGoesOffWhenTheSelectionBecomesBlank) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("eat rice");
-  main.rtf->SetSelStart(0);
-  main.rtf->SetSelLength(3);
+  EnglishPane(main).SetText("eat rice");
+  EnglishPane(main).SetSelStart(0);
+  EnglishPane(main).SetSelLength(3);
   RightClick(main);
   CloseEditMenu(main);
   ASSERT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
-  main.rtf->SetSelStart(2);
+  EnglishPane(main).SetSelStart(2);
   EXPECT_FALSE(FindCommand(main, "mnueditadd")->isEnabled()) << "Ctrl+W has nothing to add";
-  main.rtf->SetSelLength(4);
+  EnglishPane(main).SetSelLength(4);
   EXPECT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
   EXPECT_TRUE(FindCommand(main, "MnuCMean")->isEnabled()) << "Change Meaning keeps its state";
 }
 
 TEST_F(MainCommandsTest, FontSizesChangeTheEnglishPaneOnly) {
   FrmtransPre& main = ShownMainWindow();
-  const QFont tamil = main.Text1->Editor()->font();
+  const QFont tamil = TamilPane(main).Editor()->font();
   FindCommand(main, "size4")->trigger();
-  EXPECT_EQ(main.rtf->Editor()->font().pointSize(), 18);
-  EXPECT_EQ(main.Text1->Editor()->font(), tamil);
+  EXPECT_EQ(EnglishPane(main).Editor()->font().pointSize(), 18);
+  EXPECT_EQ(TamilPane(main).Editor()->font(), tamil);
   int checked = 0;
   for (const char* size : {"size1", "size2", "size3", "size4"})
     checked += FindCommand(main, size)->isChecked();
@@ -136,34 +136,34 @@ TEST_F(MainCommandsTest, FontSizesChangeTheEnglishPaneOnly) {
 
 TEST_F(MainCommandsTest, EditCommandsActOnTheEnglishPaneWhateverHasTheFocus) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("english words");
-  main.rtf->SetSelStart(0);
-  main.rtf->SetSelLength(7);
-  main.Text1->SetText("tamil");
-  main.Text1->Editor()->setFocus();
+  EnglishPane(main).SetText("english words");
+  EnglishPane(main).SetSelStart(0);
+  EnglishPane(main).SetSelLength(7);
+  TamilPane(main).SetText("tamil");
+  TamilPane(main).Editor()->setFocus();
   QApplication::clipboard()->clear();
   FindCommand(main, "mnueditcopy")->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), "english");
   FindCommand(main, "Cut")->trigger();
-  EXPECT_EQ(main.rtf->Text(), " words");
-  main.rtf->SetSelStart(6);
+  EXPECT_EQ(EnglishPane(main).Text(), " words");
+  EnglishPane(main).SetSelStart(6);
   FindCommand(main, "Paste")->trigger();
-  EXPECT_EQ(main.rtf->Text(), " wordsenglish");
+  EXPECT_EQ(EnglishPane(main).Text(), " wordsenglish");
   FindCommand(main, "mnueditundo")->trigger();
-  EXPECT_EQ(main.rtf->Text(), " words");
-  EXPECT_EQ(main.Text1->Text(), "tamil");
+  EXPECT_EQ(EnglishPane(main).Text(), " words");
+  EXPECT_EQ(TamilPane(main).Text(), "tamil");
 }
 
 TEST_F(MainCommandsTest, NewAndCloseAllEmptyBothPanesAndKeepTheClausePane) {
   FrmtransPre& main = ShownMainWindow();
   for (const char* name : {"MnuNew", "MnuClose", "New"}) {
-    main.rtf->SetText("english");
-    main.Text1->SetText("tamil");
-    main.rtf2->SetText("clause");
+    EnglishPane(main).SetText("english");
+    TamilPane(main).SetText("tamil");
+    ClausePane(main).SetText("clause");
     FindCommand(main, name)->trigger();
-    EXPECT_EQ(main.rtf->Text(), "") << name;
-    EXPECT_EQ(main.Text1->Text(), "") << name;
-    EXPECT_EQ(main.rtf2->Text(), "clause") << name;
+    EXPECT_EQ(EnglishPane(main).Text(), "") << name;
+    EXPECT_EQ(TamilPane(main).Text(), "") << name;
+    EXPECT_EQ(ClausePane(main).Text(), "clause") << name;
   }
 }
 
@@ -171,29 +171,29 @@ TEST_F(MainCommandsTest, NewAndOpenDuringATranslationStopTheRun) {
   FrmtransPre& main = TranslatingMainWindow();
   for (const char* command : {"MnuNew", "MnuOpen"}) {
     SCOPED_TRACE(command);
-    main.rtf->SetText("he is a boy. she is a girl. they are here. we go home.");
-    main.Text1->SetText("");
+    EnglishPane(main).SetText("he is a boy. she is a girl. they are here. we go home.");
+    TamilPane(main).SetText("");
     if (std::string(command) == "MnuOpen") FileDialog::QueueAnswer({});  // Open is cancelled
     bool ranDuring = false;
     std::string written;
     // The first sentence's pending events run the command.
     QTimer::singleShot(0, &main, [&] {
       ranDuring = main.Translation->Engine().Running();
-      written = main.Text1->Text();
+      written = TamilPane(main).Text();
       FindCommand(main, command)->trigger();
-      if (std::string(command) == "MnuOpen") written = main.Text1->Text();
+      if (std::string(command) == "MnuOpen") written = TamilPane(main).Text();
     });
     FindCommand(main, "Trans")->trigger();
     ASSERT_TRUE(ranDuring);
     EXPECT_FALSE(main.Translation->Engine().Running());
-    EXPECT_EQ(main.Text1->Text(), std::string(command) == "MnuNew" ? "" : written)
+    EXPECT_EQ(TamilPane(main).Text(), std::string(command) == "MnuNew" ? "" : written)
         << "no sentence was written after the command";
   }
 }
 
 TEST_F(MainCommandsTest, TheFaceOfThePrintButtonPrintsNothing) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("text");
+  EnglishPane(main).SetText("text");
   FindCommand(main, "Print")->trigger();
   EXPECT_TRUE(PrintDialog::TakeShown().empty());
 }

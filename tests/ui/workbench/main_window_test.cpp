@@ -31,11 +31,13 @@ class MainWindowTest : public WorkbenchTest {
   }
 
   static void ExpectPanesStacked(const FrmtransPre& main) {
-    EXPECT_EQ(main.rtf->geometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(main.Text1->y(), main.rtf->y() + main.rtf->height()) << "Tamil pane right below the English";
-    EXPECT_EQ(main.rtf2->y(), main.Text1->y() + main.Text1->height()) << "clause pane below the Tamil";
-    EXPECT_EQ(main.rtf2->height(), Twips(495));
-    for (const RichTextBox* pane : {main.rtf, main.Text1, main.rtf2}) {
+    EXPECT_EQ(EnglishPane(main).geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(TamilPane(main).y(), EnglishPane(main).y() + EnglishPane(main).height())
+        << "Tamil pane right below the English";
+    EXPECT_EQ(ClausePane(main).y(), TamilPane(main).y() + TamilPane(main).height())
+        << "clause pane below the Tamil";
+    EXPECT_EQ(ClausePane(main).height(), Twips(495));
+    for (const RichTextBox* pane : {&EnglishPane(main), &TamilPane(main), &ClausePane(main)}) {
       EXPECT_EQ(pane->x(), 0);
       EXPECT_EQ(pane->width(), main.frameGeometry().width() - Twips(125));
       EXPECT_EQ(pane->RightMargin(), pane->width() - Twips(250));
@@ -48,15 +50,15 @@ TEST_F(MainWindowTest, StartsMaximisedWithCaptionAndEmptyPanes) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
   EXPECT_EQ(main->windowTitle(), "Orunel*");
   EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
-  EXPECT_EQ(main->rtf->Text(), "");
-  EXPECT_EQ(main->Text1->Text(), "");
-  EXPECT_EQ(main->rtf2->Text(), "");
+  EXPECT_EQ(EnglishPane(*main).Text(), "");
+  EXPECT_EQ(TamilPane(*main).Text(), "");
+  EXPECT_EQ(ClausePane(*main).Text(), "");
   EXPECT_EQ(session_->Dict().DictOpened, -1) << "the window's load opened the dictionary";
   EXPECT_EQ(main->StatusPanelText(1), "") << "nothing to report";
-  EXPECT_EQ(main->ProgressBar1.Min, 0);
-  EXPECT_EQ(main->ProgressBar1.Max, 100);
+  EXPECT_EQ(main->Progress().Min, 0);
+  EXPECT_EQ(main->Progress().Max, 100);
   ExpectPanesStacked(*main);
-  EXPECT_EQ(main->rtf->height(), main->Text1->height());
+  EXPECT_EQ(EnglishPane(*main).height(), TamilPane(*main).height());
 }
 
 TEST_F(MainWindowTest, SecondShowKeepsTheOneWindow) {
@@ -98,22 +100,24 @@ TEST_F(MainWindowTest, LayoutFollowsEveryResize) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     EXPECT_EQ(main.width(), c.expectedWidth);
     ExpectPanesStacked(main);
-    EXPECT_EQ(main.rtf->height(), main.Text1->height()) << "English and Tamil panes share the height";
+    EXPECT_EQ(EnglishPane(main).height(), TamilPane(main).height())
+        << "English and Tamil panes share the height";
     const int area = main.centralWidget()->height();
-    EXPECT_LE(std::abs(area - (main.rtf2->y() + main.rtf2->height())), 1) << "the panes fill the area";
+    EXPECT_LE(std::abs(area - (ClausePane(main).y() + ClausePane(main).height())), 1)
+        << "the panes fill the area";
   }
 }
 
 TEST_F(MainWindowTest, TooLowWindowKeepsPaneHeightsButStillStacksThePanes) {
   FrmtransPre& main = ShowNormal();
   ResizeTo(main, 700, 500);
-  const int before = main.rtf->height();
+  const int before = EnglishPane(main).height();
   ASSERT_GT(before, 0);
   ResizeTo(main, 700, 60);
-  ASSERT_LE(main.statusBar()->y() - main.Toolbar1->geometry().bottom(), main.rtf2->height())
+  ASSERT_LE(main.statusBar()->y() - Toolbar(main).geometry().bottom(), ClausePane(main).height())
       << "no room left for the panes";
-  EXPECT_EQ(main.rtf->height(), before);
-  EXPECT_EQ(main.Text1->height(), before);
+  EXPECT_EQ(EnglishPane(main).height(), before);
+  EXPECT_EQ(TamilPane(main).height(), before);
   ExpectPanesStacked(main);
 }
 
@@ -123,7 +127,7 @@ TEST_F(MainWindowTest, MaximisedWindowIsLaidOutAtItsFullWidth) {
   Settle();
   ASSERT_TRUE(main->windowState() & Qt::WindowMaximized);
   ExpectPanesStacked(*main);
-  EXPECT_GT(main->rtf->width(), Twips(7155));
+  EXPECT_GT(EnglishPane(*main).width(), Twips(7155));
 }
 
 TEST_F(MainWindowTest, IconRunsThroughNineFramesAndStartsAgain) {
@@ -146,28 +150,28 @@ TEST_F(MainWindowTest, IconRunsThroughNineFramesAndStartsAgain) {
 TEST_F(MainWindowTest, EscInAnyPaneRequestsAbort) {
   FrmtransPre* main = workbench_->ShowMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  for (RichTextBox* pane : {main->rtf, main->Text1, main->rtf2}) {
+  for (RichTextBox* pane : {&EnglishPane(*main), &TamilPane(*main), &ClausePane(*main)}) {
     SCOPED_TRACE(pane->objectName().toStdString());
-    main->AbortRequested = 0;
+    main->SetAbortRequested(false);
     pane->setFocus();
     QTest::keyClick(pane->Editor(), Qt::Key_Escape);
-    EXPECT_EQ(main->AbortRequested, -1);
+    EXPECT_TRUE(main->AbortRequested());
   }
 }
 
 TEST_F(MainWindowTest, TamilPaneShowsTamTextInTheTamFontAndReadsItBackByteForByte) {
   FrmtransPre* main = workbench_->ShowMainWindow();
-  EXPECT_EQ(main->Text1->font().family(), kTamFontFamily);
-  EXPECT_DOUBLE_EQ(main->Text1->font().pointSizeF(), 12.75);
-  EXPECT_EQ(main->Text1->SelFontName(), kTamFontFamily);
+  EXPECT_EQ(TamilPane(*main).font().family(), kTamFontFamily);
+  EXPECT_DOUBLE_EQ(TamilPane(*main).font().pointSizeF(), 12.75);
+  EXPECT_EQ(TamilPane(*main).SelFontName(), kTamFontFamily);
   // nAAn oru (with pulli), kau, the no-break glyph 160, shri, and dead consonants in the 128-159 range.
   const std::string tamil =
       tam({239, 163, 161, 32, 229, 188, 32, 170, 232, 247, 160, 255, 130, 140, 152, 159});
-  main->Text1->SetText(tamil);
-  EXPECT_EQ(main->Text1->Text(), tamil);
-  main->Text1->SetSelStart(static_cast<int>(tamil.size()));
-  main->Text1->SetSelText(tam({32, 176}));
-  EXPECT_EQ(main->Text1->Text(), tamil + tam({32, 176}));
+  TamilPane(*main).SetText(tamil);
+  EXPECT_EQ(TamilPane(*main).Text(), tamil);
+  TamilPane(*main).SetSelStart(static_cast<int>(tamil.size()));
+  TamilPane(*main).SetSelText(tam({32, 176}));
+  EXPECT_EQ(TamilPane(*main).Text(), tamil + tam({32, 176}));
 }
 
 TEST_F(MainWindowTest, StatusBarHasFourPanelsAndClockRuns) {
@@ -222,7 +226,7 @@ TEST_F(MainWindowTest, MenusAndToolbarCarryTheirCommandsDisabledUntilTheyWork) {
   EXPECT_TRUE(size12->isChecked());
 
   QStringList keys;
-  for (QAction* action : main->Toolbar1->actions())
+  for (QAction* action : Toolbar(*main).actions())
     keys << (action->isSeparator() ? QString("|") : action->objectName());
   EXPECT_EQ(keys.join(" "), "New Open | Save SaveT | Print | Cut Copy Paste | Trans NAdd VAdd Pref | ETamil");
   const QAction* print = main->findChild<QAction*>("Print");

@@ -73,26 +73,26 @@ std::string NaanOru() {
 
 TEST_F(PaneFilesTest, TamilLeavesAsUnicodeTamilAndOurRtfGivesTheExactBytesBack) {
   FrmtransPre& main = ShownMainWindow();
-  main.Text1->SetText(NaanOru() + "\r\n" + NaanOru());
+  TamilPane(main).SetText(NaanOru() + "\r\n" + NaanOru());
   Choose(dir_ / "tamil.txt");
   Run(main, "MnuSaveTamil");
   EXPECT_EQ(FileBytes(dir_ / "tamil.txt"), "நான் ஒரு\r\nநான் ஒரு") << "plain text is UTF-8 Unicode Tamil";
 
   const std::string tamil = AllTamBytes();
-  main.Text1->SetText(tamil);
+  TamilPane(main).SetText(tamil);
   Choose(dir_ / "tamil.rtf");
   Run(main, "MnuSaveTamil");
-  main.rtf->SetText("old");
-  main.Text1->SetText("kept");
+  EnglishPane(main).SetText("old");
+  TamilPane(main).SetText("kept");
   Choose(dir_ / "tamil.rtf");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text(), tamil);
-  EXPECT_EQ(main.Text1->Text(), "kept") << "Open leaves the Tamil pane";
+  EXPECT_EQ(EnglishPane(main).Text(), tamil);
+  EXPECT_EQ(TamilPane(main).Text(), "kept") << "Open leaves the Tamil pane";
   EXPECT_EQ(FileDialog::TakeShownTitles(),
             (std::vector<std::string>{"Save Tamil Content", "Save Tamil Content", ""}));
 
   // Other word processors see Unicode Tamil (\uN) in a Unicode Tamil font, and skip the TAM bytes.
-  main.Text1->SetText(NaanOru());
+  TamilPane(main).SetText(NaanOru());
   Choose(dir_ / "short.rtf");
   Run(main, "SaveT");
   const std::string rtf = FileBytes(dir_ / "short.rtf");
@@ -114,10 +114,10 @@ TEST_F(PaneFilesTest, FilesInTheOlderTamFormStillOpenUnchanged) {
   WriteFile(dir_ / "old.rtf", WriteRtf(old));
   for (const char* name : {"old.txt", "old.rtf"}) {
     SCOPED_TRACE(name);
-    main.rtf->SetText("");
+    EnglishPane(main).SetText("");
     Choose(dir_ / name);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), tamil);
+    EXPECT_EQ(EnglishPane(main).Text(), tamil);
   }
   EXPECT_EQ(main.StatusPanelText(1).find("no form"), std::string::npos) << main.StatusPanelText(1);
 }
@@ -129,15 +129,15 @@ TEST_F(PaneFilesTest, Utf8FilesOpenAsUtf8AndWhatHasNoFormIsCounted) {
     WriteFile(dir_ / "quotes.txt", bom + "“Hello,” she said … café");
     Choose(dir_ / "quotes.txt");
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), english) << "with a BOM: " << !bom.empty();
+    EXPECT_EQ(EnglishPane(main).Text(), english) << "with a BOM: " << !bom.empty();
   }
   main.SetStatusPanelText(1, "");
   WriteFile(dir_ / "arrows.txt", "a → b ⇒ c\r\nநான்");
   Choose(dir_ / "arrows.txt");
   Run(main, "Open");
   // The pane keeps the arrows; translation reads them as characters with no form.
-  EXPECT_EQ(main.rtf->Editor()->toPlainText().left(9), QString::fromUtf8("a → b ⇒ c"));
-  EXPECT_EQ(main.rtf->Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
+  EXPECT_EQ(EnglishPane(main).Editor()->toPlainText().left(9), QString::fromUtf8("a → b ⇒ c"));
+  EXPECT_EQ(EnglishPane(main).Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
   EXPECT_EQ(main.StatusPanelText(1),
             "2 characters of the file have no form for translation (the pane keeps them)");
 }
@@ -150,7 +150,7 @@ TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAUtf8File) {
   WriteFile(dir_ / "world.txt", text);
   Choose(dir_ / "world.txt");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Editor()->toPlainText().left(15), QString::fromUtf8("Łódź 中文 😀 café"));
+  EXPECT_EQ(EnglishPane(main).Editor()->toPlainText().left(15), QString::fromUtf8("Łódź 中文 😀 café"));
   Choose(dir_ / "again.txt");
   Run(main, "MnuSave");
   EXPECT_EQ(FileBytes(dir_ / "again.txt"), text);
@@ -173,7 +173,7 @@ TEST_F(PaneFilesTest, EveryLineEndOfAFileIsKept) {
     WriteFile(dir_ / files[k].first, files[k].second);
     Choose(dir_ / files[k].first);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), expected[k]);
+    EXPECT_EQ(EnglishPane(main).Text(), expected[k]);
   }
 }
 
@@ -207,14 +207,14 @@ TEST_F(PaneFilesTest, EachEncodingIsReadAsItIsAndAMixedFileSaysHow) {
     WriteFile(dir_ / c.name, c.bytes);
     Choose(dir_ / c.name);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), c.text);
+    EXPECT_EQ(EnglishPane(main).Text(), c.text);
     EXPECT_EQ(main.StatusPanelText(1), c.status);
   }
 }
 
 TEST_F(PaneFilesTest, SavingTextCountsTamGlyphCodesThatHaveNoUnicodeForm) {
   FrmtransPre& main = ShownMainWindow();
-  main.Text1->SetText(AllTamBytes());
+  TamilPane(main).SetText(AllTamBytes());
   main.SetStatusPanelText(1, "");
   Choose(dir_ / "tamil.txt");
   Run(main, "MnuSaveTamil");
@@ -223,7 +223,7 @@ TEST_F(PaneFilesTest, SavingTextCountsTamGlyphCodesThatHaveNoUnicodeForm) {
       << status;
   EXPECT_GT(std::atoi(status.c_str()), 0) << status;
   main.SetStatusPanelText(1, "");
-  main.Text1->SetText(NaanOru());
+  TamilPane(main).SetText(NaanOru());
   Choose(dir_ / "tamil.txt");
   MessageBox::QueueAnswer(MessageBox::Answer::Yes);  // replace it
   Run(main, "MnuSaveTamil");
@@ -235,11 +235,11 @@ TEST_F(PaneFilesTest, SavingTextCountsTamGlyphCodesThatHaveNoUnicodeForm) {
 // give the pane its own font back for what is typed or opened next.
 TEST_F(PaneFilesTest, TheEnglishPaneGetsItsOwnFontBack) {
   FrmtransPre& main = ShownMainWindow();
-  main.Text1->SetText(NaanOru());
+  TamilPane(main).SetText(NaanOru());
   Choose(dir_ / "tamil.rtf");
   Run(main, "SaveT");
   WriteFile(dir_ / "english.txt", "plain english");
-  QTextEdit* pane = main.rtf->Editor();
+  QTextEdit* pane = EnglishPane(main).Editor();
   const auto familyAt = [pane](int position) {
     QTextCursor cursor(pane->document());
     cursor.setPosition(position);
@@ -262,8 +262,8 @@ TEST_F(PaneFilesTest, TheEnglishPaneGetsItsOwnFontBack) {
 
 TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("plain bold italic");
-  QTextCursor cursor(main.rtf->Editor()->document());
+  EnglishPane(main).SetText("plain bold italic");
+  QTextCursor cursor(EnglishPane(main).Editor()->document());
   cursor.setPosition(6);
   cursor.setPosition(10, QTextCursor::KeepAnchor);
   QTextCharFormat bold;
@@ -279,11 +279,11 @@ TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
 
   Choose(dir_ / "english.rtf");
   Run(main, "MnuSave");
-  main.rtf->SetText("");
+  EnglishPane(main).SetText("");
   Choose(dir_ / "english.rtf");
   Run(main, "Open");
-  EXPECT_EQ(main.rtf->Text(), "plain bold italic");
-  QTextCursor at(main.rtf->Editor()->document());
+  EXPECT_EQ(EnglishPane(main).Text(), "plain bold italic");
+  QTextCursor at(EnglishPane(main).Editor()->document());
   at.setPosition(8);
   EXPECT_TRUE(at.charFormat().font().bold());
   EXPECT_EQ(at.charFormat().foreground().color(), QColor(255, 0, 0));
@@ -296,7 +296,7 @@ TEST_F(PaneFilesTest, EnglishFormattingSurvivesRtf) {
 
 TEST_F(PaneFilesTest, TheNameChoosesTheFormat) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("one\r\ntwo");
+  EnglishPane(main).SetText("one\r\ntwo");
   struct Case {
     const char* chosen;
     int filter;
@@ -327,23 +327,23 @@ TEST_F(PaneFilesTest, TheNameChoosesTheFormat) {
 
 TEST_F(PaneFilesTest, CancelChangesNothing) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("english");
-  main.Text1->SetText("tamil");
+  EnglishPane(main).SetText("english");
+  TamilPane(main).SetText("tamil");
   for (const char* command : {"MnuOpen", "MnuSave", "SaveT"}) {
     FileDialog::QueueAnswer({});
     Run(main, command);
   }
   PrintDialog::QueueAnswer({});
   Run(main, "ep");
-  EXPECT_EQ(main.rtf->Text(), "english");
-  EXPECT_EQ(main.Text1->Text(), "tamil");
+  EXPECT_EQ(EnglishPane(main).Text(), "english");
+  EXPECT_EQ(TamilPane(main).Text(), "tamil");
   EXPECT_TRUE(fs::is_empty(dir_));
 }
 
 TEST_F(PaneFilesTest, SavingOverAFileAsksFirstAndNoReturnsToTheDialog) {
   FrmtransPre& main = ShownMainWindow();
   WriteFile(dir_ / "old.txt", "old content");
-  main.rtf->SetText("new content");
+  EnglishPane(main).SetText("new content");
   Choose(dir_ / "old.txt");
   MessageBox::QueueAnswer(MessageBox::Answer::No);
   Choose(dir_ / "other.txt");
@@ -361,7 +361,7 @@ TEST_F(PaneFilesTest, SavingOverAFileAsksFirstAndNoReturnsToTheDialog) {
 
 TEST_F(PaneFilesTest, AWriteFailureIsReportedAndKeepsTheOldFile) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("new content");
+  EnglishPane(main).SetText("new content");
   // A folder in the way of the file: the save cannot replace it, and it stays as it was.
   fs::create_directories(dir_ / "inway.txt");
   WriteFile(dir_ / "inway.txt" / "inside", "old content");
@@ -391,14 +391,14 @@ TEST_F(PaneFilesTest, AWriteFailureIsReportedAndKeepsTheOldFile) {
 TEST_F(PaneFilesTest, AFileThatCannotBeReadLeavesThePanes) {
   FrmtransPre& main = ShownMainWindow();
   WriteFile(dir_ / "broken.rtf", "{\\rtf1 {\\b unclosed");
-  main.rtf->SetText("english");
-  main.Text1->SetText("tamil");
+  EnglishPane(main).SetText("english");
+  TamilPane(main).SetText("tamil");
   for (const fs::path& file : {dir_ / "broken.rtf", dir_ / "missing.txt"}) {
     Choose(file);
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), "english");
-    EXPECT_EQ(main.Text1->Text(), "tamil");
+    EXPECT_EQ(EnglishPane(main).Text(), "english");
+    EXPECT_EQ(TamilPane(main).Text(), "tamil");
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
@@ -428,14 +428,16 @@ TEST_F(PaneFilesTest, AParagraphOfThousandsOfRunsIsLaidOutOnce) {
     // Each change of the pane's document lays its paragraph out again (Tamil costs most): a piece by
     // piece load changed it thousands of times.
     int changes = 0;
-    const QMetaObject::Connection counting = QObject::connect(
-        main.rtf->Editor()->document(), &QTextDocument::contentsChange, [&](int, int, int) { ++changes; });
+    const QMetaObject::Connection counting =
+        QObject::connect(EnglishPane(main).Editor()->document(), &QTextDocument::contentsChange,
+                         [&](int, int, int) { ++changes; });
     Choose(file);
     Run(main, "MnuOpen");
     QObject::disconnect(counting);
     EXPECT_LE(changes, 4) << "not a few changes of the shown text for the whole load";
-    EXPECT_LE(main.rtf->Editor()->document()->revision(), 4) << "the new text did not go in as one change";
-    EXPECT_EQ(main.rtf->Text(), text);
+    EXPECT_LE(EnglishPane(main).Editor()->document()->revision(), 4)
+        << "the new text did not go in as one change";
+    EXPECT_EQ(EnglishPane(main).Text(), text);
   }
 }
 
@@ -445,17 +447,17 @@ TEST_F(PaneFilesTest, AWordTooLongToLayOutIsRefusedWhole) {
   WriteFile(dir_ / "longest.txt", "a " + longest + " b");
   WriteFile(dir_ / "longer.txt", "a " + longest + "x b");
   WriteFile(dir_ / "longer.rtf", "{\\rtf1\\ansi a {\\b " + longest + "}x b}");
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   Choose(dir_ / "longest.txt");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text(), "a " + longest + " b");
+  EXPECT_EQ(EnglishPane(main).Text(), "a " + longest + " b");
 
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   for (const fs::path& file : {dir_ / "longer.txt", dir_ / "longer.rtf"}) {
     Choose(file);
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), "english");
+    EXPECT_EQ(EnglishPane(main).Text(), "english");
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
@@ -489,22 +491,22 @@ TEST_F(PaneFilesTest, EscStopsALoadAndLeavesThePaneAsItWas) {
     rtf += (k % 2 == 0 ? "{\\b line} " : "{\\i line} ") + std::to_string(k) + "\\par\n";
   WriteFile(dir_ / "long.txt", lines);
   WriteFile(dir_ / "long.rtf", rtf + "}");
-  main.rtf->SetText("english");
-  main.rtf->SetSelStart(3);
+  EnglishPane(main).SetText("english");
+  EnglishPane(main).SetSelStart(3);
   for (const fs::path& file : {dir_ / "long.txt", dir_ / "long.rtf"}) {
     QString pressedIn;
     PressEscInTheModalWindow(&pressedIn);
     Choose(file);
     Run(main, "MnuOpen");
     EXPECT_EQ(pressedIn, "ProgressWindow") << file;
-    EXPECT_EQ(main.rtf->Text(), "english") << file;
-    EXPECT_EQ(main.rtf->SelStart(), 3) << file;
+    EXPECT_EQ(EnglishPane(main).Text(), "english") << file;
+    EXPECT_EQ(EnglishPane(main).SelStart(), 3) << file;
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress window stays";
   }
   // Not stopped, the same small steps load the whole file.
   Choose(dir_ / "long.txt");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text(), lines);
+  EXPECT_EQ(EnglishPane(main).Text(), lines);
 }
 
 TEST_F(PaneFilesTest, AParagraphTooLongToLayOutIsRefusedWhole) {
@@ -513,12 +515,12 @@ TEST_F(PaneFilesTest, AParagraphTooLongToLayOutIsRefusedWhole) {
   while (paragraph.size() <= kLongestLoadedParagraph) paragraph += "word ";
   WriteFile(dir_ / "paragraph.txt", "a\r\n" + paragraph + "\r\nb");
   WriteFile(dir_ / "paragraph.rtf", "{\\rtf1\\ansi a\\par {\\b " + paragraph + "}\\par b}");
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   for (const fs::path& file : {dir_ / "paragraph.txt", dir_ / "paragraph.rtf"}) {
     Choose(file);
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), "english") << file;
+    EXPECT_EQ(EnglishPane(main).Text(), "english") << file;
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
@@ -536,12 +538,12 @@ TEST_F(PaneFilesTest, ATextTooTallToLayOutIsRefusedWhole) {
   for (int k = 0; k < 400'000; ++k) pars += "\\par ";
   WriteFile(dir_ / "lines.txt", lines);
   WriteFile(dir_ / "pars.rtf", pars + "}");
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   for (const fs::path& file : {dir_ / "lines.txt", dir_ / "pars.rtf"}) {
     Choose(file);
     MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     Run(main, "MnuOpen");
-    EXPECT_EQ(main.rtf->Text(), "english") << file;
+    EXPECT_EQ(EnglishPane(main).Text(), "english") << file;
     const auto asked = MessageBox::TakeAsked();
     ASSERT_EQ(asked.size(), 1u) << file;
     EXPECT_NE(asked[0].text.find(file.filename().string()), std::string::npos) << asked[0].text;
@@ -558,8 +560,8 @@ TEST_F(PaneFilesTest, AHugeFontSizeFromAFileIsHeldToASaneOne) {
   WriteFile(dir_ / "big.rtf", rtf + "}");
   Choose(dir_ / "big.rtf");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text().substr(0, 10), "word word ");
-  QTextCursor at(main.rtf->Editor()->document());
+  EXPECT_EQ(EnglishPane(main).Text().substr(0, 10), "word word ");
+  QTextCursor at(EnglishPane(main).Editor()->document());
   at.setPosition(2);
   EXPECT_EQ(at.charFormat().fontPointSize(), 144);
 }
@@ -570,11 +572,11 @@ TEST_F(PaneFilesTest, AFileLargerThanThePaneCanHoldIsRefusedBeforeItIsRead) {
   const fs::path huge = dir_ / "huge.txt";
   WriteFile(huge, "");
   fs::resize_file(huge, static_cast<std::uintmax_t>(kLargestOpenedFile) + 1);
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   Choose(huge);
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text(), "english");
+  EXPECT_EQ(EnglishPane(main).Text(), "english");
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("huge.txt (65 MB) is larger than the 64 MB the pane can hold"),
@@ -590,20 +592,20 @@ TEST_F(PaneFilesTest, ALargeFileShowsProgressFromTheStart) {
   std::string lines;
   while (lines.size() < 8192) lines += "a line of the file\r\n";
   WriteFile(dir_ / "large.txt", lines);
-  main.rtf->SetText("english");
+  EnglishPane(main).SetText("english");
   QString pressedIn;
   PressEscInTheModalWindow(&pressedIn);
   Choose(dir_ / "large.txt");
   Run(main, "MnuOpen");
   EXPECT_EQ(pressedIn, "ProgressWindow");
-  EXPECT_EQ(main.rtf->Text(), "english");
+  EXPECT_EQ(EnglishPane(main).Text(), "english");
 
   WriteFile(dir_ / "small.txt", "small");
   pressedIn.clear();
   PressEscInTheModalWindow(&pressedIn);
   Choose(dir_ / "small.txt");
   Run(main, "MnuOpen");
-  EXPECT_EQ(main.rtf->Text(), "small") << "a small file shows no window";
+  EXPECT_EQ(EnglishPane(main).Text(), "small") << "a small file shows no window";
   QApplication::processEvents();
   EXPECT_EQ(pressedIn, "");
 }
@@ -611,33 +613,33 @@ TEST_F(PaneFilesTest, ALargeFileShowsProgressFromTheStart) {
 // Pasting text that would make the pane too tall to lay out is refused with a message.
 TEST_F(PaneFilesTest, APasteTooTallToLayOutIsRefused) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("english");
-  main.rtf->SetSelStart(7);
+  EnglishPane(main).SetText("english");
+  EnglishPane(main).SetSelStart(7);
   QString lines;
   for (int k = 0; k < 400'000; ++k) lines += QStringLiteral("a\n");
   QApplication::clipboard()->setText(lines);
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   Run(main, "mnueditpaste");
-  EXPECT_EQ(main.rtf->Text(), "english");
+  EXPECT_EQ(EnglishPane(main).Text(), "english");
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("Nothing was pasted"), std::string::npos) << asked[0].text;
   QApplication::clipboard()->setText("pasted");
   Run(main, "mnueditpaste");
-  EXPECT_EQ(main.rtf->Text(), "englishpasted") << "an ordinary paste goes on working";
+  EXPECT_EQ(EnglishPane(main).Text(), "englishpasted") << "an ordinary paste goes on working";
 }
 
 TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {
   if (QProcess::execute("pdftotext", {"-v"}) < 0)
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("alpha line\r\nbravo line");
-  main.Text1->SetText(tam({239, 163, 161, 32, 229, 188}));
+  EnglishPane(main).SetText("alpha line\r\nbravo line");
+  TamilPane(main).SetText(tam({239, 163, 161, 32, 229, 188}));
 
   PrintDialog::QueueAnswer({(dir_ / "whole.pdf").string(), false});
   Run(main, "PEng");
-  main.rtf->SetSelStart(12);
-  main.rtf->SetSelLength(5);
+  EnglishPane(main).SetSelStart(12);
+  EnglishPane(main).SetSelLength(5);
   PrintDialog::QueueAnswer({(dir_ / "selection.pdf").string(), true});
   Run(main, "ep");
   PrintDialog::QueueAnswer({(dir_ / "tamil.pdf").string(), false});

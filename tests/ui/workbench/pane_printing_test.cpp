@@ -61,10 +61,10 @@ TEST_F(PanePrintingTest, PrintedTamilExtractsAsThePanesUnicodeTamil) {
   int leftOut = 0;
   const std::string tam = UnicodeToTamLeavingOut(kVariedTamil, leftOut);
   ASSERT_EQ(leftOut, 0);
-  main.Text1->SetText(tam);
-  const std::string unicode = TamToPlainUnicode(main.Text1->Text());
+  TamilPane(main).SetText(tam);
+  const std::string unicode = TamToPlainUnicode(TamilPane(main).Text());
   ASSERT_EQ(WithoutBlanks(unicode), WithoutBlanks(kVariedTamil));
-  main.rtf->SetText("The English pane keeps its text");
+  EnglishPane(main).SetText("The English pane keeps its text");
 
   PrintDialog::QueueAnswer({(dir_ / "tamil.pdf").string(), false});
   Run(main, "tp");
@@ -87,7 +87,7 @@ TEST_F(PanePrintingTest, APrintTallerThanOneLayoutComesOutWhole) {
   constexpr int kLines = 2000;
   std::string text;
   for (int k = 0; k < kLines; ++k) text += "line " + std::to_string(k) + (k + 1 < kLines ? "\r\n" : "");
-  main.rtf->SetText(text);
+  EnglishPane(main).SetText(text);
   PrintDialog::QueueAnswer({(dir_ / "long.pdf").string(), false, 96000});
   Run(main, "ep");
 
@@ -111,7 +111,7 @@ TEST_F(PanePrintingTest, CancelStopsALongPrintAndWritesNothing) {
   main.Commands->Files.Pacing = {1024, 0};
   std::string text;
   for (int k = 0; k < 600; ++k) text += "line " + std::to_string(k) + "\r\n";
-  main.rtf->SetText(text);
+  EnglishPane(main).SetText(text);
   QString pressedIn;
   QTimer::singleShot(0, [&pressedIn] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -133,7 +133,7 @@ TEST_F(PanePrintingTest, CancelStopsALongPrintAndWritesNothing) {
 
 TEST_F(PanePrintingTest, PagesTooTallToLayOutAreRefusedWithAMessage) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("a few words");
+  EnglishPane(main).SetText("a few words");
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   PrintDialog::QueueAnswer({(dir_ / "refused.pdf").string(), false, 1000000});
   Run(main, "ep");

@@ -37,7 +37,7 @@ class RtfUnicodeTamilTest : public WorkbenchTest {
     FindCommand(main, "MnuOpen")->trigger();
   }
   std::string TamFamilyAt(FrmtransPre& main, int position) {
-    QTextEdit* pane = main.rtf->Editor();
+    QTextEdit* pane = EnglishPane(main).Editor();
     QTextCursor cursor(pane->document());
     cursor.setPosition(position);
     return cursor.charFormat().font().resolve(pane->font()).family().toStdString();
@@ -64,7 +64,7 @@ TEST_F(RtfUnicodeTamilTest, UnicodeTamilOpensAsTamilAndTheNextSaveKeepsIt) {
   const std::string expected = "Hello " + tamil + " ? end\r\n";
 
   OpenFile(main, dir_ / "other.rtf", kOtherWordProcessor);
-  EXPECT_EQ(main.rtf->Text(), expected);
+  EXPECT_EQ(EnglishPane(main).Text(), expected);
   EXPECT_EQ(TamFamilyAt(main, 8), kTamFontFamily) << "the Tamil shows in the Tamil font";
   EXPECT_EQ(main.StatusPanelText(1), "1 character of the file has no form here and is shown as ?")
       << "the emoji is one character";
@@ -74,15 +74,15 @@ TEST_F(RtfUnicodeTamilTest, UnicodeTamilOpensAsTamilAndTheNextSaveKeepsIt) {
   FindCommand(main, "MnuSave")->trigger();
   const std::string saved = FileBytes(dir_ / "saved.rtf");
   EXPECT_NE(saved.find("\\orunetam"), std::string::npos) << saved;
-  main.rtf->SetText("");
+  EnglishPane(main).SetText("");
   OpenFile(main, dir_ / "again.rtf", saved);
-  EXPECT_EQ(main.rtf->Text(), expected);
+  EXPECT_EQ(EnglishPane(main).Text(), expected);
   const std::string withoutDestinations =
       std::regex_replace(saved, std::regex("\\{\\\\\\*\\\\orunetam[^}]*\\}"), "");
   ASSERT_EQ(withoutDestinations.find("orunetam"), std::string::npos);
-  main.rtf->SetText("");
+  EnglishPane(main).SetText("");
   OpenFile(main, dir_ / "elsewhere.rtf", withoutDestinations);
-  EXPECT_EQ(main.rtf->Text(), expected);
+  EXPECT_EQ(EnglishPane(main).Text(), expected);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(SaveOnAFullDiskTest, SaveSaysTheDiskIsFullAndKeepsTheOldFile) {
     return false;
   });
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("new content");
+  EnglishPane(main).SetText("new content");
   FileDialog::QueueAnswer({file.string(), 1});
   MessageBox::QueueAnswer(MessageBox::Answer::Yes);  // replace it
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);

@@ -73,7 +73,7 @@ TEST_F(SpellCheckTest, UnknownWordsAreReplacedIgnoredOrAskedAsAbbreviationsAndTh
   FrmtransPre& main = ShownMainWindow();
   EXPECT_EQ(FindCommand(main, "MnuSpellChk")->shortcut(), QKeySequence("Shift+F7"));
   EXPECT_TRUE(FindCommand(main, "MnuSpellChk")->isEnabled());
-  main.rtf->SetText("The boy cna go, 42 cats\r\nsau. I can't stop");
+  EnglishPane(main).SetText("The boy cna go, 42 cats\r\nsau. I can't stop");
   std::vector<std::pair<std::string, std::string>> shown;
   // cna: typed over.
   ModalScript::Queue([&](QDialog& dialog) {
@@ -111,12 +111,12 @@ TEST_F(SpellCheckTest, UnknownWordsAreReplacedIgnoredOrAskedAsAbbreviationsAndTh
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"The boy cna go", "cna"}, {"42 cats sau", "sau"}, {"I can't stop", "can't"}};
   EXPECT_EQ(shown, expected);
-  EXPECT_EQ(main.rtf->Text(), "The boy can go, 42 cats\r\nsaw. I can't stop");
+  EXPECT_EQ(EnglishPane(main).Text(), "The boy can go, 42 cats\r\nsaw. I can't stop");
 }
 
 TEST_F(SpellCheckTest, CancelEndsTheCheckAndAnUnchosenSuggestionFallsBackToTheTypedWord) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("xq zzq, yyq");
+  EnglishPane(main).SetText("xq zzq, yyq");
   ModalScript::Queue([&](QDialog& dialog) {
     auto& spell = dynamic_cast<FrmSpell&>(dialog);
     QTest::keyClick(spell.LstWrd, Qt::Key_Return);  // shows nothing, does nothing
@@ -132,12 +132,12 @@ TEST_F(SpellCheckTest, CancelEndsTheCheckAndAnUnchosenSuggestionFallsBackToTheTy
   RunSpellCheck(main);
   EXPECT_EQ(ModalScript::Pending(), 0);
   EXPECT_EQ(Asked(), std::vector<std::string>{"Is the Word 'zzq' Abbreviation."});
-  EXPECT_EQ(main.rtf->Text(), "boy zzq, yyq");
+  EXPECT_EQ(EnglishPane(main).Text(), "boy zzq, yyq");
 }
 
 TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTheWordTypeChooser) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("gromp go blorf go");
+  EnglishPane(main).SetText("gromp go blorf go");
   // gromp: added as a noun.
   ModalScript::Queue(
       [](QDialog& dialog) { QTest::mouseClick(dynamic_cast<FrmSpell&>(dialog).CommAdd, Qt::LeftButton); });
@@ -163,7 +163,7 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   });
   RunSpellCheck(main);
   EXPECT_EQ(ModalScript::Pending(), 0);
-  EXPECT_EQ(main.rtf->Text(), "gromp go blorf go");
+  EXPECT_EQ(EnglishPane(main).Text(), "gromp go blorf go");
   EXPECT_TRUE(WordOrUserHolds(session_->Dict(), "gromp"));
   EXPECT_FALSE(WordOrUserHolds(session_->Dict(), "blorff"));
 
@@ -175,7 +175,7 @@ TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTh
   });
   RunSpellCheck(main);
   EXPECT_EQ(ModalScript::Pending(), 0);
-  EXPECT_EQ(main.rtf->Text(), "gromp go blorf go");
+  EXPECT_EQ(EnglishPane(main).Text(), "gromp go blorf go");
 }
 
 }  // namespace

@@ -133,23 +133,23 @@ TEST_F(StartupTest, AfterEachScreenTheEnglishPaneHasTheKeyboard) {
   FrmtransPre* main = workbench_->MainWindow();
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after the splash";
+  EXPECT_EQ(QApplication::focusWidget(), EnglishPane(*main).Editor()) << "after the splash";
 
-  main->Text1->Editor()->setFocus();
+  TamilPane(*main).Editor()->setFocus();
   bool aboutModeWhileShown = false;
   RunAbout(*workbench_, *main, aboutModeWhileShown);
   Settle();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after About";
+  EXPECT_EQ(QApplication::focusWidget(), EnglishPane(*main).Editor()) << "after About";
 
-  main->Text1->Editor()->setFocus();
+  TamilPane(*main).Editor()->setFocus();
   QPointer<FrmDev> credits = workbench_->Credits(main);
   ASSERT_TRUE(QTest::qWaitForWindowActive(credits));
   QTest::keyClick(credits, Qt::Key_Space);
   Settle();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   EXPECT_EQ(QApplication::activeWindow(), main);
-  EXPECT_EQ(QApplication::focusWidget(), main->rtf->Editor()) << "after the credits";
+  EXPECT_EQ(QApplication::focusWidget(), EnglishPane(*main).Editor()) << "after the credits";
 }
 
 TEST_F(StartupTest, CreditsTwiceBringsTheSameScreenForwardWithoutRestartingIt) {
@@ -171,7 +171,7 @@ TEST_F(StartupTest, CreditsTwiceBringsTheSameScreenForwardWithoutRestartingIt) {
   EXPECT_TRUE(credits.isNull());
   EXPECT_EQ(MainWindowCount(), 1);
   EXPECT_EQ(workbench_->MainWindow(), main);
-  EXPECT_EQ(main->AbortRequested, 0) << "Esc in the credits screen is not the main window's Esc";
+  EXPECT_FALSE(main->AbortRequested()) << "Esc in the credits screen is not the main window's Esc";
 }
 
 TEST_F(StartupTest, CreditsOverAModalWindowLeaveTheHiddenMainWindowHidden) {

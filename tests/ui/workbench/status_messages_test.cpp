@@ -30,7 +30,7 @@ TEST_F(StatusMessagesTest, WhatWasSaidOfTheTextGoesWithTheNextCommandOrChange) {
          QApplication::clipboard()->setText("pasted");
          FindCommand(main, "mnueditpaste")->trigger();
        }},
-      {"typing", [&] { QTest::keyClicks(main.rtf->Editor(), "x"); }},
+      {"typing", [&] { QTest::keyClicks(EnglishPane(main).Editor(), "x"); }},
       {"Find",
        [&] {
          ModalScript::Queue(closeTheDialog);
@@ -44,7 +44,7 @@ TEST_F(StatusMessagesTest, WhatWasSaidOfTheTextGoesWithTheNextCommandOrChange) {
       {"spell check", [&] { FindCommand(main, "MnuSpellChk")->trigger(); }},
   };
   for (const auto& [name, act] : actions) {
-    main.rtf->SetText("the tree");
+    EnglishPane(main).SetText("the tree");
     main.SetTextStatus(kOpenSaid);
     ASSERT_EQ(main.StatusPanelText(1), kOpenSaid);
     act();
@@ -55,7 +55,7 @@ TEST_F(StatusMessagesTest, WhatWasSaidOfTheTextGoesWithTheNextCommandOrChange) {
 
   // Another action's message stays until its own next one.
   main.SetStatusPanelText(1, "Translation completed");
-  QTest::keyClicks(main.rtf->Editor(), "x");
+  QTest::keyClicks(EnglishPane(main).Editor(), "x");
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
 }
 

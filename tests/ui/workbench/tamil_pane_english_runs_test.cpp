@@ -78,16 +78,17 @@ TEST_F(TamilPaneEnglishRunsTest, EnglishTypedInEnglishModeStaysEnglishInThePaneT
   ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
 
   // The pane: Tamil in the TAM face, the English as English in an English face.
-  EXPECT_EQ(main.Text1->ScriptRuns(), Expected());
-  EXPECT_EQ(main.Text1->Text(), tam({232, 163}) + " Hello, caf" + tam({232}));
+  EXPECT_EQ(TamilPane(main).ScriptRuns(), Expected());
+  EXPECT_EQ(TamilPane(main).Text(), tam({232, 163}) + " Hello, caf" + tam({232}));
   using Stretches = std::vector<std::pair<QString, QString>>;
-  EXPECT_EQ(DrawnStretches(*main.Text1->Editor()), (Stretches{{TamToQString(tam({232, 163})), "TAM-Vazhan"},
-                                                              {" Hello, caf", "Arial"},
-                                                              {TamToQString(tam({232})), "TAM-Vazhan"}}));
+  EXPECT_EQ(DrawnStretches(*TamilPane(main).Editor()),
+            (Stretches{{TamToQString(tam({232, 163})), "TAM-Vazhan"},
+                       {" Hello, caf", "Arial"},
+                       {TamToQString(tam({232})), "TAM-Vazhan"}}));
 
   // The clipboard: plain English in the Unicode text.
-  main.Text1->Editor()->selectAll();
-  main.Text1->Editor()->copy();
+  TamilPane(main).Editor()->selectAll();
+  TamilPane(main).Editor()->copy();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
             "கா Hello, caf"
             "க");
@@ -105,10 +106,10 @@ TEST_F(TamilPaneEnglishRunsTest, EnglishTypedInEnglishModeStaysEnglishInThePaneT
   EXPECT_NE(rtf.find(" Hello, caf"), std::string::npos) << rtf;
   const RtfReadResult read = ReadRtf(rtf);
   ASSERT_TRUE(read.ok) << read.error;
-  EXPECT_EQ(read.document.Text(), main.Text1->Text());
-  main.Text1->SetText("");
-  LoadPaneDocument(*main.Text1, read.document);
-  EXPECT_EQ(main.Text1->ScriptRuns(), Expected());
+  EXPECT_EQ(read.document.Text(), TamilPane(main).Text());
+  TamilPane(main).SetText("");
+  LoadPaneDocument(TamilPane(main), read.document);
+  EXPECT_EQ(TamilPane(main).ScriptRuns(), Expected());
   EXPECT_EQ(FileDialog::TakeShownTitles().size(), 2u);
 
   // And the editor opened again gets the English as English.
@@ -119,14 +120,14 @@ TEST_F(TamilPaneEnglishRunsTest, EnglishTypedInEnglishModeStaysEnglishInThePaneT
   });
   FindCommand(main, "EdTamil")->trigger();
   EXPECT_EQ(reopened, Expected());
-  EXPECT_EQ(main.Text1->ScriptRuns(), Expected());
+  EXPECT_EQ(TamilPane(main).ScriptRuns(), Expected());
 }
 
 TEST_F(TamilPaneEnglishRunsTest, PrintedEnglishStaysEnglish) {
   if (QProcess::execute("pdftotext", {"-v"}) < 0)
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   FrmtransPre& main = ShownMainWindow();
-  main.Text1->SetScriptRuns(Expected());
+  TamilPane(main).SetScriptRuns(Expected());
   PrintDialog::QueueAnswer({(dir_ / "mixed.pdf").string(), false});
   FindCommand(main, "tp")->trigger();
   ASSERT_EQ(PrintDialog::TakeShown().size(), 1u);
@@ -143,17 +144,17 @@ TEST_F(TamilPaneEnglishRunsTest, BytesWrittenNextToEnglishAreTamil) {
   FrmtransPre& main = ShownMainWindow();
   ScriptText endsInEnglish = ScriptText::Tamil(tam({232}));
   endsInEnglish.Append("ok", Script::English);
-  main.Text1->SetScriptRuns(endsInEnglish);
-  main.Text1->SetSelStart(3);
-  main.Text1->SetSelText(tam({163}));
+  TamilPane(main).SetScriptRuns(endsInEnglish);
+  TamilPane(main).SetSelStart(3);
+  TamilPane(main).SetSelText(tam({163}));
   ScriptText expected = endsInEnglish;
   expected.Append(tam({163}), Script::Tamil);
-  EXPECT_EQ(main.Text1->ScriptRuns(), expected);
+  EXPECT_EQ(TamilPane(main).ScriptRuns(), expected);
 
-  main.Text1->SetSelStart(3);
-  main.Text1->SetSelLength(0);
-  main.Text1->SetText(tam({232, 163}));
-  EXPECT_EQ(main.Text1->ScriptRuns(), ScriptText::Tamil(tam({232, 163})));
+  TamilPane(main).SetSelStart(3);
+  TamilPane(main).SetSelLength(0);
+  TamilPane(main).SetText(tam({232, 163}));
+  EXPECT_EQ(TamilPane(main).ScriptRuns(), ScriptText::Tamil(tam({232, 163})));
 }
 
 }  // namespace

@@ -31,12 +31,12 @@ TEST_F(ToolbarIconsTest, EveryToolbarCommandHasAPicture) {
     keys.insert(entry.key);
     EXPECT_NE(entry.themeName == nullptr, entry.ownFile == nullptr) << entry.key << ": one source each";
   }
-  const std::vector<QAction*> commands = ToolbarCommands(*main.Toolbar1);
+  const std::vector<QAction*> commands = ToolbarCommands(Toolbar(main));
   ASSERT_EQ(commands.size(), keys.size());
   for (QAction* action : commands)
     EXPECT_TRUE(keys.count(action->objectName().toStdString())) << action->objectName().toStdString();
 
-  EXPECT_EQ(ApplyToolbarIcons(*main.Toolbar1, ProgramDir()), QStringList{}) << "every picture loads";
+  EXPECT_EQ(ApplyToolbarIcons(Toolbar(main), ProgramDir()), QStringList{}) << "every picture loads";
   for (const ToolbarIcon& entry : ToolbarIconTable()) {
     SCOPED_TRACE(entry.key);
     QAction* action = FindCommand(main, entry.key);
@@ -46,7 +46,7 @@ TEST_F(ToolbarIconsTest, EveryToolbarCommandHasAPicture) {
     }
     EXPECT_FALSE(action->icon().pixmap(24, 24).isNull());
   }
-  main.Toolbar1->grab().save(QString::fromStdString((TestTmpDir("toolbar-icons") / "toolbar.png").string()));
+  Toolbar(main).grab().save(QString::fromStdString((TestTmpDir("toolbar-icons") / "toolbar.png").string()));
 }
 
 TEST_F(ToolbarIconsTest, PicturesThatCannotLoadLeaveTheBuiltOnes) {

@@ -28,26 +28,26 @@ class TranslateCommandTest : public WorkbenchTest {
 
 TEST_F(TranslateCommandTest, CtrlTTranslatesTheTypedTextIntoTheTamilPane) {
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf->Editor()->setFocus();
-  QTest::keyClicks(main.rtf->Editor(), "Tree");
-  QTest::keyClick(main.rtf->Editor(), Qt::Key_T, Qt::ControlModifier);
+  EnglishPane(main).Editor()->setFocus();
+  QTest::keyClicks(EnglishPane(main).Editor(), "Tree");
+  QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_T, Qt::ControlModifier);
 
   const std::string listing = TreeListing();
   ASSERT_FALSE(listing.empty()) << "the shipped dictionary lists tree";
-  EXPECT_EQ(main.Text1->Text(), listing + ". ");
+  EXPECT_EQ(TamilPane(main).Text(), listing + ". ");
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
-  EXPECT_TRUE(main.Text1->Enabled());
+  EXPECT_TRUE(TamilPane(main).Enabled());
   EXPECT_TRUE(FindCommand(main, "Trans")->isEnabled());
 }
 
 TEST_F(TranslateCommandTest, TheClausePaneShowsTheAnalysedWords) {
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf2->SetText("left over");
-  main.rtf->SetText("he is a boy");
+  ClausePane(main).SetText("left over");
+  EnglishPane(main).SetText("he is a boy");
   FindCommand(main, "Trans")->trigger();
-  EXPECT_NE(main.rtf2->Text(), "left over");
-  EXPECT_NE(main.rtf2->Text().find("boy"), std::string::npos) << main.rtf2->Text();
-  EXPECT_FALSE(main.Text1->Text().empty());
+  EXPECT_NE(ClausePane(main).Text(), "left over");
+  EXPECT_NE(ClausePane(main).Text().find("boy"), std::string::npos) << ClausePane(main).Text();
+  EXPECT_FALSE(TamilPane(main).Text().empty());
 }
 
 TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
@@ -55,7 +55,7 @@ TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
   session_->Settings().SaveSetting("orunel", "Options", "User Option OCan", "1");
   session_->Settings().SaveSetting("orunel", "Options", "User Option OTense", "none");
   main.Translation->Context.Options.OTense = 2;
-  main.rtf->SetText("tree");
+  EnglishPane(main).SetText("tree");
   FindCommand(main, "Trans")->trigger();
   EXPECT_EQ(main.Translation->Context.Options.OCan, 1);
   EXPECT_EQ(main.Translation->Context.Options.OTense, 2)
@@ -64,12 +64,12 @@ TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
 
 TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf->SetText("tree. tree. tree.");
+  EnglishPane(main).SetText("tree. tree. tree.");
   // The close arrives while the run processes pending events after its first sentence.
   QTimer::singleShot(0, &main, [&main] { main.close(); });
   FindCommand(main, "MnuTrans")->trigger();
   EXPECT_FALSE(main.Translation->Engine().Running());
-  EXPECT_EQ(main.Text1->Text(), "") << "the sentence being translated is dropped";
+  EXPECT_EQ(TamilPane(main).Text(), "") << "the sentence being translated is dropped";
   EXPECT_EQ(main.StatusPanelText(1), " 0%  Translation completed | Translation Aborted !");
   EXPECT_EQ(programEnded_, 1);
 }
@@ -79,7 +79,7 @@ TEST_F(TranslateCommandTest, TheStatusLineCountsTheSentencesGivenUp) {
   FrmtransPre& main = TranslatingMainWindow();
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);                 // the notice about "xyzzy"
   ModalScript::Queue([](QDialog& chooser) { chooser.reject(); });  // no type for "xyzzy"
-  main.rtf->SetText("He saw xyzzy today. Tree");
+  EnglishPane(main).SetText("He saw xyzzy today. Tree");
   FindCommand(main, "Trans")->trigger();
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed | 1 sentence not translated");
   EXPECT_EQ(ModalScript::Pending(), 0);

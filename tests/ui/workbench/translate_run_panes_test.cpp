@@ -24,13 +24,13 @@ struct PaneState {
 };
 
 PaneState PanesOf(const FrmtransPre& main) {
-  return {main.Text1->Text(), main.rtf2->Text(), main.StatusPanelText(1)};
+  return {TamilPane(main).Text(), ClausePane(main).Text(), main.StatusPanelText(1)};
 }
 
 class TranslateRunPanesTest : public WorkbenchTest {
  protected:
   PaneState Translate(FrmtransPre& main, const std::string& english) {
-    main.rtf->SetText(english);
+    EnglishPane(main).SetText(english);
     FindCommand(main, "Trans")->trigger();
     return PanesOf(main);
   }
@@ -62,8 +62,8 @@ TEST_F(TranslateRunPanesTest, AWindowOpenedDuringARunShowsOverPanesBroughtUpToDa
   EXPECT_EQ(end.tamil.substr(0, firstTwo.tamil.size()), firstTwo.tamil);
   EXPECT_GT(end.tamil.size(), firstTwo.tamil.size()) << "the sentence after the given-up one follows";
   EXPECT_EQ(end.status, "Translation completed | 1 sentence not translated");
-  EXPECT_EQ(main.Text1->SelFontName(), "tam-vazhan") << "the translation is set in the TAM face";
-  EXPECT_TRUE(main.Text1->Enabled());
+  EXPECT_EQ(TamilPane(main).SelFontName(), "tam-vazhan") << "the translation is set in the TAM face";
+  EXPECT_TRUE(TamilPane(main).Enabled());
 }
 
 // Esc pressed while the run lets the window handle its events: the run stops there, the sentence just
@@ -72,14 +72,14 @@ TEST_F(TranslateRunPanesTest, EscDuringARunStopsItWithThePanesWhereItStopped) {
   FrmtransPre& main = TranslatingMainWindow();
   const PaneState firstAlone = Translate(main, "He is a boy");
 
-  QTimer::singleShot(0, &main, [&main] { QTest::keyClick(main.rtf->Editor(), Qt::Key_Escape); });
+  QTimer::singleShot(0, &main, [&main] { QTest::keyClick(EnglishPane(main).Editor(), Qt::Key_Escape); });
   const PaneState end = Translate(main, "He is a boy. She is a girl. Tree");
 
   EXPECT_FALSE(main.Translation->Engine().Running());
   EXPECT_EQ(end.tamil, "") << "the sentence being translated is dropped";
   EXPECT_EQ(end.clauses, firstAlone.clauses);
   EXPECT_EQ(end.status, " 0%  Translation completed | Translation Aborted !");
-  EXPECT_TRUE(main.Text1->Enabled());
+  EXPECT_TRUE(TamilPane(main).Enabled());
   EXPECT_EQ(programEnded_, 0);
 }
 

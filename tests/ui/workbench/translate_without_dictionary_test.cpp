@@ -15,7 +15,7 @@ TEST_F(TranslateWithoutDictionaryTest, SaysOnceThatNoDictionaryIsOpen) {
   MakeWorkbench(TestTmpDir("no-dictionary"));
   FrmtransPre& main = TranslatingMainWindow();
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // once for the whole run
-  main.rtf->SetText("i go. you go. he goes.");
+  EnglishPane(main).SetText("i go. you go. he goes.");
   FindCommand(main, "Trans")->trigger();
 
   const auto asked = MessageBox::TakeAsked();
@@ -23,7 +23,7 @@ TEST_F(TranslateWithoutDictionaryTest, SaysOnceThatNoDictionaryIsOpen) {
   EXPECT_EQ(asked[0].text.rfind("No dictionary is open", 0), 0u) << asked[0].text;
   EXPECT_NE(asked[0].text.find("dict.dat"), std::string::npos) << asked[0].text;
   EXPECT_EQ(main.StatusPanelText(1), asked[0].text);
-  EXPECT_EQ(main.Text1->Text(), "");
+  EXPECT_EQ(TamilPane(main).Text(), "");
 }
 
 }  // namespace

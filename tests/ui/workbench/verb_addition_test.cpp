@@ -71,9 +71,9 @@ class ChoosesVerb final : public NewWordHost {
 TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
   const std::string sentence = "She sang a song.";
   FrmtransPre* full = &TranslatingMainWindow();
-  full->rtf->SetText(sentence);
+  EnglishPane(*full).SetText(sentence);
   full->MnuTrans_Click();
-  const std::string expected = full->Text1->Text();
+  const std::string expected = TamilPane(*full).Text();
   ASSERT_NE(expected.find(UnicodeToTam("பாடினாள்").value_or("?")), std::string::npos)
       << TamToUnicode(expected);
 
@@ -91,7 +91,7 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
   }
   MakeWorkbench(folder);
   FrmtransPre& main = TranslatingMainWindow();
-  main.rtf->SetText(sentence);
+  EnglishPane(main).SetText(sentence);
 
   int wizardShown = 0;
   FrmVerb::SetShownHook([&](FrmVerb& w) {
@@ -120,7 +120,7 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
   const auto asked = MessageBox::TakeAsked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("'sang' -word not found"), std::string::npos) << asked[0].text;
-  EXPECT_EQ(main.Text1->Text(), expected);
+  EXPECT_EQ(TamilPane(main).Text(), expected);
   EXPECT_EQ(session_->NewWordType, 0);
 }
 

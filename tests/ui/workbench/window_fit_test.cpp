@@ -118,7 +118,7 @@ class WindowFitTest : public WorkbenchTest {
     FrmDialog meanings(exchange, dictionary, &main);
     Check(meanings);
     for (const FindMode mode : {FindMode::Find, FindMode::FindReplace}) {
-      Frmfind find(*session_, *main.rtf->Editor(), FindCaller::E, mode, &main);
+      Frmfind find(*session_, *EnglishPane(main).Editor(), FindCaller::E, mode, &main);
       Check(find);
     }
 

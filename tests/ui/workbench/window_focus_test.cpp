@@ -53,7 +53,7 @@ TEST_F(WindowFocusTest, TheMainWindowTakesTheKeysAgainWhenCheckModifierCloses) {
 TEST_F(WindowFocusTest, UpdateAndExitAnsweredWithEnterHandsTheTextBackAndTheMainWindowTakesTheKeys) {
   FrmtransPre& main = ShownMainWindow();
   Activate(main);
-  main.Text1->SetText(tam({232, 163}));
+  TamilPane(main).SetText(tam({232, 163}));
   std::string edited;
   PostEditorScript::Queue([&edited](PostEditorWindow& editor) {
     editor.activateWindow();
@@ -77,7 +77,7 @@ TEST_F(WindowFocusTest, UpdateAndExitAnsweredWithEnterHandsTheTextBackAndTheMain
   EXPECT_TRUE(main.isVisible());
   EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
   Settle();
-  EXPECT_EQ(main.Text1->Text(), edited);
+  EXPECT_EQ(TamilPane(main).Text(), edited);
 }
 
 // Only the Translate command starts a translation: no key does, wherever the focus stands, a toolbar
@@ -85,24 +85,27 @@ TEST_F(WindowFocusTest, UpdateAndExitAnsweredWithEnterHandsTheTextBackAndTheMain
 TEST_F(WindowFocusTest, NoKeyStartsATranslation) {
   FrmtransPre& main = TranslatingMainWindow();
   Activate(main);
-  main.rtf->SetText("tree");
-  const QList<QToolButton*> buttons = main.findChild<QToolBar*>("Toolbar1")->findChildren<QToolButton*>();
+  EnglishPane(main).SetText("tree");
+  const QList<QToolButton*> buttons = Toolbar(main).findChildren<QToolButton*>();
   ASSERT_FALSE(buttons.isEmpty());
   std::vector<QWidget*> targets(buttons.begin(), buttons.end());
   targets.push_back(&main);
   for (QWidget* target : targets) {
     target->setFocus();
+    if (target != &main) {
+      EXPECT_EQ(QApplication::focusWidget(), EnglishPane(main).Editor()) << "a button passes the focus on";
+    }
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Select, Qt::Key_Return, Qt::Key_Enter}) {
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : target, key);
       QTest::keyClick(target, key);
     }
     Settle();
-    EXPECT_EQ(main.Text1->Text(), "") << target->objectName().toStdString();
+    EXPECT_EQ(TamilPane(main).Text(), "") << target->objectName().toStdString();
     EXPECT_EQ(main.StatusPanelText(1).find("Translation"), std::string::npos) << main.StatusPanelText(1);
     EXPECT_FALSE(buttons.contains(QApplication::focusWidget())) << "a toolbar button keeps no focus";
   }
   FindCommand(main, "Trans")->trigger();
-  EXPECT_NE(main.Text1->Text(), "") << "the command itself translates";
+  EXPECT_NE(TamilPane(main).Text(), "") << "the command itself translates";
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ class WordAdditionTest : public WorkbenchTest {
   // A right-click on the English pane's selection, as the user enables Add Word and Change Meaning;
   // the Edit menu it pops up is closed again.
   static void RightClickSelection(FrmtransPre& main) {
-    QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton);
+    QTest::mouseClick(EnglishPane(main).Editor()->viewport(), Qt::RightButton);
     if (auto* menu = main.findChild<QMenu*>("mnuedit")) menu->close();
   }
 
@@ -93,13 +93,13 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   ModalScript::Queue(FillNoun(sandwich, 4));
   // Without the full stop: a word that ends the text before a full stop is held as an abbreviation
   // by the translator, without a question.
-  main.rtf->SetText("The astronaut ate a sandwich");
+  EnglishPane(main).SetText("The astronaut ate a sandwich");
   FindCommand(main, "Trans")->trigger();
 
   std::string asked;
   for (const auto& question : MessageBox::TakeAsked()) asked += question.text + " | ";
   EXPECT_EQ(ModalScript::Pending(), 0) << "both words were asked about: " << asked;
-  const std::string tamil = main.Text1->Text();
+  const std::string tamil = TamilPane(main).Text();
   EXPECT_NE(tamil.find(astronaut), std::string::npos) << tamil;
   EXPECT_NE(tamil.find(tam({222, 236, 139})), std::string::npos) << tamil;
   auto db = Db();
@@ -110,7 +110,7 @@ TEST_F(WordAdditionTest, UnknownNounsAreAddedDuringTranslationAndTheSentenceTran
   ExpectQueuedAnswersUsed();
   FindCommand(main, "Trans")->trigger();
   EXPECT_TRUE(MessageBox::TakeAsked().empty());
-  EXPECT_EQ(main.Text1->Text(), tamil);
+  EXPECT_EQ(TamilPane(main).Text(), tamil);
 }
 
 TEST_F(WordAdditionTest, RightClickOnASelectionEnablesAddWordAndChangeMeaning) {
@@ -126,18 +126,18 @@ TEST_F(WordAdditionTest, RightClickOnASelectionEnablesAddWordAndChangeMeaning) {
   EXPECT_FALSE(FindCommand(main, "mnueditadd")->isEnabled());
   EXPECT_TRUE(FindCommand(main, "MnuNoun")->isEnabled());
   EXPECT_TRUE(FindCommand(main, "NAdd")->isEnabled());
-  main.rtf->SetText("   ");
-  main.rtf->SetSelStart(0);
-  main.rtf->SetSelLength(3);
-  QTest::mouseClick(main.rtf->Editor()->viewport(), Qt::RightButton);
+  EnglishPane(main).SetText("   ");
+  EnglishPane(main).SetSelStart(0);
+  EnglishPane(main).SetSelLength(3);
+  QTest::mouseClick(EnglishPane(main).Editor()->viewport(), Qt::RightButton);
   EXPECT_FALSE(FindCommand(main, "MnuCMean")->isEnabled());
 }
 
 TEST_F(WordAdditionTest, AddWordOpensTheChosenFormWithTheSelection) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("a tall zogwort");
-  main.rtf->SetSelStart(7);
-  main.rtf->SetSelLength(7);
+  EnglishPane(main).SetText("a tall zogwort");
+  EnglishPane(main).SetSelStart(7);
+  EnglishPane(main).SetSelLength(7);
   RightClickSelection(main);
   ASSERT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
   std::string seen;
@@ -183,13 +183,13 @@ TEST_F(WordAdditionTest, TheNounFormsNewMeaningQuestionIsFrmAmb) {
 
 TEST_F(WordAdditionTest, ChangeMeaningOpensOnlyForAWordOfTableWord) {
   FrmtransPre& main = ShownMainWindow();
-  main.rtf->SetText("tree nosuchword");
+  EnglishPane(main).SetText("tree nosuchword");
   int opened = 0;
   // nosuchword opens nothing and says so; tree opens the form, also selected with the blank after it.
   for (const auto& [start, length, opens] :
        {std::tuple{5, 10, false}, std::tuple{0, 4, true}, std::tuple{0, 5, true}}) {
-    main.rtf->SetSelStart(start);
-    main.rtf->SetSelLength(length);
+    EnglishPane(main).SetSelStart(start);
+    EnglishPane(main).SetSelLength(length);
     RightClickSelection(main);
     if (!opens) MessageBox::QueueAnswer(MessageBox::Answer::Ok);
     if (opens) {

@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/settings_store.h"
+#include "support/find_widget.h"
 #include "support/test_folder.h"
+#include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 #include "ui/workbench/frmtrans_pre.h"
@@ -28,6 +31,20 @@ inline int MainWindowCount() {
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (qobject_cast<FrmtransPre*>(widget) && widget->isVisible()) ++count;
   return count;
+}
+
+// The main window's panes and toolbar, found by their object names.
+inline RichTextBox& EnglishPane(const FrmtransPre& main) {
+  return *Find<RichTextBox>(main, "rtf");
+}
+inline RichTextBox& TamilPane(const FrmtransPre& main) {
+  return *Find<RichTextBox>(main, "Text1");
+}
+inline RichTextBox& ClausePane(const FrmtransPre& main) {
+  return *Find<RichTextBox>(main, "rtf2");
+}
+inline QToolBar& Toolbar(const FrmtransPre& main) {
+  return *Find<QToolBar>(main, "Toolbar1");
 }
 
 class WorkbenchTest : public ::testing::Test {

@@ -48,18 +48,18 @@ TEST_F(X11DesktopTest, LongTranslationWrapsAtBlanksAndCopiesAsUnicodeTamil) {
     ++sentences;
   }
   ASSERT_GE(sentences, 200);
-  main.rtf->SetText(english);
+  EnglishPane(main).SetText(english);
   FindCommand(main, "Trans")->trigger();
-  ASSERT_FALSE(main.Text1->Text().empty());
+  ASSERT_FALSE(TamilPane(main).Text().empty());
 
-  QTextEdit& pane = *main.Text1->Editor();
+  QTextEdit& pane = *TamilPane(main).Editor();
   ASSERT_GT(WrappedLineCount(pane), 20);
   EXPECT_EQ(LinesEndingInsideAWord(pane), std::vector<std::string>{});
 
   pane.selectAll();
   pane.copy();
   const std::string pasted = ReadWithXclip();
-  EXPECT_EQ(pasted, TamToPlainUnicode(main.Text1->Text()));
+  EXPECT_EQ(pasted, TamToPlainUnicode(TamilPane(main).Text()));
   EXPECT_NE(pasted.find("\xE0\xAE"), std::string::npos) << "Tamil letters";
 }
 
