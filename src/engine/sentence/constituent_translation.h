@@ -33,13 +33,23 @@ class ConstituentTranslator {
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
   // A clause with a case frame gives its subject the frame's case, its thing no accusative, and
   // ends in the frame's predicate instead of the conjugated verb.
-  std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
+  std::string Translate(const SentenceCall& call, const Constituents& parts, MoodResult& mood,
                         AntecedentMemory memory, const std::optional<FramedClause>& frame = std::nullopt);
 
  private:
+  // The constituents as the clause analyzer takes them: their words with text, joined. The
+  // question phrases and the lone copula change these; the constituents' words keep their count.
+  struct PhraseTexts {
+    std::string subject;
+    std::string verbGroup;
+    std::string rest;
+    std::string prep;
+    std::string verbTail;
+  };
   struct Work {
     const SentenceCall& call;
-    Constituents& parts;
+    const Constituents& parts;
+    PhraseTexts text;
     MoodResult& mood;
     std::string whPhraseAtStart;
     std::string heldSubjectText;

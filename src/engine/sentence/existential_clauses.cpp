@@ -179,12 +179,9 @@ std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const Senten
 
 Constituents ExistentialParts(const FramedClause& clause) {
   Constituents parts;
-  parts.SubjectPhrase = JoinWithBlanks(clause.place);
-  parts.SubjectCount = static_cast<int>(clause.place.size());
-  parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
-  parts.VerbCount = static_cast<int>(clause.verbGroup.size());
-  parts.RestPhrase = JoinWithBlanks(clause.thing);
-  parts.RestCount = static_cast<int>(clause.thing.size());
+  parts.Subject = clause.place;
+  parts.VerbGroup = clause.verbGroup;
+  parts.Rest = clause.thing;
   return parts;
 }
 

@@ -29,17 +29,15 @@ void ResetLeftovers(TranslationContext& context) {
   context.Flags = ClauseFlags{};
 }
 
-int PhraseWordCount(const std::string& phrase) {
-  return phrase.empty() ? 0 : static_cast<int>(SplitAtBlanks(phrase).size());
+// A given phrase has a word between each two blanks; an empty phrase has none.
+PhraseWords GivenWords(const std::string& phrase) {
+  return phrase.empty() ? PhraseWords{} : SplitAtBlanks(phrase);
 }
 
 void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
-  parts.SubjectPhrase = cut.Subject;
-  parts.SubjectCount = PhraseWordCount(cut.Subject);
-  parts.VerbPhrase = cut.VerbGroup;
-  parts.VerbCount = PhraseWordCount(cut.VerbGroup);
-  parts.RestPhrase = cut.Rest;
-  parts.RestCount = PhraseWordCount(cut.Rest);
+  parts.Subject = GivenWords(cut.Subject);
+  parts.VerbGroup = GivenWords(cut.VerbGroup);
+  parts.Rest = GivenWords(cut.Rest);
 }
 
 // The frame the translator gives a subject and predicate of their own; an addressee has done its

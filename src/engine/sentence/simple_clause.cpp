@@ -1,6 +1,7 @@
 #include "engine/sentence/simple_clause.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/clause/clause_codes.h"
 #include "platform/byte_text.h"
@@ -45,7 +46,6 @@ class ConstituentCut {
   void BuildPhrases();
   void TakeSubject();
   void TakeVerbGroup();
-  static void Append(std::string& phrase, int& count, const std::string& word);
 
   SentenceCall& call_;
   WordAttributeTable& attrs_;
@@ -264,22 +264,12 @@ void ConstituentCut::FixUps() {
   if (verbStart_ < 0) verbStart_ = 0;
 }
 
-void ConstituentCut::Append(std::string& phrase, int& count, const std::string& word) {
-  ++count;
-  if (word.empty()) return;
-  if (!phrase.empty()) phrase += " ";
-  phrase += word;
-}
-
 void ConstituentCut::BuildPhrases() {
-  if (call_.PhraseDropped) {
-    out_.SubjectPhrase = "by";
-    out_.SubjectCount = 1;
-  }
+  if (call_.PhraseDropped) out_.Subject = {"by"};
   TakeSubject();
   TakeVerbGroup();
   if (restFound_)
-    for (int k = restStart_; k <= Last(); ++k) Append(out_.RestPhrase, out_.RestCount, Word(k));
+    for (int k = restStart_; k <= Last(); ++k) out_.Rest.push_back(Word(k));
 
   context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
@@ -290,13 +280,13 @@ void ConstituentCut::BuildPhrases() {
 
 void ConstituentCut::TakeSubject() {
   if (prepStart_ >= 1) {
-    for (int k = subjectStart_; k < prepStart_; ++k) Append(out_.SubjectPhrase, out_.SubjectCount, Word(k));
-    for (int k = prepStart_; k < verbStart_; ++k) Append(out_.PrepPhrase, out_.PrepCount, Word(k));
+    for (int k = subjectStart_; k < prepStart_; ++k) out_.Subject.push_back(Word(k));
+    for (int k = prepStart_; k < verbStart_; ++k) out_.Prep.push_back(Word(k));
     return;
   }
   for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
     std::string& word = words_[static_cast<size_t>(k)];
-    if (!out_.SubjectPhrase.empty()) {
+    if (HasText(out_.Subject)) {
       // Inside the subject a relative "who"/"which" goes, and "whose" is the possessive "s".
       if (word == "who" || word == "which") {
         word.clear();
@@ -304,7 +294,7 @@ void ConstituentCut::TakeSubject() {
       }
       if (word == "whose") word = "s";
     }
-    Append(out_.SubjectPhrase, out_.SubjectCount, word);
+    out_.Subject.push_back(word);
   }
 }
 
@@ -316,23 +306,20 @@ void ConstituentCut::TakeVerbGroup() {
     if (clause.Mood == Mood::LetUs || clause.Mood == Mood::LetOther) {
       // "let us go" is a suggestion, போகலாம்: "may" gives the first person that permissive,
       // where "will" now reads as the future.
-      out_.VerbPhrase = clause.Mood == Mood::LetUs ? "may" : "shall";
+      out_.VerbGroup = {clause.Mood == Mood::LetUs ? "may" : "shall"};
       clause.Mood = Mood::Statement;
     } else {
-      out_.VerbPhrase = W(clause.LeadingWhCount);
-      if (out_.SubjectPhrase.empty()) clause.Mood = Mood::Statement;
+      out_.VerbGroup = {W(clause.LeadingWhCount)};
+      if (!HasText(out_.Subject)) clause.Mood = Mood::Statement;
     }
-    out_.VerbCount = 1;
     if (mood_.NegatedQuestion) {
-      out_.VerbPhrase += " not";
-      ++out_.VerbCount;
+      out_.VerbGroup.push_back("not");
       mood_.NegatedQuestion = false;
     }
     if (clause.LeadingWhCount > 0) clause.Mood = Mood::Statement;
   }
   if (call_.NoNegation) {
-    out_.VerbPhrase += out_.VerbPhrase.empty() ? "not" : " not";
-    ++out_.VerbCount;
+    out_.VerbGroup.push_back("not");
     call_.NoNegation = false;
   }
 
@@ -345,16 +332,26 @@ void ConstituentCut::TakeVerbGroup() {
       clause.DroppedNot = true;
       continue;
     }
-    if (k < tailFrom) {
-      Append(out_.VerbPhrase, out_.VerbCount, word);
-    } else {
-      int tailCount = 0;
-      Append(out_.VerbTailPhrase, tailCount, word);
-    }
+    (k < tailFrom ? out_.VerbGroup : out_.VerbTail).push_back(word);
   }
 }
 
 }  // namespace
+
+std::vector<std::string> WordsWithText(const PhraseWords& phrase) {
+  std::vector<std::string> words;
+  std::copy_if(phrase.begin(), phrase.end(), std::back_inserter(words),
+               [](const std::string& word) { return !word.empty(); });
+  return words;
+}
+
+bool HasText(const PhraseWords& phrase) {
+  return std::any_of(phrase.begin(), phrase.end(), [](const std::string& word) { return !word.empty(); });
+}
+
+std::string PhraseText(const PhraseWords& phrase) {
+  return JoinWithBlanks(WordsWithText(phrase));
+}
 
 Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
                              TranslationContext& context) {

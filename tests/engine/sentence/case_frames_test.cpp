@@ -30,10 +30,8 @@ class CaseFramesTest : public ::testing::Test {
                                     const std::string& whPhrase = "") {
     const LookedUp looked = Rows(rows);
     Constituents parts;
-    parts.SubjectPhrase = subject;
-    parts.SubjectCount = static_cast<int>(WordsBetweenBlanks(subject).size());
-    parts.VerbPhrase = verbGroup;
-    parts.VerbCount = static_cast<int>(WordsBetweenBlanks(verbGroup).size());
+    parts.Subject = WordsBetweenBlanks(subject);
+    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
     return FindCaseFrame(looked.call, parts, looked.words, mood, !whPhrase.empty(), whPhrase,
                          fixture_.dictionary());
   }
@@ -174,16 +172,12 @@ TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
   need.verbGroup = {"need"};
   need.thing = {"a", "book"};
   Constituents parts;
-  parts.VerbPhrase = "need a book";
-  parts.VerbCount = 3;
-  parts.RestPhrase = "today";
-  parts.RestCount = 1;
+  parts.VerbGroup = {"need", "a", "book"};
+  parts.Rest = {"today"};
   std::string whPhrase;
   MoveThingToRest(need, parts, whPhrase);
-  EXPECT_EQ(parts.VerbPhrase, "need");
-  EXPECT_EQ(parts.VerbCount, 1);
-  EXPECT_EQ(parts.RestPhrase, "a book today");
-  EXPECT_EQ(parts.RestCount, 3);
+  EXPECT_EQ(parts.VerbGroup, Words{"need"});
+  EXPECT_EQ(parts.Rest, (Words{"a", "book", "today"}));
 }
 
 TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {

@@ -120,12 +120,9 @@ TEST(ExistentialClausesTest, ThePlaceOpensTheClauseAndTheThingEndsIt) {
   clause.verbGroup = {"are"};
   clause.thing = {"five", "boys"};
   const Constituents parts = ExistentialParts(clause);
-  EXPECT_EQ(parts.SubjectPhrase, "in the room");
-  EXPECT_EQ(parts.SubjectCount, 3);
-  EXPECT_EQ(parts.VerbPhrase, "are");
-  EXPECT_EQ(parts.VerbCount, 1);
-  EXPECT_EQ(parts.RestPhrase, "five boys");
-  EXPECT_EQ(parts.RestCount, 2);
+  EXPECT_EQ(parts.Subject, (Words{"in", "the", "room"}));
+  EXPECT_EQ(parts.VerbGroup, Words{"are"});
+  EXPECT_EQ(parts.Rest, (Words{"five", "boys"}));
 }
 
 }  // namespace

@@ -324,6 +324,8 @@ TEST(ClauseConnectorTest, UnfilledRowsAndConnectorsUpToTheEndAreReadSafely) {
   EXPECT_FALSE(many.Compound);
 }
 
+using Words = std::vector<std::string>;
+
 Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& context,
                  Mood mood = Mood::Statement, int leading = 0, std::vector<std::string>* words = nullptr,
                  const std::string& whPhrase = "") {
@@ -343,21 +345,19 @@ TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
   Constituents want =
       Cut({"i 0 1 0 0 1 0", "want 1 0 0 0 0 0", "to 0 0 0 1 0 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"},
           context);
-  EXPECT_EQ(want.SubjectPhrase, "i");
-  EXPECT_EQ(want.VerbPhrase, "want");
-  EXPECT_EQ(want.RestPhrase, "to eat rice");
-  EXPECT_EQ(want.RestCount, 3);
+  EXPECT_EQ(want.Subject, Words{"i"});
+  EXPECT_EQ(want.VerbGroup, Words{"want"});
+  EXPECT_EQ(want.Rest, (Words{"to", "eat", "rice"}));
 
   Constituents eat = Cut({"i 0 1 0 0 1 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"}, context);
-  EXPECT_EQ(eat.SubjectPhrase, "i");
-  EXPECT_EQ(eat.VerbPhrase, "eat rice");
-  EXPECT_EQ(eat.RestPhrase, "");
+  EXPECT_EQ(eat.Subject, Words{"i"});
+  EXPECT_EQ(eat.VerbGroup, (Words{"eat", "rice"}));
+  EXPECT_EQ(eat.Rest, Words{});
   EXPECT_EQ(eat.LastSubjectNid, "1");
 
   Constituents command = Cut({"go 1 0 0 0 0 0", "to 0 0 0 1 0 0", "home 0 8 2 0 0 0"}, context);
-  EXPECT_EQ(command.SubjectPhrase, "");
-  EXPECT_EQ(command.SubjectCount, 0);
-  EXPECT_EQ(command.VerbPhrase, "go to home");
+  EXPECT_EQ(command.Subject, Words{});
+  EXPECT_EQ(command.VerbGroup, (Words{"go", "to", "home"}));
 }
 
 TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
@@ -365,15 +365,15 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   context.UseLexicon(ShippedDictionaryLexicon());
   Constituents does =
       Cut({"does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::AuxQuestion);
-  EXPECT_EQ(does.SubjectPhrase, "he");
-  EXPECT_EQ(does.VerbPhrase, "does go");
+  EXPECT_EQ(does.Subject, Words{"he"});
+  EXPECT_EQ(does.VerbGroup, (Words{"does", "go"}));
   EXPECT_TRUE(does.AuxMoved);
   EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
 
   Constituents let = Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::LetUs);
-  EXPECT_EQ(let.SubjectPhrase, "us");
+  EXPECT_EQ(let.Subject, Words{"us"});
   // "may": the suggestion reads as the permissive, where "will" is the future.
-  EXPECT_EQ(let.VerbPhrase, "may go");
+  EXPECT_EQ(let.VerbGroup, (Words{"may", "go"}));
   EXPECT_EQ(context.Clause.Mood, Mood::Statement);
 }
 
@@ -384,12 +384,12 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
   Constituents who =
       Cut({"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", "who 0 0 0 0 5 0", "whose 0 0 0 0 5 0", "came 1 0 0 0 0 1"},
           context, Mood::Statement, 0, &words);
-  EXPECT_EQ(who.SubjectPhrase, "the man s");
+  EXPECT_EQ(who.Subject, (Words{"the", "man", "s"}));
   EXPECT_EQ(words[2], "");
   EXPECT_EQ(words[3], "s");
 
   Constituents notLast = Cut({"he 0 5 0 0 1 0", "is 5 0 0 0 0 0", "not 6 0 0 0 0 0"}, context);
-  EXPECT_EQ(notLast.VerbPhrase, "is");
+  EXPECT_EQ(notLast.VerbGroup, Words{"is"});
   EXPECT_TRUE(context.Clause.DroppedNot);
 }
 
@@ -399,8 +399,8 @@ TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence
   context.Clause.Negation = Negation::NegatedClause;
   Constituents what = Cut({"what 0 0 0 0 5 0", "has 1 0 0 3 0 0", "this 0 8 2 0 0 0"}, context,
                           Mood::AuxQuestion, 1, nullptr, "what");
-  EXPECT_EQ(what.VerbPhrase, "what has this");
-  EXPECT_EQ(what.SubjectPhrase, "");
+  EXPECT_EQ(what.VerbGroup, (Words{"what", "has", "this"}));
+  EXPECT_EQ(what.Subject, Words{});
 }
 
 // "what" or "which" asked with "be" and no verb: the words after "be" are the subject, and the
@@ -416,8 +416,8 @@ TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
     context.Clause.Mood = Mood::AuxQuestion;
     context.Clause.LeadingWhCount = 1;
     const Constituents parts = CutConstituents(rows.call, rows.words, mood, context);
-    EXPECT_EQ(parts.SubjectPhrase, "your bag") << wh;
-    EXPECT_EQ(parts.VerbPhrase, "is") << wh;
+    EXPECT_EQ(parts.Subject, (Words{"your", "bag"})) << wh;
+    EXPECT_EQ(parts.VerbGroup, Words{"is"}) << wh;
     EXPECT_EQ(mood.WhPhrase, std::string(wh) == "which" ? "owhich" : "what");
     EXPECT_TRUE(context.Clause.QuestionWordAsked) << wh;
   }
