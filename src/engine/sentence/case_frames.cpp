@@ -429,6 +429,12 @@ bool AsksForAThing(const std::string& whPhrase) {
   return !words.empty() && IsOneOf(words.front(), {"what", "which", "howmuch", "howmany"});
 }
 
+// The thing asked moves only where MoveThingToRest moves a thing: a frame other than the
+// addressee's, with a thing.
+bool ThingAskedMoves(const FramedClause& clause) {
+  return clause.frame != CaseFrame::Addressee && !clause.thing.empty() && clause.thingAsked;
+}
+
 }  // namespace
 
 CaseFrame CaseFrameNamed(std::string_view cell) {
@@ -547,7 +553,12 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   return clause;
 }
 
-void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase) {
+ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& clause) {
+  if (ThingAskedMoves(clause)) question.WhPhrase.clear();
+  return question;
+}
+
+void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   if (clause.frame == CaseFrame::Addressee) {
     std::vector<std::string> group = clause.verbGroup;
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
@@ -565,8 +576,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::strin
   if (clause.thing.empty()) return;
   // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
   std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
-  if (clause.thingAsked) {
-    whPhrase.clear();
+  if (ThingAskedMoves(clause)) {
     for (std::string& word : WordsWithText(parts.VerbTail)) rest.push_back(std::move(word));
     parts.VerbTail.clear();
   }

@@ -58,11 +58,12 @@ std::string TakeLeadingTimeAdverbs(const Lexicon& lexicon, std::string& text) {
 }  // namespace
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, const Constituents& parts,
-                                             MoodResult& mood, AntecedentMemory memory,
+                                             const MoodResult& mood, AntecedentMemory memory,
                                              const std::optional<FramedClause>& frame) {
   const PhraseTexts texts{PhraseText(parts.Subject), PhraseText(parts.VerbGroup), PhraseText(parts.Rest),
                           PhraseText(parts.Prep), PhraseText(parts.VerbTail)};
-  Work work{call, parts, texts, mood, mood.WhPhrase, "", "", "", {}, frame, {}, false};
+  const std::string& wh = mood.Question.WhPhrase;
+  Work work{call, parts, texts, mood, wh, wh, "", "", "", {}, frame, {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
@@ -135,7 +136,7 @@ std::string ConstituentTranslator::Analyse(Work& work, Constituent part, Anteced
 void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::string& text) {
   const Constituents& c = work.parts;
   PhraseTexts& phrase = work.text;
-  std::string& wh = work.mood.WhPhrase;
+  std::string& wh = work.wh;
   if (part == Constituent::Subject) {
     if (phrase.subject.empty() &&
         (!phrase.verbTail.empty() || (StartsWith(wh, "how") && wh != "how") || StartsWith(wh, "whose"))) {

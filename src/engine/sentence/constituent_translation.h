@@ -33,7 +33,7 @@ class ConstituentTranslator {
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
   // A clause with a case frame gives its subject the frame's case, its thing no accusative, and
   // ends in the frame's predicate instead of the conjugated verb.
-  std::string Translate(const SentenceCall& call, const Constituents& parts, MoodResult& mood,
+  std::string Translate(const SentenceCall& call, const Constituents& parts, const MoodResult& mood,
                         AntecedentMemory memory, const std::optional<FramedClause>& frame = std::nullopt);
 
  private:
@@ -50,8 +50,10 @@ class ConstituentTranslator {
     const SentenceCall& call;
     const Constituents& parts;
     PhraseTexts text;
-    MoodResult& mood;
-    std::string whPhraseAtStart;
+    const MoodResult& mood;
+    const std::string& whPhraseAtStart;
+    // The question words still to be placed: the first constituent that takes them empties it.
+    std::string wh;
     std::string heldSubjectText;
     // "what" as the subject: it goes into the verb group, right before the verb.
     std::string askedSubjectText;

@@ -177,6 +177,17 @@ std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const Senten
   return ExistentialCut(lexicon, call, sentenceWords).Run();
 }
 
+ClauseQuestion ExistentialQuestion(ClauseQuestion question, const FramedClause& clause) {
+  if (clause.question) question.Mood = Mood::AuxQuestion;
+  if (clause.countAsked) {
+    question.WhPhrase.clear();
+    question.LeadingWhCount = 0;
+    question.Mood = Mood::Statement;
+    question.WordAsked = true;
+  }
+  return question;
+}
+
 Constituents ExistentialParts(const FramedClause& clause) {
   Constituents parts;
   parts.Subject = clause.place;

@@ -36,11 +36,18 @@ struct Constituents {
   std::string LastSubjectNid;
 };
 
+// The constituents, and the question as the cut finds it: question words that are the subject
+// (which boy came) or the whole subject (what happened) ask no more with the verb, nor does a
+// question whose auxiliary has no subject after it; a "let" form states with its own verb group.
+struct SimpleClauseCut {
+  Constituents parts;
+  ClauseQuestion question;
+};
+
 // Cuts the words of call (sentenceWords and call.WordAttributes, as the earlier phases left
-// them). May change the context's Mood and LeadingWhCount, mood.WhPhrase and
-// mood.NegatedQuestion, call.NoNegation, and empties or rewrites "who", "which" and "whose"
+// them), starting from the question mood.Question. Empties or rewrites "who", "which" and "whose"
 // inside the subject in sentenceWords. Sets the context's SubjectAnd and DroppedNot.
-Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
-                             TranslationContext& context);
+SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+                                const MoodResult& mood, TranslationContext& context);
 
 }  // namespace orunel

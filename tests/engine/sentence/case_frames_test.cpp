@@ -174,10 +174,38 @@ TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
   Constituents parts;
   parts.VerbGroup = {"need", "a", "book"};
   parts.Rest = {"today"};
-  std::string whPhrase;
-  MoveThingToRest(need, parts, whPhrase);
+  MoveThingToRest(need, parts);
   EXPECT_EQ(parts.VerbGroup, Words{"need"});
   EXPECT_EQ(parts.Rest, (Words{"a", "book", "today"}));
+}
+
+// "what do you know about him": the question words are the thing; the verb group's tail goes
+// before them, and they leave the question's place.
+TEST(CaseFramePartsTest, QuestionWordsThatAreTheThingLeaveTheQuestion) {
+  FramedClause know;
+  know.frame = CaseFrame::DativeKnow;
+  know.verbGroup = {"know"};
+  know.thing = {"what"};
+  know.thingAsked = true;
+  Constituents parts;
+  parts.VerbGroup = {"know"};
+  parts.VerbTail = {"about", "him"};
+  MoveThingToRest(know, parts);
+  EXPECT_EQ(parts.VerbGroup, Words{"know"});
+  EXPECT_EQ(parts.Rest, (Words{"what", "about", "him"}));
+  EXPECT_TRUE(parts.VerbTail.empty());
+
+  ClauseQuestion asked;
+  asked.Mood = Mood::DoQuestion;
+  asked.LeadingWhCount = 1;
+  asked.WhPhrase = "what";
+  const ClauseQuestion framed = FramedQuestion(asked, know);
+  EXPECT_EQ(framed.WhPhrase, "");
+  EXPECT_EQ(framed.Mood, Mood::DoQuestion);
+  EXPECT_EQ(framed.LeadingWhCount, 1);
+  // Question words that are not the thing stay where the question puts them.
+  know.thingAsked = false;
+  EXPECT_EQ(FramedQuestion(asked, know).WhPhrase, "what");
 }
 
 TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {

@@ -114,6 +114,33 @@ TEST(ExistentialClausesTest, ThereAsAPlaceOrBeforeAClauseIsLeftToTheCut) {
   }
 }
 
+// The question of the clause, from the question as the cut found it.
+TEST(ExistentialClausesTest, TheClauseAsksAsBeAndThereAsk) {
+  FramedClause stated;
+  ClauseQuestion cut;
+  EXPECT_EQ(ExistentialQuestion(cut, stated).Mood, Mood::Statement);
+
+  // "is there a doctor here": asked, whatever the cut took it for.
+  FramedClause asked;
+  asked.question = true;
+  EXPECT_EQ(ExistentialQuestion(cut, asked).Mood, Mood::AuxQuestion);
+
+  // "how many boys are there": the predicate states, the question words are in the thing, and the
+  // sentence asks.
+  FramedClause counted;
+  counted.question = true;
+  counted.countAsked = true;
+  ClauseQuestion howMany;
+  howMany.Mood = Mood::AuxQuestion;
+  howMany.LeadingWhCount = 2;
+  howMany.WhPhrase = "howmany boys";
+  const ClauseQuestion settled = ExistentialQuestion(howMany, counted);
+  EXPECT_EQ(settled.Mood, Mood::Statement);
+  EXPECT_EQ(settled.LeadingWhCount, 0);
+  EXPECT_EQ(settled.WhPhrase, "");
+  EXPECT_TRUE(settled.WordAsked);
+}
+
 TEST(ExistentialClausesTest, ThePlaceOpensTheClauseAndTheThingEndsIt) {
   FramedClause clause;
   clause.place = {"in", "the", "room"};
