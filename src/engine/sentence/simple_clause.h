@@ -21,7 +21,7 @@ using PhraseWords = std::vector<std::string>;
 std::vector<std::string> WordsWithText(const PhraseWords& phrase);
 bool HasText(const PhraseWords& phrase);
 // The words that have text with one blank between each two: the constituent as the clause
-// analyzer and the clause pane take it.
+// analyzer takes it.
 std::string PhraseText(const PhraseWords& phrase);
 
 struct Constituents {
@@ -36,9 +36,9 @@ struct Constituents {
   std::string LastSubjectNid;
 };
 
-// The constituents, and the question as the cut finds it: question words that are the subject
-// (which boy came) or the whole subject (what happened) ask no more with the verb, nor does a
-// question whose auxiliary has no subject after it; a "let" form states with its own verb group.
+// The constituents, and the question as the cut finds it: where question words open the clause
+// (which boy came, what happened, where is he) the verb takes no question ending though the
+// sentence still asks; an auxiliary with no subject after it, and a "let" form, state.
 struct SimpleClauseCut {
   Constituents parts;
   ClauseQuestion question;
