@@ -65,15 +65,16 @@ struct ClauseContext {
   // translator, clause analysis and word translation; 0 at window load, per sentence as
   // SubjectClass, and per clause part.
   int FirstNounClass = 0;
-  // Mood codes: 0 before the mood phase of each sentence, then set by it; cleared by word
-  // translation and the simple-clause phase.
+  // Mood codes: 0 before the clause phases of each sentence, then settled by them once
+  // (SettleQuestion, from what the mood phase, the cut and the existential and case-frame finders
+  // found); word translation changes it for the verbs of two joined clauses.
   orunel::Mood Mood = orunel::Mood::Statement;
-  // Number of question words at the head of the sentence: set by the mood phase, cleared by the
-  // simple-clause phase.
+  // Number of question words at the head of the sentence, settled with Mood: 0 where the cut
+  // or the existential cut found them to be the subject or the thing.
   int LeadingWhCount = 0;
   // The sentence is a question opened by a question word ("where is he"): its Mood goes back to
-  // 0 so the verb takes no question suffix, but the sentence still ends with "?". Set by the
-  // simple-clause phase; false before the text driver translates each sentence.
+  // 0 so the verb takes no question suffix, but the sentence still ends with "?". Settled with
+  // Mood; false before the text driver translates each sentence.
   bool QuestionWordAsked = false;
   // Number of verb words (vid above 0) of the clause part; a second part of a cut clause adds to
   // the first's: set by clause analysis; 0 per clause part and per Translate command.

@@ -249,12 +249,12 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
   if (age == sentenceWords.end() ||
       std::any_of(age + 1, sentenceWords.end(), [](const std::string& word) { return !word.empty(); }))
     return std::nullopt;
-  const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
+  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
   // A half of a joined sentence may share its subject with a verb (is seven years old and goes to
   // school), which needs the subject's own form: it keeps the copula.
   const WordAttributeTable& attrs = call.WordAttributes;
   const int last = std::min(call.WordRowCount, attrs.Rows()) - 1;
-  if (mood != Mood::Statement || call.SubClause != 0 || parts.RestCount > 0 || group.size() < 3 ||
+  if (mood != Mood::Statement || call.SubClause != 0 || !parts.Rest.empty() || group.size() < 3 ||
       !IsYearsOld(group.back()) || last < 0 || !IsYearsOld(attrs.Text(last, kAttrWord)))
     return std::nullopt;
   const std::string& number = group[group.size() - 2];
@@ -287,11 +287,11 @@ std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const S
                                                  const Constituents& parts,
                                                  const std::vector<std::string>& sentenceWords,
                                                  const std::string& whPhrase) {
-  if (PhraseMarkOf(whPhrase) != PhraseMark::HowOld || call.SubClause != 0 || parts.RestCount > 0 ||
+  if (PhraseMarkOf(whPhrase) != PhraseMark::HowOld || call.SubClause != 0 || !parts.Rest.empty() ||
       sentenceWords.size() < 2 || PhraseMarkOf(sentenceWords.front()) != PhraseMark::HowOld ||
       !IsPresentCopula(lexicon, sentenceWords[1]))
     return std::nullopt;
-  for (const std::string& word : WordsBetweenBlanks(parts.VerbPhrase))
+  for (const std::string& word : WordsWithText(parts.VerbGroup))
     if (!IsPresentCopula(lexicon, word)) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
@@ -436,6 +436,12 @@ bool AsksForAThing(const std::string& whPhrase) {
          mark == PhraseMark::HowMany;
 }
 
+// The thing asked moves only where MoveThingToRest moves a thing: a frame other than the
+// addressee's, with a thing.
+bool ThingAskedMoves(const FramedClause& clause) {
+  return clause.frame != CaseFrame::Addressee && !clause.thing.empty() && clause.thingAsked;
+}
+
 }  // namespace
 
 CaseFrame CaseFrameNamed(std::string_view cell) {
@@ -454,17 +460,17 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
   const Lexicon& lexicon = dictionary.WordLexicon();
-  if (whQuestion && parts.SubjectCount > 0)
+  if (whQuestion && !parts.Subject.empty())
     if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
       return age;
   const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
-  if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
+  if (parts.Subject.empty() || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
   if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
-  const std::vector<std::string> group = WordsBetweenBlanks(parts.VerbPhrase);
+  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
   size_t verbAt = 0;
   // A question's opening auxiliary leads the group too (would like some tea).
   while (verbAt < group.size() &&
@@ -477,7 +483,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A base form that is also its past (cost, put) takes its tense from the clause.
   if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
     return std::nullopt;
-  const std::vector<std::string> rest = WordsBetweenBlanks(parts.RestPhrase);
+  const std::vector<std::string> rest = WordsWithText(parts.Rest);
   const std::string& after =
       verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
 
@@ -559,35 +565,35 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   return clause;
 }
 
-void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase) {
+ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& clause) {
+  if (ThingAskedMoves(clause)) question.WhPhrase.clear();
+  return question;
+}
+
+void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   if (clause.frame == CaseFrame::Addressee) {
     std::vector<std::string> group = clause.verbGroup;
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
-    parts.VerbPhrase = JoinWithBlanks(group);
-    parts.VerbCount = static_cast<int>(group.size());
+    parts.VerbGroup = std::move(group);
     std::vector<std::string> rest = clause.addressee;
     rest.push_back(MarkWord(CaseMark::Owner));
-    const std::vector<std::string> after = WordsBetweenBlanks(parts.RestPhrase);
+    const std::vector<std::string> after = WordsWithText(parts.Rest);
     rest.insert(rest.end(),
                 after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
                 after.end());
-    parts.RestPhrase = JoinWithBlanks(rest);
-    parts.RestCount = static_cast<int>(rest.size());
+    parts.Rest = std::move(rest);
     return;
   }
-  parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
-  parts.VerbCount = static_cast<int>(clause.verbGroup.size());
+  parts.VerbGroup = clause.verbGroup;
   if (clause.thing.empty()) return;
   // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
   std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
-  if (clause.thingAsked) {
-    whPhrase.clear();
-    for (std::string& word : WordsBetweenBlanks(parts.VerbTailPhrase)) rest.push_back(std::move(word));
-    parts.VerbTailPhrase.clear();
+  if (ThingAskedMoves(clause)) {
+    for (std::string& word : WordsWithText(parts.VerbTail)) rest.push_back(std::move(word));
+    parts.VerbTail.clear();
   }
-  for (std::string& word : WordsBetweenBlanks(parts.RestPhrase)) rest.push_back(std::move(word));
-  parts.RestPhrase = JoinWithBlanks(rest);
-  parts.RestCount = static_cast<int>(rest.size());
+  for (std::string& word : WordsWithText(parts.Rest)) rest.push_back(std::move(word));
+  parts.Rest = std::move(rest);
 }
 
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,

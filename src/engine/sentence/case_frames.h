@@ -87,13 +87,17 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary);
 
+// The question of a framed clause: question words that are the thing leave the question's place
+// (FramedQuestion empties its WhPhrase); MoveThingToRest has put them into the rest.
+ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& clause);
+
 // The thing leaves the verb group for the front of the rest: the verb group is only the
 // predicate's now, and the thing is translated as the predicate's subject; a person known or
 // liked stays out of the rest (FramedSubject gives it). An addressee leaves it
 // instead, with the owner's "ohas" (-இடம்), and the thing stays the verb's object. Question words
-// that are the thing leave the question's place (whPhrase is emptied), and the verb group's tail
-// goes before them (உனக்கு அவனைப் பற்றி என்ன தெரியும்).
-void MoveThingToRest(const FramedClause& clause, Constituents& parts, std::string& whPhrase);
+// that are the thing go with it, and the verb group's tail goes before them (உனக்கு அவனைப் பற்றி
+// என்ன தெரியும்).
+void MoveThingToRest(const FramedClause& clause, Constituents& parts);
 
 // The subject's words (in Tamil order) with the case the frame gives it: a personal pronoun in
 // its object form, followed by the dative "ofor" or the owner's "ohas"; then a person known or

@@ -64,10 +64,13 @@ std::string TakeLeadingTimeAdverbs(const Lexicon& lexicon, std::string& text) {
 
 }  // namespace
 
-std::string ConstituentTranslator::Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
-                                             AntecedentMemory memory,
+std::string ConstituentTranslator::Translate(const SentenceCall& call, const Constituents& parts,
+                                             const MoodResult& mood, AntecedentMemory memory,
                                              const std::optional<FramedClause>& frame) {
-  Work work{call, parts, mood, mood.WhPhrase, "", "", "", {}, frame, {}, false};
+  const PhraseTexts texts{PhraseText(parts.Subject), PhraseText(parts.VerbGroup), PhraseText(parts.Rest),
+                          PhraseText(parts.Prep), PhraseText(parts.VerbTail)};
+  const std::string& wh = mood.Question.WhPhrase;
+  Work work{call, parts, texts, mood, wh, wh, "", "", "", {}, frame, {}, false};
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
@@ -98,67 +101,64 @@ std::string ConstituentTranslator::Conbase(std::string phrase, int sentcnt, bool
 
 std::string ConstituentTranslator::Analyse(Work& work, Constituent part, AntecedentMemory& memory) {
   ClauseContext& clause = context_.Clause;
-  Constituents& c = work.parts;
+  const Constituents& c = work.parts;
+  PhraseTexts& text = work.text;
   if (part == Constituent::Subject) {
     clause.ConstituentNo = Constituent::Subject;
-    memory.SubjectText = c.SubjectPhrase;
-    return Conbase(c.SubjectPhrase, 0, false);
+    memory.SubjectText = text.subject;
+    return Conbase(text.subject, 0, false);
   }
   if (part == Constituent::Rest) {
     clause.ConstituentNo = Constituent::Rest;
-    return Conbase(c.RestPhrase, 1, false);
+    return Conbase(text.rest, 1, false);
   }
 
   const std::string& connector = work.call.Connector;
   clause.ConnectorWord = connector == "and" || connector == "or" ? connector : "";
   clause.RightConjunct = work.call.RightConjunct == -1;
-  if (clause.SubjectClass <= SubjectClass::Unknown && c.SubjectCount == 0) {
+  if (clause.SubjectClass <= SubjectClass::Unknown && c.Subject.empty()) {
     // No subject: a command to the second person.
     clause.SubjectClass = Nid::Second;
     context_.Options.OSPCmd = 0;
     context_.Options.OYou = 0;
   }
-  if (c.SubjectPhrase == " what") clause.SubjectClass = Nid::NonHuman;
+  if (text.subject == " what") clause.SubjectClass = Nid::NonHuman;
   clause.ConstituentNo = Constituent::VerbGroup;
 
-  const int vid5Count = work.call.Vid5Count;
-  if (clause.WhatQuestion && c.VerbCount == 1 && vid5Count == 1 &&
-      !IsOneOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
-      c.RestCount < 1) {
-    c.VerbPhrase += " doing";
-    ++c.VerbCount;
-  }
+  const bool loneCopula = c.VerbGroup.size() == 1 && work.call.Vid5Count == 1;
   const std::string& wh = work.whPhraseAtStart;
-  if (!clause.ByIsModal && c.VerbCount == 1 && vid5Count == 1 &&
-      !(AsksHowManyOrMuch(wh) || wh == "how" || wh == "where"))
-    c.VerbPhrase.clear();  // a lone copula is not translated
-  if (c.VerbCount == 1 && vid5Count == 1 && PhraseMarkOf(wh) == PhraseMark::HowMuch) c.VerbPhrase.clear();
-  return analyzer_.conbase(c.VerbPhrase, 2, false);
+  if (clause.WhatQuestion && loneCopula &&
+      !IsOneOf(text.subject, {"there", "here", "it", "this", "that", "those", "these"}) && c.Rest.empty()) {
+    text.verbGroup += " doing";
+  } else if (!clause.ByIsModal && loneCopula && !(AsksHowManyOrMuch(wh) || wh == "how" || wh == "where")) {
+    text.verbGroup.clear();  // a lone copula is not translated
+  } else if (loneCopula && PhraseMarkOf(wh) == PhraseMark::HowMuch) {
+    text.verbGroup.clear();
+  }
+  return analyzer_.conbase(text.verbGroup, 2, false);
 }
 
 void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::string& text) {
-  Constituents& c = work.parts;
-  std::string& wh = work.mood.WhPhrase;
+  const Constituents& c = work.parts;
+  PhraseTexts& phrase = work.text;
+  std::string& wh = work.wh;
   if (part == Constituent::Subject) {
-    if (c.SubjectPhrase.empty() &&
-        (!c.VerbTailPhrase.empty() || (StartsWith(wh, "how") && wh != "how") || StartsWith(wh, "whose"))) {
+    if (phrase.subject.empty() &&
+        (!phrase.verbTail.empty() || (StartsWith(wh, "how") && wh != "how") || StartsWith(wh, "whose"))) {
       // The question words are the subject.
       if (wh != "how") wh = Conbase(wh, 0, false);
       text = wh;
-      c.SubjectPhrase = wh;
+      phrase.subject = wh;
       wh.clear();
       if (text == "what") context_.Clause.SubjectClass = Nid::NonHuman;
     }
-    if (c.AuxMoved && c.PrepCount != 0) {
-      text = Conbase(c.PrepPhrase, 0, true) + " " + text;
-      c.PrepCount = 0;
-    }
-    if (c.VerbCount == 1 && c.RestCount > 0) {
+    if (c.AuxMoved && !c.Prep.empty()) text = Conbase(phrase.prep, 0, true) + " " + text;
+    if (c.VerbGroup.size() == 1 && !c.Rest.empty()) {
       // The subject comes out in the last piece, before the verb.
       work.heldSubjectText = text;
       text.clear();
-      c.VerbPhrase.clear();
-    } else if (c.SubjectPhrase == "what") {
+      phrase.verbGroup.clear();
+    } else if (phrase.subject == "what") {
       // "what" as the subject asks right before its verb (அவனுக்கு என்ன நடந்தது).
       context_.Clause.SubjectClass = Nid::NonHuman;
       work.askedSubjectText = text;
@@ -167,14 +167,14 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
     return;
   }
   if (part == Constituent::Rest) {
-    if (!work.mood.WhArticle && c.VerbCount < 1) {
+    if (!work.mood.WhArticle && c.VerbGroup.empty()) {
       text = Conbase(wh, 0, true) + "  " + text;
       wh.clear();
       context_.Options.OInf = 0;
     }
     return;
   }
-  const std::string tail = Conbase(c.VerbTailPhrase, 0, true);
+  const std::string tail = Conbase(phrase.verbTail, 0, true);
   if (!TrimmedBlanks(wh).empty()) {
     if (wh != "how") wh = Conbase(wh, 0, true);
     // A time adverb goes before the question word (விஜய் இப்போது எங்கே இருக்கிறான்?).
@@ -204,7 +204,7 @@ int ConstituentTranslator::OwnSubjectClass() const {
 void ConstituentTranslator::PronounReference(Work& work, std::string& text) {
   ClauseContext& clause = context_.Clause;
   const SentenceCall& call = work.call;
-  const std::string& subject = work.parts.SubjectPhrase;
+  const std::string& subject = work.text.subject;
   if (!call.BySeen && clause.AntecedentState == 0 && call.Vid5Count == 1 && call.PlainVerbCount == 1) {
     int state = 0;
     if (IsOneOf(subject, {"that", "it"}))
@@ -306,7 +306,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
 
     const bool questionEnding =
         last && clause.Mood > Mood::Statement &&
-        (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbCount == 1));
+        (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbGroup.size() == 1));
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == Constituent::Subject;
     // A reflexive that stressed the subject was taken out: the subject's last word takes ஏ.
     const bool stressed = last && part == Constituent::Subject && clause.EmphaticSubject;
@@ -340,7 +340,7 @@ void ConstituentTranslator::FramePredicateRecord(Work& work) {
   work.paneStarted = true;
   context_.OnConstituentStart();
   WordRecord record;
-  record.eword = TrimmedBlanks(work.parts.VerbPhrase);
+  record.eword = TrimmedBlanks(work.text.verbGroup);
   record.tword = predicate;
   record.vid = Vid::VerbForm;
   context_.WordRecords.Append(record);

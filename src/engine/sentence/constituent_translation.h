@@ -33,15 +33,27 @@ class ConstituentTranslator {
   // The Tamil of the clause (TAM text): the rendered pieces joined with one blank.
   // A clause with a case frame gives its subject the frame's case, its thing no accusative, and
   // ends in the frame's predicate instead of the conjugated verb.
-  std::string Translate(const SentenceCall& call, Constituents& parts, MoodResult& mood,
+  std::string Translate(const SentenceCall& call, const Constituents& parts, const MoodResult& mood,
                         AntecedentMemory memory, const std::optional<FramedClause>& frame = std::nullopt);
 
  private:
+  // The constituents as the clause analyzer takes them: their words with text, joined. The
+  // question phrases and the lone copula change these; the constituents' words keep their count.
+  struct PhraseTexts {
+    std::string subject;
+    std::string verbGroup;
+    std::string rest;
+    std::string prep;
+    std::string verbTail;
+  };
   struct Work {
     const SentenceCall& call;
-    Constituents& parts;
-    MoodResult& mood;
-    std::string whPhraseAtStart;
+    const Constituents& parts;
+    PhraseTexts text;
+    const MoodResult& mood;
+    const std::string& whPhraseAtStart;
+    // The question words still to be placed: the first constituent that takes them empties it.
+    std::string wh;
     std::string heldSubjectText;
     // "what" as the subject: it goes into the verb group, right before the verb.
     std::string askedSubjectText;

@@ -178,14 +178,22 @@ std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const Senten
   return ExistentialCut(lexicon, call, sentenceWords).Run();
 }
 
+ClauseQuestion ExistentialQuestion(ClauseQuestion question, const FramedClause& clause) {
+  if (clause.question) question.Mood = Mood::AuxQuestion;
+  if (clause.countAsked) {
+    question.WhPhrase.clear();
+    question.LeadingWhCount = 0;
+    question.Mood = Mood::Statement;
+    question.WordAsked = true;
+  }
+  return question;
+}
+
 Constituents ExistentialParts(const FramedClause& clause) {
   Constituents parts;
-  parts.SubjectPhrase = JoinWithBlanks(clause.place);
-  parts.SubjectCount = static_cast<int>(clause.place.size());
-  parts.VerbPhrase = JoinWithBlanks(clause.verbGroup);
-  parts.VerbCount = static_cast<int>(clause.verbGroup.size());
-  parts.RestPhrase = JoinWithBlanks(clause.thing);
-  parts.RestCount = static_cast<int>(clause.thing.size());
+  parts.Subject = clause.place;
+  parts.VerbGroup = clause.verbGroup;
+  parts.Rest = clause.thing;
   return parts;
 }
 

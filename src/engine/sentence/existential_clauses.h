@@ -22,6 +22,11 @@ namespace orunel {
 std::optional<FramedClause> FindExistential(const Lexicon& lexicon, const SentenceCall& call,
                                             const std::vector<std::string>& sentenceWords);
 
+// The question of the clause, from the question as the cut found it: "is there" asks even where
+// the cut took it for a statement; "how many ... are there" asks with the thing, which holds the
+// question words, so the predicate states and only the sentence asks.
+ClauseQuestion ExistentialQuestion(ClauseQuestion question, const FramedClause& clause);
+
 // The constituents of the clause: the place or time where the subject was, "be" as the verb group
 // and the thing (without "no" or "any") as the rest.
 Constituents ExistentialParts(const FramedClause& clause);

@@ -34,6 +34,7 @@ class MoodPhase {
       : call_(call), attrs_(call.WordAttributes), words_(words), context_(context) {}
 
   MoodResult Run() {
+    result_.Question.Mood = context_.Clause.Mood;
     CollectQuestionWords();
     SetMood();
     FirstRetagging();
@@ -82,8 +83,7 @@ class MoodPhase {
 };
 
 void MoodPhase::CollectQuestionWords() {
-  ClauseContext& clause = context_.Clause;
-  clause.LeadingWhCount = 0;
+  ClauseQuestion& question = result_.Question;
   if (N(0, kAttrOid) != Oid::QuestionWord) return;
   const int last = Last();
   for (int i = 0; i <= last; ++i) {
@@ -97,16 +97,16 @@ void MoodPhase::CollectQuestionWords() {
         break;
     }
     if (IsArt(W(i))) result_.WhArticle = true;
-    if (!result_.WhPhrase.empty()) result_.WhPhrase += " ";
-    result_.WhPhrase += W(i);
-    ++clause.LeadingWhCount;
+    if (!question.WhPhrase.empty()) question.WhPhrase += " ";
+    question.WhPhrase += W(i);
+    ++question.LeadingWhCount;
     if (!GoesOn(i)) break;
   }
   context_.Options.OInf = 1;
 }
 
 bool MoodPhase::GoesOn(int i) const {
-  const std::string& phrase = result_.WhPhrase;
+  const std::string& phrase = result_.Question.WhPhrase;
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
   return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
          (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == MakeToken(kHeldTextPrefix, 0) ||
@@ -114,8 +114,8 @@ bool MoodPhase::GoesOn(int i) const {
 }
 
 void MoodPhase::SetMood() {
-  ClauseContext& clause = context_.Clause;
-  const int k = clause.LeadingWhCount;
+  ClauseQuestion& question = result_.Question;
+  const int k = question.LeadingWhCount;
   if (k >= Last()) return;  // no word follows the mood word
   const std::string w = LowerAscii(W(k));
   const bool unfilled =
@@ -123,17 +123,17 @@ void MoodPhase::SetMood() {
   const int vid = N(k, kAttrVid);
   if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
       (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
-    clause.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
+    question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let") {
-    clause.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;
+    question.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;
   } else if (call_.SubClause == 0) {
-    clause.Mood = Mood::Statement;
+    question.Mood = Mood::Statement;
   }
 }
 
 void MoodPhase::FirstRetagging() {
-  const Mood mood = context_.Clause.Mood;
+  const Mood mood = result_.Question.Mood;
   for (int i = 0; i < call_.WordRowCount; ++i) {
     // A form after a determiner or adjective in an auxiliary question.
     if (i > 0 && mood == Mood::AuxQuestion && Form(i) && AllCodesZero(i - 1) &&
@@ -160,7 +160,7 @@ void MoodPhase::RetagAsNoun(int i) {
     result_.NounRetagged = true;
     return;
   }
-  if (context_.Clause.Mood == Mood::AuxQuestion && i == 1) {
+  if (result_.Question.Mood == Mood::AuxQuestion && i == 1) {
     MarkNoun(i);
     result_.NounRetagged = true;
   }
@@ -199,6 +199,13 @@ void MoodPhase::ThreeRowRule() {
 MoodResult FindMood(SentenceCall& call, std::vector<std::string>& sentenceWords,
                     TranslationContext& context) {
   return MoodPhase(call, sentenceWords, context).Run();
+}
+
+void SettleQuestion(const ClauseQuestion& question, MoodResult& mood, ClauseContext& clause) {
+  mood.Question = question;
+  clause.Mood = question.Mood;
+  clause.LeadingWhCount = question.LeadingWhCount;
+  if (question.WordAsked) clause.QuestionWordAsked = true;
 }
 
 }  // namespace orunel

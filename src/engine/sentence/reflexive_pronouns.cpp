@@ -67,10 +67,17 @@ bool BelongsToSubject(const SentenceCall& call, const Reflexive& reflexive,
   return !plural && nid == reflexive.nounNid;
 }
 
-// A phrase without the word at index.
-std::string Without(std::vector<std::string> words, size_t index) {
-  words.erase(words.begin() + static_cast<std::ptrdiff_t>(index));
-  return JoinWithBlanks(words);
+// Takes out of the phrase its word with text number `index` (counted among the words with text);
+// the emptied places stay.
+void TakeOut(PhraseWords& phrase, size_t index) {
+  for (auto word = phrase.begin(); word != phrase.end(); ++word) {
+    if (word->empty()) continue;
+    if (index == 0) {
+      phrase.erase(word);
+      return;
+    }
+    --index;
+  }
 }
 
 }  // namespace
@@ -78,21 +85,20 @@ std::string Without(std::vector<std::string> words, size_t index) {
 void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, ClauseContext& clause) {
   clause.EmphaticSubject = false;
   clause.ReflexiveObject = false;
-  std::vector<std::string> subject = WordsBetweenBlanks(parts.SubjectPhrase);
+  std::vector<std::string> subject = WordsWithText(parts.Subject);
 
   // "I myself saw it": the reflexive closes the subject.
   if (subject.size() >= 2) {
     const Reflexive* reflexive = FindReflexive(subject.back());
     std::vector<std::string> own(subject.begin(), subject.end() - 1);
     if (reflexive && BelongsToSubject(call, *reflexive, own)) {
-      parts.SubjectPhrase = JoinWithBlanks(own);
-      --parts.SubjectCount;
+      TakeOut(parts.Subject, own.size());
       clause.EmphaticSubject = true;
       return;
     }
   }
 
-  const std::vector<std::string> verbGroup = WordsBetweenBlanks(parts.VerbPhrase);
+  const std::vector<std::string> verbGroup = WordsWithText(parts.VerbGroup);
   for (size_t i = 1; i < verbGroup.size(); ++i) {
     const Reflexive* reflexive = FindReflexive(verbGroup[i]);
     if (!reflexive || !BelongsToSubject(call, *reflexive, subject)) continue;
@@ -100,8 +106,7 @@ void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, Clause
     if (IsVerbWord(call, before)) {
       clause.ReflexiveObject = true;  // hurt himself
     } else if (i + 1 == verbGroup.size() && !IsPreposition(call, before)) {
-      parts.VerbPhrase = Without(verbGroup, i);  // did it ourselves
-      --parts.VerbCount;
+      TakeOut(parts.VerbGroup, i);  // did it ourselves
       clause.EmphaticSubject = true;
     }
     return;

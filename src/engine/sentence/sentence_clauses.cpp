@@ -30,17 +30,15 @@ void ResetLeftovers(TranslationContext& context) {
   context.Flags = ClauseFlags{};
 }
 
-int PhraseWordCount(const std::string& phrase) {
-  return phrase.empty() ? 0 : static_cast<int>(SplitAtBlanks(phrase).size());
+// A given phrase has a word between each two blanks; an empty phrase has none.
+PhraseWords GivenWords(const std::string& phrase) {
+  return phrase.empty() ? PhraseWords{} : SplitAtBlanks(phrase);
 }
 
 void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
-  parts.SubjectPhrase = cut.Subject;
-  parts.SubjectCount = PhraseWordCount(cut.Subject);
-  parts.VerbPhrase = cut.VerbGroup;
-  parts.VerbCount = PhraseWordCount(cut.VerbGroup);
-  parts.RestPhrase = cut.Rest;
-  parts.RestCount = PhraseWordCount(cut.Rest);
+  parts.Subject = GivenWords(cut.Subject);
+  parts.VerbGroup = GivenWords(cut.VerbGroup);
+  parts.Rest = GivenWords(cut.Rest);
 }
 
 // The frame the translator gives a subject and predicate of their own; an addressee has done its
@@ -48,6 +46,72 @@ void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
 std::optional<FramedClause> PredicateFrame(const std::optional<FramedClause>& frame) {
   if (frame && frame->frame == CaseFrame::Addressee) return std::nullopt;
   return frame;
+}
+
+// The phases that settle which word is a verb, before the mood is found.
+void SettleVerbs(const ClausePhaseEnv& env, SentenceCall& call, const std::string& Sentence) {
+  TranslationContext& context = env.context;
+  std::vector<std::string>& words = context.Buffers.SentenceWords;
+  // The questions quote the sentence: a held passage or word shows as the English it stands for,
+  // never as the engine's token.
+  const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
+                                 ? Sentence
+                                 : ClausePaneText{}.Shown(Sentence, context.Buffers);
+  ResolveVerbNounAmbiguity(
+      call, words,
+      {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
+      env.newWords);
+  if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
+  PutAdverbBeforePredicate(call, words);
+}
+
+// Two clauses, each translated as a sentence of its own, which starts from the question as the
+// mood phase found it here; nothing when the sentence lies too deep and is given up.
+std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, SentenceCall& call,
+                                               MoodResult& mood, const ConnectorSplit& split,
+                                               const std::optional<JoinedPredicates>& joined) {
+  SettleQuestion(mood.Question, mood, env.context.Clause);
+  if (!env.depth.MayCutCompound()) return std::nullopt;
+  const DepthBudget::Level level = env.depth.EnterCompound();
+  std::string tamil = joined ? TranslateJoinedPredicates(*joined, env.halves)
+                             : TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory,
+                                                 env.context.ReorderedWords, env.halves);
+  if (env.depth.CompoundGivenUp()) return std::nullopt;
+  return tamil;
+}
+
+// "There is" a thing: the clause is cut again, and it asks as "be" and "there" ask. Not for a
+// clause the question words open, unless they count the thing (how many boys are there).
+std::optional<FramedClause> ExistentialOf(const ClausePhaseEnv& env, const SentenceCall& call,
+                                          bool whQuestion) {
+  const std::vector<std::string>& words = env.context.Buffers.SentenceWords;
+  const bool countAsked = !words.empty() && PhraseMarkOf(words.front()) == PhraseMark::HowMany;
+  if (env.givenCut || (whQuestion && !countAsked)) return std::nullopt;
+  return FindExistential(env.context.Words(), call, words);
+}
+
+// A simple clause: the cut (or the one given), the reflexives, the existential cut or else a case
+// frame; the question is settled once, and the constituents are translated.
+std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call, MoodResult& mood,
+                                  bool wholeSentence) {
+  TranslationContext& context = env.context;
+  std::vector<std::string>& words = context.Buffers.SentenceWords;
+  const bool whQuestion = mood.Question.LeadingWhCount > 0 || !mood.Question.WhPhrase.empty();
+  SimpleClauseCut cut = CutConstituents(call, words, mood, context);
+  if (env.givenCut) TakeGivenCut(*env.givenCut, cut.parts);
+  MarkReflexivePronouns(call, cut.parts, context.Clause);
+  if (const auto existential = ExistentialOf(env, call, whQuestion)) {
+    SettleQuestion(ExistentialQuestion(cut.question, *existential), mood, context.Clause);
+    return env.constituents.Translate(call, ExistentialParts(*existential), mood, env.memory, existential);
+  }
+  auto frame = FindCaseFrame(call, cut.parts, words, cut.question.Mood, whQuestion, cut.question.WhPhrase,
+                             env.dictionary);
+  // A half of a joined sentence may share its subject with the other half (is seven years old and
+  // goes to school), which needs the subject's own form: an age keeps the copula there.
+  if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
+  SettleQuestion(frame ? FramedQuestion(cut.question, *frame) : cut.question, mood, context.Clause);
+  if (frame) MoveThingToRest(*frame, cut.parts);
+  return env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame));
 }
 
 }  // namespace
@@ -61,75 +125,17 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const bool wholeSentence = env.depth.BeginClausePhases();
   if (wholeSentence && call.SubClause == 0) ResetLeftovers(context);
 
-  // The questions quote the sentence: a held passage or word shows as the English it stands for,
-  // never as the engine's token.
-  const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
-                                 ? Sentence
-                                 : ClausePaneText{}.Shown(Sentence, context.Buffers);
-  ResolveVerbNounAmbiguity(
-      call, words,
-      {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
-      env.newWords);
-  if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
-  PutAdverbBeforePredicate(call, words);
+  SettleVerbs(env, call, Sentence);
   MoodResult mood = FindMood(call, words, context);
-  InsertImpliedPrepositions(env.context.Words(), call, words);
+  InsertImpliedPrepositions(context.Words(), call, words);
   ChoosePrepositionSenses(context.Words(), call, words);
-  const bool whQuestion = context.Clause.LeadingWhCount > 0 || !mood.WhPhrase.empty();
-
-  if (env.givenCut) {
-    Constituents parts = CutConstituents(call, words, mood, context);
-    TakeGivenCut(*env.givenCut, parts);
-    MarkReflexivePronouns(call, parts, context.Clause);
-    const auto frame =
-        FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
-    if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
-    return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
-  }
-
+  // A cut given by the caller is one simple clause.
+  if (env.givenCut) return TranslateSimpleClause(env, call, mood, wholeSentence);
   const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
   const auto joined =
       split.Compound ? std::nullopt : FindJoinedPredicates(call.WordAttributes, call.WordRowCount);
-  if (joined) {
-    if (!env.depth.MayCutCompound()) return std::nullopt;
-    const DepthBudget::Level level = env.depth.EnterCompound();
-    std::string tamil = TranslateJoinedPredicates(*joined, env.halves);
-    if (env.depth.CompoundGivenUp()) return std::nullopt;
-    return tamil;
-  }
-  if (split.Compound) {
-    if (!env.depth.MayCutCompound()) return std::nullopt;
-    const DepthBudget::Level level = env.depth.EnterCompound();
-    std::string tamil = TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory,
-                                          context.ReorderedWords, env.halves);
-    if (env.depth.CompoundGivenUp()) return std::nullopt;
-    return tamil;
-  }
-
-  Constituents parts = CutConstituents(call, words, mood, context);
-  MarkReflexivePronouns(call, parts, context.Clause);
-  const bool countAsked = !words.empty() && PhraseMarkOf(words.front()) == PhraseMark::HowMany;
-  if (const auto existential =
-          whQuestion && !countAsked ? std::nullopt : FindExistential(context.Words(), call, words)) {
-    parts = ExistentialParts(*existential);
-    // The cut may have taken "is there" for a statement: the question is asked all the same.
-    if (existential->question) context.Clause.Mood = Mood::AuxQuestion;
-    if (existential->countAsked) {
-      // The question words are in the thing; nothing is left to put them anywhere else.
-      mood.WhPhrase.clear();
-      context.Clause.LeadingWhCount = 0;
-      context.Clause.Mood = Mood::Statement;
-      context.Clause.QuestionWordAsked = true;
-    }
-    return env.constituents.Translate(call, parts, mood, env.memory, existential);
-  }
-  auto frame =
-      FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
-  // A half of a joined sentence may share its subject with the other half (is seven years old and
-  // goes to school), which needs the subject's own form: an age keeps the copula there.
-  if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
-  if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
-  return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
+  if (split.Compound || joined) return TranslateTwoClauses(env, call, mood, split, joined);
+  return TranslateSimpleClause(env, call, mood, wholeSentence);
 }
 
 }  // namespace orunel

@@ -1,6 +1,7 @@
 #include "engine/sentence/simple_clause.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
@@ -14,16 +15,21 @@ namespace {
 // questions; the phrases are then built from the words.
 class ConstituentCut {
  public:
-  ConstituentCut(SentenceCall& call, std::vector<std::string>& words, MoodResult& mood,
+  ConstituentCut(const SentenceCall& call, std::vector<std::string>& words, const MoodResult& mood,
                  TranslationContext& context)
-      : call_(call), attrs_(call.WordAttributes), words_(words), mood_(mood), context_(context) {}
+      : call_(call),
+        attrs_(call.WordAttributes),
+        words_(words),
+        mood_(mood),
+        context_(context),
+        question_(mood.Question) {}
 
-  Constituents Run() {
+  SimpleClauseCut Run() {
     Start();
     Scan();
     FixUps();
     BuildPhrases();
-    return out_;
+    return {out_, question_};
   }
 
  private:
@@ -46,14 +52,15 @@ class ConstituentCut {
   void BuildPhrases();
   void TakeSubject();
   void TakeVerbGroup();
-  static void Append(std::string& phrase, int& count, const std::string& word);
 
-  SentenceCall& call_;
-  WordAttributeTable& attrs_;
+  const SentenceCall& call_;
+  const WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
-  MoodResult& mood_;
+  const MoodResult& mood_;
   TranslationContext& context_;
   Constituents out_;
+  // The question as the cut finds it, starting from the mood phase's.
+  ClauseQuestion question_;
 
   int scanPos_ = 0;
   int subjectStart_ = 0;
@@ -71,34 +78,32 @@ class ConstituentCut {
 };
 
 void ConstituentCut::Start() {
-  ClauseContext& clause = context_.Clause;
   // Question words followed at once by the verb are the subject of a question that needs no
   // auxiliary (who came?, which boy won?); it is asked all the same.
   // A pronoun among the words makes them a clause of their own (what he said is true).
-  const int afterWh = clause.LeadingWhCount;
+  const int afterWh = question_.LeadingWhCount;
   bool pronounAmongThem = false;
   for (int i = 1; i < afterWh && i <= Last(); ++i)
     if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
-  if (clause.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
+  if (question_.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
       !pronounAmongThem && N(afterWh, kAttrVid) > Vid::None && N(afterWh, kAttrVid) != Vid::Copula)
-    clause.QuestionWordAsked = true;
-  if (clause.Mood > Mood::Statement || clause.LeadingWhCount > 0) {
+    question_.WordAsked = true;
+  if (question_.Mood > Mood::Statement || question_.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
-    subjectStart_ =
-        clause.LeadingWhCount + (clause.Mood > Mood::Statement ? 1 : 0) + (mood_.NegatedQuestion ? 1 : 0);
+    subjectStart_ = question_.LeadingWhCount + (question_.Mood > Mood::Statement ? 1 : 0) +
+                    (mood_.NegatedQuestion ? 1 : 0);
   }
   scanPos_ = subjectStart_;
 }
 
 void ConstituentCut::Scan() {
-  const ClauseContext& clause = context_.Clause;
   for (int i = subjectStart_; i <= Last(); ++i) {
     const int pid = N(i, kAttrPid);
     if (pid == Pid::Preposition) nounSeen_ = false;
-    if (clause.LeadingWhCount > 0 && verbStart_ < 1 && pid == Pid::Preposition && i < Last() &&
+    if (question_.LeadingWhCount > 0 && verbStart_ < 1 && pid == Pid::Preposition && i < Last() &&
         N(i + 1, kAttrVid) <= Vid::None && prepStart_ < 1)
       prepStart_ = i;
-    if (clause.LeadingWhCount > 0 && verbStart_ > 0 && restStart_ < 1 && pid == Pid::Preposition &&
+    if (question_.LeadingWhCount > 0 && verbStart_ > 0 && restStart_ < 1 && pid == Pid::Preposition &&
         verbSplit_ < 1)
       verbSplit_ = i;
 
@@ -114,13 +119,12 @@ void ConstituentCut::Scan() {
 }
 
 void ConstituentCut::NominalRow(int i) {
-  const ClauseContext& clause = context_.Clause;
   const std::string& w = W(i);
   const int vid = N(i, kAttrVid);
   const int nid = N(i, kAttrNid);
   const int tense = N(i, kAttrTense);
   if (i > scanPos_ && verbStart_ == 0 && restStart_ < 1) verbStart_ = scanPos_;
-  if (w != "s" && nid == Nid::None && clause.Mood > Mood::Statement && nounSeen_ && verbStart_ == 0 &&
+  if (w != "s" && nid == Nid::None && question_.Mood > Mood::Statement && nounSeen_ && verbStart_ == 0 &&
       restStart_ < 1)
     verbStart_ = scanPos_;
   ++scanPos_;
@@ -153,7 +157,6 @@ void ConstituentCut::ToRow(int i) {
 }
 
 void ConstituentCut::OtherRow(int i) {
-  const ClauseContext& clause = context_.Clause;
   const int vid = N(i, kAttrVid);
   const int oid = N(i, kAttrOid);
   if (OpensBeforeSubject(i)) {
@@ -189,8 +192,8 @@ void ConstituentCut::OtherRow(int i) {
     verbSeen_ = true;
     const int before = verbStart_;
     if (restStart_ < 1) verbStart_ = scanPos_;
-    if (before == 0 && (clause.LeadingWhCount > 0 || clause.Mood > Mood::Statement) && fallbackStart_ > 0 &&
-        (verbStart_ == 0 || restStart_ > 0))
+    if (before == 0 && (question_.LeadingWhCount > 0 || question_.Mood > Mood::Statement) &&
+        fallbackStart_ > 0 && (verbStart_ == 0 || restStart_ > 0))
       verbStart_ = fallbackStart_;
   }
   prevNominal_ = N(i, kAttrEvid) > 0 || N(i, kAttrPid) > Pid::None;
@@ -202,8 +205,8 @@ void ConstituentCut::OtherRow(int i) {
 // come") belongs with the subject: taken as the first verb it would push the subject into the
 // verb group, where it reads as an object.
 bool ConstituentCut::OpensBeforeSubject(int i) const {
-  const ClauseContext& clause = context_.Clause;
-  if (i != 0 || i >= Last() || clause.Mood != Mood::Statement || clause.LeadingWhCount > 0) return false;
+  if (i != 0 || i >= Last() || question_.Mood != Mood::Statement || question_.LeadingWhCount > 0)
+    return false;
   if (N(i, kAttrOid) != Oid::Adverb || N(i, kAttrVid) > Vid::None) return false;
   const int next = i + 1;
   return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && W(next) != "not";
@@ -211,42 +214,43 @@ bool ConstituentCut::OpensBeforeSubject(int i) const {
 
 // "what" or "which" alone, asked with a form of "be" and followed by a subject and no verb.
 bool ConstituentCut::AsksWhatThingIs() const {
-  const ClauseContext& clause = context_.Clause;
-  const int be = clause.LeadingWhCount;
-  return (mood_.WhPhrase == "what" || mood_.WhPhrase == "which") && clause.Mood == Mood::AuxQuestion &&
-         N(be, kAttrVid) == Vid::Copula && !mood_.NegatedQuestion && be < Last() && !verbSeen_;
+  const int be = question_.LeadingWhCount;
+  return (question_.WhPhrase == "what" || question_.WhPhrase == "which") &&
+         question_.Mood == Mood::AuxQuestion && N(be, kAttrVid) == Vid::Copula && !mood_.NegatedQuestion &&
+         be < Last() && !verbSeen_;
 }
 
 void ConstituentCut::FixUps() {
-  ClauseContext& clause = context_.Clause;
-  if (call_.SubClause == 0 && verbStart_ == 0 && clause.Mood > Mood::Statement && clause.LeadingWhCount == 0)
-    clause.Mood = Mood::Statement;
-  if (restStart_ > 0 && restStart_ == clause.LeadingWhCount && verbStart_ == 0)
-    verbStart_ = clause.LeadingWhCount;
+  const ClauseContext& clause = context_.Clause;
+  if (call_.SubClause == 0 && verbStart_ == 0 && question_.Mood > Mood::Statement &&
+      question_.LeadingWhCount == 0)
+    question_.Mood = Mood::Statement;
+  if (restStart_ > 0 && restStart_ == question_.LeadingWhCount && verbStart_ == 0)
+    verbStart_ = question_.LeadingWhCount;
 
-  const int q = clause.Mood > Mood::Statement ? 1 : 0;
+  const int q = question_.Mood > Mood::Statement ? 1 : 0;
   const int n = clause.Negation >= Negation::PlacedLast ? 1 : 0;
-  if ((verbStart_ == clause.LeadingWhCount + q + n || verbStart_ == 0) &&
-      (clause.LeadingWhCount > 0 || clause.Mood > Mood::Statement) && restStart_ == 0) {
+  if ((verbStart_ == question_.LeadingWhCount + q + n || verbStart_ == 0) &&
+      (question_.LeadingWhCount > 0 || question_.Mood > Mood::Statement) && restStart_ == 0) {
     if (AsksWhatThingIs()) {
       // "what is your name", "which is your bag": the words after "be" are the subject, and the
       // question word is its predicate, last (உன் பெயர் என்ன?, உன் பை எது?).
-      if (mood_.WhPhrase == "which") mood_.WhPhrase = MarkWord(ClauseMark::Which);
+      if (question_.WhPhrase == "which") question_.WhPhrase = MarkWord(ClauseMark::Which);
       verbStart_ = scanPos_;
-    } else if (StartsWith(mood_.WhPhrase, "which")) {
+    } else if (StartsWith(question_.WhPhrase, "which")) {
       // The question words belong to the subject ("which boy came", and "which and" for "no").
       // Asked with an auxiliary (which book is on the table) it is still a question.
-      if (clause.Mood > Mood::Statement && call_.SubClause == 0) clause.QuestionWordAsked = true;
+      if (question_.Mood > Mood::Statement && call_.SubClause == 0) question_.WordAsked = true;
       subjectStart_ = 0;
-      verbStart_ = clause.LeadingWhCount;
-      mood_.WhPhrase.clear();
-      clause.LeadingWhCount = 0;
-      clause.Mood = Mood::Statement;
-    } else if (StartsWith(mood_.WhPhrase, "what")) {
-      if (mood_.WhPhrase == "what") {
-        mood_.WhPhrase.clear();
-        if (clause.Mood > Mood::Statement) clause.QuestionWordAsked = true;  // "what is this" is still asked
-        clause.Mood = Mood::Statement;
+      verbStart_ = question_.LeadingWhCount;
+      question_.WhPhrase.clear();
+      question_.LeadingWhCount = 0;
+      question_.Mood = Mood::Statement;
+    } else if (StartsWith(question_.WhPhrase, "what")) {
+      if (question_.WhPhrase == "what") {
+        question_.WhPhrase.clear();
+        if (question_.Mood > Mood::Statement) question_.WordAsked = true;  // "what is this" is still asked
+        question_.Mood = Mood::Statement;
         // "what" stays the subject: the verb group starts after it, at the auxiliary if one was
         // asked with (what is happening) or at the verb (what happened: என்ன நடந்தது). Left out
         // of the subject, the clause read as a command.
@@ -258,29 +262,19 @@ void ConstituentCut::FixUps() {
     } else {
       verbStart_ = scanPos_;
     }
-    if (fallbackStart_ > 0 && clause.LeadingWhCount < 1) verbStart_ = fallbackStart_;
+    if (fallbackStart_ > 0 && question_.LeadingWhCount < 1) verbStart_ = fallbackStart_;
   }
   if (!restFound_) restStart_ = Last() + 1;
   // -1 stands for "at the start"; "what" with a negation can step below it.
   if (verbStart_ < 0) verbStart_ = 0;
 }
 
-void ConstituentCut::Append(std::string& phrase, int& count, const std::string& word) {
-  ++count;
-  if (word.empty()) return;
-  if (!phrase.empty()) phrase += " ";
-  phrase += word;
-}
-
 void ConstituentCut::BuildPhrases() {
-  if (call_.PhraseDropped) {
-    out_.SubjectPhrase = "by";
-    out_.SubjectCount = 1;
-  }
+  if (call_.PhraseDropped) out_.Subject = {"by"};
   TakeSubject();
   TakeVerbGroup();
   if (restFound_)
-    for (int k = restStart_; k <= Last(); ++k) Append(out_.RestPhrase, out_.RestCount, Word(k));
+    for (int k = restStart_; k <= Last(); ++k) out_.Rest.push_back(Word(k));
 
   context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
@@ -291,13 +285,13 @@ void ConstituentCut::BuildPhrases() {
 
 void ConstituentCut::TakeSubject() {
   if (prepStart_ >= 1) {
-    for (int k = subjectStart_; k < prepStart_; ++k) Append(out_.SubjectPhrase, out_.SubjectCount, Word(k));
-    for (int k = prepStart_; k < verbStart_; ++k) Append(out_.PrepPhrase, out_.PrepCount, Word(k));
+    for (int k = subjectStart_; k < prepStart_; ++k) out_.Subject.push_back(Word(k));
+    for (int k = prepStart_; k < verbStart_; ++k) out_.Prep.push_back(Word(k));
     return;
   }
   for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
     std::string& word = words_[static_cast<size_t>(k)];
-    if (!out_.SubjectPhrase.empty()) {
+    if (HasText(out_.Subject)) {
       // Inside the subject a relative "who"/"which" goes, and "whose" is the possessive "s".
       if (word == "who" || word == "which") {
         word.clear();
@@ -305,37 +299,28 @@ void ConstituentCut::TakeSubject() {
       }
       if (word == "whose") word = "s";
     }
-    Append(out_.SubjectPhrase, out_.SubjectCount, word);
+    out_.Subject.push_back(word);
   }
 }
 
 void ConstituentCut::TakeVerbGroup() {
   ClauseContext& clause = context_.Clause;
-  if (clause.Mood > Mood::Statement) {
-    if (clause.Mood < Mood::LetUs && clause.LeadingWhCount > 0) clause.QuestionWordAsked = true;
+  if (question_.Mood > Mood::Statement) {
+    if (question_.Mood < Mood::LetUs && question_.LeadingWhCount > 0) question_.WordAsked = true;
     out_.AuxMoved = true;
-    if (clause.Mood == Mood::LetUs || clause.Mood == Mood::LetOther) {
+    if (question_.Mood == Mood::LetUs || question_.Mood == Mood::LetOther) {
       // "let us go" is a suggestion, போகலாம்: "may" gives the first person that permissive,
       // where "will" now reads as the future.
-      out_.VerbPhrase = clause.Mood == Mood::LetUs ? "may" : "shall";
-      clause.Mood = Mood::Statement;
+      out_.VerbGroup = {question_.Mood == Mood::LetUs ? "may" : "shall"};
+      question_.Mood = Mood::Statement;
     } else {
-      out_.VerbPhrase = W(clause.LeadingWhCount);
-      if (out_.SubjectPhrase.empty()) clause.Mood = Mood::Statement;
+      out_.VerbGroup = {W(question_.LeadingWhCount)};
+      if (!HasText(out_.Subject)) question_.Mood = Mood::Statement;
     }
-    out_.VerbCount = 1;
-    if (mood_.NegatedQuestion) {
-      out_.VerbPhrase += " not";
-      ++out_.VerbCount;
-      mood_.NegatedQuestion = false;
-    }
-    if (clause.LeadingWhCount > 0) clause.Mood = Mood::Statement;
+    if (mood_.NegatedQuestion) out_.VerbGroup.push_back("not");
+    if (question_.LeadingWhCount > 0) question_.Mood = Mood::Statement;
   }
-  if (call_.NoNegation) {
-    out_.VerbPhrase += out_.VerbPhrase.empty() ? "not" : " not";
-    ++out_.VerbCount;
-    call_.NoNegation = false;
-  }
+  if (call_.NoNegation) out_.VerbGroup.push_back("not");
 
   clause.DroppedNot = false;
   const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
@@ -346,19 +331,29 @@ void ConstituentCut::TakeVerbGroup() {
       clause.DroppedNot = true;
       continue;
     }
-    if (k < tailFrom) {
-      Append(out_.VerbPhrase, out_.VerbCount, word);
-    } else {
-      int tailCount = 0;
-      Append(out_.VerbTailPhrase, tailCount, word);
-    }
+    (k < tailFrom ? out_.VerbGroup : out_.VerbTail).push_back(word);
   }
 }
 
 }  // namespace
 
-Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
-                             TranslationContext& context) {
+std::vector<std::string> WordsWithText(const PhraseWords& phrase) {
+  std::vector<std::string> words;
+  std::copy_if(phrase.begin(), phrase.end(), std::back_inserter(words),
+               [](const std::string& word) { return !word.empty(); });
+  return words;
+}
+
+bool HasText(const PhraseWords& phrase) {
+  return std::any_of(phrase.begin(), phrase.end(), [](const std::string& word) { return !word.empty(); });
+}
+
+std::string PhraseText(const PhraseWords& phrase) {
+  return JoinWithBlanks(WordsWithText(phrase));
+}
+
+SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+                                const MoodResult& mood, TranslationContext& context) {
   return ConstituentCut(call, sentenceWords, mood, context).Run();
 }
 

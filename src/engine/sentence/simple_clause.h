@@ -12,27 +12,42 @@
 
 namespace orunel {
 
+// A constituent's words in English order, one place for each sentence word it took. A word an
+// earlier phase emptied (the words of a matched phrase beyond its replacement, a dropped copula)
+// keeps its place: it counts among the constituent's words but has no text.
+using PhraseWords = std::vector<std::string>;
+
+// The words of the phrase that have text.
+std::vector<std::string> WordsWithText(const PhraseWords& phrase);
+bool HasText(const PhraseWords& phrase);
+// The words that have text with one blank between each two: the constituent as the clause
+// analyzer takes it.
+std::string PhraseText(const PhraseWords& phrase);
+
 struct Constituents {
-  std::string SubjectPhrase;
-  std::string VerbPhrase;
-  std::string RestPhrase;
-  std::string PrepPhrase;      // questions: the preposition group before the verb
-  std::string VerbTailPhrase;  // questions: the verb group from its preposition on
-  int SubjectCount = 0;
-  int VerbCount = 0;
-  int RestCount = 0;
-  int PrepCount = 0;
+  PhraseWords Subject;
+  PhraseWords VerbGroup;
+  PhraseWords Rest;
+  PhraseWords Prep;      // questions: the preposition group before the verb
+  PhraseWords VerbTail;  // questions: the verb group from its preposition on
   // The question's auxiliary (or the "will"/"shall" of a "let" form) heads the verb group.
   bool AuxMoved = false;
   // The nid of the last row before the verb group with nid above 0; empty when there is none.
   std::string LastSubjectNid;
 };
 
+// The constituents, and the question as the cut finds it: where question words open the clause
+// (which boy came, what happened, where is he) the verb takes no question ending though the
+// sentence still asks; an auxiliary with no subject after it, and a "let" form, state.
+struct SimpleClauseCut {
+  Constituents parts;
+  ClauseQuestion question;
+};
+
 // Cuts the words of call (sentenceWords and call.WordAttributes, as the earlier phases left
-// them). May change the context's Mood and LeadingWhCount, mood.WhPhrase and
-// mood.NegatedQuestion, call.NoNegation, and empties or rewrites "who", "which" and "whose"
+// them), starting from the question mood.Question. Empties or rewrites "who", "which" and "whose"
 // inside the subject in sentenceWords. Sets the context's SubjectAnd and DroppedNot.
-Constituents CutConstituents(SentenceCall& call, std::vector<std::string>& sentenceWords, MoodResult& mood,
-                             TranslationContext& context);
+SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+                                const MoodResult& mood, TranslationContext& context);
 
 }  // namespace orunel

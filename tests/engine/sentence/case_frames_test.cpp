@@ -30,10 +30,8 @@ class CaseFramesTest : public ::testing::Test {
                                     const std::string& whPhrase = "") {
     const LookedUp looked = Rows(rows);
     Constituents parts;
-    parts.SubjectPhrase = subject;
-    parts.SubjectCount = static_cast<int>(WordsBetweenBlanks(subject).size());
-    parts.VerbPhrase = verbGroup;
-    parts.VerbCount = static_cast<int>(WordsBetweenBlanks(verbGroup).size());
+    parts.Subject = WordsBetweenBlanks(subject);
+    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
     return FindCaseFrame(looked.call, parts, looked.words, mood, !whPhrase.empty(), whPhrase,
                          fixture_.dictionary());
   }
@@ -174,16 +172,40 @@ TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
   need.verbGroup = {"need"};
   need.thing = {"a", "book"};
   Constituents parts;
-  parts.VerbPhrase = "need a book";
-  parts.VerbCount = 3;
-  parts.RestPhrase = "today";
-  parts.RestCount = 1;
-  std::string whPhrase;
-  MoveThingToRest(need, parts, whPhrase);
-  EXPECT_EQ(parts.VerbPhrase, "need");
-  EXPECT_EQ(parts.VerbCount, 1);
-  EXPECT_EQ(parts.RestPhrase, "a book today");
-  EXPECT_EQ(parts.RestCount, 3);
+  parts.VerbGroup = {"need", "a", "book"};
+  parts.Rest = {"today"};
+  MoveThingToRest(need, parts);
+  EXPECT_EQ(parts.VerbGroup, Words{"need"});
+  EXPECT_EQ(parts.Rest, (Words{"a", "book", "today"}));
+}
+
+// "what do you know about him": the question words are the thing; the verb group's tail goes
+// before them, and they leave the question's place.
+TEST(CaseFramePartsTest, QuestionWordsThatAreTheThingLeaveTheQuestion) {
+  FramedClause know;
+  know.frame = CaseFrame::DativeKnow;
+  know.verbGroup = {"know"};
+  know.thing = {"what"};
+  know.thingAsked = true;
+  Constituents parts;
+  parts.VerbGroup = {"know"};
+  parts.VerbTail = {"about", "him"};
+  MoveThingToRest(know, parts);
+  EXPECT_EQ(parts.VerbGroup, Words{"know"});
+  EXPECT_EQ(parts.Rest, (Words{"what", "about", "him"}));
+  EXPECT_TRUE(parts.VerbTail.empty());
+
+  ClauseQuestion asked;
+  asked.Mood = Mood::DoQuestion;
+  asked.LeadingWhCount = 1;
+  asked.WhPhrase = "what";
+  const ClauseQuestion framed = FramedQuestion(asked, know);
+  EXPECT_EQ(framed.WhPhrase, "");
+  EXPECT_EQ(framed.Mood, Mood::DoQuestion);
+  EXPECT_EQ(framed.LeadingWhCount, 1);
+  // Question words that are not the thing stay where the question puts them.
+  know.thingAsked = false;
+  EXPECT_EQ(FramedQuestion(asked, know).WhPhrase, "what");
 }
 
 TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {

@@ -114,18 +114,42 @@ TEST(ExistentialClausesTest, ThereAsAPlaceOrBeforeAClauseIsLeftToTheCut) {
   }
 }
 
+// The question of the clause, from the question as the cut found it.
+TEST(ExistentialClausesTest, TheClauseAsksAsBeAndThereAsk) {
+  FramedClause stated;
+  ClauseQuestion cut;
+  EXPECT_EQ(ExistentialQuestion(cut, stated).Mood, Mood::Statement);
+
+  // "is there a doctor here": asked, whatever the cut took it for.
+  FramedClause asked;
+  asked.question = true;
+  EXPECT_EQ(ExistentialQuestion(cut, asked).Mood, Mood::AuxQuestion);
+
+  // "how many boys are there": the predicate states, the question words are in the thing, and the
+  // sentence asks.
+  FramedClause counted;
+  counted.question = true;
+  counted.countAsked = true;
+  ClauseQuestion howMany;
+  howMany.Mood = Mood::AuxQuestion;
+  howMany.LeadingWhCount = 2;
+  howMany.WhPhrase = "howmany boys";
+  const ClauseQuestion settled = ExistentialQuestion(howMany, counted);
+  EXPECT_EQ(settled.Mood, Mood::Statement);
+  EXPECT_EQ(settled.LeadingWhCount, 0);
+  EXPECT_EQ(settled.WhPhrase, "");
+  EXPECT_TRUE(settled.WordAsked);
+}
+
 TEST(ExistentialClausesTest, ThePlaceOpensTheClauseAndTheThingEndsIt) {
   FramedClause clause;
   clause.place = {"in", "the", "room"};
   clause.verbGroup = {"are"};
   clause.thing = {"five", "boys"};
   const Constituents parts = ExistentialParts(clause);
-  EXPECT_EQ(parts.SubjectPhrase, "in the room");
-  EXPECT_EQ(parts.SubjectCount, 3);
-  EXPECT_EQ(parts.VerbPhrase, "are");
-  EXPECT_EQ(parts.VerbCount, 1);
-  EXPECT_EQ(parts.RestPhrase, "five boys");
-  EXPECT_EQ(parts.RestCount, 2);
+  EXPECT_EQ(parts.Subject, (Words{"in", "the", "room"}));
+  EXPECT_EQ(parts.VerbGroup, Words{"are"});
+  EXPECT_EQ(parts.Rest, (Words{"five", "boys"}));
 }
 
 }  // namespace

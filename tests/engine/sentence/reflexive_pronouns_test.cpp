@@ -25,18 +25,15 @@ struct Marked {
 Marked Mark(const std::vector<std::string>& rows, const std::string& subject, const std::string& verbGroup) {
   const LookedUp looked = Rows(rows);
   Constituents parts;
-  parts.SubjectPhrase = subject;
-  parts.SubjectCount = static_cast<int>(WordsBetweenBlanks(subject).size());
-  parts.VerbPhrase = verbGroup;
-  parts.VerbCount = static_cast<int>(WordsBetweenBlanks(verbGroup).size());
+  parts.Subject = WordsBetweenBlanks(subject);
+  parts.VerbGroup = WordsBetweenBlanks(verbGroup);
   ClauseContext clause;
   // Left over from the clause before: the rule sets both afresh.
   clause.EmphaticSubject = true;
   clause.ReflexiveObject = true;
   MarkReflexivePronouns(looked.call, parts, clause);
-  EXPECT_EQ(parts.SubjectCount, static_cast<int>(WordsBetweenBlanks(parts.SubjectPhrase).size()));
-  EXPECT_EQ(parts.VerbCount, static_cast<int>(WordsBetweenBlanks(parts.VerbPhrase).size()));
-  return {parts.SubjectPhrase, parts.VerbPhrase, clause.EmphaticSubject, clause.ReflexiveObject};
+  return {PhraseText(parts.Subject), PhraseText(parts.VerbGroup), clause.EmphaticSubject,
+          clause.ReflexiveObject};
 }
 
 const char* const kHe = "he 0 5 0 0 1 0";
@@ -106,6 +103,26 @@ TEST(ReflexivePronounsTest, AnyOtherReflexiveIsLeftAsItIs) {
     EXPECT_FALSE(marked.emphatic) << c.verbGroup;
     EXPECT_FALSE(marked.object) << c.verbGroup;
   }
+}
+
+// A word an earlier phase emptied keeps its place in the constituent, and so its count.
+TEST(ReflexivePronounsTest, TheWordsEmptiedBeforeKeepTheirPlaces) {
+  using Words = std::vector<std::string>;
+  const LookedUp she = Rows({kShe, "herself 0 6 0 0 1 0", "told 1 0 0 0 0 1", "me 0 1 0 0 1 0"});
+  Constituents closing;
+  closing.Subject = {"she", "", "herself"};
+  ClauseContext clause;
+  MarkReflexivePronouns(she.call, closing, clause);
+  EXPECT_EQ(closing.Subject, (Words{"she", ""}));
+  EXPECT_TRUE(clause.EmphaticSubject);
+
+  const LookedUp we = Rows({kWe, kDid, kIt, "ourselves 0 2 0 0 1 0"});
+  Constituents ending;
+  ending.Subject = {"we"};
+  ending.VerbGroup = {"did", "", "it", "", "ourselves"};
+  MarkReflexivePronouns(we.call, ending, clause);
+  EXPECT_EQ(ending.VerbGroup, (Words{"did", "", "it", ""}));
+  EXPECT_TRUE(clause.EmphaticSubject);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The phases of a sentence after its words are looked up, each on rows built by hand: the
-// verb/noun decision, mood and re-tagging, implied prepositions, clause connectors and the cut
-// into constituents.
+// verb/noun decision, implied prepositions and clause connectors (the mood phase and the cut
+// into constituents have mood_test.cpp and simple_clause_test.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/sentence/clause_connectors.h"
@@ -8,7 +8,6 @@
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/mood.h"
-#include "engine/sentence/simple_clause.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "engine/support/scripted_host.h"
 #include "engine/support/shipped_lexicon.h"
@@ -103,117 +102,6 @@ TEST(VerbNounAmbiguityTest, AfterTheAbilityPhraseAWordIsNoNoun) {
   run.Run(0);
   EXPECT_TRUE(run.held.empty());
   EXPECT_FALSE(run.flagged(3));
-}
-
-struct MoodCase {
-  std::vector<std::string> rows;
-  Mood mood;
-  int leading;
-  std::string whPhrase;
-  bool negatedQuestion;
-};
-
-TEST(MoodTest, QuestionWordsAndMood) {
-  const MoodCase cases[] = {
-      {{"what 0 0 0 0 5 0", "do 1 0 0 0 0 0", "you 0 3 0 0 1 0", "want 1 0 0 0 0 0"},
-       Mood::DoQuestion,
-       1,
-       "what",
-       false},
-      {{"how 0 0 0 0 5 0", "fast 0 0 0 0 3 0", "does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "run 1 0 0 0 0 0"},
-       Mood::AuxQuestion,
-       2,
-       "how fast",
-       false},
-      {{"who 0 0 0 0 5 0", "came 1 0 0 0 0 1", "here 0 0 0 0 3 0"}, Mood::Statement, 1, "who", false},
-      {{"is 5 0 0 0 0 0", "he 0 5 0 0 1 0", "not 6 0 0 0 0 0", "coming 2 0 0 0 0 3"},
-       Mood::AuxQuestion,
-       0,
-       "",
-       false},
-      {{"is 5 0 0 0 0 0", "not 6 0 0 0 0 0", "he 0 5 0 0 1 0", "coming 2 0 0 0 0 3"},
-       Mood::AuxQuestion,
-       0,
-       "",
-       true},
-      {{"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetUs, 0, "", false},
-      {{"let 1 0 0 0 0 0", "him 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetOther, 0, "", false},
-  };
-  for (const MoodCase& c : cases) {
-    LookedUp rows = Rows(c.rows);
-    TranslationContext context;
-    context.UseLexicon(ShippedDictionaryLexicon());
-    context.Clause.Mood = static_cast<Mood>(7);  // what an earlier sentence left
-    const MoodResult result = FindMood(rows.call, rows.words, context);
-    EXPECT_EQ(context.Clause.Mood, c.mood) << c.rows[0] << " " << c.rows[1];
-    EXPECT_EQ(context.Clause.LeadingWhCount, c.leading) << c.rows[0] << " " << c.rows[1];
-    EXPECT_EQ(result.WhPhrase, c.whPhrase);
-    EXPECT_EQ(result.NegatedQuestion, c.negatedQuestion) << c.rows[0] << " " << c.rows[1];
-    EXPECT_EQ(context.Options.OInf, c.leading > 0 ? 1 : 0);
-  }
-}
-
-TEST(MoodTest, NoWordAfterTheMoodWordLeavesTheMood) {
-  for (auto wordRows :
-       {std::vector<std::string>{"let 1 0 0 0 0 0"}, {"what 0 0 0 0 5 0", "is 5 0 0 0 0 0"}}) {
-    LookedUp rows = Rows(wordRows);
-    TranslationContext context;
-    context.UseLexicon(ShippedDictionaryLexicon());
-    context.Clause.Mood = Mood::AuxQuestion;
-    FindMood(rows.call, rows.words, context);
-    EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
-  }
-}
-
-TEST(MoodTest, TheSecondClauseKeepsTheMoodOfTheFirst) {
-  LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1"});
-  rows.call.SubClause = -1;
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  context.Clause.Mood = Mood::DoQuestion;
-  FindMood(rows.call, rows.words, context);
-  EXPECT_EQ(context.Clause.Mood, Mood::DoQuestion);
-}
-
-TEST(MoodTest, ParticiplesAndNumbersStandingAsNounsAreRetagged) {
-  LookedUp swimming = Rows({"swimming 2 0 0 0 0 3", "is 5 0 0 0 0 0", "good 0 0 0 0 2 0"});
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  const MoodResult result = FindMood(swimming.call, swimming.words, context);
-  EXPECT_TRUE(result.NounRetagged);
-  EXPECT_EQ(swimming.call.WordAttributes.Text(0, kAttrNid), "8") << "tense 3 is not turned into 1";
-
-  LookedUp number = Rows({"he 0 5 0 0 1 0", "has 1 0 0 3 0 0", "42 0 8 3 0 0 2", "books 0 8 2 0 0 0 1"});
-  FindMood(number.call, number.words, context);
-  EXPECT_EQ(number.call.WordAttributes.Text(2, kAttrNid), "1");
-  LookedUp afterArticle = Rows({"the 0 0 0 0 0 0", "5 0 8 3 0 0 2"});
-  FindMood(afterArticle.call, afterArticle.words, context);
-  EXPECT_EQ(afterArticle.call.WordAttributes.Text(1, kAttrNid), "8");
-}
-
-TEST(MoodTest, ThreeWordExclamationDropsTheCopula) {
-  LookedUp rows = Rows({"swimming 2 0 0 0 0 3", "is 5 0 0 0 0 0", "relaxing 2 0 0 0 0 3"});
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  const MoodResult result = FindMood(rows.call, rows.words, context);
-  EXPECT_TRUE(result.Vid5Dropped);
-  EXPECT_EQ(context.Clause.ImperativeCheck, 1);
-  EXPECT_EQ(rows.words[1], "");
-  EXPECT_EQ(rows.call.WordAttributes.Text(2, kAttrNid), "8");
-}
-
-TEST(MoodTest, UnfilledRowsEndTheQuestionWordsAndCountAsAnAuxiliary) {
-  // A time took its "pm" with it, so the rows run behind the words and the last rows are empty.
-  LookedUp what = Rows({"what 0 0 0 0 5 0", "at", "5"});
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  const MoodResult result = FindMood(what.call, what.words, context);
-  EXPECT_EQ(result.WhPhrase, "");
-  EXPECT_EQ(context.Clause.LeadingWhCount, 0);
-
-  LookedUp unfilledFirst = Rows({"x", "he 0 5 0 0 1 0"});
-  FindMood(unfilledFirst.call, unfilledFirst.words, context);
-  EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
 }
 
 TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
@@ -322,105 +210,6 @@ TEST(ClauseConnectorTest, UnfilledRowsAndConnectorsUpToTheEndAreReadSafely) {
   const ConnectorSplit many =
       Split({"and 0 0 0 0 0 0", "or 0 0 0 0 0 0", "but 0 0 0 0 0 0", "came 1 0 0 0 0 1"});
   EXPECT_FALSE(many.Compound);
-}
-
-Constituents Cut(const std::vector<std::string>& wordRows, TranslationContext& context,
-                 Mood mood = Mood::Statement, int leading = 0, std::vector<std::string>* words = nullptr,
-                 const std::string& whPhrase = "") {
-  LookedUp rows = Rows(wordRows);
-  context.Clause.Mood = mood;
-  context.Clause.LeadingWhCount = leading;
-  MoodResult result;
-  result.WhPhrase = whPhrase;
-  Constituents parts = CutConstituents(rows.call, rows.words, result, context);
-  if (words) *words = rows.words;
-  return parts;
-}
-
-TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  Constituents want =
-      Cut({"i 0 1 0 0 1 0", "want 1 0 0 0 0 0", "to 0 0 0 1 0 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"},
-          context);
-  EXPECT_EQ(want.SubjectPhrase, "i");
-  EXPECT_EQ(want.VerbPhrase, "want");
-  EXPECT_EQ(want.RestPhrase, "to eat rice");
-  EXPECT_EQ(want.RestCount, 3);
-
-  Constituents eat = Cut({"i 0 1 0 0 1 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"}, context);
-  EXPECT_EQ(eat.SubjectPhrase, "i");
-  EXPECT_EQ(eat.VerbPhrase, "eat rice");
-  EXPECT_EQ(eat.RestPhrase, "");
-  EXPECT_EQ(eat.LastSubjectNid, "1");
-
-  Constituents command = Cut({"go 1 0 0 0 0 0", "to 0 0 0 1 0 0", "home 0 8 2 0 0 0"}, context);
-  EXPECT_EQ(command.SubjectPhrase, "");
-  EXPECT_EQ(command.SubjectCount, 0);
-  EXPECT_EQ(command.VerbPhrase, "go to home");
-}
-
-TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  Constituents does =
-      Cut({"does 1 0 0 0 0 0", "he 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::AuxQuestion);
-  EXPECT_EQ(does.SubjectPhrase, "he");
-  EXPECT_EQ(does.VerbPhrase, "does go");
-  EXPECT_TRUE(does.AuxMoved);
-  EXPECT_EQ(context.Clause.Mood, Mood::AuxQuestion);
-
-  Constituents let = Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, context, Mood::LetUs);
-  EXPECT_EQ(let.SubjectPhrase, "us");
-  // "may": the suggestion reads as the permissive, where "will" is the future.
-  EXPECT_EQ(let.VerbPhrase, "may go");
-  EXPECT_EQ(context.Clause.Mood, Mood::Statement);
-}
-
-TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  std::vector<std::string> words;
-  Constituents who =
-      Cut({"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", "who 0 0 0 0 5 0", "whose 0 0 0 0 5 0", "came 1 0 0 0 0 1"},
-          context, Mood::Statement, 0, &words);
-  EXPECT_EQ(who.SubjectPhrase, "the man s");
-  EXPECT_EQ(words[2], "");
-  EXPECT_EQ(words[3], "s");
-
-  Constituents notLast = Cut({"he 0 5 0 0 1 0", "is 5 0 0 0 0 0", "not 6 0 0 0 0 0"}, context);
-  EXPECT_EQ(notLast.VerbPhrase, "is");
-  EXPECT_TRUE(context.Clause.DroppedNot);
-}
-
-TEST(SimpleClauseTest, WhatWithANegationNeverStartsTheVerbGroupBeforeTheSentence) {
-  TranslationContext context;
-  context.UseLexicon(ShippedDictionaryLexicon());
-  context.Clause.Negation = Negation::NegatedClause;
-  Constituents what = Cut({"what 0 0 0 0 5 0", "has 1 0 0 3 0 0", "this 0 8 2 0 0 0"}, context,
-                          Mood::AuxQuestion, 1, nullptr, "what");
-  EXPECT_EQ(what.VerbPhrase, "what has this");
-  EXPECT_EQ(what.SubjectPhrase, "");
-}
-
-// "what" or "which" asked with "be" and no verb: the words after "be" are the subject, and the
-// question word stays for the end ("which" as the thing asked for, owhich).
-TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
-  for (const char* wh : {"what", "which"}) {
-    TranslationContext context;
-    context.UseLexicon(ShippedDictionaryLexicon());
-    MoodResult mood;
-    mood.WhPhrase = wh;
-    LookedUp rows =
-        Rows({std::string(wh) + " 0 0 0 0 5 0", "is 5 0 0 0 0 0", "your 0 0 0 0 0 0", "bag 0 8 2 0 0 0"});
-    context.Clause.Mood = Mood::AuxQuestion;
-    context.Clause.LeadingWhCount = 1;
-    const Constituents parts = CutConstituents(rows.call, rows.words, mood, context);
-    EXPECT_EQ(parts.SubjectPhrase, "your bag") << wh;
-    EXPECT_EQ(parts.VerbPhrase, "is") << wh;
-    EXPECT_EQ(mood.WhPhrase, std::string(wh) == "which" ? "owhich" : "what");
-    EXPECT_TRUE(context.Clause.QuestionWordAsked) << wh;
-  }
 }
 
 }  // namespace
