@@ -120,7 +120,7 @@ bool ClauseAnalyzer::LookUpOneWord(ClauseRun& run, const std::string& item) {
       ++run.m;
       return true;
     }
-    const bool numeric = IsNumericText(buffers.CurrentWord);
+    const bool numeric = IsNumberWord(buffers.CurrentWord);
     if (numeric || IsHeldTextToken(buffers.CurrentWord)) {
       table.Resize(position + 1);
       table.Set(position, kAttrWord, buffers.CurrentWord);

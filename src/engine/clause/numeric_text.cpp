@@ -1,5 +1,8 @@
 #include "engine/clause/numeric_text.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -10,6 +13,29 @@ size_t SkipDigits(const std::string& text, size_t& i) {
   const size_t start = i;
   while (i < text.size() && IsDigit(text[i])) ++i;
   return i - start;
+}
+
+// A whole number with its thousands grouped by commas, and an optional fraction: groups of three
+// ("1,000", "-12,500,000", "2,500.75") or, as India writes lakhs and crores, groups of two before
+// the last three ("1,50,000", "12,34,56,789").
+bool IsGroupedNumber(const std::string& text) {
+  size_t k = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
+  const size_t leading = SkipDigits(text, k);
+  std::vector<size_t> groups;
+  while (k < text.size() && text[k] == ',') {
+    ++k;
+    groups.push_back(SkipDigits(text, k));
+  }
+  if (leading < 1 || leading > 3 || groups.empty() || groups.back() != 3) return false;
+  const bool threes = std::all_of(groups.begin(), groups.end(), [](size_t g) { return g == 3; });
+  const bool lakhs =
+      leading <= 2 && std::all_of(groups.begin(), groups.end() - 1, [](size_t g) { return g == 2; });
+  if (!threes && !lakhs) return false;
+  if (k < text.size() && text[k] == '.') {
+    ++k;
+    if (SkipDigits(text, k) == 0) return false;
+  }
+  return k == text.size();
 }
 
 }  // namespace
@@ -34,6 +60,10 @@ bool IsNumericText(const std::string& text) {
     if (SkipDigits(body, k) == 0) return false;
   }
   return k == body.size();
+}
+
+bool IsNumberWord(const std::string& word) {
+  return IsNumericText(word) || IsGroupedNumber(word);
 }
 
 }  // namespace orunel

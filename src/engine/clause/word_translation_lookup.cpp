@@ -144,7 +144,7 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
     call.WorkingRow.altword.clear();
     return true;
   }
-  if (IsNumericText(s1)) {
+  if (IsNumberWord(s1)) {
     call.WorkingRow = WordRecord{s1, s1, 0, 8, 3, 0, 0, 2, ""};
     return true;
   }

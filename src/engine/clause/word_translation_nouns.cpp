@@ -229,7 +229,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
 void WordTranslator::MarkCountedUnit(WordCall& call) {
   if (call.WorkingRow.tense != RowTense::Unit) return;
   const WordRecord* before = context_.WordRecords.LastAppended();
-  call.CountedUnit = before && (before->tense == RowTense::NumberWord || IsNumericText(before->eword));
+  call.CountedUnit = before && (before->tense == RowTense::NumberWord || IsNumberWord(before->eword));
 }
 
 void WordTranslator::NounPath(WordCall& call) {

@@ -16,31 +16,6 @@
 namespace orunel {
 namespace {
 
-// A whole number with its thousands grouped by commas: "1,000", "-12,500,000".
-bool IsGroupedNumber(const std::string& text) {
-  size_t k = text.empty() || (text[0] != '+' && text[0] != '-') ? 0 : 1;
-  const size_t firstGroup = k;
-  while (k < text.size() && IsDigit(text[k])) ++k;
-  const size_t leading = k - firstGroup;
-  if (leading < 1 || leading > 3 || k == text.size()) return false;
-  while (k < text.size() && text[k] == ',') {
-    ++k;
-    for (int digit = 0; digit < 3; ++digit, ++k)
-      if (k >= text.size() || !IsDigit(text[k])) return false;
-  }
-  if (k < text.size() && text[k] == '.') {
-    ++k;
-    const size_t fraction = k;
-    while (k < text.size() && IsDigit(text[k])) ++k;
-    if (k == fraction) return false;
-  }
-  return k == text.size();
-}
-
-bool IsNumberWord(const std::string& word) {
-  return IsNumericText(word) || IsGroupedNumber(word);
-}
-
 bool IsDayHalf(const std::string& word) {
   return word == "pm" || word == "am" || word == "AM" || word == "PM";
 }

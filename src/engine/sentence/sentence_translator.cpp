@@ -197,7 +197,7 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
   std::string listing = GetMeanings(dictionary_, generator, words[0]);
   // A word the translator would find gives no listing when it has no noun, verb, adjective or adverb
   // sense ("the"); only a word it lacks is named.
-  if (listing.empty() && !WordOrUserHolds(dictionary_, words[0]) && !IsNumericText(words[0]))
+  if (listing.empty() && !WordOrUserHolds(dictionary_, words[0]) && !IsNumberWord(words[0]))
     run_.UnlistedWordNote = " | '" + words[0] + "' is not in the dictionary";
   return listing;
 }

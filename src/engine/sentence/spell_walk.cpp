@@ -18,7 +18,7 @@ std::string GapAt(const std::string& text, size_t i) {
 }
 
 bool Accepted(Dictionary& dictionary, const std::string& CurrentWord) {
-  return WordOrUserHolds(dictionary, CurrentWord) || IsNumericText(CurrentWord) ||
+  return WordOrUserHolds(dictionary, CurrentWord) || IsNumberWord(CurrentWord) ||
          StartsWith(CurrentWord, "SSB");
 }
 

@@ -105,9 +105,9 @@ GatheredSentence GatherSentence(const std::vector<std::string>& pieces, int firs
   int i = first;
   // A blank piece is passed over (one only).
   if (TrimmedBlanks(piece(i)).empty() && i + 1 <= n) ++i;
-  // A decimal number cut at its point is joined again.
+  // A decimal number cut at its point is joined again, also one with its thousands grouped (2,500.75).
   std::string current = piece(i);
-  while (i + 1 <= n && IsNumericText(LastWord(current)) && IsNumericText(FirstWord(piece(i + 1)))) {
+  while (i + 1 <= n && IsNumberWord(LastWord(current)) && IsNumericText(FirstWord(piece(i + 1)))) {
     current += "." + piece(i + 1);
     ++i;
   }

@@ -27,6 +27,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"clause_tense", "src/engine/clause/clause_tense.cpp"},
     {"clock_times", "src/engine/clause/clock_times.cpp, src/engine/sentence/clock_time_holding.cpp"},
     {"compound_sentences", "src/engine/sentence/compound_sentences.cpp"},
+    {"coverage", "data/dictionary/word.tsv, verb.tsv, ambigue.tsv, verbtrait.tsv: the frequent words"},
     {"dictionary_words", "data/dictionary/word.tsv, verb.tsv, verbold.tsv"},
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},

@@ -50,6 +50,8 @@ TEST(TextPiecesTest, ASentenceGathersThePiecesAFullStopWronglyDivides) {
       // a decimal number
       {{"it costs 3", "50 now"}, 0, "it costs 3.50 now", 1},
       {{"at 3", " 50 now"}, 0, "at 3", 0},
+      {{"it costs 2,500", "75 now"}, 0, "it costs 2,500.75 now", 1},
+      {{"he paid 1,000", " 50 came"}, 0, "he paid 1,000", 0},
       // a bracket closed by the following pieces of its paragraph
       {{"he (mr", " smith) came", " ok"}, 0, "he (mr. smith) came", 1},
       {{"a (b", "c", "d) e"}, 0, "a (b.c.d) e", 2},
