@@ -321,12 +321,19 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
   return false;
 }
 
+// A word that counts more than one: a plural quantifier (many, several) or "how many".
+bool CountsMany(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
+  return (quantifier && quantifier->number == "plural") || word == "howmany";
+}
+
 }  // namespace
 
 // The thing is plural when its last word before any preposition that starts a phrase of its own
 // is a plural found through its singular's altword, or follows a number above one (four cows) or
 // "many" (many people, how many days); it names people when that word does (two brothers).
-ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
+                          const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
   int head = -1;
   bool counted = false;
@@ -334,7 +341,7 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
     const int r = call.RowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
-        IsOneOf(word, {"many", "several", "howmany"}))
+        CountsMany(lexicon, word))
       counted = true;
     head = r;
   }
@@ -424,9 +431,9 @@ bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
 // (which book, howmuch money).
-bool AsksForAThing(const std::string& whPhrase) {
+bool AsksForAThing(const Lexicon& lexicon, const std::string& whPhrase) {
   const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
-  return !words.empty() && IsOneOf(words.front(), {"what", "which", "howmuch", "howmany"});
+  return !words.empty() && lexicon.Is(words.front(), WordClass::ThingQuestion);
 }
 
 }  // namespace
@@ -450,7 +457,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   if (whQuestion && parts.SubjectCount > 0)
     if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
       return age;
-  const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
+  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
   if (parts.SubjectCount == 0 || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
@@ -543,7 +550,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
   // and "does not cost" keep the verb.
   if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
-  clause.thingNumber = NumberOfThing(call, clause.thing);
+  clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
   return clause;
 }
 

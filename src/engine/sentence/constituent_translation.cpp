@@ -116,8 +116,8 @@ std::string ConstituentTranslator::Analyse(Work& work, Constituent part, Anteced
 
   const int vid5Count = work.call.Vid5Count;
   if (clause.WhatQuestion && c.VerbCount == 1 && vid5Count == 1 &&
-      !IsOneOf(c.SubjectPhrase, {"there", "here", "it", "this", "that", "those", "these"}) &&
-      c.RestCount < 1) {
+      !context_.Words().Is(c.SubjectPhrase, WordClass::PlaceDemonstrative) && c.SubjectPhrase != "it" &&
+      !context_.Words().Is(c.SubjectPhrase, WordClass::Demonstrative) && c.RestCount < 1) {
     c.VerbPhrase += " doing";
     ++c.VerbCount;
   }

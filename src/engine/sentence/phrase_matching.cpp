@@ -20,10 +20,8 @@ constexpr const char* kPastNegatedAbilityId = "BY was not";
 // The ability phrase's "BY" as the word lookup leaves it.
 constexpr const char* kLookedUpAbilityWord = "oby";
 
-bool IsPrepositionBeforeReflexive(const std::string& word) {
-  return IsOneOf(word, {"with",    "of",     "to",     "by",      "oby",   "till",  "in", "since",
-                        "after",   "among",  "than",   "oto",     "ofor",  "for",   "at", "below",
-                        "beneath", "beyond", "within", "against", "about", "balso", "as"});
+bool IsPrepositionBeforeReflexive(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::ReflexivePreposition) || word == "by" || word == kLookedUpAbilityWord;
 }
 
 bool HasNonBlank(const std::string& text) {
@@ -69,7 +67,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
 
   // A reflexive after a preposition stays as it is.
   if (p > 0 && context_.Words().Is(longest, WordClass::Reflexive) &&
-      IsPrepositionBeforeReflexive(word(p - 1)))
+      IsPrepositionBeforeReflexive(context_.Words(), word(p - 1)))
     longest.clear();
   if (TrimmedBlanks(longest).empty()) return 1;
   if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;

@@ -66,11 +66,11 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
                                  ? Sentence
                                  : ClausePaneText{}.Shown(Sentence, context.Buffers);
   ResolveVerbNounAmbiguity(
-      call, words,
+      context.Words(), call, words,
       {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
       env.newWords);
   if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
-  PutAdverbBeforePredicate(call, words);
+  PutAdverbBeforePredicate(context.Words(), call, words);
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(env.context.Words(), call, words);
   ChoosePrepositionSenses(context.Words(), call, words);
@@ -79,16 +79,17 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (env.givenCut) {
     Constituents parts = CutConstituents(call, words, mood, context);
     TakeGivenCut(*env.givenCut, parts);
-    MarkReflexivePronouns(call, parts, context.Clause);
+    MarkReflexivePronouns(context.Words(), call, parts, context.Clause);
     const auto frame =
         FindCaseFrame(call, parts, words, context.Clause.Mood, whQuestion, mood.WhPhrase, env.dictionary);
     if (frame) MoveThingToRest(*frame, parts, mood.WhPhrase);
     return env.constituents.Translate(call, parts, mood, env.memory, PredicateFrame(frame));
   }
 
-  const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
-  const auto joined =
-      split.Compound ? std::nullopt : FindJoinedPredicates(call.WordAttributes, call.WordRowCount);
+  const ConnectorSplit split = FindConnector(context.Words(), call.WordAttributes, call.WordRowCount);
+  const auto joined = split.Compound
+                          ? std::nullopt
+                          : FindJoinedPredicates(context.Words(), call.WordAttributes, call.WordRowCount);
   if (joined) {
     if (!env.depth.MayCutCompound()) return std::nullopt;
     const DepthBudget::Level level = env.depth.EnterCompound();
@@ -99,14 +100,14 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   if (split.Compound) {
     if (!env.depth.MayCutCompound()) return std::nullopt;
     const DepthBudget::Level level = env.depth.EnterCompound();
-    std::string tamil = TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory,
-                                          context.ReorderedWords, env.halves);
+    std::string tamil = TranslateCompound(context.Words(), call.WordAttributes, call.WordRowCount, split,
+                                          env.memory, context.ReorderedWords, env.halves);
     if (env.depth.CompoundGivenUp()) return std::nullopt;
     return tamil;
   }
 
   Constituents parts = CutConstituents(call, words, mood, context);
-  MarkReflexivePronouns(call, parts, context.Clause);
+  MarkReflexivePronouns(context.Words(), call, parts, context.Clause);
   const bool countAsked = !words.empty() && words.front() == "howmany";
   if (const auto existential =
           whQuestion && !countAsked ? std::nullopt : FindExistential(context.Words(), call, words)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 
 namespace orunel::testing {
@@ -33,7 +34,7 @@ Marked Mark(const std::vector<std::string>& rows, const std::string& subject, co
   // Left over from the clause before: the rule sets both afresh.
   clause.EmphaticSubject = true;
   clause.ReflexiveObject = true;
-  MarkReflexivePronouns(looked.call, parts, clause);
+  MarkReflexivePronouns(ShippedDictionaryLexicon(), looked.call, parts, clause);
   EXPECT_EQ(parts.SubjectCount, static_cast<int>(WordsBetweenBlanks(parts.SubjectPhrase).size()));
   EXPECT_EQ(parts.VerbCount, static_cast<int>(WordsBetweenBlanks(parts.VerbPhrase).size()));
   return {parts.SubjectPhrase, parts.VerbPhrase, clause.EmphaticSubject, clause.ReflexiveObject};
