@@ -20,8 +20,9 @@ constexpr const char* kPastNegatedAbilityId = "BY was not";
 // The ability phrase's "BY" as the word lookup leaves it.
 constexpr const char* kLookedUpAbilityWord = "oby";
 
+// The lexicon's prepositions before a reflexive, and "by" (which the ladder may have made "oby").
 bool IsPrepositionBeforeReflexive(const Lexicon& lexicon, const std::string& word) {
-  return lexicon.Is(word, WordClass::ReflexivePreposition) || word == "by" || word == kLookedUpAbilityWord;
+  return lexicon.Is(word, WordClass::ReflexivePreposition) || word == "by" || word == "oby";
 }
 
 bool HasNonBlank(const std::string& text) {
