@@ -7,12 +7,37 @@
 namespace orunel {
 namespace {
 
-constexpr std::array<std::string_view, kWordClassCount> kClassNames = {
-    "article",         "determiner",     "possessive",    "possessive-pronoun", "demonstrative",
-    "subject-pronoun", "object-pronoun", "reflexive",     "indefinite-person",  "indefinite-thing",
-    "negative",        "copula",         "do-auxiliary",  "perfect-auxiliary",  "modal",
-    "coordinator",     "subordinator",   "clause-adverb", "relative",           "question-word",
-    "time-adverb",     "time-noun",      "quantifier"};
+constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article",
+                                                                       "determiner",
+                                                                       "possessive",
+                                                                       "possessive-pronoun",
+                                                                       "demonstrative",
+                                                                       "subject-pronoun",
+                                                                       "object-pronoun",
+                                                                       "reflexive",
+                                                                       "indefinite-person",
+                                                                       "indefinite-thing",
+                                                                       "negative",
+                                                                       "copula",
+                                                                       "do-auxiliary",
+                                                                       "perfect-auxiliary",
+                                                                       "modal",
+                                                                       "coordinator",
+                                                                       "subordinator",
+                                                                       "clause-adverb",
+                                                                       "relative",
+                                                                       "question-word",
+                                                                       "time-adverb",
+                                                                       "time-noun",
+                                                                       "quantifier",
+                                                                       "auxiliary",
+                                                                       "conjunction",
+                                                                       "indirect-question",
+                                                                       "place-demonstrative",
+                                                                       "some-indefinite",
+                                                                       "thing-question",
+                                                                       "reflexive-preposition",
+                                                                       "complement-preposition"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

@@ -17,29 +17,37 @@ class SqlDatabase;
 
 // The classes of wordclass.tsv; the name of each is its class cell.
 enum class WordClass {
-  Article,            // article: a, an, the
-  Determiner,         // determiner: a word that opens a noun phrase before its noun
-  Possessive,         // possessive: my, your ... before a noun
-  PossessivePronoun,  // possessive-pronoun: mine, yours ... standing for the noun
-  Demonstrative,      // demonstrative: this, that, these, those (number)
-  SubjectPronoun,     // subject-pronoun: with its object and possessive forms, person, number, rational
-  ObjectPronoun,      // object-pronoun: me, him ... (person, number)
-  Reflexive,          // reflexive: myself ... with its pronoun, person and number
-  IndefinitePerson,   // indefinite-person: someone, anybody, everyone, nobody ...
-  IndefiniteThing,    // indefinite-thing: something, nothing ...
-  Negative,           // negative: a word that denies what it stands for: nobody, nothing, nowhere
-  Copula,             // copula: a form of "be" (tense)
-  DoAuxiliary,        // do-auxiliary: do, does, did (tense)
-  PerfectAuxiliary,   // perfect-auxiliary: have, has, had (tense)
-  Modal,              // modal: will, would, can ... (tense)
-  Coordinator,        // coordinator: and, but, or, so
-  Subordinator,       // subordinator: a word that opens a clause of its own (because, if, until)
-  ClauseAdverb,       // clause-adverb: then, else, otherwise, hence, therefore
-  Relative,           // relative: who, which, that ... opening a clause about the noun before
-  QuestionWord,       // question-word: what, where, who ...
-  TimeAdverb,         // time-adverb: now, today, tomorrow ...
-  TimeNoun,           // time-noun: a noun of a time or a way that "by" marks (by the time, by the way)
-  Quantifier,         // quantifier: few, some, many ...
+  Article,             // article: a, an, the
+  Determiner,          // determiner: a word that opens a noun phrase before its noun
+  Possessive,          // possessive: my, your ... before a noun
+  PossessivePronoun,   // possessive-pronoun: mine, yours ... standing for the noun
+  Demonstrative,       // demonstrative: this, that, these, those (number)
+  SubjectPronoun,      // subject-pronoun: with its object and possessive forms, person, number, rational
+  ObjectPronoun,       // object-pronoun: me, him ... (person, number)
+  Reflexive,           // reflexive: myself ... with its pronoun, person and number
+  IndefinitePerson,    // indefinite-person: someone, anybody, everyone, nobody ...
+  IndefiniteThing,     // indefinite-thing: something, nothing ...
+  Negative,            // negative: a word that denies what it stands for: nobody, nothing, nowhere
+  Copula,              // copula: a form of "be" (tense)
+  DoAuxiliary,         // do-auxiliary: do, does, did (tense)
+  PerfectAuxiliary,    // perfect-auxiliary: have, has, had (tense)
+  Modal,               // modal: will, would, can ... (tense)
+  Coordinator,         // coordinator: and, but, or, so
+  Subordinator,        // subordinator: a word that opens a clause of its own (because, if, until)
+  ClauseAdverb,        // clause-adverb: then, else, otherwise, hence, therefore
+  Relative,            // relative: who, which, that ... opening a clause about the noun before
+  QuestionWord,        // question-word: what, where, who ...
+  TimeAdverb,          // time-adverb: now, today, tomorrow ...
+  TimeNoun,            // time-noun: a noun of a time or a way that "by" marks (by the time, by the way)
+  Quantifier,          // quantifier: few, some, many ... (number plural: it counts many)
+  Auxiliary,           // auxiliary: a finite form that carries a verb group's tense (is, does, has, will)
+  Conjunction,         // conjunction: a word that may join two clauses (and, because, before, that)
+  IndirectQuestion,    // indirect-question: a word after which a question word opens a clause (know, ask)
+  PlaceDemonstrative,  // place-demonstrative: here, there
+  SomeIndefinite,  // some-indefinite: someone, somebody, something: one not known (யாரோ, எதுவோ)
+  ThingQuestion,          // thing-question: a question word that asks for a thing (what, which, howmuch)
+  ReflexivePreposition,   // reflexive-preposition: after it a reflexive keeps its own case (with himself)
+  ComplementPreposition,  // complement-preposition: it opens an object's complement (give that to me)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -64,6 +64,12 @@ CaseMark CaseMarkOf(std::string_view word);
 ClauseMark ClauseMarkOf(std::string_view word);
 PhraseMark PhraseMarkOf(std::string_view word);
 
+// A case mark that stands where a preposition would (to, for, but also, the owner's -இடம்), as
+// opposed to the agent's "by".
+inline bool StandsForAPreposition(CaseMark mark) {
+  return mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also || mark == CaseMark::Owner;
+}
+
 // The word that stands for the mark followed by a blank, to open a clause with it.
 std::string OpeningWith(ClauseMark mark);
 

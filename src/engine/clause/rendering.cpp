@@ -235,7 +235,9 @@ class Renderer {
           int wordClass = BaseClass(i);
           const bool hasNext = i < ub();
           if (at(i).eword == "of" && i < ub() - 1 &&
-              IsOneOf(at(i + 1).eword, {"few", "some", "any", "many", "all", "everybody", "which"}))
+              (context_.Words().Is(at(i + 1).eword, WordClass::Quantifier) ||
+               context_.Words().Is(at(i + 1).eword, WordClass::IndefinitePerson) ||
+               at(i + 1).eword == "which"))
             wordClass = Evid::Place;
           // "as" after a verb form or before an adjective compares (ஐப் போலவே), else it says
           // the role (ஆக): the living class's ending of the lexicon.
@@ -387,7 +389,7 @@ class Renderer {
     if (a.tense == RowTense::NumberWord || (IsPossessive(context_.Words(), a.eword) && !pronounCase)) return;
     // An indefinite pronoun ends in the doubt clitic ஓ, after which nothing doubles (யாரையோ
     // பார்த்தேன், எதையோ கொடுத்தான்).
-    if (IsOneOf(a.eword, {"someone", "somebody", "something"})) return;
+    if (context_.Words().Is(a.eword, WordClass::SomeIndefinite)) return;
     // A word ending in u after a nasal cluster (இன்று, வந்து) doubles no stop: இன்று போனான்.
     std::string own = a.tword;
     if (IsMenKutri(own)) return;

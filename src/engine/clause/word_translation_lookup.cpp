@@ -198,7 +198,7 @@ void WordTranslator::ChooseSense(WordCall& call) {
   const std::string& s1 = call.s1;
 
   if (!call.HasNext()) {
-    if (IsOneOf(s1, {"few", "some", "any", "many", "everybody"}) &&
+    if ((context_.Words().Is(s1, WordClass::Quantifier) || s1 == "everybody") &&
         context_.Clause.SubjectClass > SubjectClass::Unknown && context_.Word.PluralGender != 1)
       SenseQuery(call, 1);
     return;

@@ -23,17 +23,12 @@ constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
 constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
-bool IsReflexivePreposition(const std::string& word) {
-  const CaseMark mark = CaseMarkOf(word);
-  return IsOneOf(word, {"with", "of", "to", "till", "in", "since", "after", "among", "than", "for", "at",
-                        "below", "beneath", "beyond", "within", "against", "about", "as"}) ||
-         mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also || mark == CaseMark::Owner;
-}
-
-// The extra sense number a reflexive pronoun takes from the word after it.
-int ReflexiveOffset(const std::string& next) {
-  if (IsReflexivePreposition(next)) return 5;
-  return CaseMarkOf(next) == CaseMark::Agent ? 2 : 0;
+// The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the
+// mark of an implied one) gives one sense, the agent's "by" another.
+int ReflexiveOffset(const Lexicon& lexicon, const std::string& next) {
+  const CaseMark mark = CaseMarkOf(next);
+  if (lexicon.Is(next, WordClass::ReflexivePreposition) || StandsForAPreposition(mark)) return 5;
+  return mark == CaseMark::Agent ? 2 : 0;
 }
 
 // A possessive pronoun that ends the subject stands for the thing owned (mine is red): a thing,
@@ -143,13 +138,13 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       sense = options.OYou;
       if (call.part != Constituent::Subject || PronounStemInQuestionedSubject(call)) {
         *sense += 2;
-        if (s1 == "yourself") *sense += ReflexiveOffset(call.Sufstr);
+        if (s1 == "yourself") *sense += ReflexiveOffset(context_.Words(), call.Sufstr);
       }
       break;
     case Nid::Masculine:
       sense = options.OHe + clause.AntecedentState;
       clause.AntecedentState = 0;
-      if (s1 == "himself") *sense += ReflexiveOffset(call.Sufstr);
+      if (s1 == "himself") *sense += ReflexiveOffset(context_.Words(), call.Sufstr);
       break;
     case Nid::Feminine:
       if (clause.AntecedentState > 0) {
@@ -160,7 +155,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
         if (call.HasNext() && (!IsNounLike(next) || next.evid == Evid::Unclassified))
           call.NoPossessiveEnding = true;
       }
-      if (s1 == "herself") *sense += ReflexiveOffset(call.Sufstr);
+      if (s1 == "herself") *sense += ReflexiveOffset(context_.Words(), call.Sufstr);
       break;
     case Nid::Plural: {
       const int first = clause.FirstNounClass;
@@ -198,7 +193,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       }
       clause.AntecedentState = 0;
       call.NoPossessiveEnding = true;
-      if (s1 == "itself") *sense += ReflexiveOffset(call.Sufstr);
+      if (s1 == "itself") *sense += ReflexiveOffset(context_.Words(), call.Sufstr);
       break;
     case Nid::FollowsPronoun:
       sense = word.LastPronounSense;
@@ -221,7 +216,8 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   const bool standsAlone =
       call.HasNext() ? next.vid >= Vid::Copula : OwnedThingSubject(context_.Words(), call);
   if (standsAlone && !call.NoPossessiveEnding &&
-      IsOneOf(s1, {"mine", "ours", "yours", "his", "her", "its", "theirs"}) &&
+      (context_.Words().Is(s1, WordClass::PossessivePronoun) ||
+       context_.Words().Is(s1, WordClass::Possessive)) &&
       LastLetters(call.WorkingRow.tword, 1) != kTu.view())
     call.WorkingRow.tword += kTu.str();
 }

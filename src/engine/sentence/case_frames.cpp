@@ -325,12 +325,19 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
   return false;
 }
 
+// A word that counts more than one: a plural quantifier (many, several) or "how many".
+bool CountsMany(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
+  return (quantifier && quantifier->number == "plural") || PhraseMarkOf(word) == PhraseMark::HowMany;
+}
+
 }  // namespace
 
 // The thing is plural when its last word before any preposition that starts a phrase of its own
 // is a plural found through its singular's altword, or follows a number above one (four cows) or
 // "many" (many people, how many days); it names people when that word does (two brothers).
-ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing) {
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
+                          const std::vector<std::string>& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
   int head = -1;
   bool counted = false;
@@ -338,7 +345,7 @@ ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::strin
     const int r = call.RowOf(word);
     if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
-        IsOneOf(word, {"many", "several"}) || PhraseMarkOf(word) == PhraseMark::HowMany)
+        CountsMany(lexicon, word))
       counted = true;
     head = r;
   }
@@ -428,11 +435,11 @@ bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
 // (which book, howmuch money).
-bool AsksForAThing(const std::string& whPhrase) {
+bool AsksForAThing(const Lexicon& lexicon, const std::string& whPhrase) {
   const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
   if (words.empty()) return false;
   const PhraseMark mark = PhraseMarkOf(words.front());
-  return IsOneOf(words.front(), {"what", "which"}) || mark == PhraseMark::HowMuch ||
+  return lexicon.Is(words.front(), WordClass::ThingQuestion) || mark == PhraseMark::HowMuch ||
          mark == PhraseMark::HowMany;
 }
 
@@ -463,7 +470,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   if (whQuestion && !parts.Subject.empty())
     if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
       return age;
-  const bool thingAsked = whQuestion && AsksForAThing(whPhrase);
+  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
   if (parts.Subject.empty() || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
@@ -561,7 +568,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
   // and "does not cost" keep the verb.
   if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
-  clause.thingNumber = NumberOfThing(call, clause.thing);
+  clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
   return clause;
 }
 

@@ -73,7 +73,8 @@ struct FramedClause {
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
 // number above one or "many", or its last word before a phrase of its own is a plural.
-ThingNumber NumberOfThing(const SentenceCall& call, const std::vector<std::string>& thing);
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
+                          const std::vector<std::string>& thing);
 
 // The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
 // or shall and "not" before it (need, does not like, will need, did you know), and its object; a

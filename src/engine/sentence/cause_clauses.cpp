@@ -12,9 +12,8 @@ namespace {
 
 // A word that joins clauses: with one of these besides the cause, the sentence is compound
 // already and the cut would not know which clause the cause belongs to.
-bool JoinsClauses(const std::string& word) {
-  return IsOneOf(word, {"and", "but", "or", "so", "because", "since", "if", "unless", "when", "while", "that",
-                        "though", "although", "until", "till", "before", "after", "which", "who"}) ||
+bool JoinsClauses(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Conjunction) || lexicon.Is(word, WordClass::Relative) ||
          ClauseMarkOf(word) == ClauseMark::When;
 }
 
@@ -29,9 +28,9 @@ size_t OnlyPosition(const std::vector<std::string>& words, const std::string& wo
   return found;
 }
 
-bool OtherJoins(const std::vector<std::string>& words, size_t keepA, size_t keepB) {
+bool OtherJoins(const Lexicon& lexicon, const std::vector<std::string>& words, size_t keepA, size_t keepB) {
   for (size_t k = 0; k < words.size(); ++k)
-    if (k != keepA && k != keepB && JoinsClauses(words[k])) return true;
+    if (k != keepA && k != keepB && JoinsClauses(lexicon, words[k])) return true;
   return false;
 }
 
@@ -53,7 +52,7 @@ bool IsConcessionWord(const std::string& word) {
 
 }  // namespace
 
-void FrontConcessionClause(std::string& sentence) {
+void FrontConcessionClause(const Lexicon& lexicon, std::string& sentence) {
   const auto split = SplitEnding(sentence);
   if (!split || split->words.size() < 4) return;
   const std::vector<std::string>& words = split->words;
@@ -63,7 +62,7 @@ void FrontConcessionClause(std::string& sentence) {
   if (IsConcessionWord(words[opener])) {
     // "although Y and X": the comma after the concession has become "and".
     const size_t link = OnlyPosition(words, "and");
-    if (link < opener + 3 || link + 2 > words.size() || OtherJoins(words, opener, link)) return;
+    if (link < opener + 3 || link + 2 > words.size() || OtherJoins(lexicon, words, opener, link)) return;
     sentence =
         OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, opener + 1, words.size()) + split->ending;
     return;
@@ -75,12 +74,12 @@ void FrontConcessionClause(std::string& sentence) {
     at = k;
   }
   const size_t mainEnd = at > 0 && words[at - 1] == "even" ? at - 1 : at;
-  if (mainEnd < 2 || at + 3 > words.size() || OtherJoins(words, at, at)) return;
+  if (mainEnd < 2 || at + 3 > words.size() || OtherJoins(lexicon, words, at, at)) return;
   sentence = OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
              JoinWithBlanks(words, 0, mainEnd) + split->ending;
 }
 
-void FrontCauseClause(std::string& sentence) {
+void FrontCauseClause(const Lexicon& lexicon, std::string& sentence) {
   // The sentence's own ending (a full stop and blanks) stays at the end.
   const auto split = SplitEnding(sentence);
   if (!split || split->words.size() < 4) return;
@@ -90,7 +89,8 @@ void FrontCauseClause(std::string& sentence) {
   if (words.front() == "because") {
     // "because Y and X": the comma after the cause has become "and".
     const size_t link = OnlyPosition(words, "and");
-    if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(words, 0, link)) return;
+    if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(lexicon, words, 0, link))
+      return;
     if (words[link + 1] == "please") return;
     sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, 1, words.size()) + ending;
     return;
@@ -98,7 +98,7 @@ void FrontCauseClause(std::string& sentence) {
   size_t at = 0;
   for (size_t k = 1; k < words.size(); ++k)
     if (words[k] == "because") at = k;
-  if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(words, at, at)) return;
+  if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(lexicon, words, at, at)) return;
   if (words.front() == "please") return;
   sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
              JoinWithBlanks(words, 0, at) + ending;

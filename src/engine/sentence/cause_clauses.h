@@ -5,6 +5,8 @@
 // sends its verb to that form; the clause after it joins as an "and" clause does.
 #include <string>
 
+#include "dictionary/lexicon.h"
+
 namespace orunel {
 
 // "X because Y" and an opening "because Y and X" (the comma already "and") become
@@ -12,13 +14,13 @@ namespace orunel {
 // clause opened by "please" (which must open its sentence), and a "because" with no clause on
 // both sides are left as they are. sentence is lower-case English after
 // the comma rewrite.
-void FrontCauseClause(std::string& sentence);
+void FrontCauseClause(const Lexicon& lexicon, std::string& sentence);
 
 // Concessions ("although it was late, they kept working") stand first in the same way, with the
 // verb in the condition form and உம் (தாமதமாக இருந்தாலும்): "X although Y", "X even though Y"
 // and an opening "although Y and X" become "othough Y and X" ("though" as "although"). A
 // sentence with a further connector, or a "though" with no clause on both sides ("it was cold
 // and though"), is left as it is.
-void FrontConcessionClause(std::string& sentence);
+void FrontConcessionClause(const Lexicon& lexicon, std::string& sentence);
 
 }  // namespace orunel

@@ -68,8 +68,9 @@ bool Unreadable(const std::string& cell) {
 
 class ConnectorScan {
  public:
-  ConnectorScan(const WordAttributeTable& attrs, int rowCount)
-      : attrs_(attrs),
+  ConnectorScan(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount)
+      : lexicon_(lexicon),
+        attrs_(attrs),
         rows_(rowCount),
         // Two spare slots: the removal pass reads the slot after the last connector, which reads
         // as empty (position 0, no word, not a result "that").
@@ -101,15 +102,16 @@ class ConnectorScan {
   // subject follows it; the coordinator before it joins clauses, not two adverbs.
   bool AdverbBeforeSubjectAt(int r) const {
     if (r + 1 >= rows_ || Bad(r, kAttrOid) || N(r, kAttrOid) != Oid::Adverb) return false;
-    return IsOneOf(W(r + 1), {"i", "you", "he", "she", "it", "we", "they", "the", "my", "your", "his", "her",
-                              "our", "their"});
+    const std::string& next = W(r + 1);
+    return lexicon_.Is(next, WordClass::SubjectPronoun) || lexicon_.Is(next, WordClass::Article) ||
+           lexicon_.Is(next, WordClass::Possessive);
   }
   // A preposition of an object's complement stands at r: "that" before it is the pronoun ("give
   // that to me", "put that on the table"), not the word that opens a clause. A time or place
   // preposition may open the clause itself ("i know that at five he came").
   bool ComplementPrepositionAt(int r) const {
     return !Bad(r, kAttrPid) && N(r, kAttrPid) > Pid::None &&
-           IsOneOf(W(r), {"to", "for", "on", "from", "with", "into", "onto"});
+           lexicon_.Is(W(r), WordClass::ComplementPreposition);
   }
   // A row that holds no codes counts as a verb row.
   bool VerbRow(int r) const {
@@ -121,6 +123,7 @@ class ConnectorScan {
   void RemoveConnectorsWithoutVerbs();
   ConnectorSplit FinalTest();
 
+  const Lexicon& lexicon_;
   const WordAttributeTable& attrs_;
   const int rows_;
   int count_ = 0;
@@ -136,7 +139,7 @@ void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
     if (IsConnector(word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
-      const bool coordinator = IsOneOf(word, {"and", "but", "or", "so"});
+      const bool coordinator = lexicon_.Is(word, WordClass::Coordinator);
       if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
       } else {
@@ -207,8 +210,8 @@ bool IsQuestionWordConnector(const std::string& word) {
   return InList(kQuestionWordConnectors, word) || IsQuestionPhrase(word);
 }
 
-ConnectorSplit FindConnector(const WordAttributeTable& attrs, int rowCount) {
-  return ConnectorScan(attrs, rowCount).Run();
+ConnectorSplit FindConnector(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount) {
+  return ConnectorScan(lexicon, attrs, rowCount).Run();
 }
 
 }  // namespace orunel

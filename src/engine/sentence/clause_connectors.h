@@ -5,6 +5,7 @@
 // are dropped; the first connector left splits the sentence.
 #include <string>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -22,7 +23,7 @@ struct ConnectorSplit {
 };
 
 // Reads rows 0 to rowCount - 1 of the attribute table.
-ConnectorSplit FindConnector(const WordAttributeTable& attrs, int rowCount);
+ConnectorSplit FindConnector(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount);
 
 // The 18 question-word connectors ("when", "how", "what", ...).
 bool IsQuestionWordConnector(const std::string& word);

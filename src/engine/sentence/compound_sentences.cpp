@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/clause/marks.h"
@@ -88,6 +89,31 @@ struct JoinRule {
   std::string link;         // TAM text, or " " for a plain blank
 };
 
+// A connector that always joins the same way: which half stands first, and the Tamil between them.
+struct LinkedJoin {
+  std::string_view word;
+  bool rightFirst;
+  std::string (*link)();
+};
+constexpr LinkedJoin kLinkedJoins[] = {
+    {"until", true, link_words::AthuVarai},   {"till", true, link_words::AthuVarai},
+    {"after", true, link_words::Pin},         {"before", true, link_words::AtharkuMun},
+    {"but", false, link_words::Aanaal},       {"so", false, link_words::Enave},
+    {"hence", false, link_words::Enave},      {"because", false, link_words::Eenenraal},
+    {"since", false, link_words::Eenenraal},  {"therefore", true, link_words::Eenenraal},
+    {"or", false, link_words::Allathu},       {"then", false, link_words::Pinnar},
+    {"else", false, link_words::Illaiyenil},  {"otherwise", false, link_words::Illaiyenil},
+};
+
+// A condition: the right half, opened by the word the clause analysis reads as its condition,
+// stands first. "provided" is read as "if".
+struct ConditionJoin {
+  std::string_view word;
+  const char* prefix;
+};
+constexpr ConditionJoin kConditionJoins[] = {
+    {"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
+
 JoinRule RuleFor(const ConnectorSplit& split) {
   using namespace link_words;
   const std::string& w = split.Word;
@@ -96,22 +122,13 @@ JoinRule RuleFor(const ConnectorSplit& split) {
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Enave()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
   if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
-  if (IsOneOf(w, {"until", "till"})) return {true, "", AthuVarai()};
-  if (w == "after") return {true, "", Pin()};
-  if (w == "before") return {true, "", AtharkuMun()};
-  if (w == "but") return {false, "", Aanaal()};
-  if (IsOneOf(w, {"so", "hence"})) return {false, "", Enave()};
-  if (IsOneOf(w, {"because", "since"})) return {false, "", Eenenraal()};
-  if (w == "therefore") return {true, "", Eenenraal()};
+  for (const LinkedJoin& join : kLinkedJoins)
+    if (w == join.word) return {join.rightFirst, "", join.link()};
+  for (const ConditionJoin& join : kConditionJoins)
+    if (w == join.word) return {true, join.prefix, " "};
   if (mark == ClauseMark::SoThat) return {false, "", Aakaiyaal()};
-  if (w == "or") return {false, "", Allathu()};
-  // "provided" is read as "if".
-  if (IsOneOf(w, {"if", "provided"})) return {true, "if ", " "};
-  if (mark == ClauseMark::EvenIf) return {true, OpeningWith(ClauseMark::EvenIf), " "};
-  if (w == "unless") return {true, "unless ", " "};
-  if (w == "then") return {false, "", Pinnar()};
   if (mark == ClauseMark::ThenOnly) return {false, "", Athanpinpe()};
-  if (IsOneOf(w, {"else", "otherwise"})) return {false, "", Illaiyenil()};
+  if (mark == ClauseMark::EvenIf) return {true, OpeningWith(ClauseMark::EvenIf), " "};
   return {false, "", " "};  // "and"
 }
 
@@ -162,9 +179,9 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
   return halves;
 }
 
-std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
-                              AntecedentMemory memory, const ReorderedWordCells& reordered,
-                              HalfTranslator& translator) {
+std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
+                              const ConnectorSplit& split, AntecedentMemory memory,
+                              const ReorderedWordCells& reordered, HalfTranslator& translator) {
   const ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
   auto translate = [&translator](const std::string& text, int subClause, const std::string& connector = "",
@@ -177,7 +194,7 @@ std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, con
     const std::string x = translate(halves.Left, 0);
     std::string antecedent;
     if (memory.SubjectAntecedent) {
-      if (IsOneOf(memory.SubjectText, {"this", "that", "these", "those"}))
+      if (lexicon.Is(memory.SubjectText, WordClass::Demonstrative))
         memory.SubjectText += " " + reordered[kAttrWord];
       antecedent = memory.SubjectText;
     } else {

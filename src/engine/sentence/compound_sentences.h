@@ -49,9 +49,9 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 // Translates both halves through halves and joins them. reordered holds the cells of the word that
 // clause analysis recorded last, read after the left half is translated (its word is the
 // antecedent of "which"/"who" when the subject is not).
-std::string TranslateCompound(const WordAttributeTable& attrs, int rowCount, const ConnectorSplit& split,
-                              AntecedentMemory memory, const ReorderedWordCells& reordered,
-                              HalfTranslator& halves);
+std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
+                              const ConnectorSplit& split, AntecedentMemory memory,
+                              const ReorderedWordCells& reordered, HalfTranslator& halves);
 
 // Translates both clauses of joined predicates through halves and joins them as a compound of
 // their connector; the second clause leaves out the subject words it shares with the first.

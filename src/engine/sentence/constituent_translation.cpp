@@ -128,7 +128,8 @@ std::string ConstituentTranslator::Analyse(Work& work, Constituent part, Anteced
   const bool loneCopula = c.VerbGroup.size() == 1 && work.call.Vid5Count == 1;
   const std::string& wh = work.whPhraseAtStart;
   if (clause.WhatQuestion && loneCopula &&
-      !IsOneOf(text.subject, {"there", "here", "it", "this", "that", "those", "these"}) && c.Rest.empty()) {
+      !context_.Words().Is(text.subject, WordClass::PlaceDemonstrative) && text.subject != "it" &&
+      !context_.Words().Is(text.subject, WordClass::Demonstrative) && c.Rest.empty()) {
     text.verbGroup += " doing";
   } else if (!clause.ByIsModal && loneCopula && !(AsksHowManyOrMuch(wh) || wh == "how" || wh == "where")) {
     text.verbGroup.clear();  // a lone copula is not translated

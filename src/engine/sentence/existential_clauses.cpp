@@ -137,12 +137,12 @@ bool ExistentialCut::SplitThingAndPlace() {
     if (r >= 0 && call_.WordAttributes.Number(r, kAttrNid) > Nid::None) headSeen = true;
   }
   if (clause_.thing.empty()) return false;
-  clause_.thingNumber = NumberOfThing(call_, clause_.thing);
+  clause_.thingNumber = NumberOfThing(lexicon_, call_, clause_.thing);
   return true;
 }
 
 bool ExistentialCut::EndsTheThing(const std::string& word, bool headSeen) const {
-  if (IsOneOf(word, {"here", "there"})) return true;
+  if (lexicon_.Is(word, WordClass::PlaceDemonstrative)) return true;
   if (!headSeen || word == "of") return false;
   const int r = call_.RowOf(word);
   if (r < 0) return false;
@@ -155,7 +155,7 @@ bool ExistentialCut::EndsTheThing(const std::string& word, bool headSeen) const 
 // waiting, there is nothing to eat, there is a boy who sings), which this cut does not read.
 bool ExistentialCut::OpensAClause(size_t i) const {
   const std::string& word = words_[i];
-  if (IsOneOf(word, {"who", "which", "that", "whose", "where", "when", "and", "or", "but"})) return true;
+  if (lexicon_.Is(word, WordClass::Relative) || lexicon_.Is(word, WordClass::Coordinator)) return true;
   // "to" before a verb is its infinitive; before a place it says where to (a bus to madurai).
   if (word == "to") return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
   return IsVerb(word);

@@ -9,8 +9,8 @@ namespace {
 
 class PredicateScan {
  public:
-  PredicateScan(const WordAttributeTable& attrs, int rowCount)
-      : attrs_(attrs), rows_(rowCount < attrs.Rows() ? rowCount : attrs.Rows()) {}
+  PredicateScan(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount)
+      : lexicon_(lexicon), attrs_(attrs), rows_(rowCount < attrs.Rows() ? rowCount : attrs.Rows()) {}
 
   std::optional<JoinedPredicates> Run() const {
     const int link = LinkRow();
@@ -27,7 +27,7 @@ class PredicateScan {
     joined.Left = Words(0, link);
     joined.Right = subjectAndCopula + " " + Words(link + 1, rows_);
     for (int r = 0; r < copula; ++r)
-      if (!IsOneOf(W(r), {"a", "an", "the"})) ++joined.SubjectWords;
+      if (!lexicon_.Is(W(r), WordClass::Article)) ++joined.SubjectWords;
     return joined;
   }
 
@@ -67,7 +67,7 @@ class PredicateScan {
   // The first "be" of the sentence before the link; -1 when there is none.
   int CopulaRow(int link) const {
     for (int r = 0; r < link; ++r)
-      if (IsCopulaWord(W(r))) return r;
+      if (IsCopulaWord(lexicon_, W(r))) return r;
     return -1;
   }
   std::string Words(int from, int end) const {
@@ -76,14 +76,16 @@ class PredicateScan {
     return text;
   }
 
+  const Lexicon& lexicon_;
   const WordAttributeTable& attrs_;
   const int rows_;
 };
 
 }  // namespace
 
-std::optional<JoinedPredicates> FindJoinedPredicates(const WordAttributeTable& attrs, int rowCount) {
-  return PredicateScan(attrs, rowCount).Run();
+std::optional<JoinedPredicates> FindJoinedPredicates(const Lexicon& lexicon, const WordAttributeTable& attrs,
+                                                     int rowCount) {
+  return PredicateScan(lexicon, attrs, rowCount).Run();
 }
 
 }  // namespace orunel

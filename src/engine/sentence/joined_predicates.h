@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -23,6 +24,7 @@ struct JoinedPredicates {
 // adjective, "but" or "and", perhaps "not", adverbs and an adjective that ends the sentence (each
 // predicate keeps its own "not"); nothing for any other sentence (a noun among the predicates, a
 // question, a further connector, "not ... and" with no "not" after "and", whose scope is unclear).
-std::optional<JoinedPredicates> FindJoinedPredicates(const WordAttributeTable& attrs, int rowCount);
+std::optional<JoinedPredicates> FindJoinedPredicates(const Lexicon& lexicon, const WordAttributeTable& attrs,
+                                                     int rowCount);
 
 }  // namespace orunel

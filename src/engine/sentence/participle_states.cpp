@@ -34,7 +34,10 @@ bool HasStateSense(Dictionary& dictionary, const std::string& participle) {
 class StatePass {
  public:
   StatePass(SentenceCall& call, Dictionary& dictionary)
-      : call_(call), attrs_(call.WordAttributes), dictionary_(dictionary) {}
+      : call_(call),
+        attrs_(call.WordAttributes),
+        dictionary_(dictionary),
+        lexicon_(dictionary.WordLexicon()) {}
 
   bool IsState(int r) const {
     if (!IsParticiple(r)) return false;
@@ -50,10 +53,10 @@ class StatePass {
     return N(r, kAttrVid) == Vid::VerbForm &&
            OneOf(N(r, kAttrTense), {RowTense::Past, RowTense::PastParticiple, RowTense::SettledByContext});
   }
-  bool AfterCopula(int r) const { return r > 0 && IsCopulaWord(W(r - 1)); }
+  bool AfterCopula(int r) const { return r > 0 && IsCopulaWord(lexicon_, W(r - 1)); }
   // The participle of a question that "be" opens, after its subject: is the door closed?
   bool EndOfCopulaQuestion(int r) const {
-    if (r < 2 || !IsCopulaWord(W(0)) || W(1) == "not") return false;
+    if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || W(1) == "not") return false;
     for (int k = 1; k < r; ++k)
       if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
     for (int k = r + 1; k < call_.WordRowCount; ++k)
@@ -64,6 +67,7 @@ class StatePass {
   SentenceCall& call_;
   const WordAttributeTable& attrs_;
   Dictionary& dictionary_;
+  const Lexicon& lexicon_;
 };
 
 }  // namespace

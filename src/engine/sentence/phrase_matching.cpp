@@ -18,11 +18,11 @@ constexpr const char* kAbilityId = "BY is";
 constexpr const char* kNegatedAbilityId = "BY is not";
 // "could not": the inability of the past (அவளால் நடக்க முடியவில்லை).
 constexpr const char* kPastNegatedAbilityId = "BY was not";
-bool IsPrepositionBeforeReflexive(const std::string& word) {
+// The lexicon's prepositions before a reflexive, "by" and the marks of a case the rules imply.
+bool IsPrepositionBeforeReflexive(const Lexicon& lexicon, const std::string& word) {
   const CaseMark mark = CaseMarkOf(word);
-  return IsOneOf(word, {"with", "of", "to", "by", "till", "in", "since", "after", "among", "than", "for",
-                        "at", "below", "beneath", "beyond", "within", "against", "about", "as"}) ||
-         mark == CaseMark::Agent || mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also;
+  return lexicon.Is(word, WordClass::ReflexivePreposition) || word == "by" || mark == CaseMark::Agent ||
+         StandsForAPreposition(mark);
 }
 
 bool HasNonBlank(const std::string& text) {
@@ -69,7 +69,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
 
   // A reflexive after a preposition stays as it is.
   if (p > 0 && context_.Words().Is(longest, WordClass::Reflexive) &&
-      IsPrepositionBeforeReflexive(word(p - 1)))
+      IsPrepositionBeforeReflexive(context_.Words(), word(p - 1)))
     longest.clear();
   if (TrimmedBlanks(longest).empty()) return 1;
   if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;

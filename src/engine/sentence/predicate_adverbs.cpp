@@ -29,14 +29,15 @@ bool IsPlainAdverb(const WordAttributeTable& attrs, int r) {
 
 }  // namespace
 
-void PutAdverbBeforePredicate(SentenceCall& call, std::vector<std::string>& sentenceWords) {
+void PutAdverbBeforePredicate(const Lexicon& lexicon, SentenceCall& call,
+                              std::vector<std::string>& sentenceWords) {
   WordAttributeTable& attrs = call.WordAttributes;
   const int adverb = call.WordRowCount - 1;
   const int predicate = adverb - 1;
   if (predicate < 2 || adverb >= static_cast<int>(sentenceWords.size())) return;
   const std::string& before = attrs.Text(predicate - 1, kAttrWord);
-  const bool afterCopula =
-      IsCopulaWord(before) || (before == "not" && IsCopulaWord(attrs.Text(predicate - 2, kAttrWord)));
+  const bool afterCopula = IsCopulaWord(lexicon, before) ||
+                           (before == "not" && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord)));
   if (!afterCopula || !IsPredicate(attrs, predicate) || !IsPlainAdverb(attrs, adverb)) return;
   std::string& predicateWord = sentenceWords[static_cast<size_t>(predicate)];
   std::string& adverbWord = sentenceWords[static_cast<size_t>(adverb)];

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
 
 // Works on call.WordAttributes rows 0 to WordRowCount - 1 and sentenceWords alike.
-void PutAdverbBeforePredicate(SentenceCall& call, std::vector<std::string>& sentenceWords);
+void PutAdverbBeforePredicate(const Lexicon& lexicon, SentenceCall& call,
+                              std::vector<std::string>& sentenceWords);
 
 }  // namespace orunel

@@ -37,10 +37,6 @@ const Reflexive* FindReflexive(const std::string& word) {
   return nullptr;
 }
 
-bool IsSubjectPronoun(const std::string& word) {
-  return IsOneOf(word, {"i", "we", "you", "he", "she", "it", "they"});
-}
-
 bool IsVerbWord(const SentenceCall& call, const std::string& word) {
   const int r = call.RowOf(word);
   return r >= 0 && call.WordAttributes.Number(r, kAttrVid) > Vid::None &&
@@ -54,11 +50,13 @@ bool IsPreposition(const SentenceCall& call, const std::string& word) {
 
 // The reflexive belongs to the subject words: the same pronoun, or a noun subject of its class
 // (a plural noun subject for themselves: the boys, the children).
-bool BelongsToSubject(const SentenceCall& call, const Reflexive& reflexive,
+bool BelongsToSubject(const Lexicon& lexicon, const SentenceCall& call, const Reflexive& reflexive,
                       const std::vector<std::string>& subject) {
   if (subject.empty()) return false;
-  if (subject.size() == 1 && IsSubjectPronoun(subject.front())) return subject.front() == reflexive.pronoun;
-  if (reflexive.nounNid == 0 || IsOneOf(subject.front(), {"i", "we", "you"})) return false;
+  const WordClassEntry* pronoun = lexicon.Entry(subject.front(), WordClass::SubjectPronoun);
+  if (subject.size() == 1 && pronoun) return subject.front() == reflexive.pronoun;
+  // A first or second person never stands for a noun's reflexive.
+  if (reflexive.nounNid == 0 || (pronoun && pronoun->person < 3)) return false;
   const int head = call.RowOf(subject.back());
   if (head < 0) return false;
   const int nid = call.WordAttributes.Number(head, kAttrNid);
@@ -82,7 +80,8 @@ void TakeOut(PhraseWords& phrase, size_t index) {
 
 }  // namespace
 
-void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, ClauseContext& clause) {
+void MarkReflexivePronouns(const Lexicon& lexicon, const SentenceCall& call, Constituents& parts,
+                           ClauseContext& clause) {
   clause.EmphaticSubject = false;
   clause.ReflexiveObject = false;
   std::vector<std::string> subject = WordsWithText(parts.Subject);
@@ -91,7 +90,7 @@ void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, Clause
   if (subject.size() >= 2) {
     const Reflexive* reflexive = FindReflexive(subject.back());
     std::vector<std::string> own(subject.begin(), subject.end() - 1);
-    if (reflexive && BelongsToSubject(call, *reflexive, own)) {
+    if (reflexive && BelongsToSubject(lexicon, call, *reflexive, own)) {
       TakeOut(parts.Subject, own.size());
       clause.EmphaticSubject = true;
       return;
@@ -101,7 +100,7 @@ void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, Clause
   const std::vector<std::string> verbGroup = WordsWithText(parts.VerbGroup);
   for (size_t i = 1; i < verbGroup.size(); ++i) {
     const Reflexive* reflexive = FindReflexive(verbGroup[i]);
-    if (!reflexive || !BelongsToSubject(call, *reflexive, subject)) continue;
+    if (!reflexive || !BelongsToSubject(lexicon, call, *reflexive, subject)) continue;
     const std::string& before = verbGroup[i - 1];
     if (IsVerbWord(call, before)) {
       clause.ReflexiveObject = true;  // hurt himself

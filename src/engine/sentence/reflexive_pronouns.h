@@ -12,6 +12,7 @@ namespace orunel {
 
 // Takes a stressing reflexive out of the subject or the verb group and says so in the context's
 // EmphaticSubject; marks a reflexive object in ReflexiveObject. Sets both afresh for the clause.
-void MarkReflexivePronouns(const SentenceCall& call, Constituents& parts, ClauseContext& clause);
+void MarkReflexivePronouns(const Lexicon& lexicon, const SentenceCall& call, Constituents& parts,
+                           ClauseContext& clause);
 
 }  // namespace orunel

@@ -250,16 +250,16 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
   return result;
 }
 
-void ApplyRewriteLadder(std::string& sentence) {
+void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence) {
   for (const Rewrite& rule : kInterjections) Apply(sentence, rule);
   if (HasByAfterBlank(sentence)) Apply(sentence, ByRule());
   ApplyContractions(sentence);
   Apply(sentence, kComma);
   CollapseDoubledAnd(sentence);
-  FrontTimeClause(sentence);
+  FrontTimeClause(lexicon, sentence);
   MarkOpeningWhen(sentence);
-  FrontCauseClause(sentence);
-  FrontConcessionClause(sentence);
+  FrontCauseClause(lexicon, sentence);
+  FrontConcessionClause(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
+
 namespace orunel {
 
 // Replaces every occurrence of find, left to right and without overlap; ASCII letters compare
@@ -17,7 +19,7 @@ size_t FindNoCase(const std::string& text, const std::string& find, size_t start
 // the token "owell.", ...), "by" as the token "oby", the contractions, and every remaining comma as
 // " and ". Each rewrite applies to whole words only (a contraction's "n't" and a possessive "'s"
 // to the end of a word), so "baby", "parent" and "1,000" keep their letters.
-void ApplyRewriteLadder(std::string& sentence);
+void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence);
 
 // The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
 // Rewrites Text in place and returns it.

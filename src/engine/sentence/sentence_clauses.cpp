@@ -58,11 +58,11 @@ void SettleVerbs(const ClausePhaseEnv& env, SentenceCall& call, const std::strin
                                  ? Sentence
                                  : ClausePaneText{}.Shown(Sentence, context.Buffers);
   ResolveVerbNounAmbiguity(
-      call, words,
+      context.Words(), call, words,
       {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
       env.newWords);
   if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
-  PutAdverbBeforePredicate(call, words);
+  PutAdverbBeforePredicate(context.Words(), call, words);
 }
 
 // Two clauses, each translated as a sentence of its own, which starts from the question as the
@@ -74,8 +74,8 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
   std::string tamil = joined ? TranslateJoinedPredicates(*joined, env.halves)
-                             : TranslateCompound(call.WordAttributes, call.WordRowCount, split, env.memory,
-                                                 env.context.ReorderedWords, env.halves);
+                             : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,
+                                                 split, env.memory, env.context.ReorderedWords, env.halves);
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   return tamil;
 }
@@ -99,7 +99,7 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   const bool whQuestion = mood.Question.LeadingWhCount > 0 || !mood.Question.WhPhrase.empty();
   SimpleClauseCut cut = CutConstituents(call, words, mood, context);
   if (env.givenCut) TakeGivenCut(*env.givenCut, cut.parts);
-  MarkReflexivePronouns(call, cut.parts, context.Clause);
+  MarkReflexivePronouns(context.Words(), call, cut.parts, context.Clause);
   if (const auto existential = ExistentialOf(env, call, whQuestion)) {
     SettleQuestion(ExistentialQuestion(cut.question, *existential), mood, context.Clause);
     return env.constituents.Translate(call, ExistentialParts(*existential), mood, env.memory, existential);
@@ -131,9 +131,10 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   ChoosePrepositionSenses(context.Words(), call, words);
   // A cut given by the caller is one simple clause.
   if (env.givenCut) return TranslateSimpleClause(env, call, mood, wholeSentence);
-  const ConnectorSplit split = FindConnector(call.WordAttributes, call.WordRowCount);
-  const auto joined =
-      split.Compound ? std::nullopt : FindJoinedPredicates(call.WordAttributes, call.WordRowCount);
+  const ConnectorSplit split = FindConnector(context.Words(), call.WordAttributes, call.WordRowCount);
+  const auto joined = split.Compound
+                          ? std::nullopt
+                          : FindJoinedPredicates(context.Words(), call.WordAttributes, call.WordRowCount);
   if (split.Compound || joined) return TranslateTwoClauses(env, call, mood, split, joined);
   return TranslateSimpleClause(env, call, mood, wholeSentence);
 }

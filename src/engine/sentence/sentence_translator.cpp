@@ -58,7 +58,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
 
   EntryResets();
   HoldPassages(Sentence);
-  ApplyRewriteLadder(Sentence);
+  ApplyRewriteLadder(context_.Words(), Sentence);
   context_.OnSentenceWordsStart(SubClause);
   if (!SplitIntoWords(call, Sentence)) {
     // No words: the subject of this empty clause stands as the antecedent as at a clause's end.

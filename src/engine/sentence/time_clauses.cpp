@@ -9,25 +9,16 @@
 namespace orunel {
 namespace {
 
-bool IsAuxiliary(const std::string& word) {
-  return IsOneOf(word, {"do",    "does",   "did", "is",    "am",  "are",   "was",  "were", "will", "would",
-                        "shall", "should", "can", "could", "may", "might", "must", "have", "has",  "had"});
-}
-
 // A word that makes the sentence a question or opens an indirect question with "when" ("tell me
 // when", "i know when", "find out when"), or joins clauses already.
-bool KeepsSentence(const std::string& word) {
-  return IsOneOf(word, {"what",     "where",  "who",    "whom",       "whose", "why",     "how",    "which",
-                        "when",     "while",  "and",    "but",        "or",    "because", "if",     "so",
-                        "that",     "know",   "knew",   "ask",        "asked", "tell",    "told",   "wonder",
-                        "remember", "forget", "forgot", "understand", "say",   "said",    "decide", "decided",
-                        "explain",  "learn",  "guess",  "sure",       "idea",  "until",   "before", "after",
-                        "since",    "unless", "though", "although",   "find",  "found"});
+bool KeepsSentence(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::QuestionWord) || lexicon.Is(word, WordClass::Conjunction) ||
+         lexicon.Is(word, WordClass::IndirectQuestion);
 }
 
 }  // namespace
 
-void FrontTimeClause(std::string& sentence) {
+void FrontTimeClause(const Lexicon& lexicon, std::string& sentence) {
   // The sentence's own ending (a full stop and blanks) stays at the end.
   const size_t end = sentence.find_last_not_of(" .");
   if (end == std::string::npos) return;
@@ -46,9 +37,11 @@ void FrontTimeClause(std::string& sentence) {
     if (at != 0) return;  // two time words: left as it is
     at = k;
   }
-  if (at < 2 || IsAuxiliary(words.front()) || IsAuxiliary(words[at + 1])) return;
+  if (at < 2 || lexicon.Is(words.front(), WordClass::Auxiliary) ||
+      lexicon.Is(words[at + 1], WordClass::Auxiliary))
+    return;
   for (size_t k = 0; k < words.size(); ++k)
-    if (k != at && KeepsSentence(words[k])) return;
+    if (k != at && KeepsSentence(lexicon, words[k])) return;
   sentence =
       "when " + JoinWithBlanks(words, at + 1, words.size()) + " and " + JoinWithBlanks(words, 0, at) + ending;
 }

@@ -13,16 +13,11 @@
 namespace orunel {
 namespace {
 
-bool IsAuxiliary(const std::string& word) {
-  return IsOneOf(word, {"is", "do", "did", "are", "were", "will", "shall", "should", "would", "can", "could",
-                        "may", "might", "have", "had", "has"});
-}
-
 class VerbNounPass {
  public:
-  VerbNounPass(SentenceCall& call, std::vector<std::string>& words, const VerbNounInputs& in,
-               NewWordHost& host)
-      : call_(call), attrs_(call.WordAttributes), words_(words), in_(in), host_(host) {
+  VerbNounPass(const Lexicon& lexicon, SentenceCall& call, std::vector<std::string>& words,
+               const VerbNounInputs& in, NewWordHost& host)
+      : lexicon_(lexicon), call_(call), attrs_(call.WordAttributes), words_(words), in_(in), host_(host) {
     call_.VerbNounFlags.resize(static_cast<size_t>(std::max(attrs_.Rows(), call_.WordRowCount)), false);
   }
 
@@ -37,6 +32,7 @@ class VerbNounPass {
  private:
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool IsAuxiliary(const std::string& word) const { return lexicon_.Is(word, WordClass::Auxiliary); }
   bool Flagged(int r) const {
     return r >= 0 && r < static_cast<int>(call_.VerbNounFlags.size()) &&
            call_.VerbNounFlags[static_cast<size_t>(r)];
@@ -81,6 +77,7 @@ class VerbNounPass {
   bool CopulaQuestionPredicate(int r) const;
   void HoldAsNoun(int r) { HoldWordAsNoun(call_, words_, in_.HeldWords, r); }
 
+  const Lexicon& lexicon_;
   SentenceCall& call_;
   WordAttributeTable& attrs_;
   std::vector<std::string>& words_;
@@ -110,7 +107,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 0) {
     const int p = r - 1;
     const std::string& before = W(p);
-    articleBefore = IsOneOf(before, {"a", "the", "an", "s"});
+    articleBefore = lexicon_.Is(before, WordClass::Article) || before == "s";
     const bool possessiveBefore =
         N(p, kAttrNid) > Nid::None && (N(p, kAttrTense) == RowTense::NumberWord ||
                                        N(p, kAttrTense) == RowTense::PastParticiple || before == "her");
@@ -120,7 +117,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
         N(p, kAttrVid) > Vid::None && N(p, kAttrVid) != Vid::NegationWord && N(p, kAttrEvid) < 1;
     // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
     if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
-    if (IsOneOf(before, {"is", "was", "were", "be", "are"}) && call_.AbleToSeen) mainVerbBefore = false;
+    if (lexicon_.Is(before, WordClass::Copula) && call_.AbleToSeen) mainVerbBefore = false;
     const int tenseBefore = N(p, kAttrTense);
     subjectBefore =
         (!Flagged(p) && N(p, kAttrNid) > Nid::FirstSingular && tenseBefore != RowTense::PastParticiple &&
@@ -129,7 +126,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     // "this", "these" or "those" after a verb or a preposition points at a noun ("read this book"):
     // it cannot be the clause's subject there.
     const bool demonstrativeBefore =
-        r > 1 && IsOneOf(before, {"this", "these", "those"}) &&
+        r > 1 && lexicon_.Is(before, WordClass::Demonstrative) && before != "that" &&
         ((N(r - 2, kAttrVid) > Vid::None && N(r - 2, kAttrVid) != Vid::NegationWord) ||
          N(r - 2, kAttrPid) > Pid::None);
     if (demonstrativeBefore) subjectBefore = false;
@@ -192,7 +189,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
 // plural noun it left the sentence without a verb.
 bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
   if (r != 2 || !EndsWith(W(r), "s") || !BaseForm(r)) return false;
-  if (!IsOneOf(W(0), {"the", "a", "an", "my", "your", "his", "her", "our", "their"})) return false;
+  if (!lexicon_.Is(W(0), WordClass::Article) && !lexicon_.Is(W(0), WordClass::Possessive)) return false;
   if (IsAuxiliary(W(1)) || N(1, kAttrPid) > Pid::None) return false;
   return !VerbAfter(r);
 }
@@ -202,13 +199,13 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
 // read so here.
 bool VerbNounPass::NegatedCopulaPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  return r > 1 && W(r - 1) == "not" && IsCopulaWord(W(r - 2));
+  return r > 1 && W(r - 1) == "not" && IsCopulaWord(lexicon_, W(r - 2));
 }
 
 // Row r is the last word of a question that "be" opens, after its subject: is the water clean?
 bool VerbNounPass::CopulaQuestionPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  if (r < 2 || !IsCopulaWord(W(0)) || W(1) == "not" || VerbAfter(r)) return false;
+  if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || W(1) == "not" || VerbAfter(r)) return false;
   for (int k = 1; k < r; ++k)
     if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
   return true;
@@ -223,8 +220,7 @@ bool VerbNounPass::AbilityPhrase() const {
 // hurry").
 bool VerbNounPass::VerbAfter(int r) const {
   for (int k = r + 1; k < call_.WordRowCount; ++k) {
-    if (IsOneOf(W(k), {"so", "but", "and", "or", "because", "when", "if", "while", "until", "unless"}))
-      return false;
+    if (lexicon_.Is(W(k), WordClass::Coordinator) || lexicon_.Is(W(k), WordClass::Subordinator)) return false;
     if (N(k, kAttrVid) <= Vid::None) continue;
     if (W(k) == "am" && IsNumericText(W(k - 1))) continue;
     return true;
@@ -255,13 +251,14 @@ void HoldAsAdjective(SentenceCall& call, int r) {
   attrs.Set(r, kAttrOid, "2");
 }
 
-void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, NewWordHost& host) {
-  VerbNounPass(call, sentenceWords, in, host).Run();
+void ResolveVerbNounAmbiguity(const Lexicon& lexicon, SentenceCall& call,
+                              std::vector<std::string>& sentenceWords, const VerbNounInputs& in,
+                              NewWordHost& host) {
+  VerbNounPass(lexicon, call, sentenceWords, in, host).Run();
 }
 
-bool IsCopulaWord(const std::string& word) {
-  return IsOneOf(word, {"is", "am", "are", "was", "were"});
+bool IsCopulaWord(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Copula) && lexicon.Is(word, WordClass::Auxiliary);
 }
 
 }  // namespace orunel

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/new_word_host.h"
 #include "engine/sentence/held_parts.h"
@@ -36,9 +37,10 @@ void HoldWordAsNoun(SentenceCall& call, std::vector<std::string>& sentenceWords,
 void HoldAsAdjective(SentenceCall& call, int r);
 
 // A finite form of "be": is, am, are, was, were.
-bool IsCopulaWord(const std::string& word);
+bool IsCopulaWord(const Lexicon& lexicon, const std::string& word);
 
-void ResolveVerbNounAmbiguity(SentenceCall& call, std::vector<std::string>& sentenceWords,
-                              const VerbNounInputs& in, NewWordHost& host);
+void ResolveVerbNounAmbiguity(const Lexicon& lexicon, SentenceCall& call,
+                              std::vector<std::string>& sentenceWords, const VerbNounInputs& in,
+                              NewWordHost& host);
 
 }  // namespace orunel

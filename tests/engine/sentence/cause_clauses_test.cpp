@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/support/shipped_lexicon.h"
+
 namespace orunel {
 namespace {
 
@@ -29,7 +31,7 @@ TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   };
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
-    FrontCauseClause(sentence);
+    FrontCauseClause(testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, expected) << english;
   }
 }
@@ -52,7 +54,7 @@ TEST(CauseClausesTest, AConcessionGoesFirstAsAnOpeningOthoughClause) {
   };
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
-    FrontConcessionClause(sentence);
+    FrontConcessionClause(testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, expected) << english;
   }
 }

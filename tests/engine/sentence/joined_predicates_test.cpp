@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
 namespace {
 
 std::optional<JoinedPredicates> Find(const std::vector<std::string>& rows) {
   const LookedUp looked = Rows(rows);
-  return FindJoinedPredicates(looked.call.WordAttributes, looked.call.WordRowCount);
+  return FindJoinedPredicates(ShippedDictionaryLexicon(), looked.call.WordAttributes,
+                              looked.call.WordRowCount);
 }
 
 const char* const kThe = "the 0 0 0 0 0 0";
@@ -80,9 +82,10 @@ TEST(JoinedPredicatesTest, AnyOtherSentenceIsOneClause) {
 
 TEST(JoinedPredicatesTest, OnlyTheGivenRowsAreRead) {
   const LookedUp looked = Rows({kHe, kIs, kPoor, kBut, kKind});
-  EXPECT_TRUE(FindJoinedPredicates(looked.call.WordAttributes, 5));
-  EXPECT_FALSE(FindJoinedPredicates(looked.call.WordAttributes, 4));
-  EXPECT_TRUE(FindJoinedPredicates(looked.call.WordAttributes, 50)) << "no row beyond the table is read";
+  EXPECT_TRUE(FindJoinedPredicates(ShippedDictionaryLexicon(), looked.call.WordAttributes, 5));
+  EXPECT_FALSE(FindJoinedPredicates(ShippedDictionaryLexicon(), looked.call.WordAttributes, 4));
+  EXPECT_TRUE(FindJoinedPredicates(ShippedDictionaryLexicon(), looked.call.WordAttributes, 50))
+      << "no row beyond the table is read";
 }
 
 }  // namespace

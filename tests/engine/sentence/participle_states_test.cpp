@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 
@@ -33,13 +34,15 @@ class ParticipleStatesTest : public ::testing::Test, public WordHolder {
     return looked;
   }
 
-  FixtureDictionary fixture_{"participle_states",
-                             {{"word", WordRows().Add(Entry("closed", " ").Vid(1).Tense(2).Id(1)).Tsv()},
-                              {"ambigue", WordRows::Ambigue()
-                                              .Add(Entry("closed", "மூடி").Oid(3).Tense(2).Id(1))
-                                              .Add(Entry("broken", "உடைந்து").Oid(3).Tense(2).Id(1))
-                                              .Add(Entry("left", "இடது").Oid(2).Id(1))
-                                              .Tsv()}}};
+  // The rule reads the forms of "be" from the shipped word classes.
+  FixtureDictionary fixture_{
+      "participle_states",
+      WithShippedLexicon({{"word", WordRows().Add(Entry("closed", " ").Vid(1).Tense(2).Id(1)).Tsv()},
+                          {"ambigue", WordRows::Ambigue()
+                                          .Add(Entry("closed", "மூடி").Oid(3).Tense(2).Id(1))
+                                          .Add(Entry("broken", "உடைந்து").Oid(3).Tense(2).Id(1))
+                                          .Add(Entry("left", "இடது").Oid(2).Id(1))
+                                          .Tsv()}})};
   std::vector<std::string> held_;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
 namespace {
@@ -22,7 +23,7 @@ const char* const kToday = "today 0 0 0 0 3 0";
 
 Words WordsAfter(const std::vector<std::string>& rows) {
   LookedUp looked = Rows(rows);
-  PutAdverbBeforePredicate(looked.call, looked.words);
+  PutAdverbBeforePredicate(ShippedDictionaryLexicon(), looked.call, looked.words);
   for (int r = 0; r < looked.call.WordRowCount; ++r)
     EXPECT_EQ(looked.call.WordAttributes.Text(r, kAttrWord), looked.words[static_cast<size_t>(r)]) << r;
   return looked.words;
@@ -42,7 +43,7 @@ TEST(PredicateAdverbsTest, TheAdverbGoesBeforeAnAdjectiveAfterBe) {
 TEST(PredicateAdverbsTest, TheRowsTheirCodesAndFlagsMoveWithTheirWords) {
   LookedUp looked = Rows({kThe, kShop, kIs, kOpen, kToday});
   looked.call.VerbNounFlags[3] = true;
-  PutAdverbBeforePredicate(looked.call, looked.words);
+  PutAdverbBeforePredicate(ShippedDictionaryLexicon(), looked.call, looked.words);
   EXPECT_EQ(looked.call.WordAttributes.Number(3, kAttrOid), 3);
   EXPECT_EQ(looked.call.WordAttributes.Number(4, kAttrOid), 2);
   EXPECT_FALSE(looked.call.VerbNounFlags[3]);
@@ -73,7 +74,7 @@ TEST(PredicateAdverbsTest, AnyOtherSentenceKeepsItsOrder) {
 TEST(PredicateAdverbsTest, WordsAnEarlierPhaseChangedAreLeftAlone) {
   LookedUp looked = Rows({kThe, kShop, kIs, kOpen, kToday});
   looked.words[4] = "\x01Time00000";
-  PutAdverbBeforePredicate(looked.call, looked.words);
+  PutAdverbBeforePredicate(ShippedDictionaryLexicon(), looked.call, looked.words);
   EXPECT_EQ(looked.words, (Words{"the", "shop", "is", "open", "\x01Time00000"}));
   EXPECT_EQ(looked.call.WordAttributes.Text(3, kAttrWord), "open");
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 
 namespace orunel::testing {
@@ -31,7 +32,7 @@ Marked Mark(const std::vector<std::string>& rows, const std::string& subject, co
   // Left over from the clause before: the rule sets both afresh.
   clause.EmphaticSubject = true;
   clause.ReflexiveObject = true;
-  MarkReflexivePronouns(looked.call, parts, clause);
+  MarkReflexivePronouns(ShippedDictionaryLexicon(), looked.call, parts, clause);
   return {PhraseText(parts.Subject), PhraseText(parts.VerbGroup), clause.EmphaticSubject,
           clause.ReflexiveObject};
 }

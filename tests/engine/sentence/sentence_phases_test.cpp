@@ -33,7 +33,8 @@ struct VerbNounRun : WordHolder {
   }
   void Run(int OGAmb, Mood mood = Mood::Statement) {
     const std::string sentence = "the sentence";
-    ResolveVerbNounAmbiguity(rows.call, rows.words, {sentence, OGAmb, mood, *this}, host);
+    ResolveVerbNounAmbiguity(ShippedDictionaryLexicon(), rows.call, rows.words,
+                             {sentence, OGAmb, mood, *this}, host);
   }
   const WordAttributeTable& attrs() const { return rows.call.WordAttributes; }
   bool flagged(int r) const { return rows.call.VerbNounFlags[static_cast<size_t>(r)]; }
@@ -158,7 +159,8 @@ TEST(ImpliedPrepositionTest, ListedVerbsAndDoubleObjects) {
 
 ConnectorSplit Split(const std::vector<std::string>& wordRows) {
   LookedUp rows = Rows(wordRows);
-  return FindConnector(rows.call.WordAttributes, static_cast<int>(wordRows.size()));
+  return FindConnector(ShippedDictionaryLexicon(), rows.call.WordAttributes,
+                       static_cast<int>(wordRows.size()));
 }
 
 TEST(ClauseConnectorTest, SimpleAndCompoundSentences) {
@@ -251,8 +253,8 @@ struct CompoundRun : HalfTranslator {
     split.VerbAfterConnector = verbAfter;
     ReorderedWordCells reordered{};
     reordered[kAttrWord] = "boy";
-    return TranslateCompound(rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent}, reordered,
-                             *this);
+    return TranslateCompound(ShippedDictionaryLexicon(), rows.call.WordAttributes, 5, split,
+                             {subjectText, subjectAntecedent}, reordered, *this);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel {
 namespace {
@@ -45,7 +46,7 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
-    ApplyRewriteLadder(sentence);
+    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, c.rewritten) << c.sentence;
   }
 }
@@ -73,7 +74,7 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
-    ApplyRewriteLadder(sentence);
+    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, c.rewritten) << c.sentence;
   }
 }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/support/shipped_lexicon.h"
+
 namespace orunel {
 namespace {
 
@@ -26,7 +28,7 @@ TEST(TimeClausesTest, AStatementsTimeClauseGoesFirst) {
   };
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
-    FrontTimeClause(sentence);
+    FrontTimeClause(testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, expected) << english;
   }
 }

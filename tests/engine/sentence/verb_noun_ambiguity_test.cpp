@@ -1,0 +1,109 @@
+// The verb/noun pass alone, on rows built by hand, with the word classes of a small dictionary
+// compiled by the dictionary compiler and the system deciding: a word that may be a verb or a
+// noun is held as a noun after an article, a possessive's "s" or a demonstrative that follows a
+// verb, and as what "be" says of its subject; an -s form after an opening subject with no verb
+// after it in its clause is the verb.
+#include "engine/sentence/verb_noun_ambiguity.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sentence/looked_up_rows.h"
+#include "engine/support/scripted_host.h"
+#include "engine/support/shipped_lexicon.h"
+#include "support/fixture_dictionary.h"
+
+namespace orunel::testing {
+namespace {
+
+class VerbNounRulesTest : public ::testing::Test, public WordHolder {
+ protected:
+  std::string HoldWord(const std::string& word) override {
+    held_.push_back(word);
+    return "\x01Temp0000" + std::to_string(held_.size() - 1);
+  }
+
+  // Runs the pass on the rows; the rows at flagged are the words that may be either.
+  LookedUp Run(const std::vector<std::string>& rows, const std::vector<int>& flagged) {
+    LookedUp looked = Rows(rows);
+    for (int r : flagged) looked.call.VerbNounFlags[static_cast<size_t>(r)] = true;
+    const std::string sentence = "the sentence";
+    ScriptedHost host;
+    ResolveVerbNounAmbiguity(Words(), looked.call, looked.words, {sentence, 0, Mood::Statement, *this}, host);
+    EXPECT_TRUE(host.questions.empty()) << "the system decides";
+    return looked;
+  }
+
+  static const Lexicon& Words() {
+    static FixtureDictionary fixture("verb_noun_rules", WithShippedLexicon({}));
+    return fixture.dictionary().WordLexicon();
+  }
+
+  std::vector<std::string> held_;
+};
+
+using Held = std::vector<std::string>;
+
+const char* const kI = "i 0 1 0 0 1 0";
+const char* const kLike = "like 1 0 0 0 0 0";
+const char* const kThe = "the 0 0 0 0 0 0";
+const char* const kWalk = "walk 1 0 0 0 0 0";
+
+TEST_F(VerbNounRulesTest, AfterAnArticleOrADemonstrativeAfterAVerbTheWordIsANoun) {
+  Run({kI, kLike, kThe, kWalk}, {3});
+  Run({"ravi 0 5 0 0 0 0", "s 0 0 0 0 0 0", kWalk, "is 5 0 0 0 0 0", "long 0 0 0 0 2 0"}, {2});
+  Run({kI, kLike, "this 0 8 2 0 0 0", kWalk}, {3});
+  Run({kI, kLike, "these 0 7 2 0 0 0", "walks 1 0 0 0 0 0"}, {3});
+  EXPECT_EQ(held_, (Held{"walk", "walk", "walk", "walks"}));
+}
+
+TEST_F(VerbNounRulesTest, AfterThatOrASubjectTheWordIsTheVerb) {
+  // "that" opens a clause (i know that [they] walk); a subject pronoun has the verb after it.
+  const LookedUp that = Run({kI, "know 1 0 0 0 0 0", "that 0 8 2 0 0 0", kWalk}, {3});
+  const LookedUp they = Run({"they 0 7 0 0 1 0", kWalk}, {1});
+  EXPECT_TRUE(held_.empty());
+  EXPECT_FALSE(that.call.VerbNounFlags[3]);
+  EXPECT_FALSE(they.call.VerbNounFlags[1]);
+}
+
+TEST_F(VerbNounRulesTest, WhatBeSaysOfItsSubjectIsNoVerb) {
+  // After "be" and "not": the water is not clean.
+  const LookedUp negated =
+      Run({kThe, "water 0 8 2 0 0 0", "is 5 0 0 0 0 0", "not 6 0 0 0 0 0", "clean 1 0 0 0 0 0"}, {4});
+  EXPECT_EQ(negated.call.WordAttributes.Number(4, kAttrOid), 0);
+  // At the end of a question that "be" opens it is the adjective: was the shop open?
+  const LookedUp question = Run({"was 5 0 0 0 0 1", kThe, "shop 0 8 2 0 0 0", "open 1 0 0 0 0 0"}, {3});
+  EXPECT_EQ(question.call.WordAttributes.Number(3, kAttrOid), 2);
+  EXPECT_EQ(held_, (Held{"clean", "open"}));
+}
+
+TEST_F(VerbNounRulesTest, AnSFormAfterAnOpeningSubjectIsItsVerb) {
+  // The noun before it may itself be a verb (train): held as a noun, it leaves the -s form the verb.
+  const struct {
+    std::vector<std::string> rows;
+    std::vector<int> flagged;
+    Held held;
+  } cases[] = {
+      {{kThe, "train 1 0 0 0 0 0", "leaves 1 0 0 0 0 0"}, {1, 2}, {"train"}},
+      {{"my 0 1 0 0 1 0", "train 1 0 0 0 0 0", "leaves 1 0 0 0 0 0"}, {1, 2}, {"train"}},
+      // A verb after a conjunction is the next clause's.
+      {{kThe, "train 1 0 0 0 0 0", "leaves 1 0 0 0 0 0", "so 0 0 0 0 0 0", "we 0 2 0 0 1 0",
+        "must 1 0 2 0 0 4", "hurry 1 0 0 0 0 0"},
+       {1, 2},
+       {"train"}},
+      // A verb of its own clause after it: the -s form is a plural noun (the tea leaves are green).
+      {{kThe, "tea 0 8 2 0 0 0", "leaves 1 0 0 0 0 0", "are 5 0 0 0 0 0", "green 0 0 0 0 2 0"},
+       {2},
+       {"leaves"}},
+  };
+  for (const auto& c : cases) {
+    held_.clear();
+    Run(c.rows, c.flagged);
+    EXPECT_EQ(held_, c.held) << c.rows[0] << " " << c.rows[2];
+  }
+}
+
+}  // namespace
+}  // namespace orunel::testing
