@@ -102,7 +102,7 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.english;
-    ApplyRewriteLadder(sentence);
+    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
     const std::vector<std::string> words = WordsBetweenBlanks(sentence);
     ASSERT_FALSE(words.empty()) << c.english;
     EXPECT_EQ(ClauseMarkOf(words.front()), c.opening) << c.english << ": " << sentence;

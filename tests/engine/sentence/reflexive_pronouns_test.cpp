@@ -113,7 +113,7 @@ TEST(ReflexivePronounsTest, TheWordsEmptiedBeforeKeepTheirPlaces) {
   Constituents closing;
   closing.Subject = {"she", "", "herself"};
   ClauseContext clause;
-  MarkReflexivePronouns(she.call, closing, clause);
+  MarkReflexivePronouns(ShippedDictionaryLexicon(), she.call, closing, clause);
   EXPECT_EQ(closing.Subject, (Words{"she", ""}));
   EXPECT_TRUE(clause.EmphaticSubject);
 
@@ -121,7 +121,7 @@ TEST(ReflexivePronounsTest, TheWordsEmptiedBeforeKeepTheirPlaces) {
   Constituents ending;
   ending.Subject = {"we"};
   ending.VerbGroup = {"did", "", "it", "", "ourselves"};
-  MarkReflexivePronouns(we.call, ending, clause);
+  MarkReflexivePronouns(ShippedDictionaryLexicon(), we.call, ending, clause);
   EXPECT_EQ(ending.VerbGroup, (Words{"did", "", "it", ""}));
   EXPECT_TRUE(clause.EmphaticSubject);
 }
