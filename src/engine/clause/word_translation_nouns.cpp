@@ -24,7 +24,7 @@ constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 
 bool IsReflexivePreposition(const std::string& word) {
-  const CaseMark mark = CaseMarkOf(word);
+  const CaseMark mark = CaseMarkOfLookedUp(word);
   return IsOneOf(word, {"with", "of", "to", "till", "in", "since", "after", "among", "than", "for", "at",
                         "below", "beneath", "beyond", "within", "against", "about", "as"}) ||
          mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also || mark == CaseMark::Owner;
@@ -33,7 +33,7 @@ bool IsReflexivePreposition(const std::string& word) {
 // The extra sense number a reflexive pronoun takes from the word after it.
 int ReflexiveOffset(const std::string& next) {
   if (IsReflexivePreposition(next)) return 5;
-  return CaseMarkOf(next) == CaseMark::Agent ? 2 : 0;
+  return CaseMarkOfLookedUp(next) == CaseMark::Agent ? 2 : 0;
 }
 
 // A possessive pronoun that ends the subject stands for the thing owned (mine is red): a thing,
@@ -139,7 +139,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
                   : options.OFPerP;
       break;
     case Nid::Second:
-      if (PhraseMarkOf(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);
+      if (PhraseMarkOfLookedUp(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != Constituent::Subject || PronounStemInQuestionedSubject(call)) {
         *sense += 2;
@@ -293,14 +293,17 @@ void WordTranslator::CommonTail(WordCall& call) {
   WordContext& word = context_.Word;
   std::string& tamil = call.WorkingTamil;
 
-  call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
+  call.LookAheadRow =
+      FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
   if (!call.LookAheadRow) {
-    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, call.s1);
+    call.LookAheadRow =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(call.s1));
     if (call.LookAheadRow) {
       call.FoundByAltword = true;
     } else {
       call.FoundByAltword = false;
-      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, call.s1);
+      call.LookAheadRow =
+          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(call.s1));
     }
   }
   RowCodes tail;

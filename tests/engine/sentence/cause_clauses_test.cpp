@@ -5,8 +5,12 @@
 
 #include <string>
 
+#include "engine/support/marked_words.h"
+
 namespace orunel {
 namespace {
+
+using testing::WithMarks;
 
 TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   const std::pair<const char*, const char*> cases[] = {
@@ -30,7 +34,7 @@ TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
     FrontCauseClause(sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    EXPECT_EQ(sentence, WithMarks(expected)) << english;
   }
 }
 
@@ -53,7 +57,7 @@ TEST(CauseClausesTest, AConcessionGoesFirstAsAnOpeningOthoughClause) {
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
     FrontConcessionClause(sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    EXPECT_EQ(sentence, WithMarks(expected)) << english;
   }
 }
 

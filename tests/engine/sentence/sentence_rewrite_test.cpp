@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/support/marked_words.h"
 
 namespace orunel {
 namespace {
+
+using testing::WithMarks;
 
 struct LadderCase {
   const char* sentence;
@@ -46,7 +49,7 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
     ApplyRewriteLadder(sentence);
-    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+    EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }
 
@@ -71,7 +74,7 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
     ApplyRewriteLadder(sentence);
-    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+    EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }
 
