@@ -172,7 +172,8 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
 bool ClauseAnalyzer::IsBarePastOfThirdSingular(const std::string& word) {
   if (!OneOf(context_.Clause.OwnSubjectClass, {Nid::Masculine, Nid::Feminine, Nid::NonHuman})) return false;
   if (context_.Word.SubjectAnd) return false;
-  const std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, word);
+  const std::optional<WordRow> row =
+      FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
   if (!row || row->vid.value_or(Vid::None) != Vid::VerbForm || row->wordid.IsNull()) return false;
   return !HasOwnPastRow(dictionary_, row->wordid);
 }

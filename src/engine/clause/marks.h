@@ -2,8 +2,10 @@
 // The marks the translator's rules leave for each other in a sentence: an implied case on a noun
 // (CaseMark), what opens a clause (ClauseMark), and the phrase rows that stand for one idea a rule
 // asks about (PhraseMark). A rule asks CaseMarkOf(word) == CaseMark::Agent and writes
-// MarkWord(CaseMark::For); no rule spells a mark. In the sentence a mark stands as the key of the
-// dictionary rows that give its Tamil (word, prepending, phrase), which this file alone names.
+// MarkWord(CaseMark::For); no rule spells a mark. In the sentence a mark stands as a marked word: a
+// byte no typed text holds, then the key of the dictionary rows that give its Tamil (word,
+// prepending, phrase), which marks.cpp alone names and reads. A phrase id made up for a phrase row
+// ("owentout" for "went out") enters the sentence marked in the same way.
 #include <string>
 #include <string_view>
 
@@ -69,8 +71,28 @@ PhraseMark PhraseMarkOf(std::string_view word);
 inline bool StandsForAPreposition(CaseMark mark) {
   return mark == CaseMark::To || mark == CaseMark::For || mark == CaseMark::Also || mark == CaseMark::Owner;
 }
+// The mark of a word that word translation has looked up: it holds the key of its dictionary row, or
+// the sentence's marked word before its row is read. None for any other word.
+CaseMark CaseMarkOfLookedUp(const std::string& word);
+PhraseMark PhraseMarkOfLookedUp(const std::string& word);
 
 // The word that stands for the mark followed by a blank, to open a clause with it.
 std::string OpeningWith(ClauseMark mark);
+
+// The word of a phrase id as it enters the sentence for the phrase's English: marked when it is the
+// key of a mark or an id made up for the phrase (it holds a digit, or is made of the phrase's own
+// words: "owentout", "howmuch", "balso"); an English word of the id ("BY is", "return") as it is.
+std::string PhraseIdWord(const std::string& idWord, const std::string& english);
+
+// True for a marked word (a mark or a made-up phrase id).
+bool IsMarkedWord(std::string_view word);
+
+// The key the dictionary holds a word of the sentence under: a marked word's key, any other word
+// as it is.
+std::string DictionaryKey(const std::string& word);
+
+// Takes the mark's byte out of text that comes from the user, so that typed text never passes for a
+// mark.
+void EraseMarkBytes(std::string& text);
 
 }  // namespace orunel

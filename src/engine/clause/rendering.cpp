@@ -94,7 +94,7 @@ std::string EndingFor(const PrepositionEnding& ending, int nounClass, bool instr
 
 // English prepositions whose record disappears once the previous word has taken the ending.
 bool IsRemovedPreposition(const Lexicon& lexicon, const std::string& word) {
-  const PrepositionEnding* ending = lexicon.EndingOf(word);
+  const PrepositionEnding* ending = lexicon.EndingOf(DictionaryKey(word));
   return ending && ending->replaces;
 }
 
@@ -475,11 +475,12 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
   };
   std::string result = toAlter;
 
-  if (const PrepositionEnding* ending = context.Words().EndingOf(e); ending && ending->ending) {
+  if (const PrepositionEnding* ending = context.Words().EndingOf(DictionaryKey(e));
+      ending && ending->ending) {
     // An agent takes ஆல் like a person: a plural pronoun (which has the class of a plural) and,
     // after "by", a demonstrative (அதால்).
     const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
-    const bool agent = (e == "by" || CaseMarkOf(e) == CaseMark::Agent) &&
+    const bool agent = (e == "by" || CaseMarkOfLookedUp(e) == CaseMark::Agent) &&
                        (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
     const std::string chosen =
         EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);

@@ -4,6 +4,7 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clock_times.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/tam_words.h"
@@ -51,7 +52,7 @@ void WordTranslator::ReadNextWordRow(WordCall& call) {
       call.NextFoundByAltword = call.LookAheadRow.has_value();
     }
   } else {
-    WordSearch found = FindWordRow(dictionary_, call.Sufstr);
+    WordSearch found = FindWordRow(dictionary_, DictionaryKey(call.Sufstr));
     call.LookAheadRow = std::move(found.row);
     call.NextFoundByAltword = found.byAltword;
   }
@@ -106,12 +107,12 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
       }
     }
   } else {
-    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, s1);
+    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(s1));
   }
   buffers.CurrentWord = s1;
 
   if (!row) {
-    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, s1);
+    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(s1));
     if (row && (row->vid.value_or(0) < 1 || call.FromHeldWord)) {
       call.FoundByAltword = true;
       s1 = row->eword.value_or("");
@@ -119,7 +120,7 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
   }
 
   if (call.FromHeldWord) {
-    std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, s1, std::nullopt);
+    std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, DictionaryKey(s1), std::nullopt);
     if (IsBarePredicate(call))
       if (std::optional<WordRow> adjective = AdjectiveSense(s1)) sense = std::move(adjective);
     if (sense) TakeRow(call.WorkingRow, *sense, false);
@@ -138,7 +139,7 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
   }
   call.FoundByAltword = false;
   if (const std::optional<WordRow> userRow =
-          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, s1)) {
+          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(s1))) {
     MarkTamilFont();
     TakeRow(call.WorkingRow, *userRow, true);
     call.WorkingRow.altword.clear();
@@ -174,14 +175,14 @@ bool WordTranslator::IsBarePredicate(const WordCall& call) {
 }
 
 std::optional<WordRow> WordTranslator::AdjectiveSense(const std::string& english) {
-  for (const WordRow& sense : AmbigueRows(dictionary_, english))
+  for (const WordRow& sense : AmbigueRows(dictionary_, DictionaryKey(english)))
     if (sense.oid.value_or(Oid::Other) == Oid::Adjective && sense.nid.value_or(Nid::None) == Nid::None)
       return sense;
   return std::nullopt;
 }
 
 bool WordTranslator::SenseQuery(WordCall& call, int tsno) {
-  call.LookAheadRow = FirstAmbigueRow(dictionary_, call.s1, tsno);
+  call.LookAheadRow = FirstAmbigueRow(dictionary_, DictionaryKey(call.s1), tsno);
   if (!call.LookAheadRow) {
     call.WorkingRow.altword.clear();
     return false;
@@ -214,8 +215,8 @@ void WordTranslator::ChooseSense(WordCall& call) {
     }
     if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = false;
   } else {
-    const int minusOne = CountAmbigueRows(dictionary_, s1, -1);
-    const int one = CountAmbigueRows(dictionary_, s1, 1);
+    const int minusOne = CountAmbigueRows(dictionary_, DictionaryKey(s1), -1);
+    const int one = CountAmbigueRows(dictionary_, DictionaryKey(s1), 1);
     if (minusOne > 0 && one > 0)
       SenseQuery(call, context_.Words().Is(context_.CurrentRecord.eword, WordClass::Article) ? -1 : 1);
   }
@@ -224,7 +225,7 @@ void WordTranslator::ChooseSense(WordCall& call) {
 
 void WordTranslator::AskMeaning(WordCall& call) {
   if (call.FromHeldWord || context_.Options.OAmb != 1) return;
-  const int choices = CountAmbigueRows(dictionary_, call.s1, -1);
+  const int choices = CountAmbigueRows(dictionary_, DictionaryKey(call.s1), -1);
   if (choices < 1) return;
 
   MeaningExchange& exchange = context_.Meaning;

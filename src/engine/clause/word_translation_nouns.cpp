@@ -26,7 +26,7 @@ constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்க
 // The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the
 // mark of an implied one) gives one sense, the agent's "by" another.
 int ReflexiveOffset(const Lexicon& lexicon, const std::string& next) {
-  const CaseMark mark = CaseMarkOf(next);
+  const CaseMark mark = CaseMarkOfLookedUp(next);
   if (lexicon.Is(next, WordClass::ReflexivePreposition) || StandsForAPreposition(mark)) return 5;
   return mark == CaseMark::Agent ? 2 : 0;
 }
@@ -134,7 +134,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
                   : options.OFPerP;
       break;
     case Nid::Second:
-      if (PhraseMarkOf(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);
+      if (PhraseMarkOfLookedUp(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);
       sense = options.OYou;
       if (call.part != Constituent::Subject || PronounStemInQuestionedSubject(call)) {
         *sense += 2;
@@ -289,14 +289,17 @@ void WordTranslator::CommonTail(WordCall& call) {
   WordContext& word = context_.Word;
   std::string& tamil = call.WorkingTamil;
 
-  call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
+  call.LookAheadRow =
+      FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
   if (!call.LookAheadRow) {
-    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, call.s1);
+    call.LookAheadRow =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(call.s1));
     if (call.LookAheadRow) {
       call.FoundByAltword = true;
     } else {
       call.FoundByAltword = false;
-      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, call.s1);
+      call.LookAheadRow =
+          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(call.s1));
     }
   }
   RowCodes tail;

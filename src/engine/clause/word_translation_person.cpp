@@ -4,6 +4,7 @@
 
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
@@ -105,7 +106,7 @@ void WordTranslator::KeepSubjectClass(WordCall& call) {
 }
 
 std::optional<WordRow> WordTranslator::AdverbSense(const std::string& english, bool thingState) {
-  const std::vector<WordRow> senses = AmbigueRows(dictionary_, english);
+  const std::vector<WordRow> senses = AmbigueRows(dictionary_, DictionaryKey(english));
   const auto adverb = std::find_if(senses.begin(), senses.end(), [&](const WordRow& sense) {
     return sense.oid.value_or(Oid::Other) == Oid::Adverb &&
            (sense.tsno.value_or(0) == SenseNo::ThingState) == thingState;
@@ -174,7 +175,7 @@ void WordTranslator::ShapeNegatedState(WordCall& call) {
   if (call.NextRow.vid != Vid::Copula || clause.Negation != Negation::NegatedClause ||
       clause.TenseCode != TenseCode::Present)
     return;
-  const std::vector<WordRow> senses = AmbigueRows(dictionary_, call.s1);
+  const std::vector<WordRow> senses = AmbigueRows(dictionary_, DictionaryKey(call.s1));
   const auto negative = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
     return sense.oid.value_or(Oid::Other) == Oid::Adverb &&
            sense.tense.value_or(0) == RowTense::StateNegative;
@@ -246,7 +247,7 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
   std::string wordId = "0";
   call.verbWordId = 0;
   if (const std::optional<WordRow> row =
-          FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1)) {
+          FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1))) {
     const SqlValue& id = row->wordid;
     wordId = id.AsText();
     if (!id.IsNull() && !wordId.empty()) call.verbWordId = id.AsInt();

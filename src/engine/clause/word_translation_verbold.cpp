@@ -2,6 +2,7 @@
 // have no root and class for the generator.
 #include "dictionary/verb_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/stored_stem_joins.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
@@ -94,7 +95,7 @@ std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gend
 
 void WordTranslator::BuildStoredStemForm(WordCall& call) {
   // A dictionary that is not open counts no stems: nothing is built.
-  int count = CountVerbOldByEword(dictionary_, call.s1);
+  int count = CountVerbOldByEword(dictionary_, DictionaryKey(call.s1));
   if (count < 1) count = CountVerbOldByWordid(dictionary_, call.verbWordId);
   if (count <= 0) return;
 

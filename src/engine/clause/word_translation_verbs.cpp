@@ -6,6 +6,7 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/verb_lists.h"
 #include "engine/clause/word_call.h"
@@ -101,7 +102,7 @@ std::string WordTranslator::PresentNegative(WordCall& call) {
 void WordTranslator::FindVerbSource(WordCall& call) {
   if (call.verbWordId <= 0) {
     const std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, call.s1);
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
     if (row && row->vid.value_or(Vid::None) == Vid::Copula) call.root = row->tword.value_or("");
     return;
   }
@@ -345,14 +346,14 @@ void WordTranslator::BuildForm(WordCall& call) {
     } else {
       y0 = y1 = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
     }
-    const int senses =
-        ingRow ? CountAmbigueByEwordWithOid(dictionary_, call.s1) : CountAmbigueByEword(dictionary_, call.s1);
+    const int senses = ingRow ? CountAmbigueByEwordWithOid(dictionary_, DictionaryKey(call.s1))
+                              : CountAmbigueByEword(dictionary_, DictionaryKey(call.s1));
     if (senses < 1) {
       result = y0;
       return;
     }
     const std::optional<WordRow> sense =
-        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.s1);
+        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, DictionaryKey(call.s1));
     result = sense ? sense->tword.value_or("") : "";
     if (LastLetters(result, 2) == kTal.view()) result = y1;
     return;

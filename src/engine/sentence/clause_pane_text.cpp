@@ -13,14 +13,20 @@
 namespace orunel {
 namespace {
 
-// The marks the engine writes into a sentence in place of the user's words: each shows as what it
-// stands for, or not at all when it stands for no word of the sentence.
+// The marks the engine writes into a sentence in place of the user's words: each shows as the English
+// it stands for, or not at all when it stands for no word of the sentence.
 std::optional<std::string_view> MarkShownAs(const std::string& word) {
   switch (CaseMarkOf(word)) {
     case CaseMark::To:  // the implied "to" of an indirect object
     case CaseMark::For:
+    case CaseMark::Owner:
+    case CaseMark::Object:
       return "";
-    default:
+    case CaseMark::Agent:
+      return "by";
+    case CaseMark::Also:
+      return "but also";
+    case CaseMark::None:
       break;
   }
   switch (ClauseMarkOf(word)) {
@@ -30,35 +36,22 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
       return "because";
     case ClauseMark::Though:
       return "though";
-    default:
-      return std::nullopt;
+    case ClauseMark::Which:
+      return "which";
+    case ClauseMark::EvenIf:
+      return "even if";
+    case ClauseMark::SoThat:
+      return "so that";
+    case ClauseMark::ThenOnly:
+      return "then only";
+    case ClauseMark::NotOnly:
+      return "not only";
+    case ClauseMark::NeedNot:
+      return "need not";
+    case ClauseMark::None:
+      break;
   }
-}
-
-bool HoldsDigit(const std::string& word) {
-  return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool StartsWith(std::string_view text, std::string_view start) {
-  return text.substr(0, start.size()) == start;
-}
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-// An id made up from the phrase's words: not one of them, but the phrase's first word (after the "o"
-// that marks many ids) at its start or the phrase's last word at its end ("owentout", "howmuch",
-// "balso" for "but also").
-bool IsMadeUpId(const std::string& id, const std::string& english) {
-  const std::vector<std::string> words = SplitAtBlanks(TrimmedBlanks(english));
-  std::vector<std::string_view> parts;
-  for (const std::string& word : words)
-    if (!word.empty()) parts.push_back(word);
-  if (parts.size() < 2 || std::find(parts.begin(), parts.end(), id) != parts.end()) return false;
-  std::string_view unmarked = id;
-  if (StartsWith(unmarked, "o") && !StartsWith(parts.front(), "o")) unmarked.remove_prefix(1);
-  return StartsWith(unmarked, parts.front()) || EndsWith(unmarked, parts.back());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -68,7 +61,7 @@ void ClausePaneText::Name(const std::string& token, const std::string& english) 
 }
 
 void ClausePaneText::NamePhrase(const std::string& id, const std::string& english) {
-  if (HoldsDigit(id) || IsMadeUpId(id, english)) Name(id, english);
+  if (IsMarkedWord(id)) Name(id, english);
 }
 
 std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers& buffers) const {
@@ -90,6 +83,7 @@ std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers
     }
     // A token that names nothing shows as it always read, without the mark only the engine needs.
     std::erase(english, kTokenMark);
+    english = DictionaryKey(english);
     if (english.empty()) continue;
     if (!shown.empty()) shown += ' ';
     shown += english;

@@ -4,6 +4,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/held_parts.h"
 #include "platform/byte_text.h"
@@ -106,7 +107,8 @@ void MoodPhase::CollectQuestionWords() {
 }
 
 bool MoodPhase::GoesOn(int i) const {
-  const std::string& phrase = result_.Question.WhPhrase;
+  // A phrase id opening the question ("howmany", "whattime") is read by its key.
+  const std::string phrase = DictionaryKey(result_.Question.WhPhrase);
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
   return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
          (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == MakeToken(kHeldTextPrefix, 0) ||

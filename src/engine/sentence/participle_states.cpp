@@ -24,7 +24,7 @@ bool AgentNamed(const SentenceCall& call) {
 }
 
 bool HasStateSense(Dictionary& dictionary, const std::string& participle) {
-  const std::vector<WordRow> senses = AmbigueRows(dictionary, participle);
+  const std::vector<WordRow> senses = AmbigueRows(dictionary, DictionaryKey(participle));
   return std::any_of(senses.begin(), senses.end(), [](const WordRow& sense) {
     return sense.oid.value_or(Oid::Other) == Oid::Adverb &&
            sense.tense.value_or(RowTense::Present) == RowTense::PastParticiple;

@@ -58,7 +58,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
     std::string span;
     for (int w = p; w <= p + k && w < static_cast<int>(words.size()); ++w) {
       if (HasNonBlank(span)) span += " ";
-      span += word(w);
+      span += DictionaryKey(word(w));  // the phrase table spells a mark by its key ("oby chance")
     }
     count = CountPhrasesStartingWith(dictionary_, span);
     if (count > 0) {
@@ -100,6 +100,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   std::vector<std::string> replacement;
   if (!TrimmedBlanks(prepid).empty()) {
     replacement = SplitAtBlanks(id);
+    for (std::string& idWord : replacement) idWord = PhraseIdWord(idWord, longest);
     if (replacement.size() == 1) paneText_.NamePhrase(replacement[0], longest);
   } else {
     replacement.assign(1, "");

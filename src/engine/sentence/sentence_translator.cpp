@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/spelling_lookups.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
@@ -192,13 +193,14 @@ std::optional<std::string> SentenceTranslator::SingleWordListing() {
   if (words.size() != 1) return std::nullopt;
   const size_t paneLength =
       run_.Active ? run_.EnglishPaneLength : TrimmedBlanks(hosts_.Run.EnglishPaneText()).size();
-  if (paneLength != TrimmedBlanks(words[0]).size()) return std::nullopt;
+  const std::string first = DictionaryKey(words[0]);
+  if (paneLength != TrimmedBlanks(first).size()) return std::nullopt;
   VerbGenerator generator(dictionary_, context_.Flags);
-  std::string listing = GetMeanings(dictionary_, generator, words[0]);
+  std::string listing = GetMeanings(dictionary_, generator, first);
   // A word the translator would find gives no listing when it has no noun, verb, adjective or adverb
   // sense ("the"); only a word it lacks is named.
-  if (listing.empty() && !WordOrUserHolds(dictionary_, words[0]) && !IsNumberWord(words[0]))
-    run_.UnlistedWordNote = " | '" + words[0] + "' is not in the dictionary";
+  if (listing.empty() && !WordOrUserHolds(dictionary_, first) && !IsNumberWord(first))
+    run_.UnlistedWordNote = " | '" + first + "' is not in the dictionary";
   return listing;
 }
 

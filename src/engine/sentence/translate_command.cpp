@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dictionary/dictionary_reads.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_bounds.h"
@@ -105,8 +106,9 @@ bool SentenceTranslator::TranslateCommand() {
   const std::string pane = hosts_.Run.EnglishPaneText();
   run_.EnglishPaneLength = TrimmedBlanks(pane).size();
   std::string text = LowerEnglish(FullStopsBeforeLineBreaks(pane));
-  // The token mark is the engine's own: typed text never carries it.
+  // The token and mark bytes are the engine's own: typed text never carries them.
   std::erase(text, kTokenMark);
+  EraseMarkBytes(text);
   Traan(text, false, false);
 
   if (!run_.DictionaryFailure.empty()) {

@@ -2,6 +2,7 @@
 
 #include "dictionary/word_lookups.h"
 #include "engine/clause/attribute_table.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -22,7 +23,8 @@ bool IsClockTime(const std::string& word) {
 }
 
 bool IsV(Dictionary& dictionary, const std::string& Eword) {
-  const std::optional<WordRow> row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, Eword);
+  const std::optional<WordRow> row =
+      FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, DictionaryKey(Eword));
   if (!row) return true;
   return row->vid.value_or(0) > 0;
 }

@@ -6,6 +6,7 @@
 
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
+#include "engine/clause/marks.h"
 #include "engine/sentence/sentence_translator.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -49,20 +50,20 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     if (IsHeldWordToken(CurrentWord)) CurrentWord = GetTempApp(CurrentWord);
     if (CurrentWord.empty()) continue;
 
-    bool ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Eword, CurrentWord);
-    std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, CurrentWord);
+    const std::string key = DictionaryKey(CurrentWord);
+    bool ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Eword, key);
+    std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, key);
     call.WordAttributes.Set(r, kAttrByAltword, "0");
     if (!row) {
-      ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Altword, CurrentWord);
-      row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, CurrentWord);
+      ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Altword, key);
+      row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, key);
       if (row) call.WordAttributes.Set(r, kAttrByAltword, "1");
     }
     if (row) {
       FillWordRow(call, i, r, LeadingTo, ChoiceMeaning, *row);
       continue;
     }
-    row = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, CurrentWord);
+    row = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, key);
     if (row) {
       FillUserRow(call, r, *row);
       continue;
@@ -133,7 +134,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   }
 
   // The word cell holds CurrentWord here: the senses whose eword or altword is the word.
-  const int senseCount = CountAmbigueRows(dictionary_, CurrentWord);
+  const int senseCount = CountAmbigueRows(dictionary_, DictionaryKey(CurrentWord));
 
   // Marking for the verb/noun pass.
   const std::string tword = record->tword.value_or("");

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clause/clause_fixture.h"
+#include "engine/clause/marks.h"
 
 namespace orunel::testing {
 namespace {
@@ -95,7 +96,9 @@ TEST_F(ClauseTest, LookupLadderFillsTheAttributeCells) {
       {"12", Cells("12", 0, 8, 3, 0, 0, 0), "12"},
       {"-2.5e3", Cells("-2.5e3", 0, 8, 3, 0, 0, 0), "-2.5e3"},
       {"\x01tmp00004", Cells("\x01tmp00004", 0, 8, 0, 0, 0, 0), "\x01tmp00004"},
-      {"howmuchof", Cells("prehowmuchof", 0, 0, 0, 0, 5, 0), "prehowmuchof"},
+      // "how much of" before a noun: the mark's own row
+      {MarkWord(PhraseMark::HowMuchOf), Cells(MarkWord(PhraseMark::HowMuchOfBeforeNoun), 0, 0, 0, 0, 5, 0),
+       MarkWord(PhraseMark::HowMuchOfBeforeNoun)},
   };
   for (const Case& c : cases) {
     const std::string result = Analyze(c.word);

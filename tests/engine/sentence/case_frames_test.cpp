@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"
@@ -155,15 +156,17 @@ TEST_F(CaseFramesTest, ThePersonToldIsTheAddressee) {
 }
 
 TEST_F(CaseFramesTest, AnAgeInThePresentIsAFrameOfItsOwn) {
-  const auto ten = Frame({"he 0 5 0 0 1 0", "is 5 0 0 0 0 0", "ten 0 0 0 0 0 11", "yearsold 0 8 0 0 0 0"},
-                         "he", "is ten yearsold");
+  const auto ten =
+      Frame(WithMarks({"he 0 5 0 0 1 0", "is 5 0 0 0 0 0", "ten 0 0 0 0 0 11", "yearsold 0 8 0 0 0 0"}), "he",
+            WithMarks("is ten yearsold"));
   ASSERT_TRUE(ten);
   EXPECT_EQ(ten->frame, CaseFrame::Age);
   EXPECT_EQ(ten->thing, Words{"ten"});
   EXPECT_FALSE(ten->negated);
   // The past keeps the copula.
-  EXPECT_FALSE(Frame({"he 0 5 0 0 1 0", "was 5 0 0 0 0 1", "ten 0 0 0 0 0 11", "yearsold 0 8 0 0 0 0"}, "he",
-                     "was ten yearsold"));
+  EXPECT_FALSE(
+      Frame(WithMarks({"he 0 5 0 0 1 0", "was 5 0 0 0 0 1", "ten 0 0 0 0 0 11", "yearsold 0 8 0 0 0 0"}),
+            "he", WithMarks("was ten yearsold")));
 }
 
 TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
@@ -211,18 +214,18 @@ TEST(CaseFramePartsTest, QuestionWordsThatAreTheThingLeaveTheQuestion) {
 TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {
   FramedClause clause;
   clause.frame = CaseFrame::DativeNeed;
-  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "i", clause), "me ofor");
-  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "my brother", clause), "my brother ofor");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "i", clause), WithMarks("me ofor"));
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "my brother", clause), WithMarks("my brother ofor"));
   clause.frame = CaseFrame::Possessor;
-  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), "her ohas");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), WithMarks("her ohas"));
   // People one has, as kin, are had in the dative.
   clause.thingNumber = ThingNumber::People;
-  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), "her ofor");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "she", clause), WithMarks("her ofor"));
   clause.frame = CaseFrame::DativeKnow;
   clause.thingNumber = ThingNumber::One;
   clause.personObject = true;
   clause.thing = {"him"};
-  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "we", clause), "us ofor him oacc");
+  EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "we", clause), WithMarks("us ofor him oacc"));
   clause.frame = CaseFrame::Price;
   EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "the ticket", clause), "the ticket of price");
   EXPECT_EQ(FramedSubject(ShippedDictionaryLexicon(), "it", clause), "its price");

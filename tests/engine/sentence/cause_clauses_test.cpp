@@ -6,9 +6,12 @@
 #include <string>
 
 #include "engine/support/shipped_lexicon.h"
+#include "engine/support/marked_words.h"
 
 namespace orunel {
 namespace {
+
+using testing::WithMarks;
 
 TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   const std::pair<const char*, const char*> cases[] = {
@@ -32,7 +35,7 @@ TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
     FrontCauseClause(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    EXPECT_EQ(sentence, WithMarks(expected)) << english;
   }
 }
 
@@ -55,7 +58,7 @@ TEST(CauseClausesTest, AConcessionGoesFirstAsAnOpeningOthoughClause) {
   for (const auto& [english, expected] : cases) {
     std::string sentence = english;
     FrontConcessionClause(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    EXPECT_EQ(sentence, WithMarks(expected)) << english;
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/clause/marks.h"
+
 namespace orunel::testing {
 namespace {
 
@@ -25,19 +27,40 @@ TEST(ClausePaneTextTest, APhraseIdShowsItsEnglishWhenItIsMadeUp) {
   };
   for (const auto& c : cases) {
     ClausePaneText pane;
-    pane.NamePhrase(c.id, c.phrase);
-    EXPECT_EQ(pane.Shown(std::string("they ") + c.id, {}), c.shown) << c.id;
+    // The id's word as phrase matching puts it into the sentence.
+    const std::string word = PhraseIdWord(c.id, c.phrase);
+    pane.NamePhrase(word, c.phrase);
+    EXPECT_EQ(pane.Shown("they " + word, {}), c.shown) << c.id;
   }
 }
 
-TEST(ClausePaneTextTest, TheEnginesOwnWordsShowAsWhatTheyStandFor) {
+TEST(ClausePaneTextTest, TheEnginesOwnMarksShowAsWhatTheyStandFor) {
   const ClausePaneText pane;
-  EXPECT_EQ(pane.Shown("him oto the book", {}), "him the book") << "an implied preposition";
-  EXPECT_EQ(pane.Shown("her ofor a gift", {}), "her a gift");
-  EXPECT_EQ(pane.Shown("owhen he came", {}), "when he came");
-  EXPECT_EQ(pane.Shown("obecause it rained", {}), "because it rained");
-  EXPECT_EQ(pane.Shown("othough it rained", {}), "though it rained");
-  EXPECT_EQ(pane.Shown("oto", {}), "") << "a constituent of engine words only shows nothing";
+  const struct {
+    std::string text;
+    const char* shown;
+  } cases[] = {
+      // An implied preposition and the owner or object of a case frame stand for no word.
+      {std::string("him ") + MarkWord(CaseMark::To) + " the book", "him the book"},
+      {std::string("her ") + MarkWord(CaseMark::For) + " a gift", "her a gift"},
+      {std::string("i ") + MarkWord(CaseMark::Owner) + " a bicycle", "i a bicycle"},
+      {std::string("the book ") + MarkWord(CaseMark::Object), "the book"},
+      {std::string("the guard ") + MarkWord(CaseMark::Agent), "the guard by"},
+      {std::string("the boys ") + MarkWord(CaseMark::Also), "the boys but also"},
+      {OpeningWith(ClauseMark::When) + "he came", "when he came"},
+      {OpeningWith(ClauseMark::Because) + "it rained", "because it rained"},
+      {OpeningWith(ClauseMark::Though) + "it rained", "though it rained"},
+      {OpeningWith(ClauseMark::Which) + "book", "which book"},
+      {OpeningWith(ClauseMark::EvenIf) + "it rains", "even if it rains"},
+      {OpeningWith(ClauseMark::NotOnly) + "he", "not only he"},
+      {std::string("you ") + MarkWord(ClauseMark::NeedNot) + " come", "you need not come"},
+      // A mark no rule names for the pane shows as its key, without the engine's byte.
+      {std::string(MarkWord(PhraseMark::HowMuchOfBeforeNoun)) + " water", "prehowmuchof water"},
+      {MarkWord(CaseMark::To), ""},  // a constituent of engine marks only shows nothing
+      // Typed words that look like the old spellings are the user's words.
+      {"oby oto owhen", "oby oto owhen"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pane.Shown(c.text, {}), c.shown) << c.shown;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
@@ -87,11 +88,11 @@ TEST(ExistentialClausesTest, QuestionsOpenedByBeOrAskingHowMany) {
   EXPECT_EQ(willBe->tense, FrameTense::Future);
   EXPECT_EQ(willBe->thing, (Words{"a", "bus"}));
 
-  const auto books = Find({"howmany 0 0 0 0 5 0", "books 0 8 2 0 0 0 1", "are 5 0 0 0 0 0", kThere,
+  const auto books = Find({WithMarks("howmany 0 0 0 0 5 0"), "books 0 8 2 0 0 0 1", "are 5 0 0 0 0 0", kThere,
                            "on 0 0 0 1 0 0", kThe, "shelf 0 8 2 0 0 0"});
   ASSERT_TRUE(books);
   EXPECT_TRUE(books->countAsked);
-  EXPECT_EQ(books->thing, (Words{"howmany", "books"}));
+  EXPECT_EQ(books->thing, WithMarks(Words{"howmany", "books"}));
   EXPECT_EQ(books->place, (Words{"on", "the", "shelf"}));
   EXPECT_EQ(books->thingNumber, ThingNumber::Things);
 }

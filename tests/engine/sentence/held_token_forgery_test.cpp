@@ -1,7 +1,12 @@
-// Tokens cannot be typed: user text that looks like one is an ordinary word, and the count of
-// held parts has no five-digit ceiling.
+// Tokens and marks cannot be typed: user text that looks like one is an ordinary word, and the count
+// of held parts has no five-digit ceiling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_fixture.h"
@@ -31,6 +36,31 @@ TEST_F(HeldTokenForgeryTest, TheTranslateCommandStripsTheMarkFromTypedText) {
   for (const auto& reached : engine_->reached)
     EXPECT_EQ(reached.sentence.find(kTokenMark), std::string::npos) << reached.sentence;
   EXPECT_EQ(host_.tamilPane.find(kTokenMark), std::string::npos) << host_.tamilPane;
+}
+
+TEST_F(HeldTokenForgeryTest, TypedMarkKeysAreNoMarks) {
+  for (const char* typed : {"oby", "oto", "ofor", "ohas", "oacc", "balso", "owhen", "obecause", "owhich",
+                            "evenif", "nonly", "oneednot", "howmany", "yearsold", "owentout", "pap083015"}) {
+    EXPECT_FALSE(IsMarkedWord(typed)) << typed;
+    EXPECT_EQ(CaseMarkOf(typed), CaseMark::None) << typed;
+    EXPECT_EQ(ClauseMarkOf(typed), ClauseMark::None) << typed;
+    EXPECT_EQ(PhraseMarkOf(typed), PhraseMark::None) << typed;
+    EXPECT_EQ(DictionaryKey(typed), typed);
+  }
+}
+
+TEST_F(HeldTokenForgeryTest, TheTranslateCommandStripsTheMarkByteFromTypedText) {
+  host_.settings["Options/Ask for User Option"] = "0";
+  const std::string agent = MarkWord(CaseMark::Agent);
+  host_.englishPane = "he came " + agent + " the bus";
+  engine_->answer = [](const std::string& sentence) { return sentence; };
+  ASSERT_TRUE(engine_->TranslateCommand());
+  ASSERT_FALSE(engine_->reached.empty());
+  // The typed mark is the word "oby" of the user's, no agent.
+  const std::vector<std::string>& words = engine_->reached.back().words;
+  EXPECT_NE(std::find(words.begin(), words.end(), "oby"), words.end());
+  for (const std::string& word : words) EXPECT_FALSE(IsMarkedWord(word)) << word;
+  EXPECT_EQ(host_.tamilPane.find(agent), std::string::npos) << host_.tamilPane;
 }
 
 TEST_F(HeldTokenForgeryTest, MoreThanNinetyNineThousandHeldPartsAreStillRead) {

@@ -124,7 +124,7 @@ TEST(MarksTest, AnImpliedForIsTheDativeMarkWhoseEndingIsData) {
   const std::string implied = ExpectedPreposition(lexicon, "12", "him");
   EXPECT_EQ(CaseMarkOf(implied), CaseMark::For);
   // The written "for" is the benefactive (உக்காக); the mark takes the dative (உக்கு).
-  const PrepositionEnding* dative = lexicon.EndingOf(implied);
+  const PrepositionEnding* dative = lexicon.EndingOf(DictionaryKey(implied));
   ASSERT_NE(dative, nullptr);
   EXPECT_EQ(dative->ending, UnicodeToTam("உக்கு"));
   const PrepositionEnding* written = lexicon.EndingOf("for");
@@ -138,9 +138,9 @@ TEST(MarksTest, EveryMarkIsARowOfTheShippedDictionary) {
   dictionary.OpenDictionary();
   ASSERT_EQ(dictionary.DictOpened, -1);
   for (const std::string& word : AllMarkWords())
-    EXPECT_TRUE(FindWordRow(dictionary, word).row.has_value()) << word;
+    EXPECT_TRUE(FindWordRow(dictionary, DictionaryKey(word)).row.has_value()) << word;
   for (CaseMark mark : kCaseMarks)
-    EXPECT_NE(dictionary.WordLexicon().EndingOf(MarkWord(mark)), nullptr) << MarkWord(mark);
+    EXPECT_NE(dictionary.WordLexicon().EndingOf(DictionaryKey(MarkWord(mark))), nullptr) << MarkWord(mark);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
+#include "engine/support/marked_words.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 
@@ -76,7 +77,7 @@ TEST_F(ParticipleStatesTest, APassiveOrAParticipleWithoutAStateIsLeft) {
   const std::vector<std::vector<std::string>> left = {
       // An agent named with "by" (or the ladder's "oby").
       {kThe, kDoor, kIs, kClosed, "by 0 0 0 1 0 0", kThe, "guard 0 5 0 0 0 0"},
-      {kThe, kDoor, kIs, kClosed, "oby 0 0 0 1 0 0", kThe, "guard 0 5 0 0 0 0"},
+      {kThe, kDoor, kIs, kClosed, WithMarks("oby 0 0 0 1 0 0"), kThe, "guard 0 5 0 0 0 0"},
       // "not", "being" or a verb between "be" and the participle.
       {kThe, kDoor, kIs, "not 6 0 0 0 0 0", kClosed},
       {kThe, kDoor, kIs, "being 2 0 0 0 0 3", kClosed},

@@ -9,6 +9,7 @@
 
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/shipped_sentence_fixture.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
@@ -33,7 +34,7 @@ TEST(PrepositionSensesTest, ByBeforeAPlaceWithItsDeterminerIsBeside) {
   EXPECT_EQ(WordsAfter({kHe, kSat, kBy, kThe, "river 0 8 2 0 0 0"}),
             (Words{"he", "sat", "beside", "the", "river"}));
   // The rewrite ladder's "oby", other determiners, and adjectives before the place.
-  EXPECT_EQ(WordsAfter({kHe, kSat, "oby 0 0 0 1 0 0", "his 0 0 0 0 0 0", "house 0 8 2 0 0 0"}),
+  EXPECT_EQ(WordsAfter({kHe, kSat, WithMarks("oby 0 0 0 1 0 0"), "his 0 0 0 0 0 0", "house 0 8 2 0 0 0"}),
             (Words{"he", "sat", "beside", "his", "house"}));
   EXPECT_EQ(WordsAfter({kHe, kSat, kBy, kThe, "old 0 0 0 0 2 0", "temple 0 8 2 0 0 0", "gate 0 8 2 0 0 0"}),
             (Words{"he", "sat", "beside", "the", "old", "temple", "gate"}));

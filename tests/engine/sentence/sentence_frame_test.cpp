@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sentence/sentence_fixture.h"
+#include "engine/support/marked_words.h"
 #include "tamil/tam_literal.h"
 
 namespace orunel::testing {
@@ -30,7 +31,7 @@ TEST_F(SentenceFrameTest, SplitsTheRewrittenSentenceIntoWords) {
   for (const auto& c : cases) {
     engine_->reached.clear();
     EXPECT_EQ(Translate(c.sentence), "");
-    EXPECT_EQ(ReachedWords(), c.words) << c.sentence;
+    EXPECT_EQ(ReachedWords(), WithMarks(c.words)) << c.sentence;
   }
   engine_->reached.clear();
   std::string sentence = "no man came";

@@ -9,6 +9,7 @@
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/scripted_host.h"
 #include "engine/support/shipped_lexicon.h"
 #include "tamil/tam_literal.h"
@@ -120,7 +121,7 @@ TEST(ExpectedPrepositionTest, ByWordIdAndNextWord) {
       {"7", "home", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpectedPreposition(ShippedDictionaryLexicon(), c.code, c.next), c.preposition)
+    EXPECT_EQ(ExpectedPreposition(ShippedDictionaryLexicon(), c.code, c.next), WithMarks(c.preposition))
         << c.code << " " << c.next;
 }
 
@@ -148,7 +149,7 @@ TEST(ImpliedPrepositionTest, ListedVerbsAndDoubleObjects) {
             (W{"he", "went", "42"}));
   EXPECT_EQ(
       WordsAfterGrouping({"give 1 0 0 0 0 0 0 40", "him 0 5 0 0 1 0", "the 0 0 0 0 0 0", "book 0 8 2 0 0 0"}),
-      (W{"give", "oto", "him", "the", "book"}));
+      WithMarks(W{"give", "oto", "him", "the", "book"}));
   // Two listed verbs: the second moves by one when "to" goes in after the first.
   EXPECT_EQ(WordsAfterGrouping({"i 0 1 0 0 1 0", "went 1 0 0 0 0 1 0 6", "home 0 8 2 0 0 0",
                                 "and 0 0 0 0 0 0", "stayed 1 0 0 0 0 1 0 1060", "house 0 8 2 0 0 0"}),
@@ -366,7 +367,13 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
   };
   for (const auto& c : cases) {
     CompoundRun run;
-    EXPECT_EQ(run.Run(c.connector, c.resultThat, c.whSplit), c.result) << c.connector;
+    // A connector that is a mark ("howmany", "evenif") reaches the halves marked.
+    EXPECT_EQ(WithoutMarks(run.Run(WithMarks(c.connector), c.resultThat, c.whSplit)), c.result)
+        << c.connector;
+    for (auto& call : run.calls) {
+      call.text = WithoutMarks(call.text);
+      call.connector = WithoutMarks(call.connector);
+    }
     EXPECT_EQ(run.calls, c.calls) << c.connector;
   }
 }

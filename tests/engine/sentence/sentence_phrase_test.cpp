@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/sentence/sentence_fixture.h"
+#include "engine/support/marked_words.h"
 
 namespace orunel::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(PhraseMatchingTest, ReplacesTheLongestRunThatIsAPhrase) {
       {"he stood _n front", {"he", "stood", "_n", "front"}},
       {"he stood %", {"he", "stood", "%"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), WithMarks(c.words)) << c.sentence;
 }
 
 TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {

@@ -6,9 +6,12 @@
 
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/support/shipped_lexicon.h"
+#include "engine/support/marked_words.h"
 
 namespace orunel {
 namespace {
+
+using testing::WithMarks;
 
 struct LadderCase {
   const char* sentence;
@@ -47,7 +50,7 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
     ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+    EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }
 
@@ -75,7 +78,7 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
     ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, c.rewritten) << c.sentence;
+    EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }
 

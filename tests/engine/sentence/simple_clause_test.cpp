@@ -11,6 +11,7 @@
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/looked_up_sentence.h"
 #include "engine/sentence/mood.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
@@ -111,7 +112,7 @@ TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
             context, Mood::AuxQuestion, 1, nullptr, wh);
     EXPECT_EQ(cut.parts.Subject, (Words{"your", "bag"})) << wh;
     EXPECT_EQ(cut.parts.VerbGroup, Words{"is"}) << wh;
-    EXPECT_EQ(cut.question.WhPhrase, std::string(wh) == "which" ? "owhich" : "what");
+    EXPECT_EQ(cut.question.WhPhrase, std::string(wh) == "which" ? WithMarks("owhich") : "what");
     EXPECT_TRUE(cut.question.WordAsked) << wh;
     EXPECT_FALSE(context.Clause.QuestionWordAsked) << "the cut leaves the settling to SettleQuestion";
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sentence/implied_prepositions.h"
+#include "engine/support/marked_words.h"
 #include "support/fixture_dictionary.h"
 
 namespace orunel::testing {
@@ -46,7 +47,8 @@ TEST(VerbTraitsTest, TheImpliedPrepositionIsTheVerbsRow) {
       {"11", "in", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ExpectedPreposition(FixtureTraits(), c.code, c.next), c.preposition) << c.code << " " << c.next;
+    EXPECT_EQ(ExpectedPreposition(FixtureTraits(), c.code, c.next), WithMarks(c.preposition))
+        << c.code << " " << c.next;
 }
 
 TEST(VerbTraitsTest, AnEmptyLexiconImpliesNothing) {
