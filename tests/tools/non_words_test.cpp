@@ -25,6 +25,7 @@ TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
       {"பெரியில் வை.", "பெரியில்: ending on an adjective or demonstrative; "},
       {"வீட்டுக்குக்கு போ.", "வீட்டுக்குக்கு: stacked endings; "},
       {"அவனினின் புத்தகம்.", "அவனினின்: stacked endings; "},
+      {"உனக்குவுக்குத் தெரியும்.", "உனக்குவுக்குத்: stacked endings; "},
       {"இந்த கிராமம் சிறந்தவின் சாலைகள்.", "சிறந்தவின்: ending on an adjective or demonstrative; "},
       {"பால் கெட்டவுக்குப் போகும்.", "கெட்டவுக்குப்: ending on an adjective or demonstrative; "},
       {"நம் மற்றுமுக்காக செய்தாள்.", "மற்றுமுக்காக: ending on a conjunction; "},

@@ -59,7 +59,7 @@ const std::vector<BadStem>& BadStems() {
 }
 
 // Endings written twice over. (-இலில் is left out: ரயில், கோயில் take -இல் as they should.)
-constexpr std::array<std::string_view, 3> kStackedEndings = {"க்குக்கு", "ினின்", "த்தைத்தை"};
+constexpr std::array<std::string_view, 4> kStackedEndings = {"க்குக்கு", "க்குவுக்கு", "ினின்", "த்தைத்தை"};
 
 // An adjective in -ந்த, -ஆன, -ட்ட, -இய or -ற்ற given an ending through -வ- (சிறந்தவின், கெட்டவுக்கு):
 // its noun form is -அது or -அவன் (சிறந்ததின், கெட்டதுக்கு). -அவை stays: பெரியவை is "the big ones".
