@@ -25,6 +25,7 @@ TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
       {"பெரியில் வை.", "பெரியில்: ending on an adjective or demonstrative; "},
       {"வீட்டுக்குக்கு போ.", "வீட்டுக்குக்கு: stacked endings; "},
       {"அவனினின் புத்தகம்.", "அவனினின்: stacked endings; "},
+      {"உனக்குவுக்குத் தெரியும்.", "உனக்குவுக்குத்: stacked endings; "},
       {"இந்த கிராமம் சிறந்தவின் சாலைகள்.", "சிறந்தவின்: ending on an adjective or demonstrative; "},
       {"பால் கெட்டவுக்குப் போகும்.", "கெட்டவுக்குப்: ending on an adjective or demonstrative; "},
       {"நம் மற்றுமுக்காக செய்தாள்.", "மற்றுமுக்காக: ending on a conjunction; "},
@@ -40,6 +41,10 @@ TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
       {"அவன் அழகானதனுக்கு வந்தான்.", "அழகானதனுக்கு: ending on an -ஆன form; "},
       {"சிவப்பானை எடு.", "சிவப்பானை: ending on an -ஆன form; "},
       {"சதுரமானில் வை.", "சதுரமானில்: ending on an -ஆன form; "},
+      {"சதுரமானதினிடம் கொடு.", "சதுரமானதினிடம்: ending on an -ஆன form; "},
+      {"அழகானதினுக்கு வந்தான்.", "அழகானதினுக்கு: ending on an -ஆன form; "},
+      // உன்னா- before a dative, as "do you know" came out.
+      {"உன்னாவுக்குத் தெரியுமா?", "உன்னாவுக்குத்: ending on a pronoun's wrong stem; "},
       // உன்னா- and the genitive on என், உன்.
       {"உன்னாவை பார்த்தேன்.", "உன்னாவை: ending on a pronoun's wrong stem; "},
       {"உன்னாக்கு தெரியும்.", "உன்னாக்கு: ending on a pronoun's wrong stem; "},
@@ -74,6 +79,7 @@ TEST(NonWordsTest, TamilWordsOfTheSameShapesPass) {
       "சிவப்பு என் நிறம்; சிவப்பானது இது; சிவப்பான பூ.",
       "சதுரமானது, சதுரமானதை, சதுரமானதில், சதுரமானதிடம், அழகானவன், அழகானவளுக்கு.",
       "இருட்டானதனால் வீட்டுக்குப் போனோம்; அழகானதனை ரசித்தோம்.",
+      "அழகானதின் மதிப்பு; சதுரமானதினால் உருண்டது.",
       "யானையை வானில் பார்த்தேன்; மானை, மானுக்கு.",
       "ஆனால் அவன் போனால் வருமானத்தை இழப்பான்; அவமானம்; தீர்மானித்தேன்.",
       "உன்னால் முடியும்; உன்னாலேயே முடியும்; என்னால் முடியாது.",

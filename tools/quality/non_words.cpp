@@ -59,7 +59,7 @@ const std::vector<BadStem>& BadStems() {
 }
 
 // Endings written twice over. (-இலில் is left out: ரயில், கோயில் take -இல் as they should.)
-constexpr std::array<std::string_view, 3> kStackedEndings = {"க்குக்கு", "ினின்", "த்தைத்தை"};
+constexpr std::array<std::string_view, 4> kStackedEndings = {"க்குக்கு", "க்குவுக்கு", "ினின்", "த்தைத்தை"};
 
 // An adjective in -ந்த, -ஆன, -ட்ட, -இய or -ற்ற given an ending through -வ- (சிறந்தவின், கெட்டவுக்கு):
 // its noun form is -அது or -அவன் (சிறந்ததின், கெட்டதுக்கு). -அவை stays: பெரியவை is "the big ones".
@@ -69,8 +69,9 @@ constexpr std::array<std::string_view, 4> kVCaseEndings = {"வின்", "வ�
 // Pronoun datives built on the accusative stem: the dative of என், உன் is எனக்கு, உனக்கு.
 constexpr std::array<std::string_view, 2> kWrongDatives = {"என்னுக்கு", "உன்னுக்கு"};
 
-// Case endings a noun form in -ஆனது takes on -ஆனது itself: சதுரமானதிடம், never சதுரமானதனிடம் or
-// சதுரமானிடம். (-ஆனதனால், because it became, and the accusative -ஆனதனை are Tamil.)
+// Case endings a noun form in -ஆனது takes on -ஆனது itself: சதுரமானதிடம், never சதுரமானதனிடம்,
+// சதுரமானிடம் or, with the genitive under the ending, சதுரமானதினிடம். (-ஆனதனால், because it
+// became, the accusative -ஆனதனை and the genitive alone, அழகானதின் மதிப்பு, are Tamil.)
 const std::vector<std::string_view> kAnaEndings = {"ுக்கு", "ில்",  "ிலிருந்து", "ின்",   "ிடம்",
                                                    "ோடு",  "ுடன்", "ுக்காக",    "ைவிட", "ை"};
 // The -ஆன adjectives of -அம் nouns and of -பு nouns (சதுரமான, சிவப்பான) given an ending straight on
@@ -86,9 +87,9 @@ bool StartsWithAnyOf(std::string_view rest, const std::vector<std::string_view>&
 bool HasEndingOnAnaForm(std::string_view word) {
   // Two letters at least before the -ஆன: மானை, மானுக்கு (the deer) stand alone.
   constexpr size_t kTwoLetters = 6;
-  constexpr std::string_view anaThan = "ானதன";
-  for (size_t at = word.find(anaThan); at != std::string_view::npos; at = word.find(anaThan, at + 1))
-    if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + anaThan.size()), kAnaEndings, 2)) return true;
+  for (std::string_view stem : {"ானதன", "ானதின"})
+    for (size_t at = word.find(stem); at != std::string_view::npos; at = word.find(stem, at + 1))
+      if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + stem.size()), kAnaEndings, 2)) return true;
   for (std::string_view adjective : kAnaAdjectives)
     for (size_t at = word.find(adjective); at != std::string_view::npos; at = word.find(adjective, at + 1))
       if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + adjective.size()), kAnaEndings, 0))

@@ -484,7 +484,13 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
                        (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
     const std::string chosen =
         EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
-    if (!chosen.empty()) result = attach(chosen) + (ending->follows.empty() ? "" : " " + ending->follows);
+    if (!chosen.empty()) result = attach(chosen);
+    if (!chosen.empty() && !ending->follows.empty()) {
+      // The postposition is a word of its own: the ending before it doubles its stop as before
+      // any word (உணவுக்குப் பிறகு, எனக்குப் பிறகு).
+      std::string follows = ending->follows;
+      result = Santhi(result, follows) + " " + ending->follows;
+    }
   } else if (!Sufstr.empty()) {
     // An own Tamil already used up (the possessive s after its in) attaches nothing, not a blank.
     // A postposition after an ending (உக்கு அருகில்) joins the ending alone, so that a pronoun takes

@@ -305,9 +305,10 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
     if (i < words.size()) words[i] = word;
     const bool appended = context_.WordRecords.Size() > before;
 
-    const bool questionEnding =
-        last && clause.Mood > Mood::Statement &&
-        (part == Constituent::VerbGroup || (part == Constituent::Subject && c.VerbGroup.size() == 1));
+    // A framed clause asks with its predicate (உனக்குத் தெரியுமா?): its subject takes no ஆ.
+    const bool questionEnding = last && clause.Mood > Mood::Statement &&
+                                (part == Constituent::VerbGroup ||
+                                 (part == Constituent::Subject && c.VerbGroup.size() == 1 && !work.frame));
     const bool exclamation = !questionEnding && work.mood.Vid5Dropped && part == Constituent::Subject;
     // A reflexive that stressed the subject was taken out: the subject's last word takes ஏ.
     const bool stressed = last && part == Constituent::Subject && clause.EmphaticSubject;
@@ -318,7 +319,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
     } else if (exclamation || stressed) {
       t = JoinSuffix(context_, t, kEe.str(), 0);
       ending = true;
-    } else if (work.call.SubClause == -1 && clause.Mood > Mood::Statement) {
+    } else if (work.call.SubClause == -1 && clause.Mood > Mood::Statement && !work.frame) {
       t = JoinSuffix(context_, t, kAa.str(), 1);
       ending = true;
     }

@@ -11,6 +11,8 @@
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/meanings_listing.h"
+#include "engine/sentence/opening_phrase.h"
+#include "engine/sentence/pronoun_shapes.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -72,6 +74,8 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   const std::vector<std::string> unmatchedWords = context_.Buffers.SentenceWords;
   WalkWordPositions(call);
   CompactWords(context_.Buffers.SentenceWords);
+  // After phrase matching, so that a set phrase (at last, of course) stays where it stands.
+  MoveOpeningPhrase(context_.Words(), context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;
 
   LookupEnd end = LookUpWords(call);
@@ -80,6 +84,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     context_.Buffers.SentenceWords = unmatchedWords;
     WalkWordPositions(call);
     CompactWords(context_.Buffers.SentenceWords);
+    MoveOpeningPhrase(context_.Words(), context_.Buffers.SentenceWords);
     end = LookUpWords(call);
   }
   switch (end) {
@@ -158,6 +163,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
     words = SplitAtBlanks(Sentence);
   }
   CompactWords(words);
+  RecastPronounShapes(context_.Words(), words);
   return true;
 }
 

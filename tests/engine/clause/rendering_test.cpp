@@ -1,5 +1,6 @@
 #include "engine/clause/rendering.h"
 
+#include <tuple>
 #include <utility>
 
 #include "engine/support/word_fixture.h"
@@ -158,9 +159,9 @@ TEST_F(RenderingTest, AttachPostpositionTable) {
     const char* ending;  // attached with SufAlter in the class
   };
   const Case cases[] = {
-      {"than", 2, "ைவிட"}, {"till", 2, "வரை"}, {"in", 2, "இல்"},    {"by", 0, "ஆல்"},           {"by", 2, "இல்"},
-      {"from", 1, "இடம்"},  {"from", 2, "இல்"},  {"for", 2, "உக்கு"}, {"for", 0, "உக்காக"},       {"of", 1, "இன்"},
-      {"of", 0, "உடைய"},   {"to", 1, "இடம்"},   {"to", 2, "உக்கு"},  {"after", 2, "உக்குபிறகு"},
+      {"than", 2, "ைவிட"}, {"till", 2, "வரை"}, {"in", 2, "இல்"},    {"by", 0, "ஆல்"},     {"by", 2, "இல்"},
+      {"from", 1, "இடம்"},  {"from", 2, "இல்"},  {"for", 2, "உக்கு"}, {"for", 0, "உக்காக"}, {"of", 1, "இன்"},
+      {"of", 0, "உடைய"},   {"to", 1, "இடம்"},   {"to", 2, "உக்கு"},
   };
   for (const Case& c : cases) {
     std::string toAlter = T("வீடு");
@@ -196,6 +197,20 @@ TEST_F(RenderingTest, AttachPostpositionTable) {
   record.eword = "to";
   own.clear();
   EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, 2, own), "அனைவருக்கும்");
+}
+
+// A postposition that follows the ending is a word of its own, and the ending doubles its stop
+// (உணவுக்குப் பிறகு); a pronoun takes its stored dative before it (எனக்குப் பிறகு, never
+// என்னுக்குப் பிறகு).
+TEST_F(RenderingTest, PostpositionAfterTheEndingIsAWordOfItsOwn) {
+  for (const auto& [noun, wordClass, joined] :
+       {std::tuple{"உணவு", 2, "உணவுக்குப் பிறகு"}, std::tuple{"என்", 1, "எனக்குப் பிறகு"},
+        std::tuple{"அவன்", 1, "அவனுக்குப் பிறகு"}}) {
+    std::string toAlter = T(noun);
+    WordRecord record{"after", "", 0, 0, 0, 1, 0, 0, ""};
+    std::string own = T("பிறகு");
+    EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, wordClass, own), joined);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "engine/sentence/pronoun_shapes.h"
+
+#include <algorithm>
+
+namespace orunel {
+namespace {
+
+// Nothing of the clause follows the word at `at`: the sentence ends, or another clause is joined.
+bool EndsTheClause(const Lexicon& lexicon, const std::vector<std::string>& words, size_t at) {
+  return at + 1 == words.size() || lexicon.Is(words[at + 1], WordClass::Coordinator);
+}
+
+// "than I", "than she does", "than he is": the pronoun compared takes its object form, and an
+// auxiliary or copula that stands for the verb compared goes (Tamil compares the persons alone). A pronoun
+// with a verb after it ("than we expected") is a clause of its own and is left as it is.
+void ObjectFormAfterThan(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 1; at < words.size(); ++at) {
+    if (words[at - 1] != "than") continue;
+    const WordClassEntry* subject = lexicon.Entry(words[at], WordClass::SubjectPronoun);
+    if (!subject || subject->object.empty()) continue;
+    const bool auxiliaryAfter =
+        at + 1 < words.size() &&
+        (lexicon.Is(words[at + 1], WordClass::DoAuxiliary) || lexicon.Is(words[at + 1], WordClass::Copula)) &&
+        EndsTheClause(lexicon, words, at + 1);
+    if (!auxiliaryAfter && !EndsTheClause(lexicon, words, at)) continue;
+    words[at] = subject->object;
+    if (auxiliaryAfter) words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  }
+}
+
+// "a friend of mine": the owner goes before the noun as its possessive (my friend), in place of
+// the article when one opens the phrase within the three words before "of". "his", a possessive
+// before a noun too, counts only where no noun can follow it (the name of his father stays).
+void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 1; at + 1 < words.size(); ++at) {
+    if (words[at] != "of") continue;
+    const std::string& ownerWord = words[at + 1];
+    const WordClassEntry* owner = lexicon.Entry(ownerWord, WordClass::PossessivePronoun);
+    if (!owner || owner->possessive.empty()) continue;
+    if (lexicon.Is(ownerWord, WordClass::Possessive) && !EndsTheClause(lexicon, words, at + 1)) continue;
+    const std::string possessive = owner->possessive;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at),
+                words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+    size_t article = at;
+    for (size_t k = at; k-- > 0 && at - k <= 3;)
+      if (lexicon.Is(words[k], WordClass::Article)) {
+        article = k;
+        break;
+      }
+    if (article < at)
+      words[article] = possessive;
+    else
+      words.insert(words.begin() + static_cast<std::ptrdiff_t>(at) - 1, possessive);
+  }
+}
+
+}  // namespace
+
+void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words) {
+  ObjectFormAfterThan(lexicon, words);
+  PossessiveBeforeNoun(lexicon, words);
+}
+
+}  // namespace orunel

@@ -1,0 +1,64 @@
+// The pronoun shapes recast before the lookup (pronoun_shapes.cpp) and the opening phrase moved
+// after its clause (opening_phrase.cpp), over the shipped word classes. Their Tamil is in
+// everyday_sentences.tsv (rules pronoun_shapes and opening_phrase).
+#include "engine/sentence/pronoun_shapes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/sentence/opening_phrase.h"
+#include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
+
+namespace orunel::testing {
+namespace {
+
+std::string Recast(const std::string& sentence) {
+  std::vector<std::string> words = WordsBetweenBlanks(sentence);
+  RecastPronounShapes(ShippedDictionaryLexicon(), words);
+  return JoinWithBlanks(words);
+}
+
+std::string Moved(const std::string& sentence) {
+  std::vector<std::string> words = WordsBetweenBlanks(sentence);
+  MoveOpeningPhrase(ShippedDictionaryLexicon(), words);
+  return JoinWithBlanks(words);
+}
+
+TEST(PronounShapesTest, ThanAndOfMineAreRecast) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"he is taller than i", "he is taller than me"},
+      {"she runs faster than i do", "she runs faster than me"},
+      {"he is older than she is", "he is older than her"},
+      {"we work harder than they do and we earn more", "we work harder than them and we earn more"},
+      {"he is a cousin of mine", "he is my cousin"},
+      {"a good friend of hers came", "her good friend came"},
+      {"friends of ours came", "our friends came"},
+      // Left as they are: a clause after "than", an object form already, "his" before its noun.
+      {"he came earlier than we expected", "he came earlier than we expected"},
+      {"he is taller than me", "he is taller than me"},
+      {"this is the name of his father", "this is the name of his father"},
+      {"your bag is bigger than mine", "your bag is bigger than mine"},
+  };
+  for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
+}
+
+TEST(OpeningPhraseTest, APrepositionsPhraseBeforeTheSubjectPronounGoesAfterItsClause) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"after dinner we watched a film", "we watched a film after dinner"},
+      {"in the morning we drink tea", "we drink tea in the morning"},
+      {"on sunday we went home and they stayed", "we went home on sunday and they stayed"},
+      // Left as they are: no preposition first, a phrase too long, the pronoun the phrase's noun.
+      {"yesterday we went home", "yesterday we went home"},
+      {"in the big old house we lived", "in the big old house we lived"},
+      {"after him i came", "i came after him"},
+      {"with me", "with me"},
+  };
+  for (const auto& [english, moved] : cases) EXPECT_EQ(Moved(english), moved) << english;
+}
+
+}  // namespace
+}  // namespace orunel::testing
