@@ -1,11 +1,14 @@
 // Phrase matching: at each word position the longest run of words that begins an expression of
 // table phrase is found and, when that run is an expression, its words are replaced by the words
 // of the expression's id.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dictionary/phrase_lookups.h"
 #include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
 #include "platform/byte_text.h"
@@ -27,6 +30,66 @@ bool IsPrepositionBeforeReflexive(const Lexicon& lexicon, const std::string& wor
 
 bool HasNonBlank(const std::string& text) {
   return text.find_first_not_of(' ') != std::string::npos;
+}
+
+// The longest object that may stand between a phrasal verb and its particle, in words.
+constexpr int kMaxSplitObject = 3;
+// In a phrase row, the place of the object that stands between a verb and its particle ("wake *
+// up"): the row gives the verb's sense when it has that object, which may differ from the sense of
+// the verb and particle side by side (wake up: எழு, wake the children up: குழந்தைகளை எழுப்பு).
+constexpr const char* kSplitObjectSlot = " * ";
+
+// Words [first, first + count) are a short object: an object pronoun ("call me back") or a noun
+// phrase opened by an article, a possessive, a demonstrative or a determiner ("turn the light off").
+bool IsShortObject(const Lexicon& lexicon, const std::vector<std::string>& words, size_t first,
+                   size_t count) {
+  const std::string& opening = words[first];
+  if (count == 1) return lexicon.Is(opening, WordClass::ObjectPronoun);
+  if (!lexicon.Is(opening, WordClass::Article) && !lexicon.Is(opening, WordClass::Possessive) &&
+      !lexicon.Is(opening, WordClass::Demonstrative) && !lexicon.Is(opening, WordClass::Determiner))
+    return false;
+  for (size_t k = first + 1; k < first + count; ++k)
+    if (words[k].empty() || lexicon.Is(words[k], WordClass::ObjectPronoun) ||
+        lexicon.Is(words[k], WordClass::Conjunction) || lexicon.EndingOf(words[k]) != nullptr)
+      return false;
+  return true;
+}
+
+// The particle at words[at] closes the verb's phrase: the sentence ends there or a conjunction, a
+// preposition, a time adverb or a held time follows ("call me back tomorrow", "wake me up at six").
+// Before a noun it is a preposition of its own: "put it on the table" is no putting on.
+bool ClosesPhrase(const Lexicon& lexicon, const std::vector<std::string>& words, size_t at) {
+  if (at + 1 >= words.size()) return true;
+  const std::string& next = words[at + 1];
+  return lexicon.Is(next, WordClass::Conjunction) || lexicon.Is(next, WordClass::Coordinator) ||
+         lexicon.Is(next, WordClass::Subordinator) || lexicon.Is(next, WordClass::TimeAdverb) ||
+         lexicon.EndingOf(next) != nullptr || IsToken(next, kHeldTextPrefix);
+}
+
+struct SplitPhrase {
+  size_t particle = 0;
+  std::string expression;  // the verb and its particle, side by side
+  std::string id;
+};
+
+// A phrasal verb whose short object stands between the verb at p and its particle: the row of
+// the split form ("wake * up") or else of the verb and particle side by side ("call back"). Only a
+// one-word id stands in for the verb; the object keeps its place.
+std::optional<SplitPhrase> FindSplitPhrase(Dictionary& dictionary, const Lexicon& lexicon,
+                                           const std::vector<std::string>& words, size_t p) {
+  for (size_t count = 1; count <= kMaxSplitObject; ++count) {
+    const size_t particle = p + count + 1;
+    if (particle >= words.size()) break;
+    if (words[particle].empty() || !IsShortObject(lexicon, words, p + 1, count) ||
+        !ClosesPhrase(lexicon, words, particle))
+      continue;
+    std::optional<std::string> id = FirstPhraseId(dictionary, words[p] + kSplitObjectSlot + words[particle]);
+    const std::string expression = words[p] + " " + words[particle];
+    if (!id) id = FirstPhraseId(dictionary, expression);
+    if (!id || SplitAtBlanks(*id).size() != 1) continue;
+    return SplitPhrase{particle, expression, TrimmedBlanks(*id)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -71,8 +134,16 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   if (p > 0 && context_.Words().Is(longest, WordClass::Reflexive) &&
       IsPrepositionBeforeReflexive(context_.Words(), word(p - 1)))
     longest.clear();
-  if (TrimmedBlanks(longest).empty()) return 1;
-  if (CountPhrasesMatching(dictionary_, longest) <= 0) return 1;
+  if (TrimmedBlanks(longest).empty() || CountPhrasesMatching(dictionary_, longest) <= 0) {
+    if (!words[static_cast<size_t>(p)].empty()) {
+      if (auto split = FindSplitPhrase(dictionary_, context_.Words(), words, static_cast<size_t>(p))) {
+        paneText_.NamePhrase(split->id, split->expression);
+        words[static_cast<size_t>(p)] = split->id;
+        words[split->particle].clear();
+      }
+    }
+    return 1;
+  }
 
   const std::string prepid = FirstPhraseId(dictionary_, longest).value_or("");
   std::string id = prepid;

@@ -130,12 +130,18 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
         ((N(r - 2, kAttrVid) > Vid::None && N(r - 2, kAttrVid) != Vid::NegationWord) ||
          N(r - 2, kAttrPid) > Pid::None);
     if (demonstrativeBefore) subjectBefore = false;
+    // A determiner that never stands alone ("some", "every", "my") points at its noun: "we need
+    // some help". The demonstratives and "her" may be a pronoun of their own (let her help).
+    const bool determinerBefore = lexicon_.Is(before, WordClass::Determiner) &&
+                                  !lexicon_.Is(before, WordClass::Demonstrative) &&
+                                  !lexicon_.Is(before, WordClass::ObjectPronoun);
+    if (determinerBefore) subjectBefore = false;
     // "not" after "be", or the end of a question opened by "be", leaves the word what it is right
     // after "be": its noun or adjective sense (the water is not clean, is the shop open?).
     const bool copulaPredicate = NegatedCopulaPredicate(r) || CopulaQuestionPredicate(r);
     if (copulaPredicate) subjectBefore = false;
-    if (articleBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore || mainVerbBefore ||
-        demonstrativeBefore || copulaPredicate) {
+    if (articleBefore || determinerBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore ||
+        mainVerbBefore || demonstrativeBefore || copulaPredicate) {
       noun = true;
       ask = false;
     }

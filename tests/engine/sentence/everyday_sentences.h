@@ -38,6 +38,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"noun_agreement", "src/engine/clause/word_translation_nouns.cpp"},
     {"opening_phrase", "src/engine/sentence/opening_phrase.cpp"},
     {"participle_states", "src/engine/sentence/participle_states.cpp"},
+    {"phrasal_verbs",
+     "src/engine/sentence/phrase_matching.cpp, data/dictionary/phrase.tsv (verb * particle)"},
     {"predicate_adjectives", "src/engine/clause/word_translation_person.cpp"},
     {"predicate_adverbs", "src/engine/sentence/predicate_adverbs.cpp"},
     {"preposition_senses", "src/engine/sentence/preposition_senses.cpp"},

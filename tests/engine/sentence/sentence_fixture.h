@@ -96,7 +96,11 @@ inline const std::string kSentencePhrases =
     "able to\twrd000005\n"
     "asap\tin no time\n"
     "kick the bucket\t\n"
-    "look after\twrd000006\n";
+    "look after\twrd000006\n"
+    "wake up\twrd000007\n"
+    "wake * up\twrd000008\n"
+    "call back\twrd000009\n"
+    "put on\tBY is\n";
 
 inline const std::string kSentenceAppint =
     "eword\ttword\n"

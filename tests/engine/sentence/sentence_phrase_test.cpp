@@ -44,6 +44,32 @@ TEST_F(PhraseMatchingTest, ReplacesTheLongestRunThatIsAPhrase) {
   for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), WithMarks(c.words)) << c.sentence;
 }
 
+// A phrasal verb with a short object between the verb and its particle: the split row ("wake * up")
+// or else the verb and particle side by side give the verb's id; the object keeps its place.
+TEST_F(PhraseMatchingTest, APhrasalVerbTakesItsObjectBetween) {
+  const struct {
+    const char* sentence;
+    Words words;
+  } cases[] = {
+      {"wake up", {"wrd000007"}},
+      {"wake me up", {"wrd000008", "me"}},
+      {"wake the children up", {"wrd000008", "the", "children"}},
+      {"wake my little brother up", {"wrd000008", "my", "little", "brother"}},
+      {"call him back", {"wrd000009", "him"}},
+      {"call back the boy", {"wrd000009", "the", "boy"}},
+      {"call him back in an hour", {"wrd000009", "him", "in", "an", "hour"}},
+      {"call him back and go", {"wrd000009", "him", "and", "go"}},
+      // Before a noun the particle is a preposition of its own.
+      {"call him back the house", {"call", "him", "back", "the", "house"}},
+      // An object of more than three words, or a noun without its article, is no short object.
+      {"wake my very little brother up", {"wake", "my", "very", "little", "brother", "up"}},
+      {"wake children up", {"wake", "children", "up"}},
+      // Only a one-word id stands in for the verb.
+      {"put it on", {"put", "it", "on"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+}
+
 TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
   const struct {
     int OCan;

@@ -1,8 +1,8 @@
 // The verb/noun pass alone, on rows built by hand, with the word classes of a small dictionary
 // compiled by the dictionary compiler and the system deciding: a word that may be a verb or a
-// noun is held as a noun after an article, a possessive's "s" or a demonstrative that follows a
-// verb, and as what "be" says of its subject; an -s form after an opening subject with no verb
-// after it in its clause is the verb.
+// noun is held as a noun after an article, a determiner that never stands alone, a possessive's
+// "s" or a demonstrative that follows a verb, and as what "be" says of its subject; an -s form
+// after an opening subject with no verb after it in its clause is the verb.
 #include "engine/sentence/verb_noun_ambiguity.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +57,15 @@ TEST_F(VerbNounRulesTest, AfterAnArticleOrADemonstrativeAfterAVerbTheWordIsANoun
   Run({kI, kLike, "this 0 8 2 0 0 0", kWalk}, {3});
   Run({kI, kLike, "these 0 7 2 0 0 0", "walks 1 0 0 0 0 0"}, {3});
   EXPECT_EQ(held_, (Held{"walk", "walk", "walk", "walks"}));
+}
+
+TEST_F(VerbNounRulesTest, AfterADeterminerThatNeverStandsAloneTheWordIsANoun) {
+  // "some" has the cells of a plural subject; as a determiner it points at its noun: we need some
+  // help, he did not get any help.
+  const char* const kHelp = "help 1 0 0 0 0 0";
+  Run({"we 0 4 0 0 1 0", "need 1 0 0 0 0 0", "some 0 7 1 0 2 0", kHelp}, {3});
+  Run({"they 0 7 0 0 1 0", "want 1 0 0 0 0 0", "every 0 7 1 0 2 0", kHelp}, {3});
+  EXPECT_EQ(held_, (Held{"help", "help"}));
 }
 
 TEST_F(VerbNounRulesTest, AfterThatOrASubjectTheWordIsTheVerb) {
