@@ -137,8 +137,9 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   if (TrimmedBlanks(longest).empty() || CountPhrasesMatching(dictionary_, longest) <= 0) {
     if (!words[static_cast<size_t>(p)].empty()) {
       if (auto split = FindSplitPhrase(dictionary_, context_.Words(), words, static_cast<size_t>(p))) {
-        paneText_.NamePhrase(split->id, split->expression);
-        words[static_cast<size_t>(p)] = split->id;
+        const std::string id = PhraseIdWord(split->id, split->expression);
+        paneText_.NamePhrase(id, split->expression);
+        words[static_cast<size_t>(p)] = id;
         words[split->particle].clear();
       }
     }

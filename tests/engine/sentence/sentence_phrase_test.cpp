@@ -67,7 +67,7 @@ TEST_F(PhraseMatchingTest, APhrasalVerbTakesItsObjectBetween) {
       // Only a one-word id stands in for the verb.
       {"put it on", {"put", "it", "on"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+  for (const auto& c : cases) EXPECT_EQ(Matched(c.sentence), WithMarks(c.words)) << c.sentence;
 }
 
 TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
