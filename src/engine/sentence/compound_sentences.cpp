@@ -207,7 +207,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
-    // never the reported clause's ("tell him that i am at home" commands, அவனிடம் சொல்).
+    // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
     const bool reporting = w == "that" && !split.ResultThat;
     const std::string second = translate(halves.Left, reporting ? 0 : -1);
     return first + rule.link + second;
