@@ -37,7 +37,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "some-indefinite",
                                                                        "thing-question",
                                                                        "reflexive-preposition",
-                                                                       "complement-preposition"};
+                                                                       "complement-preposition",
+                                                                       "reporting-verb"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

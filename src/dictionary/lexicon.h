@@ -48,6 +48,7 @@ enum class WordClass {
   ThingQuestion,          // thing-question: a question word that asks for a thing (what, which, howmuch)
   ReflexivePreposition,   // reflexive-preposition: after it a reflexive keeps its own case (with himself)
   ComplementPreposition,  // complement-preposition: it opens an object's complement (give that to me)
+  ReportingVerb,          // reporting-verb: a clause may follow it without "that" (i think he is ill)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -211,6 +211,27 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
   for (int p : effect->removes) table.Set(p, kAttrWord, "");
 }
 
+// A group of three or four no rule reads, an auxiliary before two words a rule does read ("will
+// have to go", "do ... have to go"): the two carry the tense and the auxiliaries before them go.
+// Left unread, the group's verbs came out as -கொண்டே forms before a verbal noun with ஆல், a
+// clause connector with no clause to join.
+void ClauseAnalyzer::ReadGroupByItsLastTwo(const ClauseRun& run, int n) {
+  ClauseContext& clause = context_.Clause;
+  AttributeTable& table = context_.ClauseAttributes;
+  const int whole = clause.VerbGroupCount;
+  if (clause.TenseCode != TenseCode::None || whole < 3 || n < whole - 1) return;
+  for (int p = n - whole + 1; p < n - 1; ++p)
+    if (!context_.Words().Is(LowerAscii(table.Word(p)), WordClass::Auxiliary)) return;
+  clause.VerbGroupCount = 2;
+  ApplyTenseRules(run, n - 1, n);
+  if (clause.TenseCode == TenseCode::None) {
+    clause.VerbGroupCount = whole;
+    return;
+  }
+  clause.PrevPartTense = clause.TenseCode;
+  for (int p = n - whole + 1; p < n - 1; ++p) table.Set(p, kAttrWord, "");
+}
+
 void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
   ClauseContext& clause = context_.Clause;
   AttributeTable& table = context_.ClauseAttributes;
@@ -233,6 +254,7 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
       if (clause.TenseCode == TenseCode::None) ApplyTenseRules(run, n - i, n);
       clause.PrevPartTense = clause.TenseCode;
     }
+    ReadGroupByItsLastTwo(run, n);
     if (andAdjusted) ++n;
   }
 

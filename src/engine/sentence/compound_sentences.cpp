@@ -96,13 +96,13 @@ struct LinkedJoin {
   std::string (*link)();
 };
 constexpr LinkedJoin kLinkedJoins[] = {
-    {"until", true, link_words::AthuVarai},   {"till", true, link_words::AthuVarai},
-    {"after", true, link_words::Pin},         {"before", true, link_words::AtharkuMun},
-    {"but", false, link_words::Aanaal},       {"so", false, link_words::Enave},
-    {"hence", false, link_words::Enave},      {"because", false, link_words::Eenenraal},
-    {"since", false, link_words::Eenenraal},  {"therefore", true, link_words::Eenenraal},
-    {"or", false, link_words::Allathu},       {"then", false, link_words::Pinnar},
-    {"else", false, link_words::Illaiyenil},  {"otherwise", false, link_words::Illaiyenil},
+    {"until", true, link_words::AthuVarai},  {"till", true, link_words::AthuVarai},
+    {"after", true, link_words::Pin},        {"before", true, link_words::AtharkuMun},
+    {"but", false, link_words::Aanaal},      {"so", false, link_words::Enave},
+    {"hence", false, link_words::Enave},     {"because", false, link_words::Eenenraal},
+    {"since", false, link_words::Eenenraal}, {"therefore", true, link_words::Eenenraal},
+    {"or", false, link_words::Allathu},      {"then", false, link_words::Pinnar},
+    {"else", false, link_words::Illaiyenil}, {"otherwise", false, link_words::Illaiyenil},
 };
 
 // A condition: the right half, opened by the word the clause analysis reads as its condition,
@@ -111,8 +111,7 @@ struct ConditionJoin {
   std::string_view word;
   const char* prefix;
 };
-constexpr ConditionJoin kConditionJoins[] = {
-    {"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
+constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
 
 JoinRule RuleFor(const ConnectorSplit& split) {
   using namespace link_words;
@@ -207,7 +206,10 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   const JoinRule rule = RuleFor(split);
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
-    const std::string second = translate(halves.Left, -1);
+    // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
+    // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
+    const bool reporting = w == "that" && !split.ResultThat;
+    const std::string second = translate(halves.Left, reporting ? 0 : -1);
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share

@@ -6,6 +6,7 @@
 
 #include "engine/clause/marks.h"
 #include "engine/sentence/cause_clauses.h"
+#include "engine/sentence/complement_clauses.h"
 #include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
@@ -61,7 +62,13 @@ Rewrite ByRule() {
   return {"by", MarkWord(CaseMark::Agent), Edge::WholeWord, true};
 }
 
-constexpr std::array<Rewrite, 48> kContractions = {{
+constexpr std::array<Rewrite, 53> kContractions = {{
+    // Before "been" "'s" is "has": "he's been ill" is a perfect, which "he is been" never reads as.
+    {"he's been", "he has been", Edge::WholeWord, true},
+    {"she's been", "she has been", Edge::WholeWord, true},
+    {"it's been", "it has been", Edge::WholeWord, true},
+    {"that's been", "that has been", Edge::WholeWord, true},
+    {"there's been", "there has been", Edge::WholeWord, true},
     {"it's", "it is", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
@@ -260,6 +267,7 @@ void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence) {
   MarkOpeningWhen(sentence);
   FrontCauseClause(lexicon, sentence);
   FrontConcessionClause(lexicon, sentence);
+  OpenUnmarkedComplement(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

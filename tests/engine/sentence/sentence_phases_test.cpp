@@ -280,10 +280,11 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
        false,
        {{L, 0, "", 0}, {R, -1, "", 0}},
        "[" + L + "]" + link_words::Enave() + "[" + R + "]"},
+      // The reporting clause has a subject of its own: it starts afresh.
       {"that",
        false,
        false,
-       {{R, 0, "", 0}, {L, -1, "", 0}},
+       {{R, 0, "", 0}, {L, 0, "", 0}},
        "[" + R + "]" + link_words::Enru() + "[" + L + "]"},
       {"when",
        false,
