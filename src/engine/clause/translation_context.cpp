@@ -27,6 +27,9 @@ void TranslationContext::OnSentenceEntry() {
 void TranslationContext::OnSentenceWordsStart(int subClause) {
   Clause.InOrderTo = false;
   Word.LookupMode = false;
+  // A half of a compound sentence finds its own subject: a verb before it that found none says
+  // nothing of this one (she likes dogs but she fears cats: அஞ்சுகிறாள், not அஞ்சுகிறது).
+  Word.LookupMode2 = false;
   if (subClause == 0) {
     Word.NatVerbFlag = false;
     Word.PluralMarked = 0;
@@ -35,7 +38,6 @@ void TranslationContext::OnSentenceWordsStart(int subClause) {
     Word.TheySeen = false;
     Clause.SubjectClass = 0;
     Clause.FirstNounClass = 0;
-    Word.LookupMode2 = false;
   } else if (subClause == -1 && Clause.LeadingWhCount > 0) {
     Clause.SubjectClass = 0;
     Clause.FirstNounClass = 0;

@@ -139,7 +139,7 @@ struct WordContext {
   // translation; false per sentence and by the drop.
   bool LookupMode = false;
   // Keeps the normal lookup running while LookupMode is set (a later constituent found no
-  // subject): set by word translation; false per sentence (sub-clause 0).
+  // subject): set by word translation; false at the start of each sentence and of each half.
   bool LookupMode2 = false;
   SavedVerbSetting SavedVerb;
   // The clause verb takes the instrumental for "with": set by word translation for every verb;
