@@ -215,8 +215,9 @@ void WordTranslator::ChooseSense(WordCall& call) {
     }
     if (call.questionWord && *call.questionWord == call.s1) context_.Word.PronounSeen = false;
   } else {
-    const int minusOne = CountAmbigueRows(dictionary_, DictionaryKey(s1), -1);
-    const int one = CountAmbigueRows(dictionary_, DictionaryKey(s1), 1);
+    const std::string key = DictionaryKey(s1);
+    const int minusOne = CountAmbigueRows(dictionary_, key, -1);
+    const int one = CountAmbigueRows(dictionary_, key, 1);
     if (minusOne > 0 && one > 0)
       SenseQuery(call, context_.Words().Is(context_.CurrentRecord.eword, WordClass::Article) ? -1 : 1);
   }

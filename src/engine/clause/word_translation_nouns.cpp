@@ -289,17 +289,15 @@ void WordTranslator::CommonTail(WordCall& call) {
   WordContext& word = context_.Word;
   std::string& tamil = call.WorkingTamil;
 
-  call.LookAheadRow =
-      FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
+  const std::string key = DictionaryKey(call.s1);
+  call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, key);
   if (!call.LookAheadRow) {
-    call.LookAheadRow =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(call.s1));
+    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, key);
     if (call.LookAheadRow) {
       call.FoundByAltword = true;
     } else {
       call.FoundByAltword = false;
-      call.LookAheadRow =
-          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(call.s1));
+      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, key);
     }
   }
   RowCodes tail;

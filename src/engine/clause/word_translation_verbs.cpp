@@ -346,14 +346,15 @@ void WordTranslator::BuildForm(WordCall& call) {
     } else {
       y0 = y1 = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
     }
-    const int senses = ingRow ? CountAmbigueByEwordWithOid(dictionary_, DictionaryKey(call.s1))
-                              : CountAmbigueByEword(dictionary_, DictionaryKey(call.s1));
+    const std::string key = DictionaryKey(call.s1);
+    const int senses =
+        ingRow ? CountAmbigueByEwordWithOid(dictionary_, key) : CountAmbigueByEword(dictionary_, key);
     if (senses < 1) {
       result = y0;
       return;
     }
     const std::optional<WordRow> sense =
-        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, DictionaryKey(call.s1));
+        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, key);
     result = sense ? sense->tword.value_or("") : "";
     if (LastLetters(result, 2) == kTal.view()) result = y1;
     return;
