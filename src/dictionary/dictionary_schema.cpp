@@ -57,6 +57,10 @@ const std::vector<TableSpec>& DictionaryTables() {
       {"prepending",
        {English("eword"), Text("ending"), Text("person"), Text("living"), Text("thing"), Text("instrument"),
         Text("follows"), Int("replaces")}},
+      // adjframe: how an adjective after "be" and the words after it stand in Tamil.
+      {"adjframe",
+       {English("eword"), Text("preposition"), Text("frame"), Text("sense"), Text("present"), Text("past"),
+        Text("negative"), Text("pastnegative"), Text("reading")}},
   };
   return tables;
 }

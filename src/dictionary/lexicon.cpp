@@ -120,7 +120,44 @@ bool ReadPrepositionEndings(SqlDatabase& db, Lexicon& lexicon, std::string* erro
   return true;
 }
 
+bool ReadAdjectiveFrames(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
+  Recordset rows = db.OpenRecordset(
+      "SELECT eword, preposition, frame, sense, present, past, negative, pastnegative, reading FROM adjframe "
+      "ORDER BY rowid");
+  if (!rows.Ok()) {
+    if (error) *error = "adjframe: " + rows.Error();
+    return false;
+  }
+  for (; !rows.Eof(); rows.MoveNext()) {
+    const std::optional<AdjectiveFrameKind> kind = AdjectiveFrameNamed(rows.Field(2).AsText());
+    if (!kind) {
+      if (error) *error = "adjframe: unknown frame " + rows.Field(2).AsText();
+      return false;
+    }
+    AdjectiveFrame frame;
+    frame.kind = *kind;
+    frame.preposition = rows.Field(1).AsText();
+    frame.sense = rows.Field(3).AsText();
+    frame.present = rows.Field(4).AsText();
+    frame.past = rows.Field(5).AsText();
+    frame.negative = rows.Field(6).AsText();
+    frame.pastNegative = rows.Field(7).AsText();
+    frame.reading = rows.Field(8).AsText();
+    lexicon.AddAdjectiveFrame(rows.Field(0).AsText(), std::move(frame));
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<AdjectiveFrameKind> AdjectiveFrameNamed(std::string_view name) {
+  if (name == "experiencer") return AdjectiveFrameKind::Experiencer;
+  if (name == "dative-like") return AdjectiveFrameKind::DativeLike;
+  if (name == "dative-know") return AdjectiveFrameKind::DativeKnow;
+  if (name == "complement") return AdjectiveFrameKind::Complement;
+  if (name == "certainty") return AdjectiveFrameKind::Certainty;
+  return std::nullopt;
+}
 
 std::optional<WordClass> WordClassNamed(std::string_view name) {
   for (size_t i = 0; i < kClassNames.size(); ++i)
@@ -159,6 +196,20 @@ void Lexicon::Add(std::string word, WordClass wordClass, WordClassEntry entry) {
   entries_.emplace(std::pair(std::move(key), wordClass), std::move(entry));
 }
 
+const AdjectiveFrame* Lexicon::FrameOf(std::string_view adjective, std::string_view next) const {
+  const AdjectiveFrame* alone = nullptr;
+  const auto [first, last] = adjectiveFrames_.equal_range(Key(adjective));
+  for (auto row = first; row != last; ++row) {
+    if (!row->second.preposition.empty() && row->second.preposition == next) return &row->second;
+    if (row->second.preposition.empty()) alone = &row->second;
+  }
+  return alone;
+}
+
+void Lexicon::AddAdjectiveFrame(std::string adjective, AdjectiveFrame frame) {
+  adjectiveFrames_.emplace(Key(adjective), std::move(frame));
+}
+
 void Lexicon::AddTraits(long long wordid, VerbTraits traits) {
   traits_.emplace(wordid, std::move(traits));
 }
@@ -170,7 +221,7 @@ void Lexicon::AddEnding(std::string preposition, PrepositionEnding ending) {
 std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error) {
   Lexicon lexicon;
   if (!ReadWordClasses(db, lexicon, error) || !ReadVerbTraits(db, lexicon, error) ||
-      !ReadPrepositionEndings(db, lexicon, error))
+      !ReadPrepositionEndings(db, lexicon, error) || !ReadAdjectiveFrames(db, lexicon, error))
     return std::nullopt;
   return lexicon;
 }

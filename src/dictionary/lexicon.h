@@ -1,8 +1,8 @@
 #pragma once
 // The engine's lexicon: what the translator's rules know about English words as data. The closed
 // word classes (wordclass), the traits of verbs (verbtrait) and the ending a preposition gives its
-// noun (prepending), read once when the dictionary is opened. A rule asks
-// lexicon.Is(word, WordClass::ObjectPronoun) instead of listing the words itself.
+// noun (prepending) and the frames of adjectives (adjframe), read once when the dictionary is opened. A rule
+// asks lexicon.Is(word, WordClass::ObjectPronoun) instead of listing the words itself.
 #include <bitset>
 #include <map>
 #include <optional>
@@ -74,6 +74,32 @@ struct VerbTraits {
   std::string implied;      // the preposition its object implies (go home: to), "" for none
 };
 
+// How an adjective after "be" stands in Tamil, with the words after its preposition (its
+// complement). experiencer: the subject takes the dative and the predicate is fixed (எனக்குப்
+// பசிக்கிறது); the complement, if any, is the predicate's subject (எனக்குக் குளிர் பழக்கம்).
+// dative-like, dative-know: as the verbs of that frame (எனக்கு இசை பிடிக்கும்). complement: the subject
+// keeps its case and the complement takes the ending of `sense` (விலங்குகளிடம் அன்பாக). certainty:
+// the speaker's "i am sure" before a clause is the adverb `sense` of that clause (அவள் நிச்சயமாக
+// வருவாள்).
+enum class AdjectiveFrameKind { Experiencer, DativeLike, DativeKnow, Complement, Certainty };
+
+struct AdjectiveFrame {
+  AdjectiveFrameKind kind = AdjectiveFrameKind::Complement;
+  std::string preposition;  // "" : the adjective alone
+  // complement: the preposition or mark whose ending the complement takes; certainty: the adverb.
+  std::string sense;
+  // experiencer: the predicate (TAM text) by tense and polarity.
+  std::string present;
+  std::string past;
+  std::string negative;
+  std::string pastNegative;
+  // complement: the adjective it is read as in this frame (good at: skilful), "" for itself.
+  std::string reading;
+};
+
+// The frame named by an adjframe frame cell; nullopt for an unknown name.
+std::optional<AdjectiveFrameKind> AdjectiveFrameNamed(std::string_view name);
+
 // The ending a preposition gives the noun before it (TAM text), by the class of that noun.
 struct PrepositionEnding {
   // nullopt: the preposition's own Tamil follows; "" : nothing is attached.
@@ -95,19 +121,24 @@ class Lexicon {
   const WordClassEntry* Entry(std::string_view word, WordClass wordClass) const;
   VerbTraits TraitsOf(long long wordid) const;
   const PrepositionEnding* EndingOf(std::string_view preposition) const;
+  // The frame of the adjective before `next`: the row of that preposition, else the adjective's
+  // row without one; nullptr when it has neither.
+  const AdjectiveFrame* FrameOf(std::string_view adjective, std::string_view next) const;
 
   void Add(std::string word, WordClass wordClass, WordClassEntry entry);
   void AddTraits(long long wordid, VerbTraits traits);
   void AddEnding(std::string preposition, PrepositionEnding ending);
+  void AddAdjectiveFrame(std::string adjective, AdjectiveFrame frame);
 
  private:
   std::unordered_map<std::string, std::bitset<kWordClassCount>> classes_;
   std::map<std::pair<std::string, WordClass>, WordClassEntry, std::less<>> entries_;
   std::unordered_map<long long, VerbTraits> traits_;
   std::unordered_map<std::string, PrepositionEnding> endings_;
+  std::unordered_multimap<std::string, AdjectiveFrame> adjectiveFrames_;
 };
 
-// Reads the three tables; nullopt (with the reason in error) when a query fails or a row names an
+// Reads the four tables; nullopt (with the reason in error) when a query fails or a row names an
 // unknown class.
 std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error);
 

@@ -1,5 +1,5 @@
 // The lexicon's sources through the compiler, and the reader that gives the engine its word
-// classes, verb traits and preposition endings.
+// classes, verb traits, preposition endings and adjective frames.
 #include "dictionary/lexicon.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "dictionary_compiler.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/tam_literal.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -20,6 +21,8 @@ constexpr const char* kWordClassHeader =
     "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\n";
 constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\n";
 constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
+constexpr const char* kAdjectiveFrameHeader =
+    "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n";
 
 CompileResult CompileOne(const std::string& name, const std::string& table, const std::string& text) {
   const auto folder = TestTmpDir("dictc-lexicon-" + name);
@@ -72,6 +75,19 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
        {"prepending.tsv:2: column eword: the preposition is empty",
         "prepending.tsv:3: column replaces: 0, 1 or empty, not 2",
         "prepending.tsv:4: column ending: ", "prepending.tsv:5: expected 8 cells, found 9"}},
+      {"adjframe",
+       std::string(kAdjectiveFrameHeader) + "\t\tcomplement\tfor\n"
+                                            "kind\tto\tdative\n"
+                                            "hungry\t\texperiencer\t\tபசிக்கிறது\tபசித்தது\n"
+                                            "fond\t\tdative-like\n"
+                                            "kind\tto\tcomplement\n"
+                                            "cold\t\texperiencer\t\tா\tா\tா\tா\n",
+       {"adjframe.tsv:2: column eword: the adjective is empty",
+        "adjframe.tsv:3: column frame: experiencer, dative-like, dative-know, complement or certainty, not "
+        "dative",
+        "adjframe.tsv:4: an experiencer needs its present, past, negative and pastnegative predicates",
+        "adjframe.tsv:5: a dative-like frame needs its preposition",
+        "adjframe.tsv:6: a complement frame needs its sense", "adjframe.tsv:7: column present: "}},
   };
   for (const Case& c : cases) {
     const CompileResult result = CompileOne(c.table, c.table, c.text);
@@ -100,7 +116,13 @@ class LexiconReaderTest : public ::testing::Test {
          {"prepending", std::string(kEndingHeader) + "of\tஉடைய\t\tஇன்\tஇன்\t\t\t1\n"
                                                      "and\t-\n"
                                                      "near\t\t\t\t\t\t\t0\n"
-                                                     "against\tஉக்கு\t\t\t\t\tஎதிராக\t1\n"}});
+                                                     "against\tஉக்கு\t\t\t\t\tஎதிராக\t1\n"},
+         {"adjframe", std::string(kAdjectiveFrameHeader) +
+                          "hungry\t\texperiencer\t\tபசி\tபசி\tபசி\tபசிக்கவில்லை\n"
+                          "kind\tto\tcomplement\tohas\n"
+                          "sorry\tabout\tcomplement\tfor\n"
+                          "sorry\tfor\tcomplement\tfor\n"
+                          "fond\tof\tdative-like\n"}});
     return fixture.dictionary();
   }
   const Lexicon& lexicon() { return Fixture().WordLexicon(); }
@@ -159,6 +181,26 @@ TEST_F(LexiconReaderTest, PrepositionEndingsKeepNothingApartFromNoEnding) {
   EXPECT_EQ(lexicon().EndingOf("beside"), nullptr);
 }
 
+// The row of the preposition that follows, else the adjective's row without one.
+TEST_F(LexiconReaderTest, AnAdjectivesFrameByThePrepositionAfterIt) {
+  const AdjectiveFrame* hungry = lexicon().FrameOf("hungry", "now");
+  ASSERT_NE(hungry, nullptr);
+  EXPECT_EQ(hungry->kind, AdjectiveFrameKind::Experiencer);
+  EXPECT_EQ(hungry->preposition, "");
+  EXPECT_EQ(hungry->present, UnicodeToTam("பசி"));
+  EXPECT_EQ(hungry->pastNegative, UnicodeToTam("பசிக்கவில்லை"));
+  const AdjectiveFrame* kind = lexicon().FrameOf("kind", "to");
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->kind, AdjectiveFrameKind::Complement);
+  EXPECT_EQ(kind->sense, "ohas");
+  EXPECT_EQ(lexicon().FrameOf("sorry", "for")->preposition, "for");
+  EXPECT_EQ(lexicon().FrameOf("fond", "of")->kind, AdjectiveFrameKind::DativeLike);
+  // A row with a preposition answers only before it.
+  EXPECT_EQ(lexicon().FrameOf("kind", "of"), nullptr);
+  EXPECT_EQ(lexicon().FrameOf("fond", ""), nullptr);
+  EXPECT_EQ(lexicon().FrameOf("tall", ""), nullptr);
+}
+
 // The shipped lexicon compiles and is read when dict.dat opens.
 TEST(ShippedLexicon, IsReadWithTheDictionary) {
   Dictionary dictionary{std::filesystem::path(ORUNEL_TEST_PROGRAM_DIR)};
@@ -169,6 +211,7 @@ TEST(ShippedLexicon, IsReadWithTheDictionary) {
   EXPECT_TRUE(lexicon.Is("were", WordClass::Copula));
   EXPECT_TRUE(lexicon.TraitsOf(204).stative);  // know
   EXPECT_NE(lexicon.EndingOf("with"), nullptr);
+  EXPECT_EQ(lexicon.FrameOf("hungry", "")->kind, AdjectiveFrameKind::Experiencer);
 }
 
 }  // namespace

@@ -52,12 +52,29 @@ std::string PrepositionEndingFault(const std::vector<std::string>& cells) {
   return "";
 }
 
+// eword preposition frame sense present past negative pastnegative
+std::string AdjectiveFrameFault(const std::vector<std::string>& cells) {
+  if (Cell(cells, 0).empty()) return "column eword: the adjective is empty";
+  const std::string& frame = Cell(cells, 2);
+  if (!OneOf(frame, {"experiencer", "dative-like", "dative-know", "complement", "certainty"}))
+    return "column frame: experiencer, dative-like, dative-know, complement or certainty, not " + frame;
+  if (frame == "experiencer" &&
+      (Cell(cells, 4).empty() || Cell(cells, 5).empty() || Cell(cells, 6).empty() || Cell(cells, 7).empty()))
+    return "an experiencer needs its present, past, negative and pastnegative predicates";
+  if (frame != "experiencer" && frame != "certainty" && Cell(cells, 1).empty())
+    return "a " + frame + " frame needs its preposition";
+  if ((frame == "complement" || frame == "certainty") && Cell(cells, 3).empty())
+    return "a " + frame + " frame needs its sense";
+  return "";
+}
+
 }  // namespace
 
 std::string LexiconRowFault(const std::string& table, const std::vector<std::string>& cells) {
   if (table == "wordclass") return WordClassFault(cells);
   if (table == "verbtrait") return VerbTraitFault(cells);
   if (table == "prepending") return PrepositionEndingFault(cells);
+  if (table == "adjframe") return AdjectiveFrameFault(cells);
   return "";
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The checks of the lexicon's sources (wordclass, verbtrait, prepending) beyond their column
+// The checks of the lexicon's sources (wordclass, verbtrait, prepending, adjframe) beyond their column
 // types: a class the translator knows, the values a cell may hold, the forms a class needs.
 #include <string>
 #include <vector>

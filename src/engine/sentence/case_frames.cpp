@@ -8,6 +8,7 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/adjective_frames.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 
@@ -473,6 +474,9 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
   if (parts.Subject.empty() || (whQuestion && !thingAsked)) return std::nullopt;
   if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
+  if (!whQuestion)
+    if (std::optional<FramedClause> adjective = FindAdjectiveFrame(lexicon, call, parts, sentenceWords, mood))
+      return adjective;
   const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
   if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
     return std::nullopt;
@@ -599,7 +603,11 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     for (std::string& word : WordsWithText(parts.VerbTail)) rest.push_back(std::move(word));
     parts.VerbTail.clear();
   }
-  for (std::string& word : WordsWithText(parts.Rest)) rest.push_back(std::move(word));
+  // An adjective's complement may have come from the rest: those words are in the thing now.
+  const std::vector<std::string> after = WordsWithText(parts.Rest);
+  rest.insert(rest.end(),
+              after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
+              after.end());
   parts.Rest = std::move(rest);
 }
 
@@ -639,6 +647,7 @@ std::string FramePredicate(const FramedClause& clause) {
   // இருக்கின்றன, அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
   // A thing that is there has the possessor's predicate: it is the subject of இரு in both.
   const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
+  if (frame == CaseFrame::Experiencer) return ExperiencerPredicate(clause);
   if (frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
       clause.tense != FrameTense::Future) {
     const bool past = clause.tense == FrameTense::Past;

@@ -25,6 +25,8 @@ class Dictionary;
 // before it (அவனுக்குப் பத்து வயது); read from "years old", not from a verb.
 // Price: what a thing costs is its price (பயணச்சீட்டின் விலை பத்து ரூபாய்): the subject takes
 // the genitive before விலை and the amount stands without a verb.
+// Experiencer: an adjective's frame (adjective_frames.h): the one hungry takes the dative and the
+// adjective's row gives the predicate (எனக்குப் பசிக்கிறது).
 enum class CaseFrame {
   None,
   DativeNeed,
@@ -35,7 +37,8 @@ enum class CaseFrame {
   Addressee,
   Existential,
   Age,
-  Price
+  Price,
+  Experiencer
 };
 
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
@@ -58,7 +61,8 @@ struct FramedClause {
   std::vector<std::string> thing;
   // Addressee only: the person the verb is said to (its first object).
   std::vector<std::string> addressee;
-  // Addressee only: how many words at the front of the rest ("to" and the person) it took.
+  // Addressee: how many words at the front of the rest ("to" and the person) it took; an
+  // adjective's frame: the words of the rest its complement took.
   size_t restWordsTaken = 0;
   // Existential only: where or when the thing is (in the house, here, tomorrow), and whether the
   // question asks how many there are (the predicate states; the sentence asks).
@@ -69,6 +73,9 @@ struct FramedClause {
   bool thingAsked = false;
   // The thing is a person who keeps the object case (எனக்கு அவளைப் பிடிக்கும்).
   bool personObject = false;
+  // An adjective's frame: its row (an experiencer's predicate).
+  AdjectiveFrame adjective;
+  bool fromAdjective = false;
 };
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a

@@ -78,7 +78,9 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
   for (Constituent part : {Constituent::Subject, Constituent::Rest, Constituent::VerbGroup}) {
     std::string text = Analyse(work, part, memory);
     if (clause.LeadingWhCount > 0) QuestionPhrases(work, part, text);
-    PronounReference(work, text);
+    // A framed subject keeps its place in its own case (அவற்றுக்கு): no pronoun waits for a
+    // constituent the predicate stands for, to come out in the next sentence.
+    if (!frame) PronounReference(work, text);
     if (frame && part == Constituent::Subject) text = FramedSubject(context_.Words(), text, *frame);
     if (frame && part == Constituent::VerbGroup)
       FramePredicateRecord(work);

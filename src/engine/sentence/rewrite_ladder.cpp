@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/clause/marks.h"
+#include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/complement_clauses.h"
 #include "engine/sentence/time_clauses.h"
@@ -267,6 +268,7 @@ void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence) {
   MarkOpeningWhen(sentence);
   FrontCauseClause(lexicon, sentence);
   FrontConcessionClause(lexicon, sentence);
+  SpeakersCertainty(lexicon, sentence);
   OpenUnmarkedComplement(lexicon, sentence);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
@@ -107,8 +108,10 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   auto frame = FindCaseFrame(call, cut.parts, words, cut.question.Mood, whQuestion, cut.question.WhPhrase,
                              env.dictionary);
   // A half of a joined sentence may share its subject with the other half (is seven years old and
-  // goes to school), which needs the subject's own form: an age keeps the copula there.
-  if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();
+  // goes to school, was hungry and ate), which needs the subject's own form, and a clause of a
+  // condition or cause needs its verb's own form (if you are hungry): an age and an adjective keep
+  // the copula there.
+  if (frame && (frame->frame == CaseFrame::Age || frame->fromAdjective) && !wholeSentence) frame.reset();
   SettleQuestion(frame ? FramedQuestion(cut.question, *frame) : cut.question, mood, context.Clause);
   if (frame) MoveThingToRest(*frame, cut.parts);
   return env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame));
@@ -129,6 +132,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   MoodResult mood = FindMood(call, words, context);
   InsertImpliedPrepositions(context.Words(), call, words);
   ChoosePrepositionSenses(context.Words(), call, words);
+  ChooseAdjectiveComplements(context.Words(), call, words);
   // A cut given by the caller is one simple clause.
   if (env.givenCut) return TranslateSimpleClause(env, call, mood, wholeSentence);
   const ConnectorSplit split = FindConnector(context.Words(), call.WordAttributes, call.WordRowCount);

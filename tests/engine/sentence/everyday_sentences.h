@@ -19,7 +19,9 @@ struct GoldenRule {
 inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
-    {"adjective_frames", "data/dictionary/phrase.tsv: an adjective with \"of\" read as its verb"},
+    {"adjective_frames",
+     "data/dictionary/phrase.tsv (an adjective with \"of\" read as its verb), data/dictionary/adjframe.tsv, "
+     "src/engine/sentence/adjective_frames.cpp"},
     {"case_endings", "src/engine/clause/rendering.cpp"},
     {"case_frames", "src/engine/sentence/case_frames.cpp"},
     {"case_suffixes", "src/morphology/case_suffix.cpp, src/morphology/pronoun_suffix_table.cpp"},
@@ -33,6 +35,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"coverage", "data/dictionary/word.tsv, verb.tsv, ambigue.tsv, verbtrait.tsv: the frequent words"},
     {"dictionary_words", "data/dictionary/word.tsv, verb.tsv, verbold.tsv"},
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
+    {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
