@@ -45,22 +45,24 @@ class AdjectiveFramesTest : public ::testing::Test {
     return looked.words;
   }
 
-  const Lexicon& lexicon() { return fixture_.dictionary().WordLexicon(); }
-
-  FixtureDictionary fixture_{
-      "adjective_frames",
-      WithShippedLexicon(
-          {{"adjframe",
-            "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n"
-            "hungry\t\texperiencer\t\tபசிக்கிறது\tபசித்தது\tபசிக்கவில்லை\tபசிக்கவில்லை\n"
-            "tired\t\texperiencer\t\tகளைப்பாக இருக்கிறது\tகளைப்பாக இருந்தது\tகளைப்பாக "
-            "இல்லை\tகளைப்பாக இருக்கவில்லை\n"
-            "accustomed\tto\texperiencer\t\tபழக்கம்\tபழக்கமாக இருந்தது\tபழக்கமில்லை\tபழக்கமாக "
-            "இருக்கவில்லை\n"
-            "fond\tof\tdative-like\n"
-            "kind\tto\tcomplement\tohas\n"
-            "good\tat\tcomplement\tat\t\t\t\t\tskilful\n"
-            "sure\t\tcertainty\tsurely\n"}})};
+  // One dictionary for the suite: compiling it is the slow part.
+  static const Lexicon& lexicon() {
+    static FixtureDictionary fixture{
+        "adjective_frames",
+        WithShippedLexicon(
+            {{"adjframe",
+              "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n"
+              "hungry\t\texperiencer\t\tபசிக்கிறது\tபசித்தது\tபசிக்கவில்லை\tபசிக்கவில்லை\n"
+              "tired\t\texperiencer\t\tகளைப்பாக இருக்கிறது\tகளைப்பாக இருந்தது\tகளைப்பாக "
+              "இல்லை\tகளைப்பாக இருக்கவில்லை\n"
+              "accustomed\tto\texperiencer\t\tபழக்கம்\tபழக்கமாக இருந்தது\tபழக்கமில்லை\tபழக்கமாக "
+              "இருக்கவில்லை\n"
+              "fond\tof\tdative-like\n"
+              "kind\tto\tcomplement\tohas\n"
+              "good\tat\tcomplement\tat\t\t\t\t\tskilful\n"
+              "sure\t\tcertainty\tsurely\n"}})};
+    return fixture.dictionary().WordLexicon();
+  }
 };
 
 const char* const kI = "i 0 1 0 0 1 0";
