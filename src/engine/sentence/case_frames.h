@@ -90,6 +90,8 @@ ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
 // book do you want). Nothing for any other verb group or question, a clause without a subject, or
 // a verb followed by "to" or another verb (need to go, like swimming, has been sold), whose object
 // is no thing. whPhrase: the question words that open the sentence, as the mood phase joined them.
+// A clause of "be" and an adjective takes the adjective's frame (FindAdjectiveFrame), unless
+// question words open it.
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
