@@ -21,13 +21,17 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 const std::set<std::pair<std::string, std::string>>& TamilColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
-      {"word", "tword"},        {"ambigue", "tword"},         {"user", "tword"},
-      {"verb", "tword"},        {"verbold", "one"},           {"verbold", "two"},
-      {"verbold", "three"},     {"verbold", "four"},          {"verbold", "five"},
-      {"verbold", "inf"},       {"appint", "tword"},          {"prewithtam", "tphrase"},
-      {"verbnew", "tword"},     {"compverb", "tword"},        {"verball", "tword"},
-      {"prepending", "ending"}, {"prepending", "person"},     {"prepending", "living"},
-      {"prepending", "thing"},  {"prepending", "instrument"}, {"prepending", "follows"}};
+      {"word", "tword"},         {"ambigue", "tword"},
+      {"user", "tword"},         {"verb", "tword"},
+      {"verbold", "one"},        {"verbold", "two"},
+      {"verbold", "three"},      {"verbold", "four"},
+      {"verbold", "five"},       {"verbold", "inf"},
+      {"appint", "tword"},       {"prewithtam", "tphrase"},
+      {"verbnew", "tword"},      {"compverb", "tword"},
+      {"verball", "tword"},      {"prepending", "ending"},
+      {"prepending", "person"},  {"prepending", "living"},
+      {"prepending", "thing"},   {"prepending", "instrument"},
+      {"prepending", "follows"}, {"verbtrait", "intransitive"}};
   return columns;
 }
 
@@ -36,15 +40,13 @@ const std::set<std::pair<std::string, std::string>>& TamilColumns() {
 // row without a frame has the plain frame, an article no person).
 const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
-      {"verb", "frame"},           {"wordclass", "tense"},
-      {"wordclass", "person"},     {"wordclass", "number"},
-      {"wordclass", "rational"},   {"wordclass", "object"},
-      {"wordclass", "possessive"}, {"wordclass", "pronoun"},
-      {"verbtrait", "stative"},    {"verbtrait", "with"},
-      {"verbtrait", "implied"},    {"prepending", "ending"},
-      {"prepending", "person"},    {"prepending", "living"},
-      {"prepending", "thing"},     {"prepending", "instrument"},
-      {"prepending", "follows"},   {"prepending", "replaces"}};
+      {"verb", "frame"},           {"wordclass", "tense"},       {"wordclass", "person"},
+      {"wordclass", "number"},     {"wordclass", "rational"},    {"wordclass", "object"},
+      {"wordclass", "possessive"}, {"wordclass", "pronoun"},     {"verbtrait", "stative"},
+      {"verbtrait", "with"},       {"verbtrait", "implied"},     {"verbtrait", "intransitive"},
+      {"prepending", "ending"},    {"prepending", "person"},     {"prepending", "living"},
+      {"prepending", "thing"},     {"prepending", "instrument"}, {"prepending", "follows"},
+      {"prepending", "replaces"}};
   return columns;
 }
 

@@ -58,6 +58,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"subject_possessive", "src/engine/clause/word_translation_nouns.cpp"},
     {"text_pieces", "src/engine/sentence/text_pieces.cpp"},
     {"time_clauses", "src/engine/sentence/time_clauses.cpp"},
+    {"transitivity", "src/engine/sentence/verb_object.cpp, data/dictionary/verbtrait.tsv (intransitive)"},
     {"verb_noun_ambiguity", "src/engine/sentence/verb_noun_ambiguity.cpp"},
     {"word_senses", "data/dictionary/ambigue.tsv"},
 };
