@@ -20,6 +20,8 @@ inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
     {"adjective_frames", "data/dictionary/phrase.tsv: an adjective with \"of\" read as its verb"},
+    {"adjective_nouns",
+     "src/engine/clause/word_translation_person.cpp, data/dictionary/ambigue.tsv: an adjective's noun sense"},
     {"case_endings", "src/engine/clause/rendering.cpp"},
     {"case_frames", "src/engine/sentence/case_frames.cpp"},
     {"case_suffixes", "src/morphology/case_suffix.cpp, src/morphology/pronoun_suffix_table.cpp"},
