@@ -72,6 +72,9 @@ struct VerbTraits {
   bool stative = false;     // its negated present is the state now (-villai), not a habit
   bool instrument = false;  // "with" after it names the instrument, not the company
   std::string implied;      // the preposition its object implies (go home: to), "" for none
+  // The root (TAM text) of its use without an object, of the weak class (stop: நில், the rain
+  // stopped: நின்றது); "" when one root serves both uses.
+  std::string intransitive;
 };
 
 // How an adjective after "be" stands in Tamil, with the words after its preposition (its

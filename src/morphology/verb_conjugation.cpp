@@ -103,9 +103,12 @@ class RegularConjugation {
     if (tense_ == VerbTense::Past && markers_.drop) root() = WithoutLastLetters(root(), 1);
     if (a_.Transitive >= 0) {
       if (tense_ == VerbTense::Future && neuter()) {
+        // The infinitive is the generator's own step: the clause flags (the போது of a time
+        // clause) stay for the finite form, which this call finishes.
         VerbArgs nested;
         nested.Tense = VerbTense::Infinitive;
         nested.Person = nested.Cnt = nested.Gender = 0;
+        nested.Auto = true;
         root() = NestedTamilverb(call_, root(), nested, false);
         return Join(root(), Um());
       }

@@ -19,7 +19,7 @@ using testing::TestTmpDir;
 
 constexpr const char* kWordClassHeader =
     "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\n";
-constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\n";
+constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\tintransitive\n";
 constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
 constexpr const char* kAdjectiveFrameHeader =
     "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n";
@@ -112,7 +112,8 @@ class LexiconReaderTest : public ::testing::Test {
                                                        "was\tcopula\tpast\t\tsingular\n"},
          {"verbtrait", std::string(kVerbTraitHeader) + "204\tknow\t1\t\t\n"
                                                        "672\twrite\t0\tinstrument\t\n"
-                                                       "6\tgo\t\t\tto\n"},
+                                                       "6\tgo\t\t\tto\n"
+                                                       "261\tbreak\t0\t\t\tஉடை\n"},
          {"prepending", std::string(kEndingHeader) + "of\tஉடைய\t\tஇன்\tஇன்\t\t\t1\n"
                                                      "and\t-\n"
                                                      "near\t\t\t\t\t\t\t0\n"
@@ -159,6 +160,9 @@ TEST_F(LexiconReaderTest, VerbTraitsByWordIdAndNoneForAnUnlistedVerb) {
   EXPECT_TRUE(lexicon().TraitsOf(672).instrument);
   EXPECT_EQ(lexicon().TraitsOf(6).implied, "to");
   EXPECT_FALSE(lexicon().TraitsOf(6).stative);
+  // The root of the use without an object is Tamil, compiled to TAM text.
+  EXPECT_EQ(lexicon().TraitsOf(261).intransitive, tam({224, 172, 236}));  // உடை
+  EXPECT_EQ(lexicon().TraitsOf(6).intransitive, "");
   // A verb the user added has no row: no trait.
   const VerbTraits none = lexicon().TraitsOf(99999);
   EXPECT_FALSE(none.stative);

@@ -64,6 +64,20 @@ TEST_F(ClauseFlagTest, EvenIfAppendsUmKuuttaAndIsConsumed) {
   EXPECT_EQ(flags.EvenIfClause, 0);
 }
 
+// A time clause puts போது on the future neuter of every root: the infinitive a regular root's
+// future neuter is built on is the generator's own step and leaves the flag to the finite form.
+TEST_F(ClauseFlagTest, WhenClauseTakesPootuOnARegularRootAndIsConsumed) {
+  const std::string pootu = tam({171, 240, 163, 182});
+  for (int tense : {VerbTense::Present, VerbTense::Future}) {
+    flags.WhenClause = -1;
+    VerbArgs args = Args(tense, 3);
+    const std::string form = Tamilverb(generator, root, args);
+    ASSERT_GE(form.size(), pootu.size());
+    EXPECT_EQ(Codes(form.substr(form.size() - pootu.size())), Codes(pootu)) << tense;
+    EXPECT_EQ(flags.WhenClause, 0);
+  }
+}
+
 TEST_F(ClauseFlagTest, NestedCallsLeaveTheFlagsSet) {
   flags = {-1, -1, -1};
   VerbArgs args = Args(2, 3);

@@ -20,16 +20,32 @@ constexpr size_t kMaxCellBytes = 4096;
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 const std::set<std::pair<std::string, std::string>>& TamilColumns() {
-  static const std::set<std::pair<std::string, std::string>> columns{
-      {"word", "tword"},           {"ambigue", "tword"},         {"user", "tword"},
-      {"verb", "tword"},           {"verbold", "one"},           {"verbold", "two"},
-      {"verbold", "three"},        {"verbold", "four"},          {"verbold", "five"},
-      {"verbold", "inf"},          {"appint", "tword"},          {"prewithtam", "tphrase"},
-      {"verbnew", "tword"},        {"compverb", "tword"},        {"verball", "tword"},
-      {"prepending", "ending"},    {"prepending", "person"},     {"prepending", "living"},
-      {"prepending", "thing"},     {"prepending", "instrument"}, {"prepending", "follows"},
-      {"adjframe", "present"},     {"adjframe", "past"},         {"adjframe", "negative"},
-      {"adjframe", "pastnegative"}};
+  static const std::set<std::pair<std::string, std::string>> columns{{"word", "tword"},
+                                                                     {"ambigue", "tword"},
+                                                                     {"user", "tword"},
+                                                                     {"verb", "tword"},
+                                                                     {"verbold", "one"},
+                                                                     {"verbold", "two"},
+                                                                     {"verbold", "three"},
+                                                                     {"verbold", "four"},
+                                                                     {"verbold", "five"},
+                                                                     {"verbold", "inf"},
+                                                                     {"appint", "tword"},
+                                                                     {"prewithtam", "tphrase"},
+                                                                     {"verbnew", "tword"},
+                                                                     {"compverb", "tword"},
+                                                                     {"verball", "tword"},
+                                                                     {"prepending", "ending"},
+                                                                     {"prepending", "person"},
+                                                                     {"prepending", "living"},
+                                                                     {"prepending", "thing"},
+                                                                     {"prepending", "instrument"},
+                                                                     {"prepending", "follows"},
+                                                                     {"adjframe", "present"},
+                                                                     {"adjframe", "past"},
+                                                                     {"adjframe", "negative"},
+                                                                     {"adjframe", "pastnegative"},
+                                                                     {"verbtrait", "intransitive"}};
   return columns;
 }
 
@@ -60,7 +76,8 @@ const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
                                                                      {"adjframe", "past"},
                                                                      {"adjframe", "negative"},
                                                                      {"adjframe", "pastnegative"},
-                                                                     {"adjframe", "reading"}};
+                                                                     {"adjframe", "reading"},
+                                                                     {"verbtrait", "intransitive"}};
   return columns;
 }
 

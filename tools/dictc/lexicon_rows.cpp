@@ -34,7 +34,7 @@ std::string WordClassFault(const std::vector<std::string>& cells) {
   return "";
 }
 
-// Wordid verb stative with implied
+// Wordid verb stative with implied intransitive
 std::string VerbTraitFault(const std::vector<std::string>& cells) {
   if (Cell(cells, 0).empty()) return "column Wordid: the verb's word id is empty";
   if (!OneOf(Cell(cells, 2), {"", "0", "1"})) return "column stative: 0, 1 or empty, not " + Cell(cells, 2);

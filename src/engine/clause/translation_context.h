@@ -43,6 +43,9 @@ struct ClauseContext {
   // A final "not" of the verb group was dropped when the sentence was cut into
   // constituents: set by the simple-clause phase for every simple sentence.
   bool DroppedNot = false;
+  // The verb group's verb has no object (the bus stopped): it takes the root of its intransitive
+  // use where the lexicon gives one. Set by constituent translation for every simple clause.
+  bool ObjectlessVerb = false;
   // CaseContext codes: set by clause analysis (Joined), moved on by word translation; 0 at the
   // start of every clause analysis call.
   int CaseContext = 0;

@@ -28,6 +28,7 @@ std::string WordTranslator::con1(std::string& s1, const std::string& vTense, std
   TranslatePersonalPronoun(call);
   KeepSubjectClass(call);
   ShapePredicateAdjective(call);
+  ShapeAdjectiveAsNoun(call);
   ShapeNegatedState(call);
   TranslateFrom(call);
 

@@ -66,6 +66,9 @@ class WordTranslator final : public HeldWordReader {
   bool PronounStemInQuestionedSubject(const WordCall& call) const;
   void KeepSubjectClass(WordCall& call);
   void ShapePredicateAdjective(WordCall& call);
+  // An adjective with no word after it in the subject or the rest names the thing itself: its noun
+  // sense, where the dictionary gives one (red is my favourite colour: சிவப்பு, not சிவப்பான).
+  void ShapeAdjectiveAsNoun(WordCall& call);
   void ShapeNegatedState(WordCall& call);
   // The adverb sense of an adjective (ambigue row of oid 3): happy, மகிழ்ச்சியாக. thingState: its
   // state sense after "be" instead (tsno SenseNo::ThingState), which the plain adverb never is.

@@ -376,8 +376,10 @@ void WordTranslator::CommonTail(WordCall& call) {
   }
 
   if (call.s1 == "and") word.AndCase = true;
-  if (call.s1 == "they" || (call.WorkingRow.nid == Nid::Plural && call.WorkingRow.evid == Evid::HumanPlural))
-    word.TheySeen = true;
+  // A plural person noun speaks for the verb's agreement only as its subject: "the teacher reads
+  // to the children" agrees with the teacher (படிக்கிறார்), not with the children.
+  const bool pluralPersons = call.WorkingRow.nid == Nid::Plural && call.WorkingRow.evid == Evid::HumanPlural;
+  if (call.s1 == "they" || (pluralPersons && call.part == Constituent::Subject)) word.TheySeen = true;
 }
 
 void WordTranslator::AppendRecord(WordCall& call) {

@@ -164,6 +164,18 @@ void WordTranslator::ShapePredicateAdjective(WordCall& call) {
   }
 }
 
+void WordTranslator::ShapeAdjectiveAsNoun(WordCall& call) {
+  const WordRecord& row = call.WorkingRow;
+  if (row.oid != Oid::Adjective || row.nid != Nid::None || call.HasNext() ||
+      call.part == Constituent::VerbGroup)
+    return;
+  const std::vector<WordRow> senses = AmbigueRows(dictionary_, DictionaryKey(call.s1));
+  const auto noun = std::find_if(senses.begin(), senses.end(), [](const WordRow& sense) {
+    return sense.nid.value_or(Nid::None) > Nid::None && sense.oid.value_or(Oid::Other) == Oid::Other;
+  });
+  if (noun != senses.end()) TakeRow(call.WorkingRow, *noun, false);
+}
+
 // A state in a verb's participle (திறந்து) says "is not" with the verb's own negative, where the
 // dictionary gives one: கடை திறக்கவில்லை, not திறந்து இல்லை; the renderer lets it stand for
 // the copula's இல்லை.

@@ -113,6 +113,17 @@ void WordTranslator::FindVerbSource(WordCall& call) {
     return;
   }
   call.root = verb->tword;
+  // Without an object a verb of two uses takes the weak root of its intransitive one (மழை
+  // நின்றது, கண்ணாடி உடைந்தது), where the lexicon gives one.
+  if (call.part == Constituent::VerbGroup && context_.Clause.ObjectlessVerb) {
+    std::string intransitive = context_.Words().TraitsOf(call.verbWordId).intransitive;
+    if (!intransitive.empty()) {
+      call.root = std::move(intransitive);
+      call.Transitive = VerbClass::Weak;
+      call.SPTrans = 0;
+      return;
+    }
+  }
   const int format = verb->NoOfformat;
   if (format == 2 || format == 3) {
     call.Transitive = format == 2 || context_.Word.PrevWasNoun ? 1 : 0;

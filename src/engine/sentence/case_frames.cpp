@@ -326,6 +326,18 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
   return false;
 }
 
+// An adverb and nothing else (already, just): it may stand between an auxiliary and its verb.
+bool OnlyAnAdverb(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  bool adverb = false;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
+    if (attrs.Text(r, kAttrWord) != word) continue;
+    if (attrs.Number(r, kAttrVid) > Vid::None || attrs.Number(r, kAttrNid) > Nid::None) return false;
+    adverb = adverb || attrs.Number(r, kAttrOid) == Oid::Adverb;
+  }
+  return adverb;
+}
+
 // A word that counts more than one: a plural quantifier (many, several) or "how many".
 bool CountsMany(const Lexicon& lexicon, const std::string& word) {
   const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
@@ -495,8 +507,12 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
     return std::nullopt;
   const std::vector<std::string> rest = WordsWithText(parts.Rest);
-  const std::string& after =
-      verbAt + 1 < group.size() ? group[verbAt + 1] : (rest.empty() ? std::string() : rest.front());
+  // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
+  std::vector<std::string> following(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  following.insert(following.end(), rest.begin(), rest.end());
+  const auto pastAdverbs = std::find_if(following.begin(), following.end(),
+                                        [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
+  const bool verbFollows = pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs);
 
   const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
   long long wordid = 0;
@@ -543,7 +559,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     if (!clause.thing.empty() && OpensAVerb(call, clause.thing.front())) return std::nullopt;
     return clause;
   }
-  if (!after.empty() && OpensAVerb(call, after)) return std::nullopt;
+  if (verbFollows) return std::nullopt;
 
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the

@@ -8,6 +8,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -74,6 +75,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
+  clause.ObjectlessVerb = !VerbGroupHasObject(context_.Words(), call, parts);
 
   for (Constituent part : {Constituent::Subject, Constituent::Rest, Constituent::VerbGroup}) {
     std::string text = Analyse(work, part, memory);

@@ -28,16 +28,32 @@ void ObjectFormAfterThan(const Lexicon& lexicon, std::vector<std::string>& words
   }
 }
 
+// An object pronoun after "of" that ends the clause owns the noun before it (a picture of me: my
+// picture), where an article opens that noun and the noun names a thing, not a quantity (a lot of
+// them, the two of us stay).
+const WordClassEntry* ObjectOwner(const Lexicon& lexicon, const std::vector<std::string>& words, size_t at,
+                                  const NamesAThing& namesAThing) {
+  const WordClassEntry* owner = lexicon.Entry(words[at + 1], WordClass::ObjectPronoun);
+  if (!owner || owner->possessive.empty() || !EndsTheClause(lexicon, words, at + 1)) return nullptr;
+  if (at < 2 || !lexicon.Is(words[at - 2], WordClass::Article) || !namesAThing) return nullptr;
+  const std::string& noun = words[at - 1];
+  if (lexicon.Is(noun, WordClass::Quantifier) || !namesAThing(noun)) return nullptr;
+  return owner;
+}
+
 // "a friend of mine": the owner goes before the noun as its possessive (my friend), in place of
 // the article when one opens the phrase within the three words before "of". "his", a possessive
 // before a noun too, counts only where no noun can follow it (the name of his father stays).
-void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& words) {
+void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& words,
+                          const NamesAThing& namesAThing) {
   for (size_t at = 1; at + 1 < words.size(); ++at) {
     if (words[at] != "of") continue;
     const std::string& ownerWord = words[at + 1];
     const WordClassEntry* owner = lexicon.Entry(ownerWord, WordClass::PossessivePronoun);
+    if (owner && lexicon.Is(ownerWord, WordClass::Possessive) && !EndsTheClause(lexicon, words, at + 1))
+      continue;
+    if (!owner || owner->possessive.empty()) owner = ObjectOwner(lexicon, words, at, namesAThing);
     if (!owner || owner->possessive.empty()) continue;
-    if (lexicon.Is(ownerWord, WordClass::Possessive) && !EndsTheClause(lexicon, words, at + 1)) continue;
     const std::string possessive = owner->possessive;
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(at),
                 words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
@@ -56,9 +72,10 @@ void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& word
 
 }  // namespace
 
-void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words) {
+void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
+                         const NamesAThing& namesAThing) {
   ObjectFormAfterThan(lexicon, words);
-  PossessiveBeforeNoun(lexicon, words);
+  PossessiveBeforeNoun(lexicon, words, namesAThing);
 }
 
 }  // namespace orunel

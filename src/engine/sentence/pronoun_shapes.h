@@ -2,7 +2,8 @@
 // English pronoun shapes that Tamil says another way, recast among the sentence's words before
 // they are looked up: "than I" and "than I do" compare with the object form, as "than me" does
 // (என்னைவிட, never நானைவிட), and "a friend of mine" is "my friend" (என் நண்பர், never a genitive
-// on என்னுடையது).
+// on என்னுடையது); so is "a picture of me" (என் படம், never என்னின்).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,13 @@
 
 namespace orunel {
 
-// words are the sentence's lower-case English words; the lexicon gives the pronouns' forms.
-void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words);
+// Whether the dictionary takes a word for a thing or a person named (picture, friend), not a
+// quantity (lot, two).
+using NamesAThing = std::function<bool(const std::string& word)>;
+
+// words are the sentence's lower-case English words; the lexicon gives the pronouns' forms. An
+// object pronoun after "of" becomes the owner only of a noun that namesAThing accepts.
+void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
+                         const NamesAThing& namesAThing);
 
 }  // namespace orunel

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "dictionary/spelling_lookups.h"
+#include "dictionary/word_codes.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/meanings_listing.h"
@@ -163,7 +165,13 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
     words = SplitAtBlanks(Sentence);
   }
   CompactWords(words);
-  RecastPronounShapes(context_.Words(), words);
+  // A noun of the word table that is no number word (picture, friend; not lot, two).
+  const NamesAThing namesAThing = [this](const std::string& word) {
+    const std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
+    return row && row->nid.value_or(Nid::None) > Nid::None && row->tense.value_or(0) != RowTense::NumberWord;
+  };
+  RecastPronounShapes(context_.Words(), words, namesAThing);
   return true;
 }
 

@@ -22,6 +22,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"adjective_frames",
      "data/dictionary/phrase.tsv (an adjective with \"of\" read as its verb), data/dictionary/adjframe.tsv, "
      "src/engine/sentence/adjective_frames.cpp"},
+    {"adjective_nouns",
+     "src/engine/clause/word_translation_person.cpp, data/dictionary/ambigue.tsv: an adjective's noun sense"},
     {"case_endings", "src/engine/clause/rendering.cpp"},
     {"case_frames", "src/engine/sentence/case_frames.cpp"},
     {"case_suffixes", "src/morphology/case_suffix.cpp, src/morphology/pronoun_suffix_table.cpp"},
@@ -61,6 +63,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"subject_possessive", "src/engine/clause/word_translation_nouns.cpp"},
     {"text_pieces", "src/engine/sentence/text_pieces.cpp"},
     {"time_clauses", "src/engine/sentence/time_clauses.cpp"},
+    {"transitivity", "src/engine/sentence/verb_object.cpp, data/dictionary/verbtrait.tsv (intransitive)"},
     {"verb_noun_ambiguity", "src/engine/sentence/verb_noun_ambiguity.cpp"},
     {"word_senses", "data/dictionary/ambigue.tsv"},
 };

@@ -114,7 +114,7 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
 // preposition endings.
 const Lexicon& ImpliedForLexicon() {
   static FixtureDictionary fixture("marks", WithShippedLexicon({{"verbtrait",
-                                                                 "Wordid\tverb\tstative\twith\timplied\n"
+                                                                 "Wordid\tverb\tstative\twith\timplied\tintransitive\n"
                                                                  "12\twait\t\t\tfor\n"}}));
   return fixture.dictionary().WordLexicon();
 }

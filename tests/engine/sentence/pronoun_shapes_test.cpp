@@ -16,9 +16,14 @@
 namespace orunel::testing {
 namespace {
 
+// The nouns of these cases that name a thing; any other word names none (lot, two).
+bool NamesAThingHere(const std::string& word) {
+  return word == "picture" || word == "photo" || word == "friend" || word == "name";
+}
+
 std::string Recast(const std::string& sentence) {
   std::vector<std::string> words = WordsBetweenBlanks(sentence);
-  RecastPronounShapes(ShippedDictionaryLexicon(), words);
+  RecastPronounShapes(ShippedDictionaryLexicon(), words, NamesAThingHere);
   return JoinWithBlanks(words);
 }
 
@@ -42,6 +47,23 @@ TEST(PronounShapesTest, ThanAndOfMineAreRecast) {
       {"he is taller than me", "he is taller than me"},
       {"this is the name of his father", "this is the name of his father"},
       {"your bag is bigger than mine", "your bag is bigger than mine"},
+  };
+  for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
+}
+
+// An object pronoun that ends the clause after "of" owns the noun an article opens before it (a
+// picture of me: my picture, never என்னின்); a quantity or a number before "of" stays.
+TEST(PronounShapesTest, AnObjectPronounAfterOfOwnsTheNounBeforeIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"she took a picture of me", "she took my picture"},
+      {"this is a photo of us", "this is our photo"},
+      {"he is a friend of them and i know him", "he is their friend and i know him"},
+      // Left as they are: a quantity or a number, a quantifier, no article, more of the clause.
+      {"a lot of them came", "a lot of them came"},
+      {"the two of us went", "the two of us went"},
+      {"some of us came", "some of us came"},
+      {"i am proud of you", "i am proud of you"},
+      {"the name of her father is ravi", "the name of her father is ravi"},
   };
   for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
 }

@@ -12,7 +12,7 @@ namespace {
 
 const Lexicon& FixtureTraits() {
   static FixtureDictionary fixture("verb-traits", {{"verbtrait",
-                                                    "Wordid\tverb\tstative\twith\timplied\n"
+                                                    "Wordid\tverb\tstative\twith\timplied\tintransitive\n"
                                                     "10\tgo\t0\t\tto\n"
                                                     "11\tstay\t\t\tin\n"
                                                     "12\twait\t\t\tfor\n"
