@@ -34,6 +34,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"dictionary_words", "data/dictionary/word.tsv, verb.tsv, verbold.tsv"},
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
+    {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},
