@@ -5,6 +5,7 @@
 #include "engine/sentence/sentence_translator.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "dictionary/spelling_lookups.h"
@@ -50,6 +51,26 @@ std::string PutToken(const std::string& sentence, const std::string& span, const
   }
   result.append(sentence, from);
   return result;
+}
+
+// The endings of a contraction ("i'm", "she'll", "we're", "i've", "i'd"), whose apostrophe
+// reaches the passages as a double quote.
+bool IsContractionQuote(const std::string& text, size_t at, char quote) {
+  if (text[at] != quote || at == 0 || !IsAsciiLetter(text[at - 1])) return false;
+  for (const std::string_view ending : {"m", "ll", "re", "ve", "d"}) {
+    const size_t end = at + 1 + ending.size();
+    if (end <= text.size() && std::string_view(text).substr(at + 1, ending.size()) == ending &&
+        (end == text.size() || !IsAsciiLetter(text[end])))
+      return true;
+  }
+  return false;
+}
+
+// Swaps the quote of every contraction for another mark: two contractions in one sentence ("i'm
+// sure she'll come") are no quoted passage between them.
+void SwapContractionQuotes(std::string& text, char from, char to) {
+  for (size_t at = 0; at < text.size(); ++at)
+    if (IsContractionQuote(text, at, from)) text[at] = to;
 }
 
 }  // namespace
@@ -127,6 +148,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
       Sentence = PutToken(Sentence, span, token);
     }
   }
+  SwapContractionQuotes(Sentence, '"', '\'');
   if (!SpanOf(Sentence, '"', '"', true).empty()) {
     Sentence = ReplaceAll(Sentence, "\"", " \"");
     const std::string span = SpanOf(Sentence, '"', '"', true);
@@ -134,6 +156,7 @@ void SentenceTranslator::HoldPassages(std::string& Sentence) {
     paneText_.Name(token, span);
     Sentence = PutToken(Sentence, span, token);
   }
+  SwapContractionQuotes(Sentence, '\'', '"');
   DropStrayQuotes(Sentence);
 }
 

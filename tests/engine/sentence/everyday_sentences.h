@@ -39,6 +39,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
+    {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},

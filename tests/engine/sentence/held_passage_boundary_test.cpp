@@ -35,5 +35,21 @@ TEST_F(HeldPassageBoundaryTest, APassageRightBeforeAWordTranslatesAsWithABlank) 
   EXPECT_EQ(TranslateText("\"yes\"1"), "\"ஆம்\" என்று 1. ");
 }
 
+// The apostrophe of a contraction reaches the passages as a double quote: two contractions in
+// one sentence enclose no quoted passage, and each reads as its words written out.
+TEST_F(HeldPassageBoundaryTest, TwoContractionsInASentenceAreNoPassage) {
+  const ExpectedTamil cases[] = {
+      {"I'm sure that they'll agree.", "அவை ஒப்புக்கொள்ளும் என்று நான் உறுதியாக இருக்கிறேன். "},
+      {"I've told you that I'll come.", "நான் வருவேன் என்று நான் உனக்குச் சொல்லியிருக்கிறேன். "},
+  };
+  for (const ExpectedTamil& c : cases) {
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(TranslateText(c.english), c.tamil);
+  }
+  // A quoted passage beside a contraction, or holding one, is still held as one.
+  EXPECT_EQ(TranslateText("I'm saying \"yes\""), "நான் \"ஆம்\" என்று சொல்லிக்கொண்டு இருக்கிறேன். ");
+  EXPECT_EQ(TranslateText("He said \"I'm fine\""), "அவன் \"நான் நல்லவனாக இருக்கிறேன்\" என்று சொன்னான். ");
+}
+
 }  // namespace
 }  // namespace orunel::testing
