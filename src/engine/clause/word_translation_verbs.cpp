@@ -239,10 +239,16 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
 
   SavedVerbSetting& saved = context_.Word.SavedVerb;
   if (clause.RightConjunct && saved.ForbidsRight) clause.Negation = Negation::NegatedClause;
-  // A second-person simple present is an imperative unless the preferences say otherwise.
+  // A second-person simple present is an imperative unless the preferences say otherwise. A clause
+  // that a condition opened commands nothing, nor one that a time, a cause or a concession opened
+  // and that stands alone (when you come: வரும்போது); joined by "and" to a command, its verb is the
+  // command's participle (when you come and sit: வந்து உட்கார்).
+  const ClauseFlags& flags = context_.Flags;
+  const bool opened = (flags.WhenClause != 0 || flags.CauseClause != 0 || flags.ConcessionClause != 0) &&
+                      clause.ConnectorWord != "and" && !clause.RightConjunct;
   const bool command = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
                        clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
-                       context_.Flags.ConditionalClause == 0;
+                       flags.ConditionalClause == 0 && !opened;
   const bool imperative = command && !call.StoredStemPath;
   // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
   // and wait" forbids the whole, so the right verb takes the prohibition.

@@ -27,6 +27,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"clause_connectors", "src/engine/sentence/clause_connectors.cpp"},
     {"clause_tense", "src/engine/clause/clause_tense.cpp"},
     {"clock_times", "src/engine/clause/clock_times.cpp, src/engine/sentence/clock_time_holding.cpp"},
+    {"dangling_connectors",
+     "src/engine/sentence/dangling_connectors.cpp, src/engine/sentence/compound_sentences.cpp"},
     {"complement_clauses", "src/engine/sentence/complement_clauses.cpp, data/dictionary/wordclass.tsv"},
     {"compound_sentences", "src/engine/sentence/compound_sentences.cpp"},
     {"contractions", "src/engine/sentence/rewrite_ladder.cpp"},
