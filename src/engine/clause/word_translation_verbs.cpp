@@ -374,7 +374,12 @@ void WordTranslator::BuildForm(WordCall& call) {
     base = FutureStem(call);
   else
     base = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
-  auto verbalNoun = [&] { return stored ? Concat(call.root, vatu) : Concat(base, atu); };
+  // A verb of stored stems makes its verbal noun on the present stem (தேவைப்படுவது); the root may be
+  // its infinitive by the clause's tense.
+  auto verbalNoun = [&] {
+    if (!stored) return Concat(base, atu);
+    return Concat(call.StoredPresentStem.empty() ? call.root : call.StoredPresentStem, vatu);
+  };
 
   if (call.part == Constituent::Subject) {
     result = verbalNoun();

@@ -10,6 +10,7 @@
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/comparative_clauses.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/sentence/pronoun_shapes.h"
@@ -163,6 +164,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
     words = SplitAtBlanks(Sentence);
   }
   CompactWords(words);
+  VerbalNounAfterThan(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words);
   return true;
 }

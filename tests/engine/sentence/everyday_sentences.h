@@ -29,6 +29,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"clock_times", "src/engine/clause/clock_times.cpp, src/engine/sentence/clock_time_holding.cpp"},
     {"dangling_connectors",
      "src/engine/sentence/dangling_connectors.cpp, src/engine/sentence/compound_sentences.cpp"},
+    {"comparative_clauses",
+     "src/engine/sentence/comparative_clauses.cpp, src/engine/clause/word_translation_verbs.cpp"},
     {"complement_clauses", "src/engine/sentence/complement_clauses.cpp, data/dictionary/wordclass.tsv"},
     {"compound_sentences", "src/engine/sentence/compound_sentences.cpp"},
     {"contractions", "src/engine/sentence/rewrite_ladder.cpp"},
