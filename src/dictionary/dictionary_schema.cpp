@@ -52,7 +52,8 @@ const std::vector<TableSpec>& DictionaryTables() {
        {English("eword"), Text("class"), Text("tense"), Int("person"), Text("number"), Int("rational"),
         Text("object"), Text("possessive"), Text("pronoun")}},
       // verbtrait: what a verb of the shipped dictionary implies, by its word id.
-      {"verbtrait", {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied")}},
+      {"verbtrait",
+       {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied"), Text("complement")}},
       // prepending: the ending a preposition gives the noun before it, by the class of that noun.
       {"prepending",
        {English("eword"), Text("ending"), Text("person"), Text("living"), Text("thing"), Text("instrument"),

@@ -80,7 +80,8 @@ bool ReadWordClasses(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
 }
 
 bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
-  Recordset rows = db.OpenRecordset("SELECT Wordid, stative, with, implied FROM verbtrait ORDER BY rowid");
+  Recordset rows =
+      db.OpenRecordset("SELECT Wordid, stative, with, implied, complement FROM verbtrait ORDER BY rowid");
   if (!rows.Ok()) {
     if (error) *error = "verbtrait: " + rows.Error();
     return false;
@@ -91,6 +92,10 @@ bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
     traits.stative = rows.Field(1).AsInt() != 0;
     traits.instrument = rows.Field(2).AsText() == "instrument";
     traits.implied = rows.Field(3).AsText();
+    const std::string complement = rows.Field(4).AsText();
+    traits.complement = complement == "infinitive" ? VerbTraits::Complement::Infinitive
+                        : complement == "request"  ? VerbTraits::Complement::Request
+                                                   : VerbTraits::Complement::None;
     lexicon.AddTraits(rows.Field(0).AsInt(), std::move(traits));
   }
   return true;

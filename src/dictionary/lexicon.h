@@ -72,6 +72,9 @@ struct VerbTraits {
   bool stative = false;     // its negated present is the state now (-villai), not a habit
   bool instrument = false;  // "with" after it names the instrument, not the company
   std::string implied;      // the preposition its object implies (go home: to), "" for none
+  // The verb after its "to": an infinitive (try to go: போகப் பார்), or the action it asks for,
+  // after the person asked (ask him to go: போகும்படி).
+  enum class Complement { None, Infinitive, Request } complement = Complement::None;
 };
 
 // The ending a preposition gives the noun before it (TAM text), by the class of that noun.

@@ -36,15 +36,13 @@ const std::set<std::pair<std::string, std::string>>& TamilColumns() {
 // row without a frame has the plain frame, an article no person).
 const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
   static const std::set<std::pair<std::string, std::string>> columns{
-      {"verb", "frame"},           {"wordclass", "tense"},
-      {"wordclass", "person"},     {"wordclass", "number"},
-      {"wordclass", "rational"},   {"wordclass", "object"},
-      {"wordclass", "possessive"}, {"wordclass", "pronoun"},
-      {"verbtrait", "stative"},    {"verbtrait", "with"},
-      {"verbtrait", "implied"},    {"prepending", "ending"},
-      {"prepending", "person"},    {"prepending", "living"},
-      {"prepending", "thing"},     {"prepending", "instrument"},
-      {"prepending", "follows"},   {"prepending", "replaces"}};
+      {"verb", "frame"},           {"wordclass", "tense"},       {"wordclass", "person"},
+      {"wordclass", "number"},     {"wordclass", "rational"},    {"wordclass", "object"},
+      {"wordclass", "possessive"}, {"wordclass", "pronoun"},     {"verbtrait", "stative"},
+      {"verbtrait", "with"},       {"verbtrait", "implied"},     {"verbtrait", "complement"},
+      {"prepending", "ending"},    {"prepending", "person"},     {"prepending", "living"},
+      {"prepending", "thing"},     {"prepending", "instrument"}, {"prepending", "follows"},
+      {"prepending", "replaces"}};
   return columns;
 }
 

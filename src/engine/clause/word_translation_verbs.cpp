@@ -33,6 +33,7 @@ constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
 constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
 constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
+constexpr TamTableWord kPati{240, 174};                                    // படி
 constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
 constexpr TamTableWord kTal{238, 153};                                     // தல்
 constexpr TamTableWord kVatu{245, 182};                                    // வது
@@ -326,6 +327,9 @@ void WordTranslator::BuildForm(WordCall& call) {
     if (call.part == Constituent::VerbGroup) {
       result = GenerateFinite(call);
       if (call.PresentNegation) result = PresentNegative(call);
+    } else if (call.part == Constituent::Rest && clause.RequestedAction && !clause.DroppedNot) {
+      // The action asked for: the future relative participle with படி (மூடும்படி).
+      result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kPati.str();
     } else if (call.part == Constituent::Rest && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == Constituent::Rest) {

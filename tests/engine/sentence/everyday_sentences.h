@@ -39,6 +39,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
+    {"infinitive_complements",
+     "src/engine/sentence/infinitive_complements.cpp, data/dictionary/verbtrait.tsv"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},
     {"modal_phrases", "src/engine/clause/clause_tense.cpp, src/engine/clause/word_translation_verbs.cpp"},

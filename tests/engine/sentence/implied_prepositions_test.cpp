@@ -36,7 +36,7 @@ TEST_F(ImpliedPrepositionsTest, AConnectorEndsTheObjectsOfTheVerbBeforeIt) {
 std::vector<std::string> WithImplied(const std::vector<std::string>& rows) {
   static FixtureDictionary fixture("implied_prepositions",
                                    WithShippedLexicon({{"verbtrait",
-                                                        "Wordid\tverb\tstative\twith\timplied\n"
+                                                        "Wordid\tverb\tstative\twith\timplied\tcomplement\n"
                                                         "10\tgo\t0\t\tto\n"
                                                         "11\tstay\t0\t\tin\n"
                                                         "13\tbecome\t0\t\tas\n"}}));
