@@ -330,6 +330,11 @@ void WordTranslator::BuildForm(WordCall& call) {
     } else if (call.part == Constituent::Rest && clause.RequestedAction && !clause.DroppedNot) {
       // The action asked for: the future relative participle with படி (மூடும்படி).
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kPati.str();
+    } else if (call.part == Constituent::Rest && clause.LeadingWhCount > 0 && clause.VerbGroupCount == 0 &&
+               !stored && !clause.DroppedNot) {
+      // A question word with only an infinitive (how to swim, what to do) asks for the action as a
+      // thing: the verbal noun (எப்படி நீந்துவது, என்ன செய்வது).
+      result = Concat(FutureStem(call), atu);
     } else if (call.part == Constituent::Rest && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == Constituent::Rest) {

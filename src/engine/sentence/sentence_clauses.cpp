@@ -74,10 +74,14 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   SettleQuestion(mood.Question, mood, env.context.Clause);
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
+  const bool wordAsked = env.context.Clause.QuestionWordAsked;
   std::string tamil = joined ? TranslateJoinedPredicates(*joined, env.halves)
                              : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,
                                                  split, env.memory, env.context.ReorderedWords, env.halves);
   if (env.depth.CompoundGivenUp()) return std::nullopt;
+  // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
+  // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.
+  if (!joined && IsQuestionWordConnector(split.Word)) env.context.Clause.QuestionWordAsked = wordAsked;
   return tamil;
 }
 

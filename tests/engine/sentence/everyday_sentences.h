@@ -57,6 +57,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"question_words",
      "src/engine/sentence/simple_clause.cpp, src/engine/sentence/constituent_translation.cpp"},
     {"reflexive_pronouns", "src/engine/sentence/reflexive_pronouns.cpp"},
+    {"reported_questions",
+     "src/engine/sentence/sentence_clauses.cpp, src/engine/clause/word_translation_verbs.cpp"},
     {"set_phrases", "src/engine/sentence/phrase_matching.cpp, data/dictionary/phrase.tsv"},
     {"stop_doubling", "src/engine/clause/stop_doubling.cpp, src/engine/clause/rendering.cpp"},
     {"stored_stems", "src/engine/clause/word_translation_verbold.cpp"},
