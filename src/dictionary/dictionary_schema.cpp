@@ -53,7 +53,8 @@ const std::vector<TableSpec>& DictionaryTables() {
         Text("object"), Text("possessive"), Text("pronoun")}},
       // verbtrait: what a verb of the shipped dictionary implies, by its word id.
       {"verbtrait",
-       {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied"), Text("intransitive")}},
+       {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied"), Text("intransitive"),
+        Text("complement")}},
       // prepending: the ending a preposition gives the noun before it, by the class of that noun.
       {"prepending",
        {English("eword"), Text("ending"), Text("person"), Text("living"), Text("thing"), Text("instrument"),

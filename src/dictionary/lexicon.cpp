@@ -80,8 +80,8 @@ bool ReadWordClasses(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
 }
 
 bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
-  Recordset rows =
-      db.OpenRecordset("SELECT Wordid, stative, with, implied, intransitive FROM verbtrait ORDER BY rowid");
+  Recordset rows = db.OpenRecordset(
+      "SELECT Wordid, stative, with, implied, intransitive, complement FROM verbtrait ORDER BY rowid");
   if (!rows.Ok()) {
     if (error) *error = "verbtrait: " + rows.Error();
     return false;
@@ -93,6 +93,10 @@ bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
     traits.instrument = rows.Field(2).AsText() == "instrument";
     traits.implied = rows.Field(3).AsText();
     traits.intransitive = rows.Field(4).AsText();
+    const std::string complement = rows.Field(5).AsText();
+    traits.complement = complement == "infinitive" ? VerbTraits::Complement::Infinitive
+                        : complement == "request"  ? VerbTraits::Complement::Request
+                                                   : VerbTraits::Complement::None;
     lexicon.AddTraits(rows.Field(0).AsInt(), std::move(traits));
   }
   return true;

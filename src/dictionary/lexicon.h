@@ -75,6 +75,9 @@ struct VerbTraits {
   // The root (TAM text) of its use without an object, of the weak class (stop: நில், the rain
   // stopped: நின்றது); "" when one root serves both uses.
   std::string intransitive;
+  // The verb after its "to": an infinitive (try to go: போகப் பார்), or the action it asks for,
+  // after the person asked (ask him to go: போகும்படி).
+  enum class Complement { None, Infinitive, Request } complement = Complement::None;
 };
 
 // How an adjective after "be" stands in Tamil, with the words after its preposition (its

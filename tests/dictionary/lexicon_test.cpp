@@ -19,7 +19,7 @@ using testing::TestTmpDir;
 
 constexpr const char* kWordClassHeader =
     "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\n";
-constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\tintransitive\n";
+constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n";
 constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
 constexpr const char* kAdjectiveFrameHeader =
     "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n";
@@ -61,12 +61,14 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
                                        "6\tgo\tyes\n"
                                        "6\tgo\t0\tcompany\n"
                                        "6\tgo\t0\t\ttowards\n"
-                                       "six\tgo\t0\t\tto\n",
+                                       "six\tgo\t0\t\tto\n"
+                                       "6\tgo\t0\t\tto\t\tgerund\n",
        {"verbtrait.tsv:2: column Wordid: the verb's word id is empty",
         "verbtrait.tsv:3: column stative: 0, 1 or empty, not yes",
         "verbtrait.tsv:4: column with: instrument or empty, not company",
         "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
-        "verbtrait.tsv:6: column Wordid: not a number: six"}},
+        "verbtrait.tsv:6: column Wordid: not a number: six",
+        "verbtrait.tsv:7: column complement: infinitive, request or empty, not gerund"}},
       {"prepending",
        std::string(kEndingHeader) + "\tஇல்\n"
                                     "in\tஇல்\t\t\t\t\t\t2\n"

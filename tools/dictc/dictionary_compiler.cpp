@@ -77,7 +77,8 @@ const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
                                                                      {"adjframe", "negative"},
                                                                      {"adjframe", "pastnegative"},
                                                                      {"adjframe", "reading"},
-                                                                     {"verbtrait", "intransitive"}};
+                                                                     {"verbtrait", "intransitive"},
+                                                                     {"verbtrait", "complement"}};
   return columns;
 }
 

@@ -34,7 +34,7 @@ std::string WordClassFault(const std::vector<std::string>& cells) {
   return "";
 }
 
-// Wordid verb stative with implied intransitive
+// Wordid verb stative with implied intransitive complement
 std::string VerbTraitFault(const std::vector<std::string>& cells) {
   if (Cell(cells, 0).empty()) return "column Wordid: the verb's word id is empty";
   if (!OneOf(Cell(cells, 2), {"", "0", "1"})) return "column stative: 0, 1 or empty, not " + Cell(cells, 2);
@@ -42,6 +42,8 @@ std::string VerbTraitFault(const std::vector<std::string>& cells) {
     return "column with: instrument or empty, not " + Cell(cells, 3);
   if (!OneOf(Cell(cells, 4), {"", "to", "in", "for", "as"}))
     return "column implied: to, in, for, as or empty, not " + Cell(cells, 4);
+  if (!OneOf(Cell(cells, 6), {"", "infinitive", "request"}))
+    return "column complement: infinitive, request or empty, not " + Cell(cells, 6);
   return "";
 }
 

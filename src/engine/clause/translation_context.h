@@ -100,6 +100,9 @@ struct ClauseContext {
   bool WhatQuestion = false;
   // "in order to" was met: set by the sentence translator; false per sentence.
   bool InOrderTo = false;
+  // The verb after "to" is the action a verb asks for (asked me to close: மூடும்படி): set by the
+  // word lookup from the asking verb's trait; false per sentence.
+  bool RequestedAction = false;
   // "and" or "or" when the compound being translated joins two clauses with it, else empty:
   // set by the compound-sentence phase; cleared per sentence.
   std::string ConnectorWord;

@@ -70,6 +70,8 @@ struct WordCall {
   bool StoredStemPath = false;
   // A verb of stored stems: its infinitive and verbal participle as stored (விழ, விழுந்து).
   std::string StoredInfinitive;
+  // Its present stem (தேவைப்படு), which the verbal noun takes whatever the clause's tense.
+  std::string StoredPresentStem;
   std::string StoredParticiple;
   int VerbFormKind = 0;
   bool NextNotListed = false;

@@ -104,6 +104,7 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
     stems = {row->one, row->two, row->three, row->four, row->five, row->inf};
     call.root = stems.inf;
     call.StoredInfinitive = stems.inf;
+    call.StoredPresentStem = stems.two;
     call.StoredParticiple = stems.four;
   }
 

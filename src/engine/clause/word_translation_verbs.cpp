@@ -33,6 +33,7 @@ constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
 constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
 constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
+constexpr TamTableWord kPati{240, 174};                                    // படி
 constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
 constexpr TamTableWord kTal{238, 153};                                     // தல்
 constexpr TamTableWord kVatu{245, 182};                                    // வது
@@ -250,10 +251,16 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
 
   SavedVerbSetting& saved = context_.Word.SavedVerb;
   if (clause.RightConjunct && saved.ForbidsRight) clause.Negation = Negation::NegatedClause;
-  // A second-person simple present is an imperative unless the preferences say otherwise.
+  // A second-person simple present is an imperative unless the preferences say otherwise. A clause
+  // that a condition opened commands nothing, nor one that a time, a cause or a concession opened
+  // and that stands alone (when you come: வரும்போது); joined by "and" to a command, its verb is the
+  // command's participle (when you come and sit: வந்து உட்கார்).
+  const ClauseFlags& flags = context_.Flags;
+  const bool opened = (flags.WhenClause != 0 || flags.CauseClause != 0 || flags.ConcessionClause != 0) &&
+                      clause.ConnectorWord != "and" && !clause.RightConjunct;
   const bool command = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
                        clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
-                       context_.Flags.ConditionalClause == 0;
+                       flags.ConditionalClause == 0 && !opened;
   const bool imperative = command && !call.StoredStemPath;
   // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
   // and wait" forbids the whole, so the right verb takes the prohibition.
@@ -331,6 +338,14 @@ void WordTranslator::BuildForm(WordCall& call) {
     if (call.part == Constituent::VerbGroup) {
       result = GenerateFinite(call);
       if (call.PresentNegation) result = PresentNegative(call);
+    } else if (call.part == Constituent::Rest && clause.RequestedAction && !clause.DroppedNot) {
+      // The action asked for: the future relative participle with படி (மூடும்படி).
+      result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kPati.str();
+    } else if (call.part == Constituent::Rest && clause.LeadingWhCount > 0 && clause.VerbGroupCount == 0 &&
+               !stored && !clause.DroppedNot) {
+      // A question word with only an infinitive (how to swim, what to do) asks for the action as a
+      // thing: the verbal noun (எப்படி நீந்துவது, என்ன செய்வது).
+      result = Concat(FutureStem(call), atu);
     } else if (call.part == Constituent::Rest && clause.InOrderTo) {
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kBlankPoruttttu.str();
     } else if (call.part == Constituent::Rest) {
@@ -379,7 +394,12 @@ void WordTranslator::BuildForm(WordCall& call) {
     base = FutureStem(call);
   else
     base = WithoutLastLetters(Generate(call, VerbTense::Past, 3, 1, VerbGender::Neuter, 0, 0, 0), 1);
-  auto verbalNoun = [&] { return stored ? Concat(call.root, vatu) : Concat(base, atu); };
+  // A verb of stored stems makes its verbal noun on the present stem (தேவைப்படுவது); the root may be
+  // its infinitive by the clause's tense.
+  auto verbalNoun = [&] {
+    if (!stored) return Concat(base, atu);
+    return Concat(call.StoredPresentStem.empty() ? call.root : call.StoredPresentStem, vatu);
+  };
 
   if (call.part == Constituent::Subject) {
     result = verbalNoun();

@@ -226,6 +226,62 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   return first + rule.link + second;
 }
 
+namespace {
+
+// The Tamil link word (TAM text with a blank on either side) after a condition that "if" opened:
+// translated as a clause of its own, the condition may have no verb to take the conditional form
+// (உனக்கு உதவி தேவை), and என்றால் makes any clause a condition. An opening cause, time or
+// concession stays with its clause, whose verb takes its form (-ததால், -போது).
+std::string ConditionLink(const std::string& word) {
+  if (word != "if" && word != "provided") return "";
+  return UnicodeToTam(" என்றால் ").value_or(" ");
+}
+
+// The link word before a clause that word joins in plain order; "" for a word that joins no
+// clause so.
+std::string PlainLink(const std::string& word) {
+  if (word == "and") return " ";
+  for (const LinkedJoin& join : kLinkedJoins)
+    if (word == join.word && !join.rightFirst) return join.link();
+  return "";
+}
+
+struct PlainClause {
+  std::string text;
+  std::string linkBefore;  // the link of the connector that joined it
+  std::string linkAfter;   // the link of the "if" that opened it
+};
+
+}  // namespace
+
+std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words,
+                                               HalfTranslator& halves) {
+  std::vector<PlainClause> clauses(1);
+  for (const std::string& word : words) {
+    PlainClause& current = clauses.back();
+    if (const std::string link = PlainLink(word); !link.empty()) {
+      if (!current.text.empty()) clauses.emplace_back();
+      if (clauses.size() > 1) clauses.back().linkBefore = link;
+    } else if (const std::string condition = ConditionLink(word);
+               !condition.empty() && current.text.empty()) {
+      current.linkAfter = condition;
+    } else {
+      AppendWord(current.text, word);
+    }
+  }
+  if (clauses.back().text.empty()) clauses.pop_back();
+  if (clauses.size() < 2) return std::nullopt;
+  std::string tamil;
+  std::string link;
+  for (const PlainClause& clause : clauses) {
+    const std::string clauseTamil = Clean(halves.TranslateHalf(clause.text, 0, "", 0));
+    if (clauseTamil.empty()) return std::nullopt;
+    tamil += (tamil.empty() ? "" : link.empty() ? clause.linkBefore : link) + clauseTamil;
+    link = clause.linkAfter;
+  }
+  return tamil;
+}
+
 std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
   ConnectorSplit split;
   split.Word = joined.Connector;

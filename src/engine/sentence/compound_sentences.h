@@ -2,7 +2,9 @@
 // Compound sentences: the sentence is cut at its first connector, both halves are translated as
 // sentences of their own (each may be cut again), and the two Tamil results are joined with the
 // Tamil link word of the connector, in the order Tamil needs.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/clause_connectors.h"
@@ -52,6 +54,13 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
                               const ReorderedWordCells& reordered, HalfTranslator& halves);
+
+// Translates the words clause by clause in plain order, each clause a sentence of its own: the
+// sentence is cut at each "and" and at each connector that joins in the order of English (but,
+// so, because, or, then, otherwise); an opening "if" leaves its clause for என்றால் after it. For a
+// sentence the clause rules could not structure; nothing when there is no cut or a clause was
+// given up.
+std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words, HalfTranslator& halves);
 
 // Translates both clauses of joined predicates through halves and joins them as a compound of
 // their connector; the second clause leaves out the subject words it shares with the first.

@@ -7,6 +7,7 @@
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
+#include "engine/sentence/dangling_connectors.h"
 #include "engine/sentence/existential_clauses.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/joined_predicates.h"
@@ -74,10 +75,14 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   SettleQuestion(mood.Question, mood, env.context.Clause);
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
+  const bool wordAsked = env.context.Clause.QuestionWordAsked;
   std::string tamil = joined ? TranslateJoinedPredicates(*joined, env.halves)
                              : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,
                                                  split, env.memory, env.context.ReorderedWords, env.halves);
   if (env.depth.CompoundGivenUp()) return std::nullopt;
+  // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
+  // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.
+  if (!joined && IsQuestionWordConnector(split.Word)) env.context.Clause.QuestionWordAsked = wordAsked;
   return tamil;
 }
 
@@ -117,6 +122,25 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   return env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame));
 }
 
+// The words of the looked-up rows, as the halves of a compound sentence take them.
+std::vector<std::string> RowWords(const SentenceCall& call) {
+  std::vector<std::string> words;
+  for (int r = 0; r < call.WordRowCount; ++r) words.push_back(call.WordAttributes.Text(r, kAttrWord));
+  return words;
+}
+
+// A whole sentence whose Tamil leaves a connector without its clause is translated clause by
+// clause in plain order, when that leaves none.
+std::optional<std::string> WithoutDanglingConnector(const ClausePhaseEnv& env,
+                                                    const std::vector<std::string>& words,
+                                                    std::optional<std::string> tamil) {
+  if (!tamil || !HasDanglingConnector(*tamil) || !env.depth.MayCutCompound()) return tamil;
+  const DepthBudget::Level level = env.depth.EnterCompound();
+  const std::optional<std::string> plain = TranslatePlainOrder(words, env.halves);
+  if (env.depth.CompoundGivenUp()) return std::nullopt;
+  return plain && !HasDanglingConnector(*plain) ? plain : tamil;
+}
+
 }  // namespace
 
 std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
@@ -139,8 +163,11 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const auto joined = split.Compound
                           ? std::nullopt
                           : FindJoinedPredicates(context.Words(), call.WordAttributes, call.WordRowCount);
-  if (split.Compound || joined) return TranslateTwoClauses(env, call, mood, split, joined);
-  return TranslateSimpleClause(env, call, mood, wholeSentence);
+  const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
+  std::optional<std::string> tamil = split.Compound || joined
+                                         ? TranslateTwoClauses(env, call, mood, split, joined)
+                                         : TranslateSimpleClause(env, call, mood, wholeSentence);
+  return wholeSentence ? WithoutDanglingConnector(env, rowWords, std::move(tamil)) : tamil;
 }
 
 }  // namespace orunel

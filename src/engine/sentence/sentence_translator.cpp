@@ -13,6 +13,7 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/comparative_clauses.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/sentence/pronoun_shapes.h"
@@ -194,6 +195,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
         FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
     return row && row->nid.value_or(Nid::None) > Nid::None && row->tense.value_or(0) != RowTense::NumberWord;
   };
+  VerbalNounAfterThan(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words, namesAThing);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/infinitive_complements.h"
 #include "engine/sentence/sentence_translator.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -140,12 +141,19 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   const std::string tword = record->tword.value_or("");
   const int recordVid = record->vid.value_or(0);
   auto flag = [&](bool value) { call.VerbNounFlags[static_cast<size_t>(r)] = value; };
+  // After the "to" of a verb that takes an infinitive, the word is a verb; after the "to" of a verb
+  // that asks for an action, the verb is the action asked.
+  const VerbTraits::Complement complement =
+      r > 0 ? ComplementOfTo(context_.Words(), table, r - 1) : VerbTraits::Complement::None;
+  const bool infinitive = complement == VerbTraits::Complement::Infinitive;
+  if (complement == VerbTraits::Complement::Request && recordVid > Vid::None)
+    context_.Clause.RequestedAction = true;
   if (r == 0) {
     if (ChoiceMeaning && table.Number(r, kAttrVid) > Vid::None) flag(true);
   } else if (ChoiceMeaning) {
     if (table.Number(r, kAttrVid) > Vid::None) {
       flag(true);
-      if (tword == "V" && table.Text(r - 1, kAttrWord) == "to") flag(false);
+      if ((tword == "V" || infinitive) && table.Text(r - 1, kAttrWord) == "to") flag(false);
     }
   } else {
     const bool afterTo = table.Text(r - 1, kAttrWord) == "to";
@@ -159,7 +167,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
         (prevTense == RowTense::Present || (prevNid > Nid::None && prevTense == RowTense::PastParticiple) ||
          (tword == "N" && prevTense > RowTense::Present)))
       flag(true);
-    if (afterTo && (tword == "N" || table.Text(r, kAttrByAltword) == "1")) flag(true);
+    if (afterTo && !infinitive && (tword == "N" || table.Text(r, kAttrByAltword) == "1")) flag(true);
   }
 
   const int lastIndex = static_cast<int>(words.size()) - 1;

@@ -1,16 +1,20 @@
 // The join of a compound sentence alone, with a stand-in for the two recursive calls and the word
 // classes of a small dictionary compiled by the dictionary compiler: connectors of one meaning
-// join alike, and a demonstrative subject takes the noun it stands for into a relative clause.
+// join alike, and a demonstrative subject takes the noun it stands for into a relative clause. A
+// sentence the clause rules could not structure goes clause by clause in plain order.
 #include "engine/sentence/compound_sentences.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 namespace {
@@ -70,6 +74,42 @@ TEST(CompoundJoinTest, ADemonstrativeSubjectTakesItsNounIntoTheRelativeClause) {
     EXPECT_EQ(Join("which", demonstrative).calls[1], std::string(demonstrative) + " boy she went @0");
   EXPECT_EQ(Join("who", "ravi").calls[1], "ravi she went @0") << "a name stands for itself";
   EXPECT_EQ(Join("who", "it").calls[1], "it she went @0");
+}
+
+TEST(PlainOrderTest, ClausesStandInEnglishOrderWithTheirLinks) {
+  const std::string ennaal = *UnicodeToTam(" என்றால் ");
+  const struct {
+    std::vector<std::string> words;
+    std::string tamil;
+    std::vector<std::string> calls;
+  } cases[] = {
+      // An opening "if" leaves its clause for என்றால்; the "and" of the comma joins nothing more.
+      {{"if", "you", "need", "help", "and", "call", "me"},
+       "[you need help]" + ennaal + "[call me]",
+       {"you need help @0", "call me @0"}},
+      // An opening time keeps its mark in its clause; a plain connector puts its link between.
+      {{OpeningWith(ClauseMark::When), "you", "come", "and", "please", "call", "me"},
+       "[" + OpeningWith(ClauseMark::When) + " you come] [please call me]",
+       {OpeningWith(ClauseMark::When) + " you come @0", "please call me @0"}},
+      {{"he", "was", "ill", "but", "he", "came"},
+       "[he was ill]" + link_words::Aanaal() + "[he came]",
+       {"he was ill @0", "he came @0"}},
+  };
+  for (const auto& c : cases) {
+    Halves halves;
+    EXPECT_EQ(TranslatePlainOrder(c.words, halves), c.tamil);
+    EXPECT_EQ(halves.texts, c.calls);
+  }
+}
+
+TEST(PlainOrderTest, NothingWithoutACutOrWhenAClauseIsGivenUp) {
+  Halves halves;
+  EXPECT_EQ(TranslatePlainOrder({"he", "kept", "the", "door", "locked"}, halves), std::nullopt);
+  EXPECT_EQ(TranslatePlainOrder({"if", "he", "came"}, halves), std::nullopt);
+  struct GivingUp : HalfTranslator {
+    std::string TranslateHalf(const std::string&, int, const std::string&, int) override { return ""; }
+  } givingUp;
+  EXPECT_EQ(TranslatePlainOrder({"he", "came", "and", "she", "went"}, givingUp), std::nullopt);
 }
 
 }  // namespace

@@ -34,12 +34,13 @@ TEST_F(ImpliedPrepositionsTest, AConnectorEndsTheObjectsOfTheVerbBeforeIt) {
 // The words after the rule, over the shipped word classes and the traits of three verbs: go
 // (to), stay (in) and become (as), by the fixture's word ids.
 std::vector<std::string> WithImplied(const std::vector<std::string>& rows) {
-  static FixtureDictionary fixture("implied_prepositions",
-                                   WithShippedLexicon({{"verbtrait",
-                                                        "Wordid\tverb\tstative\twith\timplied\tintransitive\n"
-                                                        "10\tgo\t0\t\tto\n"
-                                                        "11\tstay\t0\t\tin\n"
-                                                        "13\tbecome\t0\t\tas\n"}}));
+  static FixtureDictionary fixture(
+      "implied_prepositions",
+      WithShippedLexicon({{"verbtrait",
+                           "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n"
+                           "10\tgo\t0\t\tto\n"
+                           "11\tstay\t0\t\tin\n"
+                           "13\tbecome\t0\t\tas\n"}}));
   LookedUp looked = Rows(rows);
   InsertImpliedPrepositions(fixture.dictionary().WordLexicon(), looked.call, looked.words);
   return looked.words;

@@ -113,9 +113,10 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
 // A verb that implies "for" (wait him: wait for him), over a fixture compiled with the shipped
 // preposition endings.
 const Lexicon& ImpliedForLexicon() {
-  static FixtureDictionary fixture("marks", WithShippedLexicon({{"verbtrait",
-                                                                 "Wordid\tverb\tstative\twith\timplied\tintransitive\n"
-                                                                 "12\twait\t\t\tfor\n"}}));
+  static FixtureDictionary fixture(
+      "marks", WithShippedLexicon({{"verbtrait",
+                                    "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n"
+                                    "12\twait\t\t\tfor\n"}}));
   return fixture.dictionary().WordLexicon();
 }
 

@@ -170,7 +170,7 @@ inline const std::string kVerboldRows =
 
 // "have" is a verb of a state and "with" after "write" names the instrument, as in dict.dat.
 inline const std::string kVerbTraitRows =
-    "Wordid\tverb\tstative\twith\timplied\tintransitive\n"
+    "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n"
     "66\thave\t1\t\t\n"
     "672\twrite\t0\tinstrument\t\n";
 

@@ -1,0 +1,102 @@
+#include "engine/sentence/dangling_connectors.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "tamil/unicode_tamil.h"
+
+namespace orunel {
+namespace {
+
+bool Ends(std::string_view word, std::string_view end) {
+  return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
+}
+
+// The code point before the last tailBytes bytes of the word, as its UTF-8 bytes ("" at the start).
+std::string_view CodePointBefore(std::string_view word, size_t tailBytes) {
+  if (word.size() <= tailBytes) return "";
+  size_t start = word.size() - tailBytes - 1;
+  while (start > 0 && (static_cast<unsigned char>(word[start]) & 0xC0) == 0x80) --start;
+  return word.substr(start, word.size() - tailBytes - start);
+}
+
+// A Tamil consonant letter, U+0B95 to U+0BB9.
+bool IsConsonant(std::string_view codePoint) {
+  return codePoint.size() == 3 && static_cast<unsigned char>(codePoint[0]) == 0xE0 &&
+         static_cast<unsigned char>(codePoint[1]) == 0xAE &&
+         static_cast<unsigned char>(codePoint[2]) >= 0x95 && static_cast<unsigned char>(codePoint[2]) <= 0xB9;
+}
+
+// -ஆல் after த, ட, ற or ன: the cause (-ததால், -வதால்) and the conditional of a past stem
+// (வந்தால், கேட்டால், போனால்), with ஆனால். The nouns in -ஆல் (கால், பால், தபால்) end otherwise; இறால்
+// is one that does not.
+bool IsAlConnector(std::string_view word) {
+  if (!Ends(word, "ால்") || Ends(word, "இறால்")) return false;
+  for (std::string_view end : {"தால்", "டால்", "றால்", "னால்"})
+    if (Ends(word, end)) return true;
+  return false;
+}
+
+// -போது after a relative participle (வந்தபோது, இருக்கும்போது); இப்போது and அப்போது have ப் before it.
+bool IsPothuConnector(std::string_view word) {
+  constexpr std::string_view pothu = "போது";
+  if (!Ends(word, pothu)) return false;
+  const std::string_view before = CodePointBefore(word, pothu.size());
+  return IsConsonant(before) || (before == "்" && Ends(word.substr(0, word.size() - pothu.size()), "ம்"));
+}
+
+bool IsConnector(std::string_view word) {
+  return word == "என்று" || IsAlConnector(word) || IsPothuConnector(word);
+}
+
+// The word without a hard consonant that sandhi doubled at its end (கொண்டேச் -> கொண்டே).
+std::string_view WithoutSandhi(std::string_view word) {
+  for (std::string_view stop : {"க்", "ச்", "த்", "ப்"})
+    if (word.size() > stop.size() && Ends(word, stop)) return word.substr(0, word.size() - stop.size());
+  return word;
+}
+
+// A form that finishes no clause: a connector, an adverbial participle, an infinitive, an adverb
+// in -ஆக, a -கொண்டே form.
+bool IsNonFinite(std::string_view word) {
+  if (IsConnector(word)) return true;
+  constexpr std::array<std::string_view, 10> ends = {"கொண்டே", "ந்து", "த்து", "ட்டு",   "ற்று",
+                                                     "ய்து",   "ாக",  "க்க",  "ும்படி", "போய்"};
+  for (std::string_view end : ends)
+    if (Ends(word, end)) return true;
+  return false;
+}
+
+bool IsPunctuation(char c) {
+  return c == '.' || c == ',' || c == '?' || c == '!' || c == ';' || c == ':' || c == '"' || c == '\'';
+}
+
+std::string_view WithoutPunctuation(std::string_view word) {
+  while (!word.empty() && IsPunctuation(word.front())) word.remove_prefix(1);
+  while (!word.empty() && IsPunctuation(word.back())) word.remove_suffix(1);
+  return word;
+}
+
+}  // namespace
+
+bool HasDanglingConnector(const std::string& tam) {
+  const std::string unicode = TamToUnicode(tam);
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  while (start < unicode.size()) {
+    size_t end = unicode.find(' ', start);
+    if (end == std::string::npos) end = unicode.size();
+    const std::string_view word = WithoutPunctuation(std::string_view(unicode).substr(start, end - start));
+    if (!word.empty()) words.push_back(WithoutSandhi(word));
+    start = end + 1;
+  }
+  bool finiteAfter = false;
+  for (size_t k = words.size(); k-- > 0;) {
+    if (IsConnector(words[k]) && !finiteAfter) return true;
+    if (!IsNonFinite(words[k])) finiteAfter = true;
+  }
+  return false;
+}
+
+}  // namespace orunel
