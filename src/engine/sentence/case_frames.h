@@ -58,6 +58,9 @@ struct FramedClause {
   std::vector<std::string> thing;
   // Addressee only: the person the verb is said to (its first object).
   std::vector<std::string> addressee;
+  // Addressee only: a phrase a preposition opens after the person (asked him about the tickets);
+  // it follows the person in the rest, where a command keeps its verb (அவனிடம் அதைப் பற்றிக் கேள்).
+  std::vector<std::string> afterAddressee;
   // Addressee only: how many words at the front of the rest ("to" and the person) it took.
   size_t restWordsTaken = 0;
   // Existential only: where or when the thing is (in the house, here, tomorrow), and whether the
@@ -70,6 +73,21 @@ struct FramedClause {
   // The thing is a person who keeps the object case (எனக்கு அவளைப் பிடிக்கும்).
   bool personObject = false;
 };
+
+// The frame of the verb at this looked-up row (the frame cell of its verb table row).
+CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary);
+
+// The first looked-up row of this word that is a verb other than a copula; -1 when there is none.
+int VerbRowOf(const SentenceCall& call, const std::string& word);
+
+// The word opens a verb of its own (like swimming, need to go, has been sold).
+bool OpensAVerb(const SentenceCall& call, const std::string& word);
+
+// The words that open a noun phrase of their own after a person: the thing told or asked.
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word);
+
+// A pronoun in its object form that names a person (me, him, us, them, you; not "it").
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word);
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
 // number above one or "many", or its last word before a phrase of its own is a plural.

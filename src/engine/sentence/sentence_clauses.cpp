@@ -3,6 +3,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/addressee.h"
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/clause_pane_text.h"
@@ -106,6 +107,7 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   }
   auto frame = FindCaseFrame(call, cut.parts, words, cut.question.Mood, whQuestion, cut.question.WhPhrase,
                              env.dictionary);
+  if (!frame) frame = FindAddressee(call, cut.parts, whQuestion, env.dictionary);
   // A half of a joined sentence may share its subject with the other half (is seven years old and
   // goes to school), which needs the subject's own form: an age keeps the copula there.
   if (frame && frame->frame == CaseFrame::Age && !wholeSentence) frame.reset();

@@ -19,6 +19,7 @@ struct GoldenRule {
 inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
+    {"addressee", "src/engine/sentence/addressee.cpp, data/dictionary/verb.tsv (frame addressee)"},
     {"adjective_frames", "data/dictionary/phrase.tsv: an adjective with \"of\" read as its verb"},
     {"case_endings", "src/engine/clause/rendering.cpp"},
     {"case_frames", "src/engine/sentence/case_frames.cpp"},
