@@ -10,6 +10,7 @@
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/leave_questions.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/sentence/pronoun_shapes.h"
@@ -164,6 +165,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
   }
   CompactWords(words);
   RecastPronounShapes(context_.Words(), words);
+  RecastLeaveQuestions(context_.Words(), words);
   return true;
 }
 

@@ -37,6 +37,8 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
+    {"leave_questions",
+     "src/engine/sentence/leave_questions.cpp, data/dictionary/wordclass.tsv (leave-modal)"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},
     {"modal_phrases", "src/engine/clause/clause_tense.cpp, src/engine/clause/word_translation_verbs.cpp"},
     {"noun_agreement", "src/engine/clause/word_translation_nouns.cpp"},
