@@ -39,6 +39,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
     {"leave_questions",
      "src/engine/sentence/leave_questions.cpp, data/dictionary/wordclass.tsv (leave-modal)"},
+    {"let_forms", "src/engine/sentence/simple_clause.cpp, src/engine/sentence/rewrite_ladder.cpp (let's)"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},
     {"modal_phrases", "src/engine/clause/clause_tense.cpp, src/engine/clause/word_translation_verbs.cpp"},
     {"noun_agreement", "src/engine/clause/word_translation_nouns.cpp"},
