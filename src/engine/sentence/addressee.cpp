@@ -113,13 +113,21 @@ std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Consti
   while (verbAt < group.size() && StandsBeforeTheVerb(lexicon, group[verbAt])) ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
   const int verbRow = VerbRowOf(call, group[verbAt]);
-  if (verbRow < 0 || FrameOfVerbRow(call, verbRow, dictionary) != CaseFrame::Addressee) return std::nullopt;
+  const CaseFrame frame = verbRow < 0 ? CaseFrame::None : FrameOfVerbRow(call, verbRow, dictionary);
+  if (frame != CaseFrame::Addressee && frame != CaseFrame::Hearer) return std::nullopt;
   const std::vector<std::string> rest = WordsWithText(parts.Rest);
   std::optional<FramedClause> clause = AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
   // The person after the verb is told to do something (tell him to wait): the complement's rule
   // reads it.
   if (!clause || (clause->restWordsTaken < rest.size() && OpensAVerb(call, rest[clause->restWordsTaken])))
     return std::nullopt;
+  if (frame == CaseFrame::Hearer) {
+    // The one heard is the subject of what they say: நான் சொல்வதைக் கேள், never என்.
+    clause->addresseeCase = CaseMark::Said;
+    if (const WordClassEntry* pronoun = lexicon.Entry(clause->addressee.front(), WordClass::ObjectPronoun);
+        pronoun && !pronoun->pronoun.empty() && clause->addressee.size() == 1)
+      clause->addressee.front() = pronoun->pronoun;
+  }
   // A phrase a preposition opens after the person (ask him about the tickets) leaves the verb
   // group, where it would take the command's person from the verb.
   const auto phrase = std::find_if(clause->thing.begin(), clause->thing.end(), [&](const std::string& word) {

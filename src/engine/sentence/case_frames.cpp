@@ -399,6 +399,7 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
   if (cell == "addressee") return CaseFrame::Addressee;
+  if (cell == "hearer") return CaseFrame::Hearer;
   if (cell == "price") return CaseFrame::Price;
   return CaseFrame::None;
 }
@@ -471,7 +472,8 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
 
   FramedClause clause;
   clause.frame = FrameOfVerbRow(call, verbRow, dictionary);
-  if (clause.frame == CaseFrame::None) return std::nullopt;
+  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
+  if (clause.frame == CaseFrame::None || clause.frame == CaseFrame::Hearer) return std::nullopt;
   if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
   if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
   // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
@@ -526,7 +528,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
     parts.VerbGroup = std::move(group);
     std::vector<std::string> rest = clause.addressee;
-    rest.push_back(MarkWord(CaseMark::Owner));
+    rest.push_back(MarkWord(clause.addresseeCase));
     rest.insert(rest.end(), clause.afterAddressee.begin(), clause.afterAddressee.end());
     const std::vector<std::string> after = WordsWithText(parts.Rest);
     rest.insert(rest.end(),

@@ -1,6 +1,6 @@
 // The addressee of a clause the case frames leave (a command, a verb after a modal), on
 // constituents and rows built by hand over a small dictionary whose verb table gives "tell" and
-// "explain" the addressee frame and "give" none.
+// "explain" the addressee frame, "listen" the hearer frame and "give" none.
 #include "engine/sentence/addressee.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ class AddresseeTest : public ::testing::Test {
                                         "Wordid\ttword\tNoOfformat\tIntrans\ttrans\tframe\n"
                                         "106\tசொல்\t1\t\t0\taddressee\n"
                                         "107\tவிளக்கு\t1\t\t0\taddressee\n"
-                                        "108\tகொடு\t1\t\t0\t\n"}})};
+                                        "108\tகொடு\t1\t\t0\t\n"
+                                        "109\tகேள்\t1\t\t0\thearer\n"}})};
 };
 
 const char* const kTell = "tell 1 0 0 0 0 0 0 106";
@@ -84,6 +85,24 @@ TEST_F(AddresseeTest, APhraseAfterThePersonFollowsItInTheRest) {
   EXPECT_EQ(asked->addressee, Words{"him"});
   EXPECT_TRUE(asked->thing.empty());
   EXPECT_EQ(asked->afterAddressee, (Words{"about", "the", "news"}));
+}
+
+TEST_F(AddresseeTest, APersonListenedToIsHeardThroughWhatTheySay) {
+  const char* const kListen = "listen 1 0 0 0 0 0 0 109";
+  const auto teacher = Addressee({kListen, kThe, kTeacher}, "listen the teacher");
+  ASSERT_TRUE(teacher);
+  EXPECT_EQ(teacher->addressee, (Words{"the", "teacher"}));
+  EXPECT_EQ(teacher->addresseeCase, CaseMark::Said);
+  // A pronoun is the subject of what it says (நான் சொல்வதைக் கேள்).
+  const auto me = Addressee({kListen, "me 0 1 0 0 1 0"}, "listen me");
+  ASSERT_TRUE(me);
+  EXPECT_EQ(me->addressee, Words{"i"});
+  // A thing listened to stays the object (பாட்டைக் கேள்).
+  EXPECT_FALSE(Addressee({kListen, kThe, kNews}, "listen the news"));
+  // The one told keeps the owner's -இடம்.
+  const auto told = Addressee({kTell, kTo, kThe, kTeacher}, "tell", "to the teacher");
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->addresseeCase, CaseMark::Owner);
 }
 
 TEST_F(AddresseeTest, NoAddresseeWhereNoPersonIsSaidToOrTheVerbHasNoSuchFrame) {
