@@ -38,7 +38,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "thing-question",
                                                                        "reflexive-preposition",
                                                                        "complement-preposition",
-                                                                       "reporting-verb"};
+                                                                       "reporting-verb",
+                                                                       "leave-modal"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

@@ -49,6 +49,7 @@ enum class WordClass {
   ReflexivePreposition,   // reflexive-preposition: after it a reflexive keeps its own case (with himself)
   ComplementPreposition,  // complement-preposition: it opens an object's complement (give that to me)
   ReportingVerb,          // reporting-verb: a clause may follow it without "that" (i think he is ill)
+  LeaveModal,             // leave-modal: opening a question before I or we, it asks leave (can I go)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -20,6 +20,7 @@ enum class CaseMark : unsigned char {
   Object,  // the object of a case frame (ஐ)
   Agent,   // "by": the agent of a passive or of an ability (ஆல்)
   Also,    // "but also" (உம்)
+  Said,    // what a person listened to says (ஆசிரியர் சொல்வதை)
 };
 
 // What opens a clause (or joins two) as the rules read it.

@@ -8,6 +8,7 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/addressee.h"
 #include "engine/sentence/adjective_frames.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -307,25 +308,6 @@ bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
          word == "not";
 }
 
-// The first looked-up row of this word that is a verb; -1 when there is none.
-int VerbRowOf(const SentenceCall& call, const std::string& word) {
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None &&
-        attrs.Number(r, kAttrVid) != Vid::Copula)
-      return r;
-  return -1;
-}
-
-// The word opens a verb of its own (like swimming, need to go, has been sold).
-bool OpensAVerb(const SentenceCall& call, const std::string& word) {
-  if (word == "to") return true;
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None) return true;
-  return false;
-}
-
 // An adverb and nothing else (already, just): it may stand between an auxiliary and its verb.
 bool OnlyAnAdverb(const SentenceCall& call, const std::string& word) {
   const WordAttributeTable& attrs = call.WordAttributes;
@@ -376,47 +358,6 @@ ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
 }
 
 namespace {
-
-// The words that open a noun phrase of their own after a person: the thing told or asked.
-bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
-  return lexicon.Is(word, WordClass::Determiner);
-}
-
-// A pronoun in its object form that names a person (me, him, us, them, you; not "it").
-bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
-  const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
-  return pronoun && pronoun->rational;
-}
-
-// The person an addressee verb is said to: an object pronoun alone (told her the news, asked
-// me) or a phrase up to its first noun when that noun names a person (told her mother the news,
-// asked the teacher a question). Empty when the object names no person (told a story).
-std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall& call,
-                                     const std::vector<std::string>& object) {
-  // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
-  if (object.empty() || lexicon.Is(object.front(), WordClass::IndefinitePerson)) return {};
-  // "her" before a noun is its possessive (told her mother the news).
-  if ((IsPersonPronoun(lexicon, object.front()) && object.front() != "her") ||
-      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
-    return {object.front()};
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (size_t at = 0; at < object.size(); ++at) {
-    int nid = -1;
-    int pid = Pid::None;
-    for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-      if (attrs.Text(r, kAttrWord) == object[at]) {
-        nid = attrs.Number(r, kAttrNid);
-        pid = attrs.Number(r, kAttrPid);
-        break;
-      }
-    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(lexicon, object[at]))) return {};
-    if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(lexicon, object[at])) {
-      if (nid >= Nid::NonHuman) return {};
-      return {object.begin(), object.begin() + static_cast<std::ptrdiff_t>(at) + 1};
-    }
-  }
-  return {};
-}
 
 // The word at `at` is a person as the verb's object: an object pronoun or a word for everyone or
 // anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
@@ -471,8 +412,43 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
   if (cell == "dative-know") return CaseFrame::DativeKnow;
   if (cell == "possessor") return CaseFrame::Possessor;
   if (cell == "addressee") return CaseFrame::Addressee;
+  if (cell == "hearer") return CaseFrame::Hearer;
   if (cell == "price") return CaseFrame::Price;
   return CaseFrame::None;
+}
+
+int VerbRowOf(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None &&
+        attrs.Number(r, kAttrVid) != Vid::Copula)
+      return r;
+  return -1;
+}
+
+bool OpensAVerb(const SentenceCall& call, const std::string& word) {
+  if (word == "to") return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None) return true;
+  return false;
+}
+
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Determiner);
+}
+
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+  return pronoun && pronoun->rational;
+}
+
+CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary) {
+  const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
+  long long wordid = 0;
+  const auto parsed = std::from_chars(idCell.data(), idCell.data() + idCell.size(), wordid);
+  if (parsed.ec != std::errc() || wordid <= 0) return CaseFrame::None;
+  return CaseFrameNamed(VerbFrame(dictionary, wordid));
 }
 
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
@@ -514,13 +490,10 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
                                         [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
   const bool verbFollows = pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs);
 
-  const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
-  long long wordid = 0;
-  const auto parsed = std::from_chars(idCell.data(), idCell.data() + idCell.size(), wordid);
-  if (parsed.ec != std::errc() || wordid <= 0) return std::nullopt;
   FramedClause clause;
-  clause.frame = CaseFrameNamed(VerbFrame(dictionary, wordid));
-  if (clause.frame == CaseFrame::None) return std::nullopt;
+  clause.frame = FrameOfVerbRow(call, verbRow, dictionary);
+  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
+  if (clause.frame == CaseFrame::None || clause.frame == CaseFrame::Hearer) return std::nullopt;
   if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
   if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
   // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
@@ -530,35 +503,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     clause.frame = CaseFrame::DativeWant;
   }
 
-  if (clause.frame == CaseFrame::Addressee) {
-    // The person is the verb's first object (told her the news) or follows "to" (spoke to his
-    // father), in the verb group or, with no object, at the front of the rest.
-    const bool inGroup = verbAt + 1 < group.size();
-    const std::vector<std::string> words =
-        inGroup
-            ? std::vector<std::string>(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end())
-            : rest;
-    // The case marks To and For are the implied "to" and "for" of an indirect object (told her the
-    // news).
-    const size_t start =
-        !words.empty() && (words.front() == "to" || CaseMarkOf(words.front()) == CaseMark::To ||
-                           CaseMarkOf(words.front()) == CaseMark::For)
-            ? 1
-            : 0;
-    if (!inGroup && start == 0) return std::nullopt;
-    clause.addressee =
-        AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
-    if (clause.addressee.empty()) return std::nullopt;
-    const size_t taken = start + clause.addressee.size();
-    clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
-    if (inGroup)
-      clause.thing.assign(words.begin() + static_cast<std::ptrdiff_t>(taken), words.end());
-    else
-      clause.restWordsTaken = taken;
-    // One told or asked to do something is its doer (அவனை நிறுத்தச் சொன்னான்).
-    if (!clause.thing.empty() && OpensAVerb(call, clause.thing.front())) return std::nullopt;
-    return clause;
-  }
+  if (clause.frame == CaseFrame::Addressee) return AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
   if (verbFollows) return std::nullopt;
 
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
@@ -603,7 +548,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
     parts.VerbGroup = std::move(group);
     std::vector<std::string> rest = clause.addressee;
-    rest.push_back(MarkWord(CaseMark::Owner));
+    rest.push_back(MarkWord(clause.addresseeCase));
+    rest.insert(rest.end(), clause.afterAddressee.begin(), clause.afterAddressee.end());
     const std::vector<std::string> after = WordsWithText(parts.Rest);
     rest.insert(rest.end(),
                 after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),

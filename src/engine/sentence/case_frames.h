@@ -11,6 +11,7 @@
 
 #include "dictionary/lexicon.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
 
@@ -19,8 +20,11 @@ namespace orunel {
 class Dictionary;
 
 // Addressee: the one told, asked or spoken to takes -இடம் (அம்மாவிடம் சொன்னான்); the subject
-// and the verb keep their own forms. Existential: "there is" a thing (existential_clauses.h); it
-// has the possessor's predicate and no subject of its own.
+// and the verb keep their own forms. Hearer: a person listened to is heard through what they say
+// (ஆசிரியர் சொல்வதைக் கேள்); a thing listened to stays the object (பாட்டைக் கேள்). Both are
+// read as the addressee (addressee.h), with the case each gives its person.
+// Existential: "there is" a thing (existential_clauses.h); it has the possessor's predicate and no
+// subject of its own.
 // Age: the one whose age "be" says takes the dative and வயது is the predicate, with the number
 // before it (அவனுக்குப் பத்து வயது); read from "years old", not from a verb.
 // Price: what a thing costs is its price (பயணச்சீட்டின் விலை பத்து ரூபாய்): the subject takes
@@ -35,6 +39,7 @@ enum class CaseFrame {
   DativeKnow,
   Possessor,
   Addressee,
+  Hearer,
   Existential,
   Age,
   Price,
@@ -59,8 +64,13 @@ struct FramedClause {
   // The verb group's auxiliaries and verb, and the words after the verb (the thing).
   std::vector<std::string> verbGroup;
   std::vector<std::string> thing;
-  // Addressee only: the person the verb is said to (its first object).
+  // Addressee only: the person the verb is said to (its first object), and the mark of its case:
+  // the owner's -இடம், or what a person listened to says (Said).
   std::vector<std::string> addressee;
+  CaseMark addresseeCase = CaseMark::Owner;
+  // Addressee only: a phrase a preposition opens after the person (asked him about the tickets);
+  // it follows the person in the rest, where a command keeps its verb (அவனிடம் அதைப் பற்றிக் கேள்).
+  std::vector<std::string> afterAddressee;
   // Addressee: how many words at the front of the rest ("to" and the person) it took; an
   // adjective's frame: the words of the rest its complement took.
   size_t restWordsTaken = 0;
@@ -77,6 +87,21 @@ struct FramedClause {
   AdjectiveFrame adjective;
   bool fromAdjective = false;
 };
+
+// The frame of the verb at this looked-up row (the frame cell of its verb table row).
+CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary);
+
+// The first looked-up row of this word that is a verb other than a copula; -1 when there is none.
+int VerbRowOf(const SentenceCall& call, const std::string& word);
+
+// The word opens a verb of its own (like swimming, need to go, has been sold).
+bool OpensAVerb(const SentenceCall& call, const std::string& word);
+
+// The words that open a noun phrase of their own after a person: the thing told or asked.
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word);
+
+// A pronoun in its object form that names a person (me, him, us, them, you; not "it").
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word);
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
 // number above one or "many", or its last word before a phrase of its own is a plural.

@@ -21,6 +21,7 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
     case CaseMark::For:
     case CaseMark::Owner:
     case CaseMark::Object:
+    case CaseMark::Said:
       return "";
     case CaseMark::Agent:
       return "by";

@@ -63,7 +63,7 @@ Rewrite ByRule() {
   return {"by", MarkWord(CaseMark::Agent), Edge::WholeWord, true};
 }
 
-constexpr std::array<Rewrite, 53> kContractions = {{
+constexpr std::array<Rewrite, 54> kContractions = {{
     // Before "been" "'s" is "has": "he's been ill" is a perfect, which "he is been" never reads as.
     {"he's been", "he has been", Edge::WholeWord, true},
     {"she's been", "she has been", Edge::WholeWord, true},
@@ -71,6 +71,8 @@ constexpr std::array<Rewrite, 53> kContractions = {{
     {"that's been", "that has been", Edge::WholeWord, true},
     {"there's been", "there has been", Edge::WholeWord, true},
     {"it's", "it is", Edge::WholeWord, true},
+    // "let's" is "let us" (நாம் போகலாம்), not the possessive of "let".
+    {"let's", "let us", Edge::WholeWord, true},
     {"that's", "that is", Edge::WholeWord, true},
     {"\"ve", " have", Edge::WordEnd, true},
     // 'm, 're and 'll reach the ladder as 've does (the apostrophe a double quote); left alone,

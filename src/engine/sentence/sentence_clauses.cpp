@@ -3,6 +3,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/addressee.h"
 #include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
@@ -112,6 +113,7 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   }
   auto frame = FindCaseFrame(call, cut.parts, words, cut.question.Mood, whQuestion, cut.question.WhPhrase,
                              env.dictionary);
+  if (!frame) frame = FindAddressee(call, cut.parts, whQuestion, env.dictionary);
   // A half of a joined sentence may share its subject with the other half (is seven years old and
   // goes to school, was hungry and ate), which needs the subject's own form, and a clause of a
   // condition or cause needs its verb's own form (if you are hungry): an age and an adjective keep

@@ -14,6 +14,7 @@
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/comparative_clauses.h"
+#include "engine/sentence/leave_questions.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/sentence/pronoun_shapes.h"
@@ -197,6 +198,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
   };
   VerbalNounAfterThan(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words, namesAThing);
+  RecastLeaveQuestions(context_.Words(), words);
   return true;
 }
 

@@ -305,6 +305,7 @@ void ConstituentCut::TakeSubject() {
 
 void ConstituentCut::TakeVerbGroup() {
   ClauseContext& clause = context_.Clause;
+  int letNot = -1;  // the "not" of "let us not", read with the verb group's head
   if (question_.Mood > Mood::Statement) {
     if (question_.Mood < Mood::LetUs && question_.LeadingWhCount > 0) question_.WordAsked = true;
     out_.AuxMoved = true;
@@ -312,6 +313,12 @@ void ConstituentCut::TakeVerbGroup() {
       // "let us go" is a suggestion, போகலாம்: "may" gives the first person that permissive,
       // where "will" now reads as the future.
       out_.VerbGroup = {question_.Mood == Mood::LetUs ? "may" : "shall"};
+      // "let us not argue" advises against it, as "need not" does (நாம் வாதிடவேண்டாம்), never
+      // the negated future (வாதிடமாட்டோம்) nor the neuter (வாதிடாது).
+      if (verbStart_ >= 1 && verbStart_ < restStart_ && Word(verbStart_) == "not") {
+        out_.VerbGroup = {MarkWord(ClauseMark::NeedNot)};
+        letNot = verbStart_;
+      }
       question_.Mood = Mood::Statement;
     } else {
       out_.VerbGroup = {W(question_.LeadingWhCount)};
@@ -326,6 +333,7 @@ void ConstituentCut::TakeVerbGroup() {
   const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
   for (int k = verbStart_; k < restStart_; ++k) {
     const std::string word = Word(k);
+    if (k == letNot) continue;
     // A "not" that ends the verb group is not translated as a word.
     if (k == restStart_ - 1 && word == "not") {
       clause.DroppedNot = true;

@@ -19,6 +19,7 @@ struct GoldenRule {
 inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
+    {"addressee", "src/engine/sentence/addressee.cpp, data/dictionary/verb.tsv (frame addressee)"},
     {"adjective_frames",
      "data/dictionary/phrase.tsv (an adjective with \"of\" read as its verb), data/dictionary/adjframe.tsv, "
      "src/engine/sentence/adjective_frames.cpp"},
@@ -48,6 +49,9 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"infinitive_complements",
      "src/engine/sentence/infinitive_complements.cpp, data/dictionary/verbtrait.tsv"},
     {"joined_predicates", "src/engine/sentence/joined_predicates.cpp"},
+    {"leave_questions",
+     "src/engine/sentence/leave_questions.cpp, data/dictionary/wordclass.tsv (leave-modal)"},
+    {"let_forms", "src/engine/sentence/simple_clause.cpp, src/engine/sentence/rewrite_ladder.cpp (let's)"},
     {"measures", "src/engine/clause/rendering.cpp, src/engine/clause/word_translation_nouns.cpp"},
     {"modal_phrases", "src/engine/clause/clause_tense.cpp, src/engine/clause/word_translation_verbs.cpp"},
     {"noun_agreement", "src/engine/clause/word_translation_nouns.cpp"},

@@ -21,8 +21,8 @@
 namespace orunel::testing {
 namespace {
 
-const CaseMark kCaseMarks[] = {CaseMark::For,    CaseMark::To,    CaseMark::Owner,
-                               CaseMark::Object, CaseMark::Agent, CaseMark::Also};
+const CaseMark kCaseMarks[] = {CaseMark::For,   CaseMark::To,   CaseMark::Owner, CaseMark::Object,
+                               CaseMark::Agent, CaseMark::Also, CaseMark::Said};
 const ClauseMark kClauseMarks[] = {ClauseMark::When,     ClauseMark::Because, ClauseMark::Though,
                                    ClauseMark::Which,    ClauseMark::EvenIf,  ClauseMark::SoThat,
                                    ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot};

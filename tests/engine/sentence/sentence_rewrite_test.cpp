@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/sentence/rewrite_ladder.h"
-#include "engine/support/shipped_lexicon.h"
 #include "engine/support/marked_words.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel {
 namespace {
@@ -30,6 +30,7 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"i will never forget", "i will not never forget"},
       {"don't go", "do not go"},
       {"it's late", "it is late"},
+      {"let's go", "let us go"},
       {"that's mine", "that is mine"},
       {"john's book", "john s book"},
       {"he wasnt here", "he was  not here"},
@@ -68,6 +69,7 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
       {"the book, the pen", "the book and  the pen"},
       {"his eyes, her hands", "his eyes and  her hands"},
       {"the bit's edge", "the bit s edge"},
+      {"the outlet's cover", "the outlet s cover"},
       {"a cantor sang", "a cantor sang"},
       {"he said \"very good", "he said \"very good"},
       {"he said \"my book\"", "he said \"my book\""},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/looked_up_sentence.h"
 #include "engine/sentence/mood.h"
@@ -71,6 +72,13 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   // "may": the suggestion reads as the permissive, where "will" is the future.
   EXPECT_EQ(let.parts.VerbGroup, (Words{"may", "go"}));
   EXPECT_EQ(let.question.Mood, Mood::Statement);
+
+  // "let us not go" advises against going, as "need not" does: the mark heads the group and
+  // the "not" goes with it.
+  const SimpleClauseCut letNot =
+      Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "not 6 0 0 0 0 0", "go 1 0 0 0 0 0"}, context, Mood::LetUs);
+  EXPECT_EQ(letNot.parts.Subject, Words{"us"});
+  EXPECT_EQ(letNot.parts.VerbGroup, (Words{MarkWord(ClauseMark::NeedNot), "go"}));
 }
 
 TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
