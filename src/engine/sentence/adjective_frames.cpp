@@ -37,12 +37,6 @@ bool IsALivingSubject(const Lexicon& lexicon, const SentenceCall& call,
          (evid == Evid::HumanSingular || evid == Evid::HumanPlural);
 }
 
-bool OpensAVerb(const SentenceCall& call, const std::string& word) {
-  if (word == "to") return true;
-  const int r = call.RowOf(word);
-  return r >= 0 && call.WordAttributes.Number(r, kAttrVid) > Vid::None;
-}
-
 CaseFrame FrameOfKind(AdjectiveFrameKind kind) {
   switch (kind) {
     case AdjectiveFrameKind::Experiencer:

@@ -40,7 +40,7 @@ TEST_F(HeldPassageBoundaryTest, APassageRightBeforeAWordTranslatesAsWithABlank) 
 TEST_F(HeldPassageBoundaryTest, TwoContractionsInASentenceAreNoPassage) {
   const ExpectedTamil cases[] = {
       {"I'm sure that they'll agree.", "நிச்சயமாக அவை ஒப்புக்கொள்ளும். "},
-      {"I've told you that I'll come.", "நான் வருவேன் என்று நான் உனக்குச் சொல்லியிருக்கிறேன். "},
+      {"I've told you that I'll come.", "நான் வருவேன் என்று நான் உன்னிடம் சொல்லியிருக்கிறேன். "},
   };
   for (const ExpectedTamil& c : cases) {
     SCOPED_TRACE(c.english);
