@@ -78,6 +78,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"time_clauses", "src/engine/sentence/time_clauses.cpp"},
     {"transitivity", "src/engine/sentence/verb_object.cpp, data/dictionary/verbtrait.tsv (intransitive)"},
     {"verb_noun_ambiguity", "src/engine/sentence/verb_noun_ambiguity.cpp"},
+    {"verb_object_senses", "data/dictionary/phrase.tsv: a verb's sense chosen by its object (take the bus)"},
     {"word_senses", "data/dictionary/ambigue.tsv"},
 };
 
