@@ -19,6 +19,9 @@ struct GoldenRule {
 inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
+    {"adverb_objects",
+     "src/engine/clause/word_translation_nouns.cpp, src/engine/sentence/verb_object.cpp: an object before an "
+     "adverb"},
     {"addressee", "src/engine/sentence/addressee.cpp, data/dictionary/verb.tsv (frame addressee)"},
     {"adjective_frames",
      "data/dictionary/phrase.tsv (an adjective with \"of\" read as its verb), data/dictionary/adjframe.tsv, "
