@@ -47,6 +47,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
+    {"held_plurals", "src/engine/clause/word_translation_lookup.cpp: a held plural of a word of one sense"},
     {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"infinitive_complements",
