@@ -78,6 +78,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"stored_stems", "src/engine/clause/word_translation_verbold.cpp"},
     {"subject_agreement", "src/engine/clause/word_translation_person.cpp"},
     {"subject_possessive", "src/engine/clause/word_translation_nouns.cpp"},
+    {"tensed_copula", "src/engine/clause/word_translation_verbs.cpp: you are ... states, be ... commands"},
     {"text_pieces", "src/engine/sentence/text_pieces.cpp"},
     {"time_clauses", "src/engine/sentence/time_clauses.cpp"},
     {"transitivity", "src/engine/sentence/verb_object.cpp, data/dictionary/verbtrait.tsv (intransitive)"},
