@@ -24,7 +24,7 @@ TEST(PronounSuffixTable, Lookups) {
       {"e vai + ai t taa nn tti", tam({226, 172, 245}), tam({228, 136, 32, 238, 163, 135, 174}),
        tam({226, 245, 159, 172, 248, 136, 238, 163, 135, 174})},
       {"i tu + ai p pa rr rri", tam({222, 182}), tam({228, 138, 32, 240, 159, 80}),
-       tam({222, 172, 238, 138, 240, 159, 80})},
+       tam({222, 172, 238, 138, 32, 240, 159, 80})},
       {"nda m + aa ka vu m", tam({239, 139}), tam({221, 232, 190, 139}),
        tam({239, 163, 241, 163, 232, 190, 139})},
       // The n doubles before the vowel, as after e n: உன்னுடன், never உன்உடன்.

@@ -109,10 +109,15 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     // after it is the other object (gave them food: அவர்களுக்கு உணவு).
     const bool recipientPassed =
         CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 && IsRecipientPronoun(table.Word(w - 1));
-    const bool belongs =
-        !recipientPassed && ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
-                                                 table.Number(x, kAttrOid) == Oid::Adjective)) ||
-                             kinds.Noun(x) || kinds.MarkedParticiple(x));
+    // So is the noun before a quantifier that opens the other object (gave the children some
+    // food: குழந்தைகளுக்குக் கொஞ்சம் உணவு).
+    const bool otherObjectOpens = CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 && kinds.Noun(w - 1) &&
+                                  table.Number(x, kAttrOid) == Oid::Adjective &&
+                                  table.Number(x, kAttrNid) > Nid::None;
+    const bool belongs = !recipientPassed && !otherObjectOpens &&
+                         ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
+                                              table.Number(x, kAttrOid) == Oid::Adjective)) ||
+                          kinds.Noun(x) || kinds.MarkedParticiple(x));
     if (!belongs) {
       spans.End(spanCount) = w;
       inSpan = false;

@@ -315,6 +315,10 @@ class Renderer {
     if ((IsObjectPronoun(context_.Words(), a.eword) || context_.Words().Is(a.eword, WordClass::Reflexive)) &&
         EndsInAccusativeOrDative(a.tword) && !b.tword.empty())
       return true;
+    // A noun's accusative doubles the stop of an adverb between it and its verb (ஆங்கிலத்தைக்
+    // கொஞ்சம் கொஞ்சமாக).
+    if (a.nid == Nid::CaseMarked && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelAi && b.oid == Oid::Adverb)
+      return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
       return true;

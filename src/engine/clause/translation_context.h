@@ -46,6 +46,9 @@ struct ClauseContext {
   // The verb group's verb has no object (the bus stopped): it takes the root of its intransitive
   // use where the lexicon gives one. Set by constituent translation for every simple clause.
   bool ObjectlessVerb = false;
+  // The verb group's own verb (not "be") has a noun phrase after it: a noun of the rest followed
+  // by an adverb is still its object (மரத்தை மெதுவாக ஏறினான்). Set with ObjectlessVerb.
+  bool VerbWithObject = false;
   // CaseContext codes: set by clause analysis (Joined), moved on by word translation; 0 at the
   // start of every clause analysis call.
   int CaseContext = 0;

@@ -123,7 +123,13 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
     std::optional<WordRow> sense = FirstAmbigueRow(dictionary_, DictionaryKey(s1), std::nullopt);
     if (IsBarePredicate(call))
       if (std::optional<WordRow> adjective = AdjectiveSense(s1)) sense = std::move(adjective);
-    if (sense) TakeRow(call.WorkingRow, *sense, false);
+    if (sense) {
+      TakeRow(call.WorkingRow, *sense, false);
+    } else if (row) {
+      // A held plural of a word with one sense ("kind to animals") takes its own row, rather than
+      // vanishing and leaving its plural ending alone (கள்ளிடம்).
+      TakeRow(call.WorkingRow, *row, true);
+    }
     if (row) {
       s1 = row->eword.value_or("");
       call.WorkingRow.eword = s1;

@@ -332,8 +332,12 @@ void WordTranslator::CommonTail(WordCall& call) {
     const bool objectForm =
         lexicon.Is(call.s1, WordClass::ObjectPronoun) &&
         (!subjectToo || (clause.Mood == Mood::Statement && clause.SubjectClass != call.WorkingRow.nid));
-    const bool adverbBeforeVerb = call.part != Constituent::Subject && objectForm && next.vid == Vid::None &&
-                                  next.nid == Nid::None && next.pid == Pid::None && next.oid == Oid::Adverb;
+    // So does a noun after the subject when the clause's own verb has an object ("climbed the
+    // hill slowly": குன்றை மெதுவாக).
+    const bool objectNoun = clause.VerbWithObject && !subjectToo;
+    const bool adverbBeforeVerb = call.part != Constituent::Subject && (objectForm || objectNoun) &&
+                                  next.vid == Vid::None && next.nid == Nid::None && next.pid == Pid::None &&
+                                  next.oid == Oid::Adverb;
     if ((tail.nid >= Nid::FirstSingular && tail.nid <= Nid::NonHuman && tail.evid < Evid::Unclassified) ||
         clause.CaseContext == CaseContext::Pending) {
       if ((call.part != Constituent::Subject || ObjectInQuestionedSubject(call)) &&

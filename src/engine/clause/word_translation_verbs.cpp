@@ -258,9 +258,12 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   const ClauseFlags& flags = context_.Flags;
   const bool opened = (flags.WhenClause != 0 || flags.CauseClause != 0 || flags.ConcessionClause != 0) &&
                       clause.ConnectorWord != "and" && !clause.RightConjunct;
-  const bool command = options.OSPCmd == 0 && call.Person == 2 && clause.TenseCode == TenseCode::Present &&
-                       clause.Mood == Mood::Statement && clause.LeadingWhCount == 0 &&
-                       flags.ConditionalClause == 0 && !opened;
+  // A tensed copula ("you are right") states: the command says "be" (be quiet).
+  const WordClassEntry* be = context_.Words().Entry(call.s1, WordClass::Copula);
+  const bool tensedBe = be && !be->tense.empty();
+  const bool command = options.OSPCmd == 0 && call.Person == 2 && !tensedBe &&
+                       clause.TenseCode == TenseCode::Present && clause.Mood == Mood::Statement &&
+                       clause.LeadingWhCount == 0 && flags.ConditionalClause == 0 && !opened;
   const bool imperative = command && !call.StoredStemPath;
   // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
   // and wait" forbids the whole, so the right verb takes the prohibition.

@@ -76,6 +76,9 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
   clause.ObjectlessVerb = !VerbGroupHasObject(context_.Words(), call, parts);
+  // A framed clause's thing is its subject in Tamil (எனக்குப் பாடல் தெரியும்), no object.
+  clause.VerbWithObject =
+      !frame && !clause.ObjectlessVerb && VerbGroupHasOwnVerb(context_.Words(), call, parts);
 
   for (Constituent part : {Constituent::Subject, Constituent::Rest, Constituent::VerbGroup}) {
     std::string text = Analyse(work, part, memory);

@@ -92,6 +92,15 @@ std::optional<SplitPhrase> FindSplitPhrase(Dictionary& dictionary, const Lexicon
   return std::nullopt;
 }
 
+// The phrase id's word row (by its own key or as another's form) makes it a verb.
+bool IsVerbPhrase(Dictionary& dictionary, const std::string& id) {
+  const std::string key = TrimmedBlanks(id);
+  if (key.empty() || SplitAtBlanks(key).size() != 1) return false;
+  std::optional<WordRow> row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, key);
+  if (!row) row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Altword, key);
+  return row && row->vid.value_or(0) > 0;
+}
+
 }  // namespace
 
 void SentenceTranslator::MarkAbilityPhrase() {
@@ -133,6 +142,13 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // A reflexive after a preposition stays as it is.
   if (p > 0 && context_.Words().Is(longest, WordClass::Reflexive) &&
       IsPrepositionBeforeReflexive(context_.Words(), word(p - 1)))
+    longest.clear();
+  // A phrasal verb never follows an article or a possessive: "wash your hands in hot water" holds
+  // the noun hands, no handing in.
+  if (p > 0 && !TrimmedBlanks(longest).empty() &&
+      (context_.Words().Is(word(p - 1), WordClass::Article) ||
+       context_.Words().Is(word(p - 1), WordClass::Possessive)) &&
+      IsVerbPhrase(dictionary_, FirstPhraseId(dictionary_, longest).value_or("")))
     longest.clear();
   if (TrimmedBlanks(longest).empty() || CountPhrasesMatching(dictionary_, longest) <= 0) {
     if (!words[static_cast<size_t>(p)].empty()) {

@@ -36,8 +36,10 @@ void PutAdverbBeforePredicate(const Lexicon& lexicon, SentenceCall& call,
   const int predicate = adverb - 1;
   if (predicate < 2 || adverb >= static_cast<int>(sentenceWords.size())) return;
   const std::string& before = attrs.Text(predicate - 1, kAttrWord);
+  // A question puts the copula before a one-word subject: are you hungry now.
   const bool afterCopula = IsCopulaWord(lexicon, before) ||
-                           (before == "not" && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord)));
+                           (before == "not" && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord))) ||
+                           (predicate == 2 && IsCopulaWord(lexicon, attrs.Text(0, kAttrWord)));
   if (!afterCopula || !IsPredicate(attrs, predicate) || !IsPlainAdverb(attrs, adverb)) return;
   std::string& predicateWord = sentenceWords[static_cast<size_t>(predicate)];
   std::string& adverbWord = sentenceWords[static_cast<size_t>(adverb)];

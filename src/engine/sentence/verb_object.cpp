@@ -57,6 +57,13 @@ bool OpensNoObject(const Lexicon& lexicon, const SentenceCall& call, const std::
 
 }  // namespace
 
+bool VerbGroupHasOwnVerb(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts) {
+  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
+  return std::any_of(group.begin(), group.end(), [&](const std::string& word) {
+    return !AuxiliaryWord(lexicon, word) && KindsOf(call, word).verb;
+  });
+}
+
 bool VerbGroupHasObject(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts) {
   const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
   const auto verb = std::find_if(group.begin(), group.end(), [&](const std::string& word) {

@@ -14,4 +14,7 @@ namespace orunel {
 // keeps the verb's own root.
 bool VerbGroupHasObject(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts);
 
+// True when the verb group holds a verb of its own, past its auxiliaries and "be".
+bool VerbGroupHasOwnVerb(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts);
+
 }  // namespace orunel

@@ -19,6 +19,9 @@ struct GoldenRule {
 inline constexpr const char* kEverydayRule = "everyday";
 inline constexpr GoldenRule kGoldenRules[] = {
     {"everyday", "the engine as a whole"},
+    {"adverb_objects",
+     "src/engine/clause/word_translation_nouns.cpp, src/engine/sentence/verb_object.cpp: an object before an "
+     "adverb"},
     {"addressee", "src/engine/sentence/addressee.cpp, data/dictionary/verb.tsv (frame addressee)"},
     {"adjective_frames",
      "data/dictionary/phrase.tsv (an adjective with \"of\" read as its verb), data/dictionary/adjframe.tsv, "
@@ -44,6 +47,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
+    {"held_plurals", "src/engine/clause/word_translation_lookup.cpp: a held plural of a word of one sense"},
     {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"infinitive_complements",
@@ -74,6 +78,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"stored_stems", "src/engine/clause/word_translation_verbold.cpp"},
     {"subject_agreement", "src/engine/clause/word_translation_person.cpp"},
     {"subject_possessive", "src/engine/clause/word_translation_nouns.cpp"},
+    {"tensed_copula", "src/engine/clause/word_translation_verbs.cpp: you are ... states, be ... commands"},
     {"text_pieces", "src/engine/sentence/text_pieces.cpp"},
     {"time_clauses", "src/engine/sentence/time_clauses.cpp"},
     {"transitivity", "src/engine/sentence/verb_object.cpp, data/dictionary/verbtrait.tsv (intransitive)"},

@@ -64,7 +64,7 @@ TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {
     std::function<void(RunOnCopy&)> prepare;
     const char* status;
   } cases[] = {
-      {"saved in the noun form the run opened", "he saw xyzzy today.",
+      {"saved in the noun form the run opened", "xyzzy came today.",
        [](RunOnCopy& run) {
          run.host.wordTypeAnswers = {2};
          run.host.nounFormAnswers.push_back(
@@ -72,7 +72,7 @@ TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {
        },
        "Translation completed"},
       // The first sentence is given up with the word missing; it is saved before the second.
-      {"saved in another window between two sentences", "he saw xyzzy today. he saw xyzzy today.",
+      {"saved in another window between two sentences", "xyzzy came today. xyzzy came today.",
        [](RunOnCopy& run) {
          run.host.whileProcessingEvents = [&run] {
            if (run.host.eventsProcessed == 1) run.SaveNounElsewhere("xyzzy");
@@ -89,7 +89,8 @@ TEST(WordSavedDuringRun, TheRunFindsAWordSavedThroughAnotherConnection) {
     ASSERT_TRUE(run.engine.TranslateCommand());
     EXPECT_EQ(run.Asked("word type chooser"), 1) << c.what;
     EXPECT_EQ(run.host.statusPanels[1], c.status) << c.what;
-    EXPECT_NE(run.host.tamilPane.find(" x "), std::string::npos) << c.what;  // the saved meaning
+    // The saved meaning, as the subject (an object would take its case ending).
+    EXPECT_NE(run.host.tamilPane.find("x "), std::string::npos) << c.what;
   }
 }
 
