@@ -29,6 +29,7 @@ constexpr TamTableWord kEndta{226, 137, 238};                  // எந்த
 constexpr TamTableWord kEtu{226, 182};                         // எது
 constexpr TamTableWord kEvai{226, 172, 245};                   // எவை
 constexpr TamTableWord kIn{222, 161};                          // இன்
+constexpr TamTableWord kIl{222, 153};                          // இல்
 constexpr TamTableWord kIru{222, 188};                         // இரு
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
@@ -172,6 +173,15 @@ class Renderer {
       at(i - 1).nid = Nid::CaseMarked;
   }
 
+  // "of" between a group and a count taken from it (two of them, some of my friends): the group
+  // takes இல் (அவற்றில் இரண்டு, என் நண்பர்களில் சில), never the genitive. "all of" keeps it.
+  bool CountsFromItsGroup(int i) {
+    if (i == 0 || i + 1 >= ub() || at(i).eword != "of" || at(i - 1).nid <= Nid::None) return false;
+    const WordRecord& count = at(i + 1);
+    return count.tense == RowTense::NumberWord ||
+           (context_.Words().Is(count.eword, WordClass::Quantifier) && count.eword != "all");
+  }
+
   // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
   // the ending), never a noun that merely ends in those letters.
   bool IsAdverbialAaka(const WordRecord& record) const {
@@ -187,7 +197,11 @@ class Renderer {
       // The genitive "of" (in) joined here is not joined a second time as a postposition below
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
-      if (at(i).tword == kIn.view()) {
+      if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
+        at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIl.str(), 1);
+        at(i).tword.clear();
+        genitiveJoined = true;
+      } else if (at(i).tword == kIn.view()) {
         // An adjective that word order put between the noun and "of" never takes the genitive
         // (சிறந்தவின்): it goes after it, and the noun takes it.
         if (i >= 2 && at(i - 1).oid == Oid::Adjective && at(i - 1).nid == Nid::None &&

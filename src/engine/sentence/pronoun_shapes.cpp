@@ -70,10 +70,50 @@ void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& word
   }
 }
 
+// "all of us": Tamil counts the persons with அனைவர் after the pronoun, which keeps its clitic
+// after any case (நாம் அனைவரும், நம் அனைவரையும், நம் அனைவரையும்விட; never நம்மின்
+// அனைத்து). "you" and "them" stay: their Tamil number is the user's choice (நீ or நீங்கள், அவை). Opening the
+// clause, the phrase is its subject and the pronoun stays the subject (we everyone); elsewhere the pronoun
+// owns the count (our everyone).
+void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words[at] != "all" || words[at + 1] != "of") continue;
+    const WordClassEntry* pronoun = lexicon.Entry(words[at + 2], WordClass::ObjectPronoun);
+    if (!pronoun || pronoun->person != 1 || pronoun->number != "plural" || pronoun->possessive.empty() ||
+        pronoun->pronoun.empty())
+      continue;
+    const bool opensClause = at == 0 || lexicon.Is(words[at - 1], WordClass::Coordinator) ||
+                             lexicon.Is(words[at - 1], WordClass::Conjunction);
+    words[at] = opensClause ? pronoun->pronoun : pronoun->possessive;
+    words[at + 1] = "everyone";
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+  }
+}
+
+// "all the students", "all of the books": Tamil counts the noun itself (எல்லா மாணவர்களும்),
+// so the article, and "of" before it, go before a plural noun ("all the time" and "all the best"
+// stay whole) that is no verb form too (all the books keeps its article, which tells the noun).
+void AllBeforeItsNoun(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAThing& namesMany,
+                      const NamesAThing& formsAVerb) {
+  for (size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words[at] != "all") continue;
+    const size_t article = words[at + 1] == "of" ? at + 2 : at + 1;
+    if (article + 1 >= words.size() || words[article] != "the" ||
+        !lexicon.Is(words[article], WordClass::Article) || !namesMany || !namesMany(words[article + 1]) ||
+        !formsAVerb || formsAVerb(words[article + 1]))
+      continue;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                words.begin() + static_cast<std::ptrdiff_t>(article) + 1);
+  }
+}
+
 }  // namespace
 
 void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
-                         const NamesAThing& namesAThing) {
+                         const NamesAThing& namesAThing, const NamesAThing& namesMany,
+                         const NamesAThing& formsAVerb) {
+  CountedPersons(lexicon, words);
+  AllBeforeItsNoun(lexicon, words, namesMany, formsAVerb);
   ObjectFormAfterThan(lexicon, words);
   PossessiveBeforeNoun(lexicon, words, namesAThing);
 }
