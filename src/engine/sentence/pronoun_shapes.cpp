@@ -107,12 +107,27 @@ void AllBeforeItsNoun(const Lexicon& lexicon, std::vector<std::string>& words, c
   }
 }
 
+// "this one", "that one" standing alone are the demonstrative pronoun (இது என்னுடையது, அதைவிட;
+// never இந்த ஒன்று, அந்த ஒன்றைவிட): "one" goes where the clause ends after it or a copula,
+// an auxiliary or "than" follows (that one of them stays).
+void DemonstrativeForOne(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 0; at + 1 < words.size(); ++at) {
+    const WordClassEntry* demonstrative = lexicon.Entry(words[at], WordClass::Demonstrative);
+    if (!demonstrative || demonstrative->number == "plural" || words[at + 1] != "one") continue;
+    const bool standsAlone = EndsTheClause(lexicon, words, at + 1) || words[at + 2] == "than" ||
+                             lexicon.Is(words[at + 2], WordClass::Copula) ||
+                             lexicon.Is(words[at + 2], WordClass::Auxiliary);
+    if (standsAlone) words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  }
+}
+
 }  // namespace
 
 void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
                          const NamesAThing& namesAThing, const NamesAThing& namesMany,
                          const NamesAThing& formsAVerb) {
   CountedPersons(lexicon, words);
+  DemonstrativeForOne(lexicon, words);
   AllBeforeItsNoun(lexicon, words, namesMany, formsAVerb);
   ObjectFormAfterThan(lexicon, words);
   PossessiveBeforeNoun(lexicon, words, namesAThing);

@@ -106,6 +106,21 @@ TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
   EXPECT_EQ(Recast("all the students came"), "all the students came");
 }
 
+// "this one" and "that one" standing alone are the demonstrative pronoun (அது, அதைவிட).
+TEST(PronounShapesTest, ThisOneStandingAloneIsThis) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"that one is mine", "that is mine"},
+      {"i want this one", "i want this"},
+      {"this one is cheaper than that one", "this is cheaper than that"},
+      {"that one will break", "that will break"},
+      // Left as they are: "one" of a group, a noun after it, a plural demonstrative.
+      {"i know that one of them came", "i know that one of them came"},
+      {"that one boy came", "that one boy came"},
+      {"those ones are mine", "those ones are mine"},
+  };
+  for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
+}
+
 TEST(OpeningPhraseTest, APrepositionsPhraseBeforeTheSubjectPronounGoesAfterItsClause) {
   const std::pair<const char*, const char*> cases[] = {
       {"after dinner we watched a film", "we watched a film after dinner"},
