@@ -30,6 +30,7 @@ constexpr TamTableWord kEtu{226, 182};                         // எது
 constexpr TamTableWord kEvai{226, 172, 245};                   // எவை
 constexpr TamTableWord kIn{222, 161};                          // இன்
 constexpr TamTableWord kIl{222, 153};                          // இல்
+constexpr TamTableWord kIrandu{222, 243, 135, 180};            // இரண்டு
 constexpr TamTableWord kIru{222, 188};                         // இரு
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
@@ -422,6 +423,11 @@ class Renderer {
     for (int i = 0; i <= ub() - 1; ++i) {
       if (at(i).tword.empty()) continue;
       if (at(i).tword == kAnaivar.view() || at(i).tword == kOvvoruvar.view()) AttachUm(at(i));
+      // "both" before its noun counts it and gives it உம் (இரண்டு பையன்களும்; never இரண்டும் பையன்கள்).
+      if (at(i).eword == "both" && NextSpoken(i) < ub() && at(NextSpoken(i)).nid > Nid::None) {
+        at(i).tword = kIrandu.str();
+        AttachUm(at(NextSpoken(i)));
+      }
       if (i > 0 && GivesItsNounUm(at(i - 1).tword) && !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
         AttachUm(at(i));
       Coordinate(i, output);

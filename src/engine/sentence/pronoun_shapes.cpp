@@ -90,13 +90,14 @@ void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
   }
 }
 
-// "all the students", "all of the books": Tamil counts the noun itself (எல்லா மாணவர்களும்),
-// so the article, and "of" before it, go before a plural noun ("all the time" and "all the best"
-// stay whole) that is no verb form too (all the books keeps its article, which tells the noun).
+// "all the students", "all of the books", "both the boys": Tamil counts the noun itself (எல்லா
+// மாணவர்களும், இரண்டு பையன்களும்), so the article, and "of" before it, go before a plural noun
+// ("all the time" and "all the best" stay whole) that is no verb form too (all the books keeps
+// its article, which tells the noun).
 void AllBeforeItsNoun(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAThing& namesMany,
                       const NamesAThing& formsAVerb) {
   for (size_t at = 0; at + 2 < words.size(); ++at) {
-    if (words[at] != "all") continue;
+    if (words[at] != "all" && words[at] != "both") continue;
     const size_t article = words[at + 1] == "of" ? at + 2 : at + 1;
     if (article + 1 >= words.size() || words[article] != "the" ||
         !lexicon.Is(words[article], WordClass::Article) || !namesMany || !namesMany(words[article + 1]) ||

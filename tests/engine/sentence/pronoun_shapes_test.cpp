@@ -92,6 +92,8 @@ TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
       {"i stayed and all of us ate", "i stayed and we everyone ate"},
       {"all the students came", "all students came"},
       {"all of the children sang", "all children sang"},
+      {"both the students came", "both students came"},
+      {"both of the children sang", "both children sang"},
       // Left as they are: "you" and "them" (their Tamil number is the user's), a singular pronoun,
       // a noun that is no plural, a plural that is a verb form too, "all" with no article.
       {"all of you came", "all of you came"},
