@@ -39,6 +39,8 @@ constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};     // இவர்�
 constexpr TamTableWord kMarrrrum{241, 159, 193, 139};          // மற்றும்
 constexpr TamTableWord kNaam{239, 163, 139};                   // நாம்
 constexpr TamTableWord kNaangkall{239, 163, 131, 232, 156};    // நாங்கள்
+constexpr TamTableWord kNam{239, 139};                         // நம்
+constexpr TamTableWord kEngkall{226, 131, 232, 156};           // எங்கள்
 constexpr TamTableWord kNiingkall{99, 131, 232, 156};          // நீங்கள்
 constexpr TamTableWord kOnrru{229, 161, 193};                  // ஒன்று
 constexpr TamTableWord kOru{229, 188};                         // ஒரு
@@ -174,13 +176,17 @@ class Renderer {
       at(i - 1).nid = Nid::CaseMarked;
   }
 
-  // "of" between a group and a count taken from it (two of them, some of my friends): the group
-  // takes இல் (அவற்றில் இரண்டு, என் நண்பர்களில் சில), never the genitive. "all of" keeps it.
+  // "of" between a group and a count taken from it (two of them, some of my friends, none of
+  // them): the group takes இல் (அவற்றில் இரண்டு, என் நண்பர்களில் சில, அவற்றில் எதுவும்), never
+  // the genitive. "all of" keeps it.
   bool CountsFromItsGroup(int i) {
     if (i == 0 || i + 1 >= ub() || at(i).eword != "of" || at(i - 1).nid <= Nid::None) return false;
     const WordRecord& count = at(i + 1);
-    return count.tense == RowTense::NumberWord ||
-           (context_.Words().Is(count.eword, WordClass::Quantifier) && count.eword != "all");
+    const Lexicon& words = context_.Words();
+    const bool none =
+        words.Is(count.eword, WordClass::Negative) && words.Is(count.eword, WordClass::IndefiniteThing);
+    return count.tense == RowTense::NumberWord || none ||
+           (words.Is(count.eword, WordClass::Quantifier) && count.eword != "all");
   }
 
   // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
@@ -199,7 +205,11 @@ class Renderer {
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
       if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
-        at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIl.str(), 1);
+        // "we" as the group takes the ending on its oblique stem (நம்மில், எங்களில்; never நாமில்).
+        std::string group = at(i - 1).tword;
+        if (group == kNaam.view()) group = kNam.str();
+        if (group == kNaangkall.view()) group = kEngkall.str();
+        at(i - 1).tword = JoinSuffix(context_, group, kIl.str(), 1);
         at(i).tword.clear();
         genitiveJoined = true;
       } else if (at(i).tword == kIn.view()) {
