@@ -122,12 +122,25 @@ void DemonstrativeForOne(const Lexicon& lexicon, std::vector<std::string>& words
   }
 }
 
+// "both of them" opening its clause is its subject "they both" (அவை இரண்டும் வந்தன; never
+// அவற்றின் இரண்டும்). Elsewhere, and for persons of the first and second person (இருவரும்), it
+// stays.
+void BothOfThemAsSubject(const Lexicon& lexicon, std::vector<std::string>& words) {
+  if (words.size() < 4 || words[0] != "both" || words[1] != "of") return;
+  const WordClassEntry* pronoun = lexicon.Entry(words[2], WordClass::ObjectPronoun);
+  if (!pronoun || pronoun->person != 3 || pronoun->number != "plural" || pronoun->pronoun.empty()) return;
+  words[0] = pronoun->pronoun;
+  words[1] = "both";
+  words.erase(words.begin() + 2);
+}
+
 }  // namespace
 
 void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
                          const NamesAThing& namesAThing, const NamesAThing& namesMany,
                          const NamesAThing& formsAVerb) {
   CountedPersons(lexicon, words);
+  BothOfThemAsSubject(lexicon, words);
   DemonstrativeForOne(lexicon, words);
   AllBeforeItsNoun(lexicon, words, namesMany, formsAVerb);
   ObjectFormAfterThan(lexicon, words);

@@ -96,6 +96,9 @@ TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
       {"both of the children sang", "both children sang"},
       // Left as they are: "you" and "them" (their Tamil number is the user's), a singular pronoun,
       // a noun that is no plural, a plural that is a verb form too, "all" with no article.
+      {"both of them came", "they both came"},
+      {"i like both of them", "i like both of them"},
+      {"both of us came", "both of us came"},
       {"all of you came", "all of you came"},
       {"all of them came", "all of them came"},
       {"all of me", "all of me"},
