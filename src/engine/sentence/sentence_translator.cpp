@@ -222,6 +222,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
     return false;
   };
   VerbalNounAfterThan(context_.Words(), dictionary_, words);
+  SecondPredicateAfterComparison(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words, namesAThing, namesMany, formsAVerb);
   RecastLeaveQuestions(context_.Words(), words);
   return true;
