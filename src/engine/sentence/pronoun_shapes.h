@@ -19,7 +19,7 @@ using NamesAThing = std::function<bool(const std::string& word)>;
 // words are the sentence's lower-case English words; the lexicon gives the pronouns' forms. An
 // object pronoun after "of" becomes the owner only of a noun that namesAThing accepts; "all the"
 // loses its article only before a plural noun that namesMany accepts (students, children, books)
-// and formsAVerb refuses (books: he books).
+// and formsAVerb refuses (it accepts books, a verb form too: he books a room).
 void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
                          const NamesAThing& namesAThing, const NamesAThing& namesMany = {},
                          const NamesAThing& formsAVerb = {});
