@@ -29,6 +29,8 @@ constexpr TamTableWord kEndta{226, 137, 238};                  // எந்த
 constexpr TamTableWord kEtu{226, 182};                         // எது
 constexpr TamTableWord kEvai{226, 172, 245};                   // எவை
 constexpr TamTableWord kIn{222, 161};                          // இன்
+constexpr TamTableWord kIl{222, 153};                          // இல்
+constexpr TamTableWord kIrandu{222, 243, 135, 180};            // இரண்டு
 constexpr TamTableWord kIru{222, 188};                         // இரு
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
@@ -37,6 +39,8 @@ constexpr TamTableWord kIvarkall{222, 245, 152, 232, 156};     // இவர்�
 constexpr TamTableWord kMarrrrum{241, 159, 193, 139};          // மற்றும்
 constexpr TamTableWord kNaam{239, 163, 139};                   // நாம்
 constexpr TamTableWord kNaangkall{239, 163, 131, 232, 156};    // நாங்கள்
+constexpr TamTableWord kNam{239, 139};                         // நம்
+constexpr TamTableWord kEngkall{226, 131, 232, 156};           // எங்கள்
 constexpr TamTableWord kNiingkall{99, 131, 232, 156};          // நீங்கள்
 constexpr TamTableWord kOnrru{229, 161, 193};                  // ஒன்று
 constexpr TamTableWord kOru{229, 188};                         // ஒரு
@@ -172,6 +176,19 @@ class Renderer {
       at(i - 1).nid = Nid::CaseMarked;
   }
 
+  // "of" between a group and a count taken from it (two of them, some of my friends, none of
+  // them): the group takes இல் (அவற்றில் இரண்டு, என் நண்பர்களில் சில, அவற்றில் எதுவும்), never
+  // the genitive. "all of" keeps it.
+  bool CountsFromItsGroup(int i) {
+    if (i == 0 || i + 1 >= ub() || at(i).eword != "of" || at(i - 1).nid <= Nid::None) return false;
+    const WordRecord& count = at(i + 1);
+    const Lexicon& words = context_.Words();
+    const bool none =
+        words.Is(count.eword, WordClass::Negative) && words.Is(count.eword, WordClass::IndefiniteThing);
+    return count.tense == RowTense::NumberWord || none ||
+           (words.Is(count.eword, WordClass::Quantifier) && count.eword != "all");
+  }
+
   // A word whose -ஆக is an ending (an adverb row, a postposition such as காரணமாக, a word that took
   // the ending), never a noun that merely ends in those letters.
   bool IsAdverbialAaka(const WordRecord& record) const {
@@ -187,7 +204,15 @@ class Renderer {
       // The genitive "of" (in) joined here is not joined a second time as a postposition below
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
-      if (at(i).tword == kIn.view()) {
+      if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
+        // "we" as the group takes the ending on its oblique stem (நம்மில், எங்களில்; never நாமில்).
+        std::string group = at(i - 1).tword;
+        if (group == kNaam.view()) group = kNam.str();
+        if (group == kNaangkall.view()) group = kEngkall.str();
+        at(i - 1).tword = JoinSuffix(context_, group, kIl.str(), 1);
+        at(i).tword.clear();
+        genitiveJoined = true;
+      } else if (at(i).tword == kIn.view()) {
         // An adjective that word order put between the noun and "of" never takes the genitive
         // (சிறந்தவின்): it goes after it, and the noun takes it.
         if (i >= 2 && at(i - 1).oid == Oid::Adjective && at(i - 1).nid == Nid::None &&
@@ -412,6 +437,11 @@ class Renderer {
     for (int i = 0; i <= ub() - 1; ++i) {
       if (at(i).tword.empty()) continue;
       if (at(i).tword == kAnaivar.view() || at(i).tword == kOvvoruvar.view()) AttachUm(at(i));
+      // "both" before its noun counts it and gives it உம் (இரண்டு பையன்களும்; never இரண்டும் பையன்கள்).
+      if (at(i).eword == "both" && NextSpoken(i) < ub() && at(NextSpoken(i)).nid > Nid::None) {
+        at(i).tword = kIrandu.str();
+        AttachUm(at(NextSpoken(i)));
+      }
       if (i > 0 && GivesItsNounUm(at(i - 1).tword) && !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
         AttachUm(at(i));
       Coordinate(i, output);

@@ -18,7 +18,40 @@ std::optional<std::string> PresentParticipleOf(Dictionary& dictionary, const std
   return *ing->eword;
 }
 
+// Whether the word table reads the word as an adjective (cheaper, narrower) and as no verb.
+bool IsAdjectiveWord(Dictionary& dictionary, const std::string& word) {
+  const WordSearch found = FindWordRow(dictionary, word);
+  return found.row && found.row->oid.value_or(Oid::Other) == Oid::Adjective &&
+         found.row->vid.value_or(Vid::None) == Vid::None;
+}
+
 }  // namespace
+
+void SecondPredicateAfterComparison(const Lexicon& lexicon, Dictionary& dictionary,
+                                    std::vector<std::string>& words) {
+  constexpr size_t kLongestSubject = 4;
+  for (size_t than = 2; than + 1 < words.size(); ++than) {
+    if (words[than] != "than") continue;
+    // The subject opens the sentence before "is bigger than"; "than that road" reads "that" as a
+    // clause and stays.
+    const size_t copula = than - 2;
+    if (copula == 0 || copula > kLongestSubject || !lexicon.Is(words[copula], WordClass::Copula) ||
+        words[than + 1] == "that")
+      return;
+    size_t join = than + 1;
+    while (join < words.size() && !lexicon.Is(words[join], WordClass::Coordinator)) ++join;
+    if (join + 1 >= words.size() || words[join] != "and") return;
+    size_t adjective = join + 1;
+    const bool intensified = words[adjective] == "much" || words[adjective] == "far";
+    if (intensified) ++adjective;
+    if (adjective + 1 != words.size() || !IsAdjectiveWord(dictionary, words[adjective])) return;
+    // "much cheaper" is very cheap in Tamil (மிகவும் மலிவாக), never நிறைய or தொலைவான.
+    if (intensified) words[join + 1] = "very";
+    std::vector<std::string> clause(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(copula) + 1);
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(join) + 1, clause.begin(), clause.end());
+    return;
+  }
+}
 
 void VerbalNounAfterThan(const Lexicon& lexicon, Dictionary& dictionary, std::vector<std::string>& words) {
   for (size_t at = 1; at + 1 < words.size(); ++at) {

@@ -18,4 +18,11 @@ namespace orunel {
 // the pronoun shapes; so is a verb the dictionary holds no -ing row for.
 void VerbalNounAfterThan(const Lexicon& lexicon, Dictionary& dictionary, std::vector<std::string>& words);
 
+// "X is bigger than Y and much cheaper": the adjective after "and" that ends the sentence is a
+// predicate of its own, so its clause gets the sentence's subject and copula ("and X is very
+// cheaper": மிகவும் மலிவாக),
+// which keeps it out of the thing compared (never பழைய ஒரு நிறைய மலிவானதனைவிட).
+void SecondPredicateAfterComparison(const Lexicon& lexicon, Dictionary& dictionary,
+                                    std::vector<std::string>& words);
+
 }  // namespace orunel

@@ -70,10 +70,79 @@ void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& word
   }
 }
 
+// "all of us": Tamil counts the persons with அனைவர் after the pronoun, which keeps its clitic
+// after any case (நாம் அனைவரும், நம் அனைவரையும், நம் அனைவரையும்விட; never நம்மின்
+// அனைத்து). "you" and "them" stay: their Tamil number is the user's choice (நீ or நீங்கள், அவை). Opening the
+// clause, the phrase is its subject and the pronoun stays the subject (we everyone); elsewhere the pronoun
+// owns the count (our everyone).
+void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words[at] != "all" || words[at + 1] != "of") continue;
+    const WordClassEntry* pronoun = lexicon.Entry(words[at + 2], WordClass::ObjectPronoun);
+    if (!pronoun || pronoun->person != 1 || pronoun->number != "plural" || pronoun->possessive.empty() ||
+        pronoun->pronoun.empty())
+      continue;
+    const bool opensClause = at == 0 || lexicon.Is(words[at - 1], WordClass::Coordinator) ||
+                             lexicon.Is(words[at - 1], WordClass::Conjunction);
+    words[at] = opensClause ? pronoun->pronoun : pronoun->possessive;
+    words[at + 1] = "everyone";
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+  }
+}
+
+// "all the students", "all of the books", "both the boys": Tamil counts the noun itself (எல்லா
+// மாணவர்களும், இரண்டு பையன்களும்), so the article, and "of" before it, go before a plural noun
+// ("all the time" and "all the best" stay whole) that is no verb form too (all the books keeps
+// its article, which tells the noun).
+void AllBeforeItsNoun(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAThing& namesMany,
+                      const NamesAThing& formsAVerb) {
+  for (size_t at = 0; at + 2 < words.size(); ++at) {
+    if (words[at] != "all" && words[at] != "both") continue;
+    const size_t article = words[at + 1] == "of" ? at + 2 : at + 1;
+    if (article + 1 >= words.size() || words[article] != "the" ||
+        !lexicon.Is(words[article], WordClass::Article) || !namesMany || !namesMany(words[article + 1]) ||
+        !formsAVerb || formsAVerb(words[article + 1]))
+      continue;
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                words.begin() + static_cast<std::ptrdiff_t>(article) + 1);
+  }
+}
+
+// "this one", "that one" standing alone are the demonstrative pronoun (இது என்னுடையது, அதைவிட;
+// never இந்த ஒன்று, அந்த ஒன்றைவிட): "one" goes where the clause ends after it or a copula,
+// an auxiliary or "than" follows (that one of them stays).
+void DemonstrativeForOne(const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t at = 0; at + 1 < words.size(); ++at) {
+    const WordClassEntry* demonstrative = lexicon.Entry(words[at], WordClass::Demonstrative);
+    if (!demonstrative || demonstrative->number == "plural" || words[at + 1] != "one") continue;
+    const bool standsAlone = EndsTheClause(lexicon, words, at + 1) || words[at + 2] == "than" ||
+                             lexicon.Is(words[at + 2], WordClass::Copula) ||
+                             lexicon.Is(words[at + 2], WordClass::Auxiliary);
+    if (standsAlone) words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  }
+}
+
+// "both of them" opening its clause is its subject "they both" (அவை இரண்டும் வந்தன; never
+// அவற்றின் இரண்டும்). Elsewhere, and for persons of the first and second person (இருவரும்), it
+// stays.
+void BothOfThemAsSubject(const Lexicon& lexicon, std::vector<std::string>& words) {
+  if (words.size() < 4 || words[0] != "both" || words[1] != "of") return;
+  const WordClassEntry* pronoun = lexicon.Entry(words[2], WordClass::ObjectPronoun);
+  if (!pronoun || pronoun->person != 3 || pronoun->number != "plural" || pronoun->pronoun.empty()) return;
+  words[0] = pronoun->pronoun;
+  words[1] = "both";
+  words.erase(words.begin() + 2);
+}
+
 }  // namespace
 
 void RecastPronounShapes(const Lexicon& lexicon, std::vector<std::string>& words,
-                         const NamesAThing& namesAThing) {
+                         const NamesAThing& namesAThing, const NamesAThing& namesMany,
+                         const NamesAThing& formsAVerb) {
+  CountedPersons(lexicon, words);
+  BothOfThemAsSubject(lexicon, words);
+  DemonstrativeForOne(lexicon, words);
+  AllBeforeItsNoun(lexicon, words, namesMany, formsAVerb);
   ObjectFormAfterThan(lexicon, words);
   PossessiveBeforeNoun(lexicon, words, namesAThing);
 }

@@ -196,8 +196,34 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
         FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
     return row && row->nid.value_or(Nid::None) > Nid::None && row->tense.value_or(0) != RowTense::NumberWord;
   };
+  // A plural noun: a row of its own that names many (children), or the plural form of a noun's row
+  // (students, books).
+  const NamesAThing namesMany = [this](const std::string& word) {
+    const std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
+    if (row && row->nid.value_or(Nid::None) == Nid::Plural && row->vid.value_or(Vid::None) == Vid::None)
+      return true;
+    for (const LookupTable table : {LookupTable::Word, LookupTable::Ambigue}) {
+      const std::optional<WordRow> singular =
+          FirstWordRow(dictionary_, table, LookupColumn::Altword, DictionaryKey(word));
+      if (singular && singular->nid.value_or(Nid::None) > Nid::None &&
+          singular->vid.value_or(Vid::None) == Vid::None)
+        return true;
+    }
+    return false;
+  };
+  // A verb form by its own row or as the -s form of a verb's row (books: he books).
+  const NamesAThing formsAVerb = [this](const std::string& word) {
+    for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+      const std::optional<WordRow> row =
+          FirstWordRow(dictionary_, LookupTable::Word, column, DictionaryKey(word));
+      if (row && row->vid.value_or(Vid::None) > Vid::None) return true;
+    }
+    return false;
+  };
   VerbalNounAfterThan(context_.Words(), dictionary_, words);
-  RecastPronounShapes(context_.Words(), words, namesAThing);
+  SecondPredicateAfterComparison(context_.Words(), dictionary_, words);
+  RecastPronounShapes(context_.Words(), words, namesAThing, namesMany, formsAVerb);
   RecastLeaveQuestions(context_.Words(), words);
   return true;
 }

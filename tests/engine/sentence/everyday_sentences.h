@@ -68,6 +68,9 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"preposition_senses", "src/engine/sentence/preposition_senses.cpp"},
     {"pronoun_forms", "src/engine/clause/word_translation_nouns.cpp"},
     {"pronoun_shapes", "src/engine/sentence/pronoun_shapes.cpp, data/dictionary/wordclass.tsv"},
+    {"quantifiers",
+     "src/engine/sentence/pronoun_shapes.cpp (all of us, all the students), src/engine/clause/rendering.cpp "
+     "(two of them: அவற்றில் இரண்டு)"},
     {"question_words",
      "src/engine/sentence/simple_clause.cpp, src/engine/sentence/constituent_translation.cpp"},
     {"reflexive_pronouns", "src/engine/sentence/reflexive_pronouns.cpp"},

@@ -68,6 +68,64 @@ TEST(PronounShapesTest, AnObjectPronounAfterOfOwnsTheNounBeforeIt) {
   for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
 }
 
+// "all of us" counts the persons (we everyone: நாம் அனைவரும்), as the subject where it opens its
+// clause and as the owner elsewhere; "all the" loses its article before a plural noun that is no
+// verb form.
+bool NamesManyHere(const std::string& word) {
+  return word == "students" || word == "children" || word == "books";
+}
+bool FormsAVerbHere(const std::string& word) {
+  return word == "books";
+}
+
+std::string RecastCounts(const std::string& sentence) {
+  std::vector<std::string> words = WordsBetweenBlanks(sentence);
+  RecastPronounShapes(ShippedDictionaryLexicon(), words, NamesAThingHere, NamesManyHere, FormsAVerbHere);
+  return JoinWithBlanks(words);
+}
+
+TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"all of us came", "we everyone came"},
+      {"she invited all of us", "she invited our everyone"},
+      {"he is older than all of us", "he is older than our everyone"},
+      {"i stayed and all of us ate", "i stayed and we everyone ate"},
+      {"all the students came", "all students came"},
+      {"all of the children sang", "all children sang"},
+      {"both the students came", "both students came"},
+      {"both of the children sang", "both children sang"},
+      // Left as they are: "you" and "them" (their Tamil number is the user's), a singular pronoun,
+      // a noun that is no plural, a plural that is a verb form too, "all" with no article.
+      {"both of them came", "they both came"},
+      {"i like both of them", "i like both of them"},
+      {"both of us came", "both of us came"},
+      {"all of you came", "all of you came"},
+      {"all of them came", "all of them came"},
+      {"all of me", "all of me"},
+      {"he slept all the time", "he slept all the time"},
+      {"i read all the books", "i read all the books"},
+      {"all students came", "all students came"},
+  };
+  for (const auto& [english, recast] : cases) EXPECT_EQ(RecastCounts(english), recast) << english;
+  // Without the plural test no article goes.
+  EXPECT_EQ(Recast("all the students came"), "all the students came");
+}
+
+// "this one" and "that one" standing alone are the demonstrative pronoun (அது, அதைவிட).
+TEST(PronounShapesTest, ThisOneStandingAloneIsThis) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"that one is mine", "that is mine"},
+      {"i want this one", "i want this"},
+      {"this one is cheaper than that one", "this is cheaper than that"},
+      {"that one will break", "that will break"},
+      // Left as they are: "one" of a group, a noun after it, a plural demonstrative.
+      {"i know that one of them came", "i know that one of them came"},
+      {"that one boy came", "that one boy came"},
+      {"those ones are mine", "those ones are mine"},
+  };
+  for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
+}
+
 TEST(OpeningPhraseTest, APrepositionsPhraseBeforeTheSubjectPronounGoesAfterItsClause) {
   const std::pair<const char*, const char*> cases[] = {
       {"after dinner we watched a film", "we watched a film after dinner"},
