@@ -142,6 +142,15 @@ std::string Clean(std::string tamil) {
   return tamil == "Xtension" ? std::string() : tamil;
 }
 
+// A word without the hard consonant the next word's sound doubled onto it (நன்றாகச் -> நன்றாக).
+std::string WithoutDoubling(const std::string& word) {
+  const std::string unicode = TamToUnicode(word);
+  for (const char* stop : {"க்", "ச்", "த்", "ப்"})
+    if (unicode.size() > std::string(stop).size() && EndsWith(unicode, stop))
+      return unicode.substr(0, unicode.size() - std::string(stop).size());
+  return unicode;
+}
+
 // The words of right after the first words it shares with left, at most limit of them; all of
 // right when nothing else would be left.
 std::string WithoutSharedOpening(const std::string& left, const std::string& right, int limit) {
@@ -149,7 +158,7 @@ std::string WithoutSharedOpening(const std::string& left, const std::string& rig
   const std::vector<std::string> rightWords = SplitAtBlanks(right);
   size_t shared = 0;
   while (static_cast<int>(shared) < limit && shared + 1 < rightWords.size() && shared < leftWords.size() &&
-         leftWords[shared] == rightWords[shared])
+         WithoutDoubling(leftWords[shared]) == WithoutDoubling(rightWords[shared]))
     ++shared;
   return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
 }
