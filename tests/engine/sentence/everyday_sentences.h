@@ -44,6 +44,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"existential_clauses", "src/engine/sentence/existential_clauses.cpp"},
     {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
+    {"going_to", "src/engine/sentence/going_to.cpp"},
     {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"infinitive_complements",
