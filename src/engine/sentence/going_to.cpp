@@ -11,7 +11,7 @@ std::string CopulaTense(const Lexicon& lexicon, const std::string& word) {
 
 }  // namespace
 
-void RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAVerb& namesAVerb) {
+bool RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAVerb& namesAVerb) {
   for (size_t at = 1; at + 2 < words.size(); ++at) {
     if (words[at] != "going" || words[at + 1] != "to" || !namesAVerb(words[at + 2])) continue;
     // The "be" of the group: right before (i am going), before "not" (is not going), or opening
@@ -30,14 +30,15 @@ void RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, cons
     if (statement) {
       words[at] = past ? "went" : "go";
       words.erase(words.begin() + static_cast<std::ptrdiff_t>(be));
-      return;
+      return true;
     }
     // A question or a negation keeps its auxiliary: "do" or "did".
     if (!negated && be != 0) continue;
     words[be] = past ? "did" : words[be] == "is" ? "does" : "do";
     words[at] = "go";
-    return;
+    return true;
   }
+  return false;
 }
 
 }  // namespace orunel

@@ -18,6 +18,7 @@ using NamesAVerb = std::function<bool(const std::string&)>;
 
 // words are the sentence's lower-case English words; the lexicon gives the forms of "be" and
 // their tense.
-void RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAVerb& namesAVerb);
+// True when a group was recast.
+bool RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAVerb& namesAVerb);
 
 }  // namespace orunel

@@ -200,7 +200,7 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
   VerbalNounAfterThan(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words, namesAThing);
   RecastLeaveQuestions(context_.Words(), words);
-  RecastGoingTo(context_.Words(), words, [this](const std::string& word) {
+  call.IntentGoTo = RecastGoingTo(context_.Words(), words, [this](const std::string& word) {
     for (const WordRow& row : AmbigueRows(dictionary_, DictionaryKey(word)))
       if (row.vid.value_or(Vid::None) == Vid::VerbForm) return true;
     const std::optional<WordRow> row =
