@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -20,11 +21,13 @@ constexpr TamTableWord kBlankAanaalBlank{32, 221, 249, 163, 153, 32};           
 constexpr TamTableWord kBlankAllatuBlank{32, 220, 153, 244, 182, 32};               // " அல்லது "
 constexpr TamTableWord kBlankAppozhutuBlank{32, 220, 138, 170, 240, 163, 191, 182, 32};  // " அப்பொழுது "
 constexpr TamTableWord kBlankAtanpinpeeBlank{32, 220, 238, 161, 72, 161, 171, 240, 32};  // " அதன்பின்பே "
+constexpr TamTableWord kBlankAtanaalBlank{32, 220, 238, 249, 163, 153, 32};  // " அதனால் "
 constexpr TamTableWord kBlankAtarrkuMunBlank{32, 220, 238, 159, 176, 32, 186, 161, 32};  // " அதற்கு முன் "
 constexpr TamTableWord kBlankAtuVaraiBlank{32, 220, 182, 32, 245, 172, 243, 32};  // " அது வரை "
 constexpr TamTableWord kBlankEenenrraalBlank{32, 227, 170, 249, 161, 248, 163, 153, 32};  // " ஏனென்றால் "
-constexpr TamTableWord kBlankEnaveeBlank{32, 226, 249, 171, 245, 32};                     // " எனவே "
 constexpr TamTableWord kBlankEnrruBlank{32, 226, 161, 193, 32};  // " என்று "
+constexpr TamTableWord kBlankIllaiyenrraalBlank{32,  222, 153, 172, 244, 170,
+                                                242, 161, 248, 163, 153, 32};  // " இல்லையென்றால் "
 constexpr TamTableWord kBlankIllaiyenilBlank{32, 222, 153, 172, 244, 170, 242, 81, 153, 32};  // " இல்லையெனில் "
 constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};               // " பின் "
 constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " பின்னர் "
@@ -34,9 +37,6 @@ constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " ப�
 namespace link_words {
 std::string Appozhuthu() {
   return kBlankAppozhutuBlank.str();
-}
-std::string Enave() {
-  return kBlankEnaveeBlank.str();
 }
 std::string Enru() {
   return kBlankEnrruBlank.str();
@@ -71,6 +71,12 @@ std::string Athanpinpe() {
 std::string Illaiyenil() {
   return kBlankIllaiyenilBlank.str();
 }
+std::string Athanaal() {
+  return kBlankAtanaalBlank.str();
+}
+std::string Illaiyenraal() {
+  return kBlankIllaiyenrraalBlank.str();
+}
 }  // namespace link_words
 
 namespace {
@@ -98,9 +104,9 @@ struct LinkedJoin {
 constexpr LinkedJoin kLinkedJoins[] = {
     {"until", true, link_words::AthuVarai},  {"till", true, link_words::AthuVarai},
     {"after", true, link_words::Pin},        {"before", true, link_words::AtharkuMun},
-    {"but", false, link_words::Aanaal},      {"so", false, link_words::Enave},
-    {"hence", false, link_words::Enave},     {"because", false, link_words::Eenenraal},
-    {"since", false, link_words::Eenenraal}, {"therefore", true, link_words::Eenenraal},
+    {"but", false, link_words::Aanaal},      {"so", false, link_words::Athanaal},
+    {"hence", false, link_words::Athanaal},  {"because", false, link_words::Eenenraal},
+    {"since", false, link_words::Eenenraal}, {"therefore", false, link_words::Athanaal},
     {"or", false, link_words::Allathu},      {"then", false, link_words::Pinnar},
     {"else", false, link_words::Illaiyenil}, {"otherwise", false, link_words::Illaiyenil},
 };
@@ -118,7 +124,7 @@ JoinRule RuleFor(const ConnectorSplit& split) {
   const std::string& w = split.Word;
   const ClauseMark mark = ClauseMarkOf(w);
   if (w == "while") return {true, "", Appozhuthu()};
-  if (w == "that") return split.ResultThat ? JoinRule{false, "", Enave()} : JoinRule{true, "", Enru()};
+  if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
   if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
   for (const LinkedJoin& join : kLinkedJoins)
@@ -136,6 +142,15 @@ std::string Clean(std::string tamil) {
   return tamil == "Xtension" ? std::string() : tamil;
 }
 
+// A word without the hard consonant the next word's sound doubled onto it (நன்றாகச் -> நன்றாக).
+std::string WithoutDoubling(const std::string& word) {
+  const std::string unicode = TamToUnicode(word);
+  for (const char* stop : {"க்", "ச்", "த்", "ப்"})
+    if (unicode.size() > std::string(stop).size() && EndsWith(unicode, stop))
+      return unicode.substr(0, unicode.size() - std::string(stop).size());
+  return unicode;
+}
+
 // The words of right after the first words it shares with left, at most limit of them; all of
 // right when nothing else would be left.
 std::string WithoutSharedOpening(const std::string& left, const std::string& right, int limit) {
@@ -143,7 +158,7 @@ std::string WithoutSharedOpening(const std::string& left, const std::string& rig
   const std::vector<std::string> rightWords = SplitAtBlanks(right);
   size_t shared = 0;
   while (static_cast<int>(shared) < limit && shared + 1 < rightWords.size() && shared < leftWords.size() &&
-         leftWords[shared] == rightWords[shared])
+         WithoutDoubling(leftWords[shared]) == WithoutDoubling(rightWords[shared]))
     ++shared;
   return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
 }
@@ -169,6 +184,28 @@ std::optional<std::string> SharedCopula(const std::string& left, const std::stri
   return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
 }
 
+// text with each blank-separated word equal to from replaced by to.
+std::string ReplacedWord(const std::string& text, const std::string& from, const std::string& to) {
+  std::vector<std::string> words = SplitAtBlanks(text);
+  for (std::string& word : words)
+    if (word == from) word = to;
+  return JoinWithBlanks(words);
+}
+
+// The rows before end open a command: a verb in its plain form first (after "please"), or "do not"
+// (close the door, or ...: the clause after "or" says what follows when the command is not kept).
+bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, int end) {
+  int r = end > 0 && attrs.Text(0, kAttrWord) == "please" ? 1 : 0;
+  if (r >= end) return false;
+  const std::string& word = attrs.Text(r, kAttrWord);
+  if (lexicon.Is(word, WordClass::DoAuxiliary)) return r + 1 < end && attrs.Text(r + 1, kAttrWord) == "not";
+  if (lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Modal) ||
+      lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
+      lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Demonstrative))
+    return false;
+  return attrs.Number(r, kAttrVid) == Vid::VerbForm && attrs.Number(r, kAttrTense) == RowTense::Present;
+}
+
 }  // namespace
 
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
@@ -181,8 +218,19 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
                               const ReorderedWordCells& reordered, HalfTranslator& translator) {
-  const ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
+  ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
+  // "close the door, or the cat will come in": the comma before "or" has become "and"; after a
+  // command the clause "or" opens says what follows when it is not kept (இல்லையென்றால்).
+  const bool orAfterCommand = (w == "or" || (w == "and" && StartsWith(halves.Right, "or "))) &&
+                              OpensWithCommand(lexicon, attrs, split.Position);
+  if (orAfterCommand && w == "and") halves.Right.erase(0, 3);
+  // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
+  const bool soAfterAnd = w == "and" && StartsWith(halves.Right, "so ");
+  if (soAfterAnd) halves.Right.erase(0, 3);
+  // "so tall that he can touch the roof": the passed-over "so" says how much, as "very" does; the
+  // result follows after அதனால்.
+  if (split.ResultThat) halves.Left = ReplacedWord(halves.Left, "so", "very");
   auto translate = [&translator](const std::string& text, int subClause, const std::string& connector = "",
                                  int rightConjunct = 0) {
     return Clean(translator.TranslateHalf(text, subClause, connector, rightConjunct));
@@ -203,7 +251,9 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
-  const JoinRule rule = RuleFor(split);
+  JoinRule rule = RuleFor(split);
+  if (orAfterCommand) rule.link = link_words::Illaiyenraal();
+  if (soAfterAnd) rule.link = link_words::Athanaal();
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
@@ -218,8 +268,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
                                 StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
                                 StartsWith(halves.Left, "if ");
-  const bool shared = (w == "and" || w == "or") && !opensSubordinate && !split.VerbAfterConnector.empty() &&
-                      StartsWith(halves.Right, split.VerbAfterConnector);
+  const bool shared = (w == "and" || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
+                      !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
   // After an opening cause or condition the right half is the main clause, a sentence of its own.
   const std::string second = translate(halves.Right, opensSubordinate ? 0 : -1, "", shared ? -1 : 0);

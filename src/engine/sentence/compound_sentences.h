@@ -26,19 +26,20 @@ class HalfTranslator {
 
 // The Tamil link words, TAM text with a blank on either side.
 namespace link_words {
-std::string Appozhuthu();  // while, when
-std::string Enave();       // so, hence, "so ... that"
-std::string Enru();        // that, question words
-std::string AthuVarai();   // until, till
-std::string Pin();         // after
-std::string AtharkuMun();  // before
-std::string Aanaal();      // but
-std::string Eenenraal();   // because, since, therefore
-std::string Aakaiyaal();   // sothat
-std::string Allathu();     // or
-std::string Pinnar();      // then
-std::string Athanpinpe();  // thenonly
-std::string Illaiyenil();  // else, otherwise
+std::string Appozhuthu();    // while, when
+std::string Enru();          // that, question words
+std::string AthuVarai();     // until, till
+std::string Pin();           // after
+std::string AtharkuMun();    // before
+std::string Aanaal();        // but
+std::string Eenenraal();     // because, since
+std::string Aakaiyaal();     // sothat
+std::string Allathu();       // or
+std::string Pinnar();        // then
+std::string Athanpinpe();    // thenonly
+std::string Illaiyenil();    // else, otherwise
+std::string Athanaal();      // so, hence, therefore, "so ... that"
+std::string Illaiyenraal();  // or after a command
 }  // namespace link_words
 
 // The two halves of the rows around the connector, from column 0 of the attribute table.

@@ -1,6 +1,7 @@
 #include "engine/sentence/joined_predicates.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 
@@ -46,13 +47,14 @@ class PredicateScan {
     return Code(r, kAttrVid) == Vid::None && Code(r, kAttrNid) == Nid::None && Code(r, kAttrEvid) == 0 &&
            Code(r, kAttrPid) == Pid::None && Code(r, kAttrOid) == oid;
   }
-  // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end.
+  // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end, or the state a
+  // verb's participle says, held as a word (the room is clean: சுத்தமாக).
   bool Predicate(int from, int end) const {
     if (from < end && W(from) == "not") ++from;
     if (from >= end) return false;
     for (int r = from; r < end - 1; ++r)
       if (!Only(r, Oid::Adverb)) return false;
-    return Only(end - 1, Oid::Adjective);
+    return Only(end - 1, Oid::Adjective) || IsHeldWordToken(W(end - 1));
   }
   // The only "but" or "and" of the sentence; -1 when there is none or more than one.
   int LinkRow() const {

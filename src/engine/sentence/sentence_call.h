@@ -18,6 +18,8 @@ struct SentenceCall {
   // Phrase matching met "able to"; an entry with an empty id removed its words.
   bool AbleToSeen = false;
   bool PhraseDropped = false;
+  // "be going to V" was recast as "go to V": the verb after that "to" is its infinitive.
+  bool IntentGoTo = false;
 
   // The lookup: one row per word that got one, WordRowCount of them.
   WordAttributeTable WordAttributes;

@@ -14,6 +14,7 @@
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "engine/sentence/comparative_clauses.h"
+#include "engine/sentence/going_to.h"
 #include "engine/sentence/leave_questions.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/opening_phrase.h"
@@ -225,6 +226,13 @@ bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentenc
   SecondPredicateAfterComparison(context_.Words(), dictionary_, words);
   RecastPronounShapes(context_.Words(), words, namesAThing, namesMany, formsAVerb);
   RecastLeaveQuestions(context_.Words(), words);
+  call.IntentGoTo = RecastGoingTo(context_.Words(), words, [this](const std::string& word) {
+    for (const WordRow& row : AmbigueRows(dictionary_, DictionaryKey(word)))
+      if (row.vid.value_or(Vid::None) == Vid::VerbForm) return true;
+    const std::optional<WordRow> row =
+        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
+    return row && row->vid.value_or(Vid::None) == Vid::VerbForm;
+  });
   return true;
 }
 

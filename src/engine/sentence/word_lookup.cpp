@@ -145,7 +145,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   // that asks for an action, the verb is the action asked.
   const VerbTraits::Complement complement =
       r > 0 ? ComplementOfTo(context_.Words(), table, r - 1) : VerbTraits::Complement::None;
-  const bool infinitive = complement == VerbTraits::Complement::Infinitive;
+  const bool intentVerb = call.IntentGoTo && r >= 2 && table.Text(r - 1, kAttrWord) == "to" &&
+                          (table.Text(r - 2, kAttrWord) == "go" || table.Text(r - 2, kAttrWord) == "went");
+  const bool infinitive = complement == VerbTraits::Complement::Infinitive || intentVerb;
   if (complement == VerbTraits::Complement::Request && recordVid > Vid::None)
     context_.Clause.RequestedAction = true;
   if (r == 0) {

@@ -62,11 +62,12 @@ TEST(CompoundJoinTest, ConnectorsOfOneMeaningJoinAlike) {
     EXPECT_EQ(a.tamil, b.tamil) << first << " " << second;
     EXPECT_EQ(a.calls, b.calls) << first << " " << second;
   }
-  // "therefore" gives the link of "because" with the halves the other way round.
   EXPECT_EQ(Join("because").calls, (std::vector<std::string>{"he came @0", "she went @-1"}));
-  EXPECT_EQ(Join("therefore").calls, (std::vector<std::string>{"she went @0", "he came @-1"}));
   EXPECT_EQ(Join("because").tamil, "[he came]" + link_words::Eenenraal() + "[she went]");
-  EXPECT_EQ(Join("therefore").tamil, "[she went]" + link_words::Eenenraal() + "[he came]");
+  // "therefore" joins as "so" does: the cause first, then அதனால் and the result.
+  EXPECT_EQ(Join("therefore").tamil, Join("so").tamil);
+  EXPECT_EQ(Join("therefore").calls, (std::vector<std::string>{"he came @0", "she went @-1"}));
+  EXPECT_EQ(Join("so").tamil, "[he came]" + link_words::Athanaal() + "[she went]");
 }
 
 TEST(CompoundJoinTest, ADemonstrativeSubjectTakesItsNounIntoTheRelativeClause) {

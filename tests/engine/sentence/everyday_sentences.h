@@ -48,6 +48,7 @@ inline constexpr GoldenRule kGoldenRules[] = {
     {"experiencer_frames", "data/dictionary/adjframe.tsv, src/engine/sentence/adjective_frames.cpp"},
     {"framed_questions", "src/engine/sentence/constituent_translation.cpp"},
     {"held_plurals", "src/engine/clause/word_translation_lookup.cpp: a held plural of a word of one sense"},
+    {"going_to", "src/engine/sentence/going_to.cpp"},
     {"idioms", "data/dictionary/phrase.tsv: idioms and set expressions read as a whole"},
     {"implied_prepositions", "src/engine/sentence/implied_prepositions.cpp"},
     {"infinitive_complements",

@@ -151,7 +151,7 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
       {"I drink tea but my wife drinks coffee.", "நான் தேநீரைக் குடிக்கிறேன் ஆனால் என் மனைவி காபியைக் குடிக்கிறாள்."},
       {"We ate rice but they ate bread.", "நாம் அரிசியைச் சாப்பிட்டோம் ஆனால் அவை ரொட்டியைச் சாப்பிட்டன."},
       {"I drink tea because it is good.", "அது நன்றாக இருப்பதால் நான் தேநீரைக் குடிக்கிறேன்."},
-      {"I buy tea so I drink it.", "நான் தேநீரை வாங்குகிறேன் எனவே நான் அதனைக் குடிக்கிறேன்."},
+      {"I buy tea so I drink it.", "நான் தேநீரை வாங்குகிறேன் அதனால் நான் அதனைக் குடிக்கிறேன்."},
   });
 }
 

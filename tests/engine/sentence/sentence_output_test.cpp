@@ -100,8 +100,8 @@ TEST_F(SentenceOutputTest, CompoundSentencesJoinTheirHalvesWithTheLinkWord) {
       // A time clause goes first with its verb in the போது form; no link word.
       {"he came while i was sleeping", " ", "நான் தூங்கிக்கொண்டு இருந்தபோது", "அவன் வந்தான்"},
       {"he said that she will come", link_words::Enru(), "அவள் வருவாள்", "அவன் சொன்னான்"},
-      {"he was ill therefore he did not come", link_words::Eenenraal(), "அவன் வரவில்லை",
-       "அவன் நோயுற்றவனாக இருந்தான்"},
+      {"he was ill therefore he did not come", link_words::Athanaal(), "அவன் நோயுற்றவனாக இருந்தான்",
+       "அவன் வரவில்லை"},
       // A cause clause goes first with its verb in the ஆல் form; no link word.
       {"he did not come because he was ill", " ", "அவன் நோயுற்றவனாக இருந்ததால்", "அவன் வரவில்லை"},
       {"i came but he went", link_words::Aanaal(), "நான் வந்தேன்", "அவன் போனான்"},
@@ -117,12 +117,12 @@ TEST_F(SentenceOutputTest, CompoundSentencesJoinTheirHalvesWithTheLinkWord) {
   }
 }
 
-TEST_F(SentenceOutputTest, SoThatJoinsTheResultWithEnave) {
+TEST_F(SentenceOutputTest, SoThatJoinsTheResultWithAthanaal) {
   const std::string tam = TranslateTam("he is so tall that he can touch the roof");
-  const size_t link = tam.find(link_words::Enave() + *UnicodeToTam("அவனால் கூரையைத் தொடமுடியும்"));
+  const size_t link = tam.find(link_words::Athanaal() + *UnicodeToTam("அவனால் கூரையைத் தொடமுடியும்"));
   ASSERT_NE(link, std::string::npos) << TamToUnicode(tam);
-  EXPECT_EQ(tam.substr(0, link), *UnicodeToTam("அவன் எனவே உயரமாக இருக்கிறான்"))
-      << "the passed-over so stays left";
+  EXPECT_EQ(tam.substr(0, link), *UnicodeToTam("அவன் மிகவும் உயரமாக இருக்கிறான்"))
+      << "the passed-over so says how much";
 }
 
 TEST_F(SentenceOutputTest, CoordinatedVerbsShareTheSubject) {

@@ -13,6 +13,7 @@
 #include "engine/support/scripted_host.h"
 #include "engine/support/shipped_lexicon.h"
 #include "tamil/tam_literal.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 namespace {
@@ -279,7 +280,7 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
        true,
        false,
        {{L, 0, "", 0}, {R, -1, "", 0}},
-       "[" + L + "]" + link_words::Enave() + "[" + R + "]"},
+       "[" + L + "]" + link_words::Athanaal() + "[" + R + "]"},
       // The reporting clause has a subject of its own: it starts afresh.
       {"that",
        false,
@@ -325,7 +326,7 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
        false,
        false,
        {{L, 0, "", 0}, {R, -1, "", 0}},
-       "[" + L + "]" + link_words::Enave() + "[" + R + "]"},
+       "[" + L + "]" + link_words::Athanaal() + "[" + R + "]"},
       {"since",
        false,
        false,
@@ -334,8 +335,8 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
       {"therefore",
        false,
        false,
-       {{R, 0, "", 0}, {L, -1, "", 0}},
-       "[" + R + "]" + link_words::Eenenraal() + "[" + L + "]"},
+       {{L, 0, "", 0}, {R, -1, "", 0}},
+       "[" + L + "]" + link_words::Athanaal() + "[" + R + "]"},
       {"sothat",
        false,
        false,
@@ -381,7 +382,8 @@ TEST(CompoundSentenceTest, OrderOfTheHalvesAndTheLinkWord) {
 
 TEST(CompoundSentenceTest, LinkWordBytes) {
   EXPECT_EQ(link_words::Appozhuthu(), tam({32, 220, 138, 170, 240, 163, 191, 182, 32}));
-  EXPECT_EQ(link_words::Enave(), tam({32, 226, 249, 171, 245, 32}));
+  EXPECT_EQ(link_words::Athanaal(), *UnicodeToTam(" அதனால் "));
+  EXPECT_EQ(link_words::Illaiyenraal(), *UnicodeToTam(" இல்லையென்றால் "));
   EXPECT_EQ(link_words::Enru(), tam({32, 226, 161, 193, 32}));
   EXPECT_EQ(link_words::AthuVarai(), tam({32, 220, 182, 32, 245, 172, 243, 32}));
   EXPECT_EQ(link_words::Pin(), tam({32, 72, 161, 32}));
