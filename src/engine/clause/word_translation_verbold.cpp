@@ -164,7 +164,7 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
                  (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
       const std::string neuter =
           person == 3 && call.Gender == VerbGender::Neuter ? NeuterFutureFromInfinitive(stems.inf) : "";
-      const std::string glided = neuter.empty() ? JoinAfterLongAa(result, suffix) : "";
+      const std::string glided = neuter.empty() ? JoinFutureGlide(result, suffix) : "";
       result = !neuter.empty() ? neuter : !glided.empty() ? glided : JoinSuffix(context_, result, suffix, 1);
     }
   } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
