@@ -114,6 +114,8 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
   const std::string laam = kLaam.str();
+  // The first person's permissive (கோபப்படலாம்) where "will" asks for its future (கோபப்படுவேன்).
+  const bool permissive1 = tc == TenseCode::Modal2 && person == 1 && !FirstPersonWillIsFuture(person);
   std::string result;
 
   // The base form by tense code; the tests run in order and a code turned into Consumed matches no
@@ -134,10 +136,10 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
     result = stems.inf + kBlankVeennttum.str();
     tc = TenseCode::Consumed;
   }
-  if (tc == TenseCode::Modal2 && person != 1) result = stems.two;
+  if (tc == TenseCode::Modal2 && !permissive1) result = stems.two;
   if (tc == TenseCode::Modal1 && person == 1 && modal < ModalKind::Kind1) result = stems.two;
   if (tc == TenseCode::Modal1 && person > 1 && modal < ModalKind::Kind1) result = stems.inf + laam;
-  if (tc == TenseCode::Modal2 && person == 1) result = stems.inf + laam;
+  if (permissive1) result = stems.inf + laam;
   // The participle joins கொண்டு as the sound rules say: விழுந்துகொண்டு, ஆகிக்கொண்டு.
   if (tc >= TenseCode::Continuous && tc <= TenseCode::ContinuousModal2)
     result = Concat(stems.four, kKonnttu.str());
@@ -160,8 +162,7 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
         if (result.empty()) result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
       } else
         result += JoinSuffix(context_, kMaatt.str(), suffix, 1);
-    } else if (!((tc == TenseCode::Modal2 && person == 1) ||
-                 (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
+    } else if (!(permissive1 || (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
       const std::string neuter =
           person == 3 && call.Gender == VerbGender::Neuter ? NeuterFutureFromInfinitive(stems.inf) : "";
       const std::string glided = neuter.empty() ? JoinFutureGlide(result, suffix) : "";
