@@ -87,6 +87,8 @@ std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gend
   } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Present) {
     suffix = kAna.str();
     result = stems.two + kKinrru.str();
+  } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Past) {
+    suffix = kAna.str();  // things in the plural: விழுந்தன, not the singular விழுந்தது
   }
   return suffix;
 }
