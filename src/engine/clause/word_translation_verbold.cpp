@@ -24,6 +24,7 @@ constexpr TamTableWord kAar{221, 152};                                       // 
 constexpr TamTableWord kAarkall{221, 152, 232, 156};                         // ஆர்கள்
 constexpr TamTableWord kAatu{221, 182};                                      // ஆது
 constexpr TamTableWord kAay{221, 140};                                       // ஆய்
+constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};                     // அதில்லை
 constexpr TamTableWord kAna{220, 249};                                       // அன
 constexpr TamTableWord kBlankVeennttum{32, 171, 245, 135, 180, 139};         // " வேண்டும்"
 constexpr TamTableWord kEen{227, 161};                                       // ஏன்
@@ -118,6 +119,9 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   const std::string laam = kLaam.str();
   // The first person's permissive (கோபப்படலாம்) where "will" asks for its future (கோபப்படுவேன்).
   const bool permissive1 = tc == TenseCode::Modal2 && person == 1 && !FirstPersonWillIsFuture(person);
+  const bool habitualNegative = negated && tc == TenseCode::Present && modal == ModalKind::None &&
+                                !clause.MayModal && context_.Flags.ConditionalClause == 0 &&
+                                !context_.Words().TraitsOf(call.verbWordId).stative;
   std::string result;
 
   // The base form by tense code; the tests run in order and a code turned into Consumed matches no
@@ -171,7 +175,12 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
       result = !neuter.empty() ? neuter : !glided.empty() ? glided : JoinSuffix(context_, result, suffix, 1);
     }
   } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
-    result = negated ? JoinSuffix(context_, result, kIllai.str(), 1) : Concat(result, suffix);
+    // "does not leave" is habitual, the verbal noun with illai (புறப்படுவதில்லை), as for the
+    // generator's verbs; "did not leave" is the infinitive with illai (புறப்படவில்லை).
+    const std::string habitual = habitualNegative ? JoinFutureGlide(stems.two, kAtillai.str()) : "";
+    result = !habitual.empty() ? habitual
+             : negated         ? JoinSuffix(context_, result, kIllai.str(), 1)
+                               : Concat(result, suffix);
   }
 
   auto iru = [&](int tense) {
