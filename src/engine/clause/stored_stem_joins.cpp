@@ -40,11 +40,12 @@ std::string NeuterNegativeFromInfinitive(const std::string& inf) {
   return stem.empty() ? "" : stem + kTu.str();
 }
 
-std::string JoinAfterLongAa(const std::string& stem, const std::string& suffix) {
+std::string JoinFutureGlide(const std::string& stem, const std::string& suffix) {
   const std::vector<std::string> stemLetters = SplitTamilLetters(stem);
   const std::vector<std::string> suffixLetters = SplitTamilLetters(suffix);
   if (stemLetters.empty() || suffixLetters.empty()) return "";
-  if (GetVowelIdx(stemLetters.back()) != kVowelAa) return "";
+  const int stemVowel = GetVowelIdx(stemLetters.back());
+  if (stemVowel != kVowelAa && stemVowel != kVowelU) return "";
   const std::string& first = suffixLetters.front();
   const int vowel = GetVowelIdx(first);
   if (GetConsIdx(first) != 0 || vowel < 1) return "";

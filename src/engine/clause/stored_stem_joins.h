@@ -12,8 +12,9 @@ namespace orunel {
 std::string NeuterFutureFromInfinitive(const std::string& inf);
 // The infinitive's last letter takes aa, then tu follows: vizha -> vizhaatu, aaka -> aakaatu.
 std::string NeuterNegativeFromInfinitive(const std::string& inf);
-// A future stem ending in the long aa takes the glide v before a person suffix that begins with a
-// vowel: aa + aall -> aavaall (not aaaall). Gives "" when the glide does not apply.
-std::string JoinAfterLongAa(const std::string& stem, const std::string& suffix);
+// A future stem ending in the long aa or in u takes the glide v before a person suffix that begins
+// with a vowel: aa + aall -> aavaall (not aaaall), patu + aall -> patuvaall (not the past-looking
+// pattaall that the noun sandhi of a final tu makes). Gives "" when the glide does not apply.
+std::string JoinFutureGlide(const std::string& stem, const std::string& suffix);
 
 }  // namespace orunel

@@ -89,6 +89,9 @@ class WordTranslator final : public HeldWordReader {
   void TakeReflexiveForm(WordCall& call);
   void BuildStoredStemForm(WordCall& call);
   void NormaliseVerbSetting(WordCall& call);
+  // In a statement only "may" asks for the first person's permissive: "I will write" is the
+  // future, எழுதுவேன் ("let us go" and "shall we go?" keep போகலாம்).
+  bool FirstPersonWillIsFuture(int person) const;
   void ChooseFormKind(WordCall& call);
   void BuildForm(WordCall& call);
   std::string Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti, int perfect,

@@ -24,6 +24,7 @@ constexpr TamTableWord kAar{221, 152};                                       // 
 constexpr TamTableWord kAarkall{221, 152, 232, 156};                         // ஆர்கள்
 constexpr TamTableWord kAatu{221, 182};                                      // ஆது
 constexpr TamTableWord kAay{221, 140};                                       // ஆய்
+constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};                     // அதில்லை
 constexpr TamTableWord kAna{220, 249};                                       // அன
 constexpr TamTableWord kBlankVeennttum{32, 171, 245, 135, 180, 139};         // " வேண்டும்"
 constexpr TamTableWord kEen{227, 161};                                       // ஏன்
@@ -87,6 +88,8 @@ std::string PersonSuffix(const StoredStems& stems, int person, int cnt, int gend
   } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Present) {
     suffix = kAna.str();
     result = stems.two + kKinrru.str();
+  } else if (cnt == 2 && gender == VerbGender::Neuter && tense == TenseCode::Past) {
+    suffix = kAna.str();  // things in the plural: விழுந்தன, not the singular விழுந்தது
   }
   return suffix;
 }
@@ -114,6 +117,11 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   const bool negated = clause.Negation == Negation::NegatedClause;
   const int person = call.Person;
   const std::string laam = kLaam.str();
+  // The first person's permissive (கோபப்படலாம்) where "will" asks for its future (கோபப்படுவேன்).
+  const bool permissive1 = tc == TenseCode::Modal2 && person == 1 && !FirstPersonWillIsFuture(person);
+  const bool habitualNegative = negated && tc == TenseCode::Present && modal == ModalKind::None &&
+                                !clause.MayModal && context_.Flags.ConditionalClause == 0 &&
+                                !context_.Words().TraitsOf(call.verbWordId).stative;
   std::string result;
 
   // The base form by tense code; the tests run in order and a code turned into Consumed matches no
@@ -134,10 +142,10 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
     result = stems.inf + kBlankVeennttum.str();
     tc = TenseCode::Consumed;
   }
-  if (tc == TenseCode::Modal2 && person != 1) result = stems.two;
+  if (tc == TenseCode::Modal2 && !permissive1) result = stems.two;
   if (tc == TenseCode::Modal1 && person == 1 && modal < ModalKind::Kind1) result = stems.two;
   if (tc == TenseCode::Modal1 && person > 1 && modal < ModalKind::Kind1) result = stems.inf + laam;
-  if (tc == TenseCode::Modal2 && person == 1) result = stems.inf + laam;
+  if (permissive1) result = stems.inf + laam;
   // The participle joins கொண்டு as the sound rules say: விழுந்துகொண்டு, ஆகிக்கொண்டு.
   if (tc >= TenseCode::Continuous && tc <= TenseCode::ContinuousModal2)
     result = Concat(stems.four, kKonnttu.str());
@@ -160,15 +168,19 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
         if (result.empty()) result = JoinSuffix(context_, WithoutLastLetters(call.root, 1), kAatu.str(), 1);
       } else
         result += JoinSuffix(context_, kMaatt.str(), suffix, 1);
-    } else if (!((tc == TenseCode::Modal2 && person == 1) ||
-                 (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
+    } else if (!(permissive1 || (tc == TenseCode::Modal1 && person != 1 && modal < ModalKind::Kind1))) {
       const std::string neuter =
           person == 3 && call.Gender == VerbGender::Neuter ? NeuterFutureFromInfinitive(stems.inf) : "";
-      const std::string glided = neuter.empty() ? JoinAfterLongAa(result, suffix) : "";
+      const std::string glided = neuter.empty() ? JoinFutureGlide(result, suffix) : "";
       result = !neuter.empty() ? neuter : !glided.empty() ? glided : JoinSuffix(context_, result, suffix, 1);
     }
   } else if (tc == TenseCode::Present || tc == TenseCode::Past) {
-    result = negated ? JoinSuffix(context_, result, kIllai.str(), 1) : Concat(result, suffix);
+    // "does not leave" is habitual, the verbal noun with illai (புறப்படுவதில்லை), as for the
+    // generator's verbs; "did not leave" is the infinitive with illai (புறப்படவில்லை).
+    const std::string habitual = habitualNegative ? JoinFutureGlide(stems.two, kAtillai.str()) : "";
+    result = !habitual.empty() ? habitual
+             : negated         ? JoinSuffix(context_, result, kIllai.str(), 1)
+                               : Concat(result, suffix);
   }
 
   auto iru = [&](int tense) {

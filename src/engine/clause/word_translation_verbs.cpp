@@ -148,6 +148,12 @@ void WordTranslator::TakeReflexiveForm(WordCall& call) {
   call.SPTrans = 0;
 }
 
+bool WordTranslator::FirstPersonWillIsFuture(int person) const {
+  const ClauseContext& clause = context_.Clause;
+  return person == 1 && clause.Mood == Mood::Statement && clause.ModalKind == ModalKind::None &&
+         !clause.MayModal;
+}
+
 void WordTranslator::NormaliseVerbSetting(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   int& tense = clause.TenseCode;
@@ -177,11 +183,7 @@ void WordTranslator::NormaliseVerbSetting(WordCall& call) {
     else if (tense == VerbTense::Permissive)
       tense = VerbTense::Future;
   }
-  // In a statement only "may" asks for the first person's permissive: "I will write" is the
-  // future, எழுதுவேன் ("let us go" and "shall we go?" keep போகலாம்).
-  if (call.Person == 1 && clause.Mood == Mood::Statement && clause.ModalKind == ModalKind::None &&
-      !clause.MayModal && tense == VerbTense::Permissive)
-    tense = VerbTense::Future;
+  if (FirstPersonWillIsFuture(call.Person) && tense == VerbTense::Permissive) tense = VerbTense::Future;
   const bool negated = clause.Negation == Negation::NegatedClause;
   const bool presentCopula = tense == VerbTense::Present;
   call.PresentNegation = negated && tense == VerbTense::Present && call.Conti == 0 && call.Perfect == 0 &&

@@ -1,5 +1,5 @@
 // The future forms of a verb kept as ready stems, made from its infinitive or joined after a stem
-// in the long aa, each on Tamil words given by hand.
+// in the long aa or in u, each on Tamil words given by hand.
 #include "engine/clause/stored_stem_joins.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +30,27 @@ TEST(StoredStemJoinsTest, TheNeuterFutureAndItsNegativeComeFromTheInfinitive) {
   }
 }
 
-TEST(StoredStemJoinsTest, AStemInTheLongAaTakesTheGlideBeforeAVowel) {
-  EXPECT_EQ(Unicode(JoinAfterLongAa(Tam("ஆகா"), Tam("ஆள்"))), "ஆகாவாள்");
-  EXPECT_EQ(Unicode(JoinAfterLongAa(Tam("ஆகா"), Tam("ஏன்"))), "ஆகாவேன்");
+TEST(StoredStemJoinsTest, AFutureStemInTheLongAaOrInUTakesTheGlideBeforeAVowel) {
+  struct Case {
+    const char* stem;
+    const char* suffix;
+    const char* joined;
+  };
+  const Case cases[] = {
+      {"ஆகா", "ஆள்", "ஆகாவாள்"},
+      {"ஆகா", "ஏன்", "ஆகாவேன்"},
+      // A final tu keeps its u and takes the glide: the noun sandhi would double it into the past.
+      {"கோபப்படு", "ஆள்", "கோபப்படுவாள்"},
+      {"புறப்படு", "ஓம்", "புறப்படுவோம்"},
+      {"விழு", "ஆன்", "விழுவான்"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Unicode(JoinFutureGlide(Tam(c.stem), Tam(c.suffix))), c.joined) << c.stem << " + " << c.suffix;
   // Another stem, a suffix in a consonant, or nothing to join.
-  EXPECT_EQ(JoinAfterLongAa(Tam("விழு"), Tam("ஆள்")), "");
-  EXPECT_EQ(JoinAfterLongAa(Tam("ஆகா"), Tam("து")), "");
-  EXPECT_EQ(JoinAfterLongAa("", Tam("ஆள்")), "");
-  EXPECT_EQ(JoinAfterLongAa(Tam("ஆகா"), ""), "");
+  EXPECT_EQ(JoinFutureGlide(Tam("தேவை"), Tam("ஆள்")), "");
+  EXPECT_EQ(JoinFutureGlide(Tam("ஆகா"), Tam("து")), "");
+  EXPECT_EQ(JoinFutureGlide("", Tam("ஆள்")), "");
+  EXPECT_EQ(JoinFutureGlide(Tam("ஆகா"), ""), "");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(StoredStemTest, FormsByTenseCode) {
       {2, 3, 0, 0, 0, "உட்கார்ந்தாய்"},
       {2, 5, 0, 111, 0, "உட்காரவில்லை"},
       {3, 5, 0, 0, 0, "உட்காரலாம்"},
-      {4, 1, 0, 0, 0, "உட்காரலாம்"},
+      {4, 1, 0, 0, 0, "உட்காருவேன்"},  // "I will sit" in a statement is the future
       {3, 5, 2, 0, 0, "உட்கார வேண்டும்"},
       {3, 5, 2, 111, 0, "உட்காரக்கூடாது"},
       {4, 5, 0, 111, 0, "உட்காரமாட்டான்"},
@@ -51,6 +51,15 @@ TEST_F(StoredStemTest, FormsByTenseCode) {
     const std::string form = Sit(c.tenseCode, c.subjectClass, c.modalKind, c.negation);
     EXPECT_EQ(form, T(c.expected)) << "code " << c.tenseCode << " class " << c.subjectClass << ": got "
                                    << U(form);
+  }
+}
+
+TEST_F(StoredStemTest, TheFirstPersonKeepsThePermissiveOutsideAStatement) {
+  // "shall I sit?" and "let me sit" ask leave: the permissive, not the future.
+  for (const Mood mood : {Mood::AuxQuestion, Mood::LetUs}) {
+    context_ = TranslationContext{};
+    context_.Clause.Mood = mood;
+    EXPECT_EQ(U(Sit(4, 1)), "உட்காரலாம்") << static_cast<int>(mood);
   }
 }
 
