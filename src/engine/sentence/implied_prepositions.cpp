@@ -88,6 +88,11 @@ class SlotScan {
            (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
             lexicon_.Is(word, WordClass::ClauseAdverb));
   }
+  // "that" before an article or a possessive is no determiner but the conjunction of a reported
+  // clause ("knows that the bus left"): the clause's subject is no second object of the verb.
+  bool ThatOpensAClause(int r) const {
+    return W(r) == "that" && Filled(r + 1) && (IsArticle(W(r + 1)) || IsPossessiveWord(W(r + 1)));
+  }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
 
   void Scan();
@@ -112,7 +117,7 @@ void SlotScan::Scan() {
     // A word that opens the next clause (or "and") ends the verb's objects: what follows belongs
     // to the next clause ("she likes dogs but she is afraid of cats", "he lost his job and now he
     // ..." have no second object).
-    if (r > 0 && (OpensAClause(W(r)) || W(r) == "and")) {
+    if (r > 0 && (OpensAClause(W(r)) || W(r) == "and" || ThatOpensAClause(r))) {
       slots_.push_back(Slot{.afterClauseOpener = true});
       verbAtStart_ = false;
       runAfterVerb_ = 0;
