@@ -293,4 +293,17 @@ std::string TamToPlainUnicode(std::string_view tamText, int* leftOut) {
   });
 }
 
+std::string_view CodePointBefore(std::string_view utf8, size_t tailBytes) {
+  if (utf8.size() <= tailBytes) return "";
+  size_t start = utf8.size() - tailBytes - 1;
+  while (start > 0 && (static_cast<unsigned char>(utf8[start]) & 0xC0) == 0x80) --start;
+  return utf8.substr(start, utf8.size() - tailBytes - start);
+}
+
+bool IsUnicodeTamilConsonant(std::string_view codePoint) {
+  return codePoint.size() == 3 && static_cast<unsigned char>(codePoint[0]) == 0xE0 &&
+         static_cast<unsigned char>(codePoint[1]) == 0xAE &&
+         static_cast<unsigned char>(codePoint[2]) >= 0x95 && static_cast<unsigned char>(codePoint[2]) <= 0xB9;
+}
+
 }  // namespace orunel

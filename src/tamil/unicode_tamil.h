@@ -31,6 +31,13 @@ std::string TamToUnicode(std::string_view tamText);
 // (and counted in leftOut when given).
 std::string TamToPlainUnicode(std::string_view tamText, int* leftOut = nullptr);
 
+// The code point that ends before the last tailBytes bytes of UTF-8 text, as its bytes ("" at the
+// start): what stands before an ending (வந்தபோது: த before போது).
+std::string_view CodePointBefore(std::string_view utf8, size_t tailBytes);
+
+// True for the UTF-8 bytes of one Unicode Tamil consonant letter, U+0B95 to U+0BB9 (க to ஹ).
+bool IsUnicodeTamilConsonant(std::string_view codePoint);
+
 // The Unicode Tamil (UTF-8) of one letter code (T0102 -> "கா"), or "" for an invalid code.
 std::string LetterCodeToUnicode(const std::string& code);
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "tamil/unicode_tamil.h"
+
 namespace orunel {
 namespace {
 
@@ -11,21 +13,6 @@ bool EndsWith(std::string_view word, std::string_view end) {
 
 bool StartsWith(std::string_view word, std::string_view start) {
   return word.substr(0, start.size()) == start;
-}
-
-// The code point before the last `tailBytes` bytes of the word, as its UTF-8 bytes ("" at the start).
-std::string_view CodePointBefore(std::string_view word, size_t tailBytes) {
-  if (word.size() <= tailBytes) return "";
-  size_t start = word.size() - tailBytes - 1;
-  while (start > 0 && (static_cast<unsigned char>(word[start]) & 0xC0) == 0x80) --start;
-  return word.substr(start, word.size() - tailBytes - start);
-}
-
-// A Tamil consonant letter, U+0B95 to U+0BB9 (E0 AE 95 to E0 AE B9).
-bool IsConsonant(std::string_view codePoint) {
-  return codePoint.size() == 3 && static_cast<unsigned char>(codePoint[0]) == 0xE0 &&
-         static_cast<unsigned char>(codePoint[1]) == 0xAE &&
-         static_cast<unsigned char>(codePoint[2]) >= 0x95 && static_cast<unsigned char>(codePoint[2]) <= 0xB9;
 }
 
 constexpr std::string_view kVirama = "்";
@@ -51,7 +38,7 @@ bool IsPothuConnector(std::string_view word) {
   constexpr std::string_view pothu = "போது";
   if (!EndsWith(word, pothu)) return false;
   const std::string_view before = CodePointBefore(word, pothu.size());
-  if (IsConsonant(before)) return true;
+  if (IsUnicodeTamilConsonant(before)) return true;
   return before == kVirama && EndsWith(word.substr(0, word.size() - pothu.size()), "ம்");
 }
 

@@ -13,21 +13,6 @@ bool Ends(std::string_view word, std::string_view end) {
   return word.size() >= end.size() && word.substr(word.size() - end.size()) == end;
 }
 
-// The code point before the last tailBytes bytes of the word, as its UTF-8 bytes ("" at the start).
-std::string_view CodePointBefore(std::string_view word, size_t tailBytes) {
-  if (word.size() <= tailBytes) return "";
-  size_t start = word.size() - tailBytes - 1;
-  while (start > 0 && (static_cast<unsigned char>(word[start]) & 0xC0) == 0x80) --start;
-  return word.substr(start, word.size() - tailBytes - start);
-}
-
-// A Tamil consonant letter, U+0B95 to U+0BB9.
-bool IsConsonant(std::string_view codePoint) {
-  return codePoint.size() == 3 && static_cast<unsigned char>(codePoint[0]) == 0xE0 &&
-         static_cast<unsigned char>(codePoint[1]) == 0xAE &&
-         static_cast<unsigned char>(codePoint[2]) >= 0x95 && static_cast<unsigned char>(codePoint[2]) <= 0xB9;
-}
-
 // -ஆல் after த, ட, ற or ன: the cause (-ததால், -வதால்) and the conditional of a past stem
 // (வந்தால், கேட்டால், போனால்), with ஆனால். The nouns in -ஆல் (கால், பால், தபால்) end otherwise; இறால்
 // is one that does not.
@@ -43,7 +28,8 @@ bool IsPothuConnector(std::string_view word) {
   constexpr std::string_view pothu = "போது";
   if (!Ends(word, pothu)) return false;
   const std::string_view before = CodePointBefore(word, pothu.size());
-  return IsConsonant(before) || (before == "்" && Ends(word.substr(0, word.size() - pothu.size()), "ம்"));
+  return IsUnicodeTamilConsonant(before) ||
+         (before == "்" && Ends(word.substr(0, word.size() - pothu.size()), "ம்"));
 }
 
 bool IsConnector(std::string_view word) {
