@@ -22,16 +22,10 @@ std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall&
     return {object.front()};
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
-    int nid = -1;
-    int pid = Pid::None;
-    int tense = -1;
-    for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-      if (attrs.Text(r, kAttrWord) == object[at]) {
-        nid = attrs.Number(r, kAttrNid);
-        pid = attrs.Number(r, kAttrPid);
-        tense = attrs.Number(r, kAttrTense);
-        break;
-      }
+    const int r = call.RowOf(object[at]);
+    const int nid = r < 0 ? -1 : attrs.Number(r, kAttrNid);
+    const int pid = r < 0 ? Pid::None : attrs.Number(r, kAttrPid);
+    const int tense = r < 0 ? -1 : attrs.Number(r, kAttrTense);
     // A number counts the noun after it (three languages, two brothers); it names no one.
     if (tense == RowTense::NumberWord) continue;
     if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(lexicon, object[at]))) return {};
