@@ -94,10 +94,7 @@ bool ReadVerbTraits(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
     traits.instrument = rows.Field(2).AsText() == "instrument";
     traits.implied = rows.Field(3).AsText();
     traits.intransitive = rows.Field(4).AsText();
-    const std::string complement = rows.Field(5).AsText();
-    traits.complement = complement == "infinitive" ? VerbTraits::Complement::Infinitive
-                        : complement == "request"  ? VerbTraits::Complement::Request
-                                                   : VerbTraits::Complement::None;
+    traits.complement = VerbComplementNamed(rows.Field(5).AsText()).value_or(VerbTraits::Complement::None);
     lexicon.AddTraits(rows.Field(0).AsInt(), std::move(traits));
   }
   return true;
@@ -156,6 +153,13 @@ bool ReadAdjectiveFrames(SqlDatabase& db, Lexicon& lexicon, std::string* error) 
 }
 
 }  // namespace
+
+std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name) {
+  if (name.empty()) return VerbTraits::Complement::None;
+  if (name == "infinitive") return VerbTraits::Complement::Infinitive;
+  if (name == "request") return VerbTraits::Complement::Request;
+  return std::nullopt;
+}
 
 std::optional<AdjectiveFrameKind> AdjectiveFrameNamed(std::string_view name) {
   if (name == "experiencer") return AdjectiveFrameKind::Experiencer;

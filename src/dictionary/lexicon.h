@@ -107,6 +107,9 @@ struct AdjectiveFrame {
 // The frame named by an adjframe frame cell; nullopt for an unknown name.
 std::optional<AdjectiveFrameKind> AdjectiveFrameNamed(std::string_view name);
 
+// The complement named by a verbtrait complement cell ("" is none); nullopt for an unknown name.
+std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name);
+
 // The ending a preposition gives the noun before it (TAM text), by the class of that noun.
 struct PrepositionEnding {
   // nullopt: the preposition's own Tamil follows; "" : nothing is attached.

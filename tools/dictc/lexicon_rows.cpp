@@ -42,7 +42,7 @@ std::string VerbTraitFault(const std::vector<std::string>& cells) {
     return "column with: instrument or empty, not " + Cell(cells, 3);
   if (!OneOf(Cell(cells, 4), {"", "to", "in", "for", "as"}))
     return "column implied: to, in, for, as or empty, not " + Cell(cells, 4);
-  if (!OneOf(Cell(cells, 6), {"", "infinitive", "request"}))
+  if (!VerbComplementNamed(Cell(cells, 6)))
     return "column complement: infinitive, request or empty, not " + Cell(cells, 6);
   return "";
 }
@@ -58,7 +58,7 @@ std::string PrepositionEndingFault(const std::vector<std::string>& cells) {
 std::string AdjectiveFrameFault(const std::vector<std::string>& cells) {
   if (Cell(cells, 0).empty()) return "column eword: the adjective is empty";
   const std::string& frame = Cell(cells, 2);
-  if (!OneOf(frame, {"experiencer", "dative-like", "dative-know", "complement", "certainty"}))
+  if (!AdjectiveFrameNamed(frame))
     return "column frame: experiencer, dative-like, dative-know, complement or certainty, not " + frame;
   if (frame == "experiencer" &&
       (Cell(cells, 4).empty() || Cell(cells, 5).empty() || Cell(cells, 6).empty() || Cell(cells, 7).empty()))
