@@ -42,8 +42,13 @@ include(GoogleTest)
 
 # One test program per folder of tests/: every .cpp in the folder belongs to it.
 # QT_APPLICATION: the tests run inside a QApplication (offscreen) with Qt Test available.
+# SHARDS: how many ctest entries the program is split into (GoogleTest's sharding, 2 when not
+# given). Each entry runs its share of the program's tests in one process, so that what a test
+# program sets up once (a compiled fixture, the shipped dictionary, a QApplication) is paid once per
+# share rather than once per test; ctest runs the shares side by side. One test alone:
+#   build/<dir>/tests/<program> --gtest_filter='Suite.Name'
 function(orunel_folder_test name)
-  cmake_parse_arguments(ARG "QT_APPLICATION" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "QT_APPLICATION" "SHARDS" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -51,9 +56,11 @@ function(orunel_folder_test name)
   if(ARG_QT_APPLICATION)
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/qt_gtest_main.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
   else()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   orunel_target_defaults(${name})
@@ -63,10 +70,18 @@ function(orunel_folder_test name)
                                              ORUNEL_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
                                              ORUNEL_TEST_TMP_DIR="${CMAKE_BINARY_DIR}/test-tmp")
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/test-tmp)
-  # A dialog a test did not expect waits for a user who never comes: the timeout fails that test in
-  # minutes rather than holding the whole run until ctest's default of 25.
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-tmp/config"
-               TIMEOUT 300
-    DISCOVERY_TIMEOUT 120)
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 2)
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set(test ${name}-${shard})
+    # --gtest_brief: a passing share prints one line; a failing test prints its name and assertion.
+    add_test(NAME ${test} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    # A dialog a test did not expect waits for a user who never comes: the timeout fails that share
+    # in minutes rather than holding the whole run until ctest's default of 25.
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-tmp/config;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}"
+      TIMEOUT 900)
+  endforeach()
 endfunction()

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xclip libx11-dev libxdamage-dev
   xdg-utils
   poppler-utils
-  clang libclang-rt-dev llvm
+  clang libclang-rt-dev llvm lld
 )
 
 missing=()

@@ -4,7 +4,7 @@
 
 namespace orunel {
 
-WordIdRange WordIdRangeOf(SqlDatabase& db, const std::string& table) {
+WordIdBounds WordIdRangeOf(SqlDatabase& db, const std::string& table) {
   if (table != "verb" && table != "verbnew") return {};
   const Recordset range = db.OpenRecordset("SELECT min(wordid), max(wordid) FROM " + table);
   if (!range.Ok() || range.Eof()) return {};

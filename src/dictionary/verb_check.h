@@ -9,14 +9,14 @@ namespace orunel {
 
 class SqlDatabase;
 
-struct WordIdRange {
+struct WordIdBounds {
   long long min = 0;
   long long max = 0;
 };
 
 // The lowest and highest wordid of the table ("verb" or "verbnew"); 0 and 0 when it is empty or
 // cannot be read.
-WordIdRange WordIdRangeOf(SqlDatabase& db, const std::string& table);
+WordIdBounds WordIdRangeOf(SqlDatabase& db, const std::string& table);
 
 struct CheckedVerb {
   std::string tword;  // the Tamil root, TAM text, as stored

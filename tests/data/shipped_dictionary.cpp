@@ -1,5 +1,6 @@
 #include "shipped_dictionary.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "dictionary_compiler.h"
@@ -30,13 +31,36 @@ std::vector<std::vector<std::string>> ReadTsvRows(const std::filesystem::path& f
   return rows;
 }
 
+namespace {
+
+struct CompiledShipped {
+  std::filesystem::path folder;
+  CompileResult result;
+};
+
+// Compiling data/dictionary is the slow part of these tests, and none of them writes to it: one
+// compile serves every test of the process. The folder is the process's own, since ctest runs the
+// program's shards side by side.
+const CompiledShipped& Shipped() {
+  static const CompiledShipped shipped = [] {
+    const char* shard = std::getenv("GTEST_SHARD_INDEX");
+    const auto folder = std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "ShippedDictionaryTest" /
+                        (std::string("shipped-") + (shard ? shard : "all"));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return CompiledShipped{
+        folder, CompileDictionary(SourceDir() / "data" / "dictionary", folder / kDictionaryFileName)};
+  }();
+  return shipped;
+}
+
+}  // namespace
+
 void ShippedDictionaryTest::SetUp() {
-  const auto folder = TestTmpDir("shipped");
-  const CompileResult result =
-      CompileDictionary(SourceDir() / "data" / "dictionary", folder / kDictionaryFileName);
-  for (const auto& error : result.errors) ADD_FAILURE() << "data/dictionary: " << error;
-  ASSERT_TRUE(result.ok);
-  dictionary_.emplace(folder);
+  const CompiledShipped& shipped = Shipped();
+  for (const auto& error : shipped.result.errors) ADD_FAILURE() << "data/dictionary: " << error;
+  ASSERT_TRUE(shipped.result.ok);
+  dictionary_.emplace(shipped.folder);
   dictionary_->OpenDictionary();
   ASSERT_EQ(dictionary_->DictOpened, -1) << dictionary_->LastOpenError();
 }

@@ -293,9 +293,11 @@ void Build(const std::vector<Source>& sources, const std::vector<TableSpec>& tab
   // Shipped in WAL mode, which the program keeps: another program writing the file then never keeps
   // a reader waiting. Closing the last connection folds the -wal file back in, so one file is left.
   if (db->Scalar("PRAGMA journal_mode").AsText() != "wal") return fail("the file is not in WAL mode");
-  if (!CreateTables(*db, tables)) return fail("schema: " + db->LastError());
+  // The schema and the rows go in as one transaction: each statement on its own would be a commit,
+  // and a sync, of its own (dozens for the tables and their indexes).
   Transaction transaction(*db);
   if (!transaction.Active()) return fail(db->LastError());
+  if (!CreateTables(*db, tables)) return fail("schema: " + db->LastError());
   for (const auto& source : sources) LoadTable(*db, *source.table, source.file, source.required, result);
   if (!result.ok) return;
   if (!transaction.Commit()) return fail("commit: " + db->LastError());

@@ -23,7 +23,7 @@ bool Accepted(Dictionary& dictionary, const std::string& CurrentWord) {
 }
 
 // Where the word of the given index starts inside its phrase.
-size_t WordOffset(const PhraseWords& phrase, size_t index) {
+size_t WordOffset(const SpelledPhrase& phrase, size_t index) {
   size_t offset = 0;
   for (size_t k = 0; k < index; ++k) offset += phrase.words[k].size() + phrase.gaps[k].size();
   return offset;
@@ -31,7 +31,7 @@ size_t WordOffset(const PhraseWords& phrase, size_t index) {
 
 // Writes the replaced words of a phrase that starts at start into the pane, last first so that the
 // offsets of the others stay true; the words the user kept are not touched.
-void WriteBack(SpellCheckHost& host, int start, const PhraseWords& before, const PhraseWords& after) {
+void WriteBack(SpellCheckHost& host, int start, const SpelledPhrase& before, const SpelledPhrase& after) {
   for (size_t i = before.words.size(); i-- > 0;) {
     if (after.words[i] == before.words[i]) continue;
     host.ReplacePaneText(start + static_cast<int>(WordOffset(before, i)),
@@ -41,8 +41,8 @@ void WriteBack(SpellCheckHost& host, int start, const PhraseWords& before, const
 
 }  // namespace
 
-PhraseWords SplitPhrase(const std::string& phrase) {
-  PhraseWords parts;
+SpelledPhrase SplitPhrase(const std::string& phrase) {
+  SpelledPhrase parts;
   std::string word;
   for (size_t i = 0; i < phrase.size();) {
     const std::string gap = GapAt(phrase, i);
@@ -60,7 +60,7 @@ PhraseWords SplitPhrase(const std::string& phrase) {
   return parts;
 }
 
-std::string JoinPhrase(const PhraseWords& phrase) {
+std::string JoinPhrase(const SpelledPhrase& phrase) {
   std::string text;
   for (size_t i = 0; i < phrase.words.size(); ++i) {
     text += phrase.words[i];
@@ -69,9 +69,9 @@ std::string JoinPhrase(const PhraseWords& phrase) {
   return text;
 }
 
-PhraseWords SpellCheckPhrase(Dictionary& dictionary, SpellCheckHost& host, const std::string& phrase,
-                             bool& SpellGoOn) {
-  PhraseWords checked = SplitPhrase(phrase);
+SpelledPhrase SpellCheckPhrase(Dictionary& dictionary, SpellCheckHost& host, const std::string& phrase,
+                               bool& SpellGoOn) {
+  SpelledPhrase checked = SplitPhrase(phrase);
   std::vector<std::string>& w = checked.words;
   for (size_t i = 0; i < w.size(); ++i) {
     // The expansion is only looked up: the text keeps the word as the user wrote it.
@@ -103,7 +103,7 @@ void RunSpellCheck(Dictionary& dictionary, SpellCheckHost& host) {
     if (end == std::string::npos) end = text.size();
     const std::string phrase = text.substr(p, end - p);
     host.SetCaret(static_cast<int>(p));
-    const PhraseWords checked = SpellCheckPhrase(dictionary, host, phrase, SpellGoOn);
+    const SpelledPhrase checked = SpellCheckPhrase(dictionary, host, phrase, SpellGoOn);
     const std::string result = JoinPhrase(checked);
     WriteBack(host, static_cast<int>(p), SplitPhrase(phrase), checked);
     text.replace(p, end - p, result);

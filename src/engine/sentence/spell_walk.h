@@ -38,20 +38,20 @@ class SpellCheckHost {
 
 // A phrase cut at blanks and line breaks: words[0] gaps[0] words[1] ... words[m]. Consecutive gaps and a
 // gap at either end give empty words, so joining the parts again gives the phrase back exactly.
-struct PhraseWords {
+struct SpelledPhrase {
   std::vector<std::string> words;
   std::vector<std::string> gaps;  // " ", "\r\n", "\r" or "\n"; one fewer than words
 };
-PhraseWords SplitPhrase(const std::string& phrase);
-std::string JoinPhrase(const PhraseWords& phrase);
+SpelledPhrase SplitPhrase(const std::string& phrase);
+std::string JoinPhrase(const SpelledPhrase& phrase);
 
 // Checks the words of one phrase in order and returns them with the user's replacements. A word is
 // accepted when table word or user holds it (a contraction looked up expanded), when it is a number,
 // when it begins with "SSB", or, standing last in its phrase, when the user answers the abbreviation
 // question with Yes; any other word goes to the suggestion dialog. SpellGoOn is cleared by a Cancel
 // there, and the words after it are left unchecked.
-PhraseWords SpellCheckPhrase(Dictionary& dictionary, SpellCheckHost& host, const std::string& phrase,
-                             bool& SpellGoOn);
+SpelledPhrase SpellCheckPhrase(Dictionary& dictionary, SpellCheckHost& host, const std::string& phrase,
+                               bool& SpellGoOn);
 
 // The whole check, from the first phrase to the last or to a Cancel. The caret ends after the last
 // phrase checked.

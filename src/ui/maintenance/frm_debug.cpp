@@ -44,7 +44,7 @@ FrmDebug::FrmDebug(Session& session, QWidget* parent) : QDialog(parent), session
   BuildWindow();
   db_ = OpenDeveloperDictionary(session_, this);
   if (!db_) return;
-  const WordIdRange range = WordIdRangeOf(*db_, "verb");
+  const WordIdBounds range = WordIdRangeOf(*db_, "verb");
   MaxWordId = range.max;
   MinWordId = range.min;
   CurrentPos = MinWordId;

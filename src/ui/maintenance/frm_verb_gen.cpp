@@ -127,7 +127,7 @@ void FrmVerbGen::LoadWindow() {
                      MessageBox::kTitle, MessageBox::Icon::Critical);
     return;
   }
-  const WordIdRange range = WordIdRangeOf(*GenDb, "verbnew");
+  const WordIdBounds range = WordIdRangeOf(*GenDb, "verbnew");
   MinId = range.min;
   MaxId = range.max;
   CurrentId = MinId;

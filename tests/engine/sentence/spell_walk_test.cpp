@@ -153,7 +153,7 @@ TEST(SpellPhraseTest, SplittingAndJoiningGiveThePhraseBack) {
       {"x\r\r\ny\nz", {"x", "", "y", "z"}},
   };
   for (const Case& c : cases) {
-    const PhraseWords parts = SplitPhrase(c.phrase);
+    const SpelledPhrase parts = SplitPhrase(c.phrase);
     EXPECT_EQ(parts.words, c.words) << c.phrase;
     EXPECT_EQ(JoinPhrase(parts), c.phrase);
   }
