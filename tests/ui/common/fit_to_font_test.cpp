@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <vector>
 
 namespace orunel::testing {
 namespace {
@@ -70,6 +72,80 @@ TEST(FitToFontTest, AFrameGrowsForItsTitleAndItsControlsAndMovesWhatIsBelowIt) {
   EXPECT_EQ(under->x(), 10);
   EXPECT_GE(window.width(), frame->geometry().right() + 1);
   EXPECT_GE(window.height(), under->geometry().bottom() + 1);
+}
+
+// Each fit starts from the design. A banner the window keeps at its designed width along its left
+// edge overlapped the pages beside it by a pixel; every fit pushed them on by the gap again, so the
+// window grew a little at every page change and more at every opening.
+TEST(FitToFontTest, FittingAgainAndAgainGivesTheSameWindow) {
+  QDialog window;
+  window.resize(300, 100);
+  auto* banner = new QWidget(&window);
+  banner->setGeometry(0, 0, 25, 100);
+  auto* pages = new QGroupBox("Pages", &window);
+  pages->setGeometry(24, 0, 270, 90);
+  FitToFont(window);
+  const QRect fitted = pages->geometry();
+  const QSize size = window.size();
+  EXPECT_FALSE(fitted.intersects(banner->geometry()));
+  for (int again = 0; again < 3; ++again) {
+    banner->setGeometry(0, 0, 25, window.height());  // as the window's resize event keeps it
+    FitToFont(window);
+    EXPECT_EQ(pages->geometry(), fitted) << again;
+    EXPECT_EQ(window.size(), size) << again;
+  }
+}
+
+// A frame that only keeps values and is never shown took the room its list box needed and pushed every
+// shown control right, leaving an empty band along the window's left.
+TEST(FitToFontTest, AHiddenControlNeitherTakesRoomNorPushes) {
+  QDialog window;
+  window.resize(300, 100);
+  auto* store = new QGroupBox(&window);
+  store->setGeometry(0, 0, 7, 7);
+  auto* list = new QComboBox(store);
+  list->setGeometry(0, 0, 100, 30);
+  store->hide();
+  auto* caption = new QLabel("Word", &window);
+  caption->setGeometry(16, 10, 100, 20);
+  FitToFont(window);
+  EXPECT_EQ(caption->geometry(), QRect(16, 10, 100, 20));
+  EXPECT_EQ(window.size(), QSize(300, 100));
+}
+
+// Pages shown one at a time keep their room while hidden: the window has one size whichever shows.
+// A control the window places itself after the fit (stars beside a hint) stays where it was put.
+TEST(FitToFontTest, PagesKeepTheirRoomAndAPlaceGivenLaterStays) {
+  QDialog window;
+  window.resize(200, 100);
+  std::vector<QWidget*> pages;
+  for (const char* caption : {"Short", "A caption far longer than the page it stands on"}) {
+    auto* page = new QFrame(&window);
+    page->setGeometry(10, 10, 100, 50);
+    auto* label = new QLabel(caption, page);
+    label->setGeometry(5, 5, 90, 20);
+    KeepRoomWhenHidden(*page);
+    pages.push_back(page);
+  }
+  auto* hint = new QLabel("A hint", &window);
+  hint->setGeometry(40, 70, 100, 20);
+  auto* star = new QLabel("*", &window);
+  star->setGeometry(30, 70, 8, 20);
+  window.show();
+  QSize first;
+  for (QWidget* shown : {pages[0], pages[1], pages[0]}) {
+    for (QWidget* page : pages) page->setVisible(page == shown);
+    FitToFont(window);
+    if (first.isEmpty()) first = window.size();
+    EXPECT_EQ(window.size(), first);
+  }
+  EXPECT_GT(first.width(), 200);
+  star->move(hint->x() - star->width(), hint->y() + 2);
+  const QRect placed = star->geometry();
+  FitToFont(window);
+  FitToFont(window);
+  EXPECT_EQ(star->geometry(), placed);
+  EXPECT_EQ(window.size(), first);
 }
 
 }  // namespace
