@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <vector>
 
 namespace orunel::testing {
@@ -74,24 +77,36 @@ TEST(FitToFontTest, AFrameGrowsForItsTitleAndItsControlsAndMovesWhatIsBelowIt) {
   EXPECT_GE(window.height(), under->geometry().bottom() + 1);
 }
 
-// Each fit starts from the design. A banner the window keeps at its designed width along its left
-// edge overlapped the pages beside it by a pixel; every fit pushed them on by the gap again, so the
-// window grew a little at every page change and more at every opening.
+// Each fit starts from the design, not from the places the last fit left. Preferences, a banner beside
+// tab pages whose frames need more room than designed, grew a few pixels at every refit (every page
+// or focus change) and so had another width at every opening.
 TEST(FitToFontTest, FittingAgainAndAgainGivesTheSameWindow) {
   QDialog window;
-  window.resize(300, 100);
+  window.resize(300, 140);
   auto* banner = new QWidget(&window);
-  banner->setGeometry(0, 0, 25, 100);
-  auto* pages = new QGroupBox("Pages", &window);
-  pages->setGeometry(24, 0, 270, 90);
+  banner->setGeometry(0, 0, 25, 140);
+  auto* tabs = new QTabWidget(&window);
+  tabs->setGeometry(24, 0, 270, 110);
+  for (const char* caption : {"General", "Structure"}) {
+    auto* page = new QWidget;
+    auto* frame = new QGroupBox(QStringLiteral("%1: a frame title longer than its frame").arg(caption), page);
+    frame->setGeometry(8, 4, 120, 50);
+    auto* option = new QCheckBox("An option with a long caption", frame);
+    option->setGeometry(8, 20, 60, 20);
+    tabs->addTab(page, caption);
+  }
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   FitToFont(window);
-  const QRect fitted = pages->geometry();
   const QSize size = window.size();
+  const QRect fitted = tabs->geometry();
   EXPECT_FALSE(fitted.intersects(banner->geometry()));
   for (int again = 0; again < 3; ++again) {
     banner->setGeometry(0, 0, 25, window.height());  // as the window's resize event keeps it
+    tabs->setCurrentIndex(again % 2);
+    QApplication::processEvents();
     FitToFont(window);
-    EXPECT_EQ(pages->geometry(), fitted) << again;
+    EXPECT_EQ(tabs->geometry(), fitted) << again;
     EXPECT_EQ(window.size(), size) << again;
   }
 }
