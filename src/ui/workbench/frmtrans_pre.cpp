@@ -22,6 +22,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/virtual_keys.h"
+#include "ui/common/window_placement.h"
 #include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/developer_commands.h"
 #include "ui/workbench/edit_tamil_command.h"
@@ -214,7 +215,7 @@ void FrmtransPre::ShowMaximised() {
   QTimer::singleShot(kWindowManagerGraceMs, this, [this] {
     const QScreen* where = screen();
     if (!where || !isMaximized()) return;
-    const QRect room = where->availableGeometry();
+    const QRect room = ScreenRoom(*where);
     const QRect frame = frameGeometry();
     if (frame.width() < room.width() * 9 / 10 || frame.height() < room.height() * 9 / 10) setGeometry(room);
   });
