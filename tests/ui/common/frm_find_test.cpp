@@ -402,5 +402,19 @@ TEST_F(FrmFindTest, EscStopsALongReplaceAllAndKeepsWhatItReplaced) {
   EXPECT_EQ(pane.Text(), text);
 }
 
+// Replacements that would make the text too tall to lay out are refused whole, with a message.
+TEST_F(FrmFindTest, ReplaceAllThatWouldMakeTheTextTooTallReplacesNothing) {
+  std::string lines;
+  for (int k = 0; k < 4000; ++k) lines += "x\r\n";
+  pane.resize(400, 300);
+  pane.SetRightMargin(300);
+  Frmfind& find = Open(FindMode::FindReplace, lines);
+  Type(0, "x");
+  find.Txtf[1]->setText(QString(3000, QChar('w')));
+  Click(find.Comrepall, true);
+  EXPECT_NE(Messages().find("Nothing was replaced"), std::string::npos);
+  EXPECT_EQ(pane.Text(), lines);
+}
+
 }  // namespace
 }  // namespace orunel::testing
