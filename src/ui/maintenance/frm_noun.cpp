@@ -517,7 +517,7 @@ void FrmNoun::SaveNew(const NounEntry& entry) {
   const std::optional<bool> exists =
       key.eword ? WordKeyExists(*NounDb, *key.eword) : std::optional<bool>(false);
   if (!exists) {
-    MessageBox::Show(this, "The word could not be saved: " + NounDb->LastError());
+    MessageBox::Show(this, "The word could not be saved: " + DictionaryFailureReason(*NounDb));
     return;
   }
   if (*exists && HasMeaning(*NounDb, *key.eword, entry.tword).value_or(false)) {
