@@ -115,8 +115,6 @@ struct WordRule {
 
 constexpr WordRule kWordRules[] = {
     {"no_negation", RecastLeadingNo},
-    // The split's items without the empty ones, and "as X as" as "X as".
-    {"compact_words", [](const WordsInput& in) { CompactWords(in.words); }},
     {"verbal_noun_after_than",
      [](const WordsInput& in) { VerbalNounAfterThan(in.lexicon, in.dictionary, in.words); }},
     {"second_predicate",

@@ -175,8 +175,8 @@ void SentenceTranslator::DropStrayQuotes(std::string& Sentence) {
   }
 }
 
-// The sentence's words, split at each blank once; false for an empty sentence. The register's
-// word rules take them from here.
+// The sentence's words, split at each blank once and compacted (CompactWords); false for an empty
+// sentence. The register's word rules take them from here.
 bool SentenceTranslator::SplitIntoWords(const std::string& Sentence) {
   auto& words = context_.Buffers.SentenceWords;
   if (Sentence.empty()) {
@@ -184,6 +184,7 @@ bool SentenceTranslator::SplitIntoWords(const std::string& Sentence) {
     return false;
   }
   words = SplitAtBlanks(Sentence);
+  CompactWords(words);
   return true;
 }
 
