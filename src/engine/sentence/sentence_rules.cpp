@@ -49,8 +49,6 @@ constexpr TextRule kTextRules[] = {
     {"opening_when", [](const Lexicon&, std::string& s) { MarkOpeningWhenClause(s); }},
     {"cause_clauses", FrontCauseClause},
     {"concession_clauses", FrontConcessionClause},
-    {"speakers_certainty", SpeakersCertainty},
-    {"complement_clauses", OpenUnmarkedComplement},
 };
 
 // ---- words ----
@@ -114,6 +112,8 @@ struct WordRule {
 };
 
 constexpr WordRule kWordRules[] = {
+    {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
+    {"complement_clauses", [](const WordsInput& in) { OpenUnmarkedComplement(in.lexicon, in.words); }},
     {"no_negation", RecastLeadingNo},
     {"verbal_noun_after_than",
      [](const WordsInput& in) { VerbalNounAfterThan(in.lexicon, in.dictionary, in.words); }},
