@@ -47,8 +47,6 @@ constexpr TextRule kTextRules[] = {
     {"doubled_and", [](const Lexicon&, std::string& s) { JoinDoubledAnd(s); }},
     {"time_clauses", FrontTimeClause},
     {"opening_when", [](const Lexicon&, std::string& s) { MarkOpeningWhenClause(s); }},
-    {"cause_clauses", FrontCauseClause},
-    {"concession_clauses", FrontConcessionClause},
 };
 
 // ---- words ----
@@ -112,6 +110,8 @@ struct WordRule {
 };
 
 constexpr WordRule kWordRules[] = {
+    {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
+    {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
     {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
     {"complement_clauses", [](const WordsInput& in) { OpenUnmarkedComplement(in.lexicon, in.words); }},
     {"no_negation", RecastLeadingNo},

@@ -104,8 +104,13 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
   for (const auto& c : cases) {
     std::string sentence = c.english;
     RuleSwitches allOn;
-    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
-    const std::vector<std::string> words = WordsBetweenBlanks(sentence);
+    const Lexicon& lexicon = testing::ShippedDictionaryLexicon();
+    RunTextRules(allOn, lexicon, sentence);
+    // The cause and the concession move as the first word rules, over the split words.
+    std::vector<std::string> words = WordsBetweenBlanks(sentence);
+    FrontCauseClause(lexicon, words);
+    FrontConcessionClause(lexicon, words);
+    sentence = JoinWithBlanks(words);
     ASSERT_FALSE(words.empty()) << c.english;
     EXPECT_EQ(ClauseMarkOf(words.front()), c.opening) << c.english << ": " << sentence;
     EXPECT_EQ(FirstCaseMark(sentence), c.caseMark) << c.english << ": " << sentence;
