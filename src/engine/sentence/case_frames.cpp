@@ -8,8 +8,6 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/sentence/addressee.h"
-#include "engine/sentence/adjective_frames.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 
@@ -451,61 +449,94 @@ CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dict
   return CaseFrameNamed(VerbFrame(dictionary, wordid));
 }
 
+namespace {
+
+// The frames a clause of a subject may take at all: a question opened by question words only where
+// they ask for the thing.
+bool FramesMayApply(const Lexicon& lexicon, const Constituents& parts, bool whQuestion,
+                    const std::string& whPhrase) {
+  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  return !parts.Subject.empty() && (!whQuestion || thingAsked);
+}
+
+}  // namespace
+
+std::optional<FramedClause> FindAgeFrames(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, const std::string& whPhrase,
+                                          const Lexicon& lexicon) {
+  if (whQuestion && !parts.Subject.empty())
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
+      return age;
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  return FindAgeFrame(lexicon, call, parts, sentenceWords, mood);
+}
+
+bool AdjectiveFramesMayApply(const Constituents& parts, bool whQuestion) {
+  return !parts.Subject.empty() && !whQuestion;
+}
+
+std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituents& parts,
+                                     const std::vector<std::string>& sentenceWords, Mood mood,
+                                     bool whQuestion, const std::string& whPhrase, Dictionary& dictionary) {
+  const Lexicon& lexicon = dictionary.WordLexicon();
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  FrameVerb verb;
+  verb.thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  verb.opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(verb.opener, {"does", "will", "would"}))
+    return std::nullopt;
+  // The verb group as cut: auxiliaries, the verb, and the verb's object.
+  verb.group = WordsWithText(parts.VerbGroup);
+  // A question's opening auxiliary leads the group too (would like some tea).
+  while (verb.verbAt < verb.group.size() &&
+         (FrameAuxiliary(lexicon, verb.group[verb.verbAt]) ||
+          (verb.verbAt == 0 && !verb.opener.empty() && verb.group[0] == verb.opener)))
+    ++verb.verbAt;
+  if (verb.verbAt >= verb.group.size()) return std::nullopt;
+  verb.row = VerbRowOf(call, verb.group[verb.verbAt]);
+  if (verb.row < 0) return std::nullopt;
+  verb.rowTense = call.WordAttributes.Number(verb.row, kAttrTense);
+  // A base form that is also its past (cost, put) takes its tense from the clause.
+  if (verb.rowTense != RowTense::Present && verb.rowTense != RowTense::Past &&
+      verb.rowTense != RowTense::SettledByContext)
+    return std::nullopt;
+  verb.rest = WordsWithText(parts.Rest);
+  verb.frame = FrameOfVerbRow(call, verb.row, dictionary);
+  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
+  if (verb.frame == CaseFrame::None || verb.frame == CaseFrame::Hearer) return std::nullopt;
+  if (verb.rowTense == RowTense::SettledByContext && verb.frame != CaseFrame::Price) return std::nullopt;
+  if (verb.thingAsked && (verb.frame == CaseFrame::Addressee || verb.verbAt + 1 < verb.group.size()))
+    return std::nullopt;
+  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
+  // The statement "would like" is the phrase "want" by then.
+  if (verb.opener == "would") {
+    if (verb.frame != CaseFrame::DativeLike) return std::nullopt;
+    verb.frame = CaseFrame::DativeWant;
+  }
+  return verb;
+}
+
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
   const Lexicon& lexicon = dictionary.WordLexicon();
-  if (whQuestion && !parts.Subject.empty())
-    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
-      return age;
-  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
-  if (parts.Subject.empty() || (whQuestion && !thingAsked)) return std::nullopt;
-  if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
-  if (!whQuestion)
-    if (std::optional<FramedClause> adjective = FindAdjectiveFrame(lexicon, call, parts, sentenceWords, mood))
-      return adjective;
-  const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
-  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
-    return std::nullopt;
-  // The verb group as cut: auxiliaries, the verb, and the verb's object.
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
-  size_t verbAt = 0;
-  // A question's opening auxiliary leads the group too (would like some tea).
-  while (verbAt < group.size() &&
-         (FrameAuxiliary(lexicon, group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
-    ++verbAt;
-  if (verbAt >= group.size()) return std::nullopt;
-  const int verbRow = VerbRowOf(call, group[verbAt]);
-  if (verbRow < 0) return std::nullopt;
-  const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
-  // A base form that is also its past (cost, put) takes its tense from the clause.
-  if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
-    return std::nullopt;
-  const std::vector<std::string> rest = WordsWithText(parts.Rest);
+  const std::optional<FrameVerb> verb =
+      FrameVerbOf(call, parts, sentenceWords, mood, whQuestion, whPhrase, dictionary);
+  // The addressee's verb is read by the addressee's rule (FindAddresseeOfFrameVerb).
+  if (!verb || verb->frame == CaseFrame::Addressee) return std::nullopt;
+  const std::vector<std::string>& group = verb->group;
+  const size_t verbAt = verb->verbAt;
   // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
   std::vector<std::string> following(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
-  following.insert(following.end(), rest.begin(), rest.end());
+  following.insert(following.end(), verb->rest.begin(), verb->rest.end());
   const auto pastAdverbs = std::find_if(following.begin(), following.end(),
                                         [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
-  const bool verbFollows = pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs);
+  if (pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs)) return std::nullopt;
 
   FramedClause clause;
-  clause.frame = FrameOfVerbRow(call, verbRow, dictionary);
-  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
-  if (clause.frame == CaseFrame::None || clause.frame == CaseFrame::Hearer) return std::nullopt;
-  if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
-  if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
-  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
-  // The statement "would like" is the phrase "want" by then.
-  if (opener == "would") {
-    if (clause.frame != CaseFrame::DativeLike) return std::nullopt;
-    clause.frame = CaseFrame::DativeWant;
-  }
-
-  if (clause.frame == CaseFrame::Addressee) return AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
-  if (verbFollows) return std::nullopt;
-
+  clause.frame = verb->frame;
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
   // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
@@ -516,7 +547,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
-  if (thingAsked) {
+  if (verb->thingAsked) {
     clause.thing = WordsBetweenBlanks(whPhrase);
     clause.thingAsked = true;
   }
@@ -529,7 +560,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     if (word == "did") clause.tense = FrameTense::Past;
     if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
   }
-  if (rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  if (verb->rowTense == RowTense::Past) clause.tense = FrameTense::Past;
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
   // and "does not cost" keep the verb.
   if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
@@ -609,7 +640,6 @@ std::string FramePredicate(const FramedClause& clause) {
   // இருக்கின்றன, அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
   // A thing that is there has the possessor's predicate: it is the subject of இரு in both.
   const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
-  if (frame == CaseFrame::Experiencer) return ExperiencerPredicate(clause);
   if (frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
       clause.tense != FrameTense::Future) {
     const bool past = clause.tense == FrameTense::Past;

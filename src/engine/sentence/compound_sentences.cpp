@@ -163,27 +163,6 @@ std::string WithoutSharedOpening(const std::string& left, const std::string& rig
   return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
 }
 
-// "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
-// வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக
-// adverb.
-std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
-  std::vector<std::string> leftWords = SplitAtBlanks(left);
-  std::vector<std::string> rightWords = SplitAtBlanks(right);
-  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
-    return std::nullopt;
-  const std::string copula = leftWords.back();
-  leftWords.pop_back();
-  rightWords.pop_back();
-  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
-    const std::string unicode = TamToUnicode(*word);
-    if (!EndsWith(unicode, "ாக")) return std::nullopt;
-    const auto withUm = UnicodeToTam(unicode + "வும்");
-    if (!withUm) return std::nullopt;
-    *word = *withUm;
-  }
-  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
-}
-
 // text with each blank-separated word equal to from replaced by to.
 std::string ReplacedWord(const std::string& text, const std::string& from, const std::string& to) {
   std::vector<std::string> words = SplitAtBlanks(text);
@@ -332,15 +311,34 @@ std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& w
   return tamil;
 }
 
-std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
   ConnectorSplit split;
   split.Word = joined.Connector;
-  const std::string first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
-  const std::string second =
-      WithoutSharedOpening(first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)), joined.SubjectWords);
-  if (joined.Connector == "and")
-    if (auto shared = SharedCopula(first, second)) return *shared;
-  return first + RuleFor(split).link + second;
+  JoinedClauses clauses;
+  clauses.first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
+  clauses.second = WithoutSharedOpening(clauses.first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)),
+                                        joined.SubjectWords);
+  clauses.connector = joined.Connector;
+  clauses.link = RuleFor(split).link;
+  return clauses;
+}
+
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
+  std::vector<std::string> leftWords = SplitAtBlanks(left);
+  std::vector<std::string> rightWords = SplitAtBlanks(right);
+  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
+    return std::nullopt;
+  const std::string copula = leftWords.back();
+  leftWords.pop_back();
+  rightWords.pop_back();
+  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
+    const std::string unicode = TamToUnicode(*word);
+    if (!EndsWith(unicode, "ாக")) return std::nullopt;
+    const auto withUm = UnicodeToTam(unicode + "வும்");
+    if (!withUm) return std::nullopt;
+    *word = *withUm;
+  }
+  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
 }
 
 }  // namespace orunel

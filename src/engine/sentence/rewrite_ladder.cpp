@@ -5,10 +5,6 @@
 #include <string_view>
 
 #include "engine/clause/marks.h"
-#include "engine/sentence/adjective_frames.h"
-#include "engine/sentence/cause_clauses.h"
-#include "engine/sentence/complement_clauses.h"
-#include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -260,18 +256,32 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
   return result;
 }
 
-void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence) {
-  for (const Rewrite& rule : kInterjections) Apply(sentence, rule);
+void RewritePassageComma(std::string& sentence) {
+  Apply(sentence, kInterjections[0]);
+}
+
+void RewriteInterjections(std::string& sentence) {
+  for (size_t k = 1; k < kInterjections.size(); ++k) Apply(sentence, kInterjections[k]);
+}
+
+void MarkAgentBy(std::string& sentence) {
   if (HasByAfterBlank(sentence)) Apply(sentence, ByRule());
+}
+
+void RewriteContractions(std::string& sentence) {
   ApplyContractions(sentence);
+}
+
+void RewriteCommasAsAnd(std::string& sentence) {
   Apply(sentence, kComma);
+}
+
+void JoinDoubledAnd(std::string& sentence) {
   CollapseDoubledAnd(sentence);
-  FrontTimeClause(lexicon, sentence);
+}
+
+void MarkOpeningWhenClause(std::string& sentence) {
   MarkOpeningWhen(sentence);
-  FrontCauseClause(lexicon, sentence);
-  FrontConcessionClause(lexicon, sentence);
-  SpeakersCertainty(lexicon, sentence);
-  OpenUnmarkedComplement(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {
