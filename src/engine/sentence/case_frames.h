@@ -140,7 +140,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts);
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
                           const FramedClause& clause);
 
-// The Tamil predicate of the clause (TAM text), with the question's -ஆ.
-std::string FramePredicate(const FramedClause& clause);
+// The Tamil predicate of the clause (TAM text), with the question's -ஆ: the lexicon's framepredicate row,
+// or the adjective's own for an experiencer.
+std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause);
 
 }  // namespace orunel

@@ -119,14 +119,15 @@ struct ConditionJoin {
 };
 constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
 
-JoinRule RuleFor(const ConnectorSplit& split) {
+// questionWord: the connector asks (IsQuestionWordConnector).
+JoinRule RuleFor(const ConnectorSplit& split, bool questionWord) {
   using namespace link_words;
   const std::string& w = split.Word;
   const ClauseMark mark = ClauseMarkOf(w);
   if (w == "while") return {true, "", Appozhuthu()};
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
-  if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
+  if (questionWord) return {true, w + " ", Enru()};
   for (const LinkedJoin& join : kLinkedJoins)
     if (w == join.word) return {join.rightFirst, "", join.link()};
   for (const ConditionJoin& join : kConditionJoins)
@@ -251,7 +252,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
-  JoinRule rule = RuleFor(split);
+  JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
   if (orAfterCommand) rule.link = link_words::Illaiyenraal();
   if (soAfterAnd) rule.link = link_words::Athanaal();
   if (rule.rightFirst) {
@@ -340,7 +341,8 @@ std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTransl
       WithoutSharedOpening(first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)), joined.SubjectWords);
   if (joined.Connector == "and")
     if (auto shared = SharedCopula(first, second)) return *shared;
-  return first + RuleFor(split).link + second;
+  // Joined predicates are linked by "and" or "but", never by a question word.
+  return first + RuleFor(split, false).link + second;
 }
 
 }  // namespace orunel

@@ -343,7 +343,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
 
 // The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it.
 void ConstituentTranslator::FramePredicateRecord(Work& work) {
-  const std::string predicate = FramePredicate(*work.frame);
+  const std::string predicate = FramePredicate(context_.Words(), *work.frame);
   const std::string shown = pane_.Shown(predicate, context_.Buffers);
   window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
   work.paneStarted = true;
