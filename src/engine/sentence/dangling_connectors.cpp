@@ -66,21 +66,25 @@ std::string_view WithoutPunctuation(std::string_view word) {
 
 }  // namespace
 
+// Only the words after the last finite one matter, so the words are read from the end, each
+// converted alone, until a finite one: most sentences end in their verb, and one word is read.
 bool HasDanglingConnector(const std::string& tam) {
-  const std::string unicode = TamToUnicode(tam);
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (start < unicode.size()) {
-    size_t end = unicode.find(' ', start);
-    if (end == std::string::npos) end = unicode.size();
-    const std::string_view word = WithoutPunctuation(std::string_view(unicode).substr(start, end - start));
-    if (!word.empty()) words.push_back(WithoutSandhi(word));
-    start = end + 1;
-  }
-  bool finiteAfter = false;
-  for (size_t k = words.size(); k-- > 0;) {
-    if (IsConnector(words[k]) && !finiteAfter) return true;
-    if (!IsNonFinite(words[k])) finiteAfter = true;
+  const std::string_view text(tam);
+  size_t end = text.size();
+  while (end > 0) {
+    const size_t blank = text.rfind(' ', end - 1);
+    const size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+    if (start < end) {
+      const std::string unicode = TamToUnicode(text.substr(start, end - start));
+      const std::string_view word = WithoutPunctuation(unicode);
+      if (!word.empty()) {
+        const std::string_view bare = WithoutSandhi(word);
+        if (IsConnector(bare)) return true;
+        if (!IsNonFinite(bare)) return false;
+      }
+    }
+    if (blank == std::string_view::npos) break;
+    end = blank;
   }
   return false;
 }
