@@ -3,6 +3,7 @@
 // word classes (wordclass), the traits of verbs (verbtrait) and the ending a preposition gives its
 // noun (prepending) and the frames of adjectives (adjframe), read once when the dictionary is opened. A rule
 // asks lexicon.Is(word, WordClass::ObjectPronoun) instead of listing the words itself.
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <map>
@@ -173,7 +174,15 @@ class Lexicon {
     std::vector<std::pair<WordClass, WordClassEntry>> entries;
   };
 
+  // Whether a word of this first byte and length (31: longer) stands in any class: most words a
+  // rule asks about stand in none, and are answered without hashing them.
+  bool MayHaveClasses(std::string_view word) const {
+    return !word.empty() &&
+           shapes_[static_cast<unsigned char>(word[0])].test(std::min<size_t>(word.size(), 31));
+  }
+
   WordMap<WordClasses> classes_;
+  std::array<std::bitset<32>, 256> shapes_{};
   std::array<std::vector<std::string>, kWordClassCount> members_;
   std::unordered_map<long long, VerbTraits> traits_;
   WordMap<PrepositionEnding> endings_;
