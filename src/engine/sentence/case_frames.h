@@ -166,8 +166,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts);
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
                           const FramedClause& clause);
 
-// The Tamil predicate of the clause (TAM text), with the question's -ஆ; an experiencer's is the
-// adjective's (ExperiencerPredicate).
-std::string FramePredicate(const FramedClause& clause);
+// The Tamil predicate of the clause (TAM text), with the question's -ஆ: the lexicon's framepredicate row
+// (an experiencer's is the adjective's: ExperiencerPredicate).
+std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause);
 
 }  // namespace orunel

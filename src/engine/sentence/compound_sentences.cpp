@@ -119,14 +119,15 @@ struct ConditionJoin {
 };
 constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
 
-JoinRule RuleFor(const ConnectorSplit& split) {
+// questionWord: the connector asks (IsQuestionWordConnector).
+JoinRule RuleFor(const ConnectorSplit& split, bool questionWord) {
   using namespace link_words;
   const std::string& w = split.Word;
   const ClauseMark mark = ClauseMarkOf(w);
   if (w == "while") return {true, "", Appozhuthu()};
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
-  if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
+  if (questionWord) return {true, w + " ", Enru()};
   for (const LinkedJoin& join : kLinkedJoins)
     if (w == join.word) return {join.rightFirst, "", join.link()};
   for (const ConditionJoin& join : kConditionJoins)
@@ -230,7 +231,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
-  JoinRule rule = RuleFor(split);
+  JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
   if (orAfterCommand) rule.link = link_words::Illaiyenraal();
   if (soAfterAnd) rule.link = link_words::Athanaal();
   if (rule.rightFirst) {
@@ -319,7 +320,8 @@ JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTran
   clauses.second = WithoutSharedOpening(clauses.first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)),
                                         joined.SubjectWords);
   clauses.connector = joined.Connector;
-  clauses.link = RuleFor(split).link;
+  // Joined predicates are linked by "and" or "but", never by a question word.
+  clauses.link = RuleFor(split, false).link;
   return clauses;
 }
 

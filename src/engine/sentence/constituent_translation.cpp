@@ -346,7 +346,7 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
 void ConstituentTranslator::FramePredicateRecord(Work& work) {
   const std::string predicate = work.frame->frame == CaseFrame::Experiencer
                                     ? ExperiencerPredicate(*work.frame)
-                                    : FramePredicate(*work.frame);
+                                    : FramePredicate(context_.Words(), *work.frame);
   const std::string shown = pane_.Shown(predicate, context_.Buffers);
   window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
   work.paneStarted = true;

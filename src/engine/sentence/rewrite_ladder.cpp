@@ -195,7 +195,7 @@ bool HasByAfterBlank(const std::string& text) {
 // A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
 // not a question: it becomes the clause mark When, which sends the clause's verb to its போது form.
 // A question keeps its "when" ("when did you come").
-void MarkOpeningWhen(std::string& text) {
+void MarkOpeningWhen(const Lexicon& lexicon, std::string& text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
   // Only before a following clause (the comma has become "and"): a "when" clause standing alone
@@ -206,11 +206,7 @@ void MarkOpeningWhen(std::string& text) {
   const size_t end = text.find(' ', next);
   std::string word = text.substr(next, end == std::string::npos ? std::string::npos : end - next);
   for (char& c : word) c = LowerAscii(c);
-  static const char* const kAuxiliaries[] = {"do",   "does",  "did",   "is",    "am",     "are", "was",
-                                             "were", "will",  "would", "shall", "should", "can", "could",
-                                             "may",  "might", "must",  "have",  "has",    "had"};
-  for (const char* auxiliary : kAuxiliaries)
-    if (word == auxiliary) return;
+  if (lexicon.Is(word, WordClass::Auxiliary)) return;
   text.replace(start, 4, MarkWord(ClauseMark::When));
 }
 
@@ -280,8 +276,8 @@ void JoinDoubledAnd(std::string& sentence) {
   CollapseDoubledAnd(sentence);
 }
 
-void MarkOpeningWhenClause(std::string& sentence) {
-  MarkOpeningWhen(sentence);
+void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence) {
+  MarkOpeningWhen(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

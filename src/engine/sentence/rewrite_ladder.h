@@ -32,7 +32,7 @@ void RewriteCommasAsAnd(std::string& sentence);
 void JoinDoubledAnd(std::string& sentence);
 // A statement that opens with "when" and a clause is a time clause: "when" becomes the clause mark
 // When.
-void MarkOpeningWhenClause(std::string& sentence);
+void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence);
 
 // The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
 // Rewrites Text in place and returns it.

@@ -53,7 +53,8 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
   // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.
-  if (!joined && IsQuestionWordConnector(split.Word)) env.context.Clause.QuestionWordAsked = wordAsked;
+  if (!joined && IsQuestionWordConnector(env.context.Words(), split.Word))
+    env.context.Clause.QuestionWordAsked = wordAsked;
   return tamil;
 }
 

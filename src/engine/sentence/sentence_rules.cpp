@@ -46,7 +46,7 @@ constexpr TextRule kTextRules[] = {
     {"comma_and", [](const Lexicon&, std::string& s) { RewriteCommasAsAnd(s); }},
     {"doubled_and", [](const Lexicon&, std::string& s) { JoinDoubledAnd(s); }},
     {"time_clauses", FrontTimeClause},
-    {"opening_when", [](const Lexicon&, std::string& s) { MarkOpeningWhenClause(s); }},
+    {"opening_when", MarkOpeningWhenClause},
 };
 
 // ---- words ----

@@ -177,8 +177,11 @@ void FrmtransPre::EnableOwnCommands() {
   }
   if (QAction* modifier = FindCommand(*this, "ChkMod")) {
     modifier->setEnabled(true);
-    connect(modifier, &QAction::triggered, this,
-            [this] { workbench_.Modifier(this, Translation->Context.Word.CaseSuffixFlag); });
+    connect(modifier, &QAction::triggered, this, [this] {
+      workbench_.Modifier(this, [this](std::string word, std::string suffix, std::int16_t objectType) {
+        return Translation->JoinCaseSuffix(std::move(word), std::move(suffix), objectType);
+      });
+    });
   }
   // Verb Addition: the verb wizard with empty boxes, NewWordType 1 while it is open.
   for (const char* name : {"MnuVerb", "VAdd"}) {

@@ -240,27 +240,27 @@ TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {
 TEST(CaseFramePartsTest, ThePredicateByFrameTenseNegationAndQuestion) {
   FramedClause clause;
   clause.frame = CaseFrame::DativeNeed;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "தேவை");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "தேவை");
   clause.negated = true;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "தேவை இல்லை");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "தேவை இல்லை");
   clause.frame = CaseFrame::DativeLike;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "பிடிக்காது");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "பிடிக்காது");
   clause.negated = false;
   clause.question = true;
   clause.tense = FrameTense::Past;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "பிடித்ததா");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "பிடித்ததா");
   // "have" agrees with people, as இரு does; a thing that is there has the possessor's predicate.
   clause = FramedClause{};
   clause.frame = CaseFrame::Possessor;
   clause.thingNumber = ThingNumber::People;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "இருக்கிறார்கள்");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "இருக்கிறார்கள்");
   clause.frame = CaseFrame::Existential;
   clause.thingNumber = ThingNumber::Things;
   clause.tense = FrameTense::Past;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "இருந்தன");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "இருந்தன");
   clause.frame = CaseFrame::Price;
   clause.tense = FrameTense::Future;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "ஆகும்");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "ஆகும்");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "morphology/case_suffix.h"
 #include "support/test_folder.h"
 #include "support/widget_fit.h"
 #include "ui/common/file_dialog.h"
@@ -172,7 +175,10 @@ TEST_F(WindowSizeTest, EveryWindowKeepsOneSizeOnTheScreen) {
   std::string dateText;
   CheckOpenings(Open<FrmDate>(dateText, owner));
   int caseSuffix = 0;
-  CheckOpenings([&] { return std::make_unique<FrmModifier>(session.Keyboard(), caseSuffix, owner); });
+  const CaseSuffixJoin join = [&caseSuffix](std::string word, std::string suffix, std::int16_t objectType) {
+    return SufAlter(word, suffix, objectType, caseSuffix);
+  };
+  CheckOpenings([&] { return std::make_unique<FrmModifier>(session.Keyboard(), join, owner); });
   const std::filesystem::path dictionary = session.Dict().DictionaryFile();
   CheckOpenings([&] { return std::make_unique<FrmAmb>("fly", "", "", dictionary, owner); });
   MeaningExchange exchange;
