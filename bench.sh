@@ -25,8 +25,9 @@ for program in build/bench/bench/*_bench; do
 done
 echo
 /usr/bin/python3 bench/summary.py "$results"
-# Translation quality against the three reference sets, reference.tsv, longer.tsv and
-# conversation.tsv, and the frequent words the dictionary lacks (the full report lands in
-# build/bench/quality_report.txt).
+# Translation quality against the four reference sets, reference.tsv, longer.tsv,
+# conversation.tsv and constructions.tsv, the faults of the WordNet examples the dictionary covers
+# (skipped without wordnet-base), and the frequent words the dictionary lacks (the full report
+# lands in build/bench/quality_report.txt).
 echo "== translation quality"
 build/bench/build-tools/quality_report

@@ -62,6 +62,10 @@ def main():
     ratio("engine cold / bare replay of all its lookups, varied text", "TranslateVariedTextCold",
           "BareReplayVariedText", "<= 3x",
           lambda engine, bare: ", %.0f sentences/s, %d lookups" % (engine["sentences/s"], bare["lookups"]))
+    # The engine's own work per sentence: its warm time beside the least its lookups can cost.
+    ratio("engine per sentence / ideal memo of its lookups, 20,000 varied", "EnginePerSentence/20000",
+          "IdealMemoOfOwnLookups/20000", "",
+          value=lambda r: r["per sentence"] * 1e6, unit="us")
     for size in (300, 3000, 30000):
         ratio("window / engine, %d varied sentences" % size, "TranslateVariedInMainWindow/%d/" % size,
               "TranslateVariedEngineOnly/%d/" % size, "<= 1.5x")

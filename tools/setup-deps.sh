@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xclip libx11-dev libxdamage-dev
   xdg-utils
   poppler-utils
+  wordnet-base
   clang libclang-rt-dev llvm lld
 )
 

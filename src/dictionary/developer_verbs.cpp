@@ -31,7 +31,7 @@ std::optional<std::string> MissingForm(const EnglishVerbForms& forms) {
 std::optional<DeveloperSaveResult> PresentInWord(SqlDatabase& db, const EnglishVerbForms& forms) {
   const std::optional<long long> count =
       CountOf(db, "SELECT count(*) FROM word WHERE eword = ?", {Form(forms, 0)});
-  if (!count) return Outcome(DeveloperSaveOutcome::Failed, db.LastError());
+  if (!count) return Outcome(DeveloperSaveOutcome::Failed, DictionaryFailureReason(db));
   if (*count > 0)
     return Outcome(DeveloperSaveOutcome::AlreadyInWord, "'" + Form(forms, 0) + "' is already in table word");
   return std::nullopt;

@@ -63,6 +63,9 @@ const std::vector<TableSpec>& DictionaryTables() {
       {"adjframe",
        {English("eword"), Text("preposition"), Text("frame"), Text("sense"), Text("present"), Text("past"),
         Text("negative"), Text("pastnegative"), Text("reading")}},
+      // framepredicate: the fixed predicate of a case frame by tense, polarity and the thing had.
+      {"framepredicate",
+       {Text("frame"), Text("tense"), Int("negated"), Text("thing"), Text("statement"), Text("question")}},
   };
   return tables;
 }

@@ -12,15 +12,21 @@ SqlDatabase* DictionaryWriter::Connection() const {
 
 namespace {
 
-// The connection's last failure in the user's words: a lock held by another program or a damaged
-// file said plainly, anything else in SQLite's words (which never quote the statement).
+bool MetDamage(const SqlDatabase& db) {
+  return db.LastFailureWasDamage() || SqlDatabase::IsDamageCode(db.ReadFailureCode());
+}
+
 std::string Reason(const SqlDatabase& db) {
-  if (db.LastFailureWasBusy()) return "The dictionary is busy in another program. Try again in a moment.";
-  if (db.LastFailureWasDamage()) return "The dictionary file " + db.File().string() + " is damaged.";
-  return db.LastError();
+  return DictionaryFailureReason(db);
 }
 
 }  // namespace
+
+std::string DictionaryFailureReason(const SqlDatabase& db) {
+  if (db.LastFailureWasBusy()) return "The dictionary is busy in another program. Try again in a moment.";
+  if (MetDamage(db)) return "The dictionary file " + db.File().string() + " is damaged.";
+  return db.LastError();
+}
 
 WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readBack) {
   SqlDatabase* db = Connection();
@@ -39,11 +45,15 @@ WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readB
                                                         : "the change could not start: " + Reason(*db));
 
   const WriteResult written = write(*db);
-  if (!written.ok) return WriteResult::Failed(written.error.empty() ? Reason(*db) : written.error);
+  // A damaged page met on the way is the reason, whatever step met it.
+  if (!written.ok)
+    return WriteResult::Failed(written.error.empty() || MetDamage(*db) ? Reason(*db) : written.error);
   const int found = readBack(*db);
   if (found != written.rowsWritten)
-    return WriteResult::Failed(std::to_string(written.rowsWritten) + " rows were written but " +
-                               std::to_string(found) + " read back");
+    return WriteResult::Failed(MetDamage(*db)
+                                   ? Reason(*db)
+                                   : std::to_string(written.rowsWritten) + " rows were written but " +
+                                         std::to_string(found) + " read back");
   if (!transaction.Commit()) {
     const std::string why = "the change could not be committed: " + Reason(*db);
     // A failed commit leaves the transaction open: close it, so that nothing half-written stays.

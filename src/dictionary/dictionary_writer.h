@@ -15,6 +15,12 @@ class Dictionary;
 class SqlDatabase;
 struct VerbEntry;
 
+// A failure of the connection in the user's words: a lock held by another program or a damaged file
+// (met by the failing statement or by a read since the connection's read failures were cleared)
+// said plainly and naming the file, anything else in SQLite's words (which never quote the
+// statement).
+std::string DictionaryFailureReason(const SqlDatabase& db);
+
 // What one save did: the rows it wrote and read back, or why it wrote nothing.
 struct WriteResult {
   bool ok = false;

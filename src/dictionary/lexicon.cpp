@@ -39,7 +39,10 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "reflexive-preposition",
                                                                        "complement-preposition",
                                                                        "reporting-verb",
-                                                                       "leave-modal"};
+                                                                       "leave-modal",
+                                                                       "connector",
+                                                                       "question-connector",
+                                                                       "question-phrase-head"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {
@@ -152,6 +155,19 @@ bool ReadAdjectiveFrames(SqlDatabase& db, Lexicon& lexicon, std::string* error) 
   return true;
 }
 
+bool ReadFramePredicates(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
+  Recordset rows = db.OpenRecordset(
+      "SELECT frame, tense, negated, thing, statement, question FROM framepredicate ORDER BY rowid");
+  if (!rows.Ok()) {
+    if (error) *error = "framepredicate: " + rows.Error();
+    return false;
+  }
+  for (; !rows.Eof(); rows.MoveNext())
+    lexicon.AddFramePredicate(rows.Field(0).AsText(), rows.Field(1).AsText(), rows.Field(2).AsInt() != 0,
+                              rows.Field(3).AsText(), {rows.Field(4).AsText(), rows.Field(5).AsText()});
+  return true;
+}
+
 }  // namespace
 
 std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name) {
@@ -177,8 +193,9 @@ std::optional<WordClass> WordClassNamed(std::string_view name) {
 }
 
 bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
-  const auto found = classes_.find(Key(word));
-  return found != classes_.end() && found->second.test(static_cast<size_t>(wordClass));
+  if (!MayHaveClasses(word)) return false;
+  const auto found = classes_.find(word);
+  return found != classes_.end() && found->second.classes.test(static_cast<size_t>(wordClass));
 }
 
 bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view tense) const {
@@ -187,8 +204,12 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view te
 }
 
 const WordClassEntry* Lexicon::Entry(std::string_view word, WordClass wordClass) const {
-  const auto found = entries_.find(std::pair(Key(word), wordClass));
-  return found == entries_.end() ? nullptr : &found->second;
+  if (!MayHaveClasses(word)) return nullptr;
+  const auto found = classes_.find(word);
+  if (found == classes_.end() || !found->second.classes.test(static_cast<size_t>(wordClass))) return nullptr;
+  for (const auto& [entryClass, entry] : found->second.entries)
+    if (entryClass == wordClass) return &entry;
+  return nullptr;
 }
 
 VerbTraits Lexicon::TraitsOf(long long wordid) const {
@@ -197,19 +218,27 @@ VerbTraits Lexicon::TraitsOf(long long wordid) const {
 }
 
 const PrepositionEnding* Lexicon::EndingOf(std::string_view preposition) const {
-  const auto found = endings_.find(Key(preposition));
+  const auto found = endings_.find(preposition);
   return found == endings_.end() ? nullptr : &found->second;
 }
 
+const std::vector<std::string>& Lexicon::Members(WordClass wordClass) const {
+  return members_[static_cast<size_t>(wordClass)];
+}
+
 void Lexicon::Add(std::string word, WordClass wordClass, WordClassEntry entry) {
-  std::string key = Key(word);
-  classes_[key].set(static_cast<size_t>(wordClass));
-  entries_.emplace(std::pair(std::move(key), wordClass), std::move(entry));
+  // A second row of the same word and class adds nothing: the first one holds.
+  if (!word.empty()) shapes_[static_cast<unsigned char>(word[0])].set(std::min<size_t>(word.size(), 31));
+  WordClasses& classes = classes_[Key(word)];
+  if (classes.classes.test(static_cast<size_t>(wordClass))) return;
+  classes.classes.set(static_cast<size_t>(wordClass));
+  classes.entries.emplace_back(wordClass, std::move(entry));
+  members_[static_cast<size_t>(wordClass)].push_back(Key(word));
 }
 
 const AdjectiveFrame* Lexicon::FrameOf(std::string_view adjective, std::string_view next) const {
   const AdjectiveFrame* alone = nullptr;
-  const auto [first, last] = adjectiveFrames_.equal_range(Key(adjective));
+  const auto [first, last] = adjectiveFrames_.equal_range(adjective);
   for (auto row = first; row != last; ++row) {
     if (!row->second.preposition.empty() && row->second.preposition == next) return &row->second;
     if (row->second.preposition.empty()) alone = &row->second;
@@ -219,6 +248,33 @@ const AdjectiveFrame* Lexicon::FrameOf(std::string_view adjective, std::string_v
 
 void Lexicon::AddAdjectiveFrame(std::string adjective, AdjectiveFrame frame) {
   adjectiveFrames_.emplace(Key(adjective), std::move(frame));
+}
+
+namespace {
+
+std::string FramePredicateKey(std::string_view frame, std::string_view tense, bool negated,
+                              std::string_view thing) {
+  std::string key(frame);
+  key += '\t';
+  key += tense;
+  key += negated ? "\t1\t" : "\t0\t";
+  key += thing;
+  return key;
+}
+
+}  // namespace
+
+const CaseFramePredicate* Lexicon::PredicateOf(std::string_view frame, std::string_view tense, bool negated,
+                                               std::string_view thing) const {
+  auto found = framePredicates_.find(FramePredicateKey(frame, tense, negated, thing));
+  if (found == framePredicates_.end())
+    found = framePredicates_.find(FramePredicateKey(frame, tense, negated, ""));
+  return found == framePredicates_.end() ? nullptr : &found->second;
+}
+
+void Lexicon::AddFramePredicate(std::string frame, std::string tense, bool negated, std::string thing,
+                                CaseFramePredicate predicate) {
+  framePredicates_.emplace(FramePredicateKey(frame, tense, negated, thing), std::move(predicate));
 }
 
 void Lexicon::AddTraits(long long wordid, VerbTraits traits) {
@@ -232,7 +288,8 @@ void Lexicon::AddEnding(std::string preposition, PrepositionEnding ending) {
 std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error) {
   Lexicon lexicon;
   if (!ReadWordClasses(db, lexicon, error) || !ReadVerbTraits(db, lexicon, error) ||
-      !ReadPrepositionEndings(db, lexicon, error) || !ReadAdjectiveFrames(db, lexicon, error))
+      !ReadPrepositionEndings(db, lexicon, error) || !ReadAdjectiveFrames(db, lexicon, error) ||
+      !ReadFramePredicates(db, lexicon, error))
     return std::nullopt;
   return lexicon;
 }

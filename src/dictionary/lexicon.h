@@ -3,6 +3,8 @@
 // word classes (wordclass), the traits of verbs (verbtrait) and the ending a preposition gives its
 // noun (prepending) and the frames of adjectives (adjframe), read once when the dictionary is opened. A rule
 // asks lexicon.Is(word, WordClass::ObjectPronoun) instead of listing the words itself.
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <map>
 #include <optional>
@@ -50,6 +52,9 @@ enum class WordClass {
   ComplementPreposition,  // complement-preposition: it opens an object's complement (give that to me)
   ReportingVerb,          // reporting-verb: a clause may follow it without "that" (i think he is ill)
   LeaveModal,             // leave-modal: opening a question before I or we, it asks leave (can I go)
+  Connector,              // connector: the connector scan may split a sentence at it (and, who, then)
+  QuestionConnector,      // question-connector: a connector that asks (i know where he lives)
+  QuestionPhraseHead,     // question-phrase-head: the opening question goes on after it (whose book)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
@@ -122,9 +127,17 @@ struct PrepositionEnding {
   bool replaces = false;                  // the preposition's own record goes once its noun took the ending
 };
 
+// The fixed predicate of a case frame (TAM text), as statement and as question; "" where it has none.
+struct CaseFramePredicate {
+  std::string statement;
+  std::string question;
+};
+
 class Lexicon {
  public:
   bool Is(std::string_view word, WordClass wordClass) const;
+  // The words of the class, in the order of their rows.
+  const std::vector<std::string>& Members(WordClass wordClass) const;
   // The word is in the class with this tense (a present copula, a future modal).
   bool Is(std::string_view word, WordClass wordClass, std::string_view tense) const;
   // The word's cells in that class; nullptr when it is not in the class.
@@ -134,21 +147,51 @@ class Lexicon {
   // The frame of the adjective before `next`: the row of that preposition, else the adjective's
   // row without one; nullptr when it has neither.
   const AdjectiveFrame* FrameOf(std::string_view adjective, std::string_view next) const;
+  // The predicate of the frame (a framepredicate frame cell) by tense (present, past, future),
+  // polarity and the thing had: the row of that thing, else the row for any thing; nullptr when
+  // the frame has neither.
+  const CaseFramePredicate* PredicateOf(std::string_view frame, std::string_view tense, bool negated,
+                                        std::string_view thing) const;
 
   void Add(std::string word, WordClass wordClass, WordClassEntry entry);
   void AddTraits(long long wordid, VerbTraits traits);
   void AddEnding(std::string preposition, PrepositionEnding ending);
   void AddAdjectiveFrame(std::string adjective, AdjectiveFrame frame);
+  void AddFramePredicate(std::string frame, std::string tense, bool negated, std::string thing,
+                         CaseFramePredicate predicate);
 
  private:
-  std::unordered_map<std::string, std::bitset<kWordClassCount>> classes_;
-  std::map<std::pair<std::string, WordClass>, WordClassEntry, std::less<>> entries_;
+  // Hashes a word as it stands, so that a question asked with a string_view copies nothing.
+  struct WordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+  };
+  template <typename T>
+  using WordMap = std::unordered_map<std::string, T, WordHash, std::equal_to<>>;
+  // A word's classes, and its cells in each (few: a word stands in a handful of classes at most).
+  struct WordClasses {
+    std::bitset<kWordClassCount> classes;
+    std::vector<std::pair<WordClass, WordClassEntry>> entries;
+  };
+
+  // Whether a word of this first byte and length (31: longer) stands in any class: most words a
+  // rule asks about stand in none, and are answered without hashing them.
+  bool MayHaveClasses(std::string_view word) const {
+    return !word.empty() &&
+           shapes_[static_cast<unsigned char>(word[0])].test(std::min<size_t>(word.size(), 31));
+  }
+
+  WordMap<WordClasses> classes_;
+  std::array<std::bitset<32>, 256> shapes_{};
+  std::array<std::vector<std::string>, kWordClassCount> members_;
   std::unordered_map<long long, VerbTraits> traits_;
-  std::unordered_map<std::string, PrepositionEnding> endings_;
-  std::unordered_multimap<std::string, AdjectiveFrame> adjectiveFrames_;
+  WordMap<PrepositionEnding> endings_;
+  std::unordered_multimap<std::string, AdjectiveFrame, WordHash, std::equal_to<>> adjectiveFrames_;
+  // By frame, tense, negated ("0" or "1") and thing, joined with tabs.
+  std::unordered_map<std::string, CaseFramePredicate> framePredicates_;
 };
 
-// Reads the four tables; nullopt (with the reason in error) when a query fails or a row names an
+// Reads the five tables; nullopt (with the reason in error) when a query fails or a row names an
 // unknown class.
 std::optional<Lexicon> ReadLexicon(SqlDatabase& db, std::string* error);
 

@@ -164,7 +164,7 @@ std::optional<bool> HasMeaning(SqlDatabase& db, const std::string& eword, const 
 
 WriteResult SaveNounSense(SqlDatabase& db, const std::string& eword, const NounEntry& entry) {
   const std::optional<bool> known = HasMeaning(db, eword, entry.tword);
-  if (!known) return WriteResult::Failed(db.LastError());
+  if (!known) return WriteResult::Failed(DictionaryFailureReason(db));
   if (*known) return WriteResult::Failed("'" + eword + "' already has this meaning");
   // A multi-word key's plural stands under its own id.
   const std::string pluralKey =

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp1252_codec.h"
+#include "platform/utf8_readability.h"
 
 namespace orunel {
 namespace {
@@ -50,22 +51,29 @@ TextFileDecoding ChooseTextFileDecoding(std::string_view bytes) {
   decoding.markBytes = marked ? kUtf8Mark.size() : 0;
   size_t sequences = 0;
   size_t stray = 0;
+  Utf8Readability reading;
   for (size_t at = decoding.markBytes; at < bytes.size();) {
     const Utf8Sequence sequence = Utf8SequenceAt(bytes, at);
     if (sequence.length == 0) {
+      reading.Add(Cp1252ToUnicode(static_cast<unsigned char>(bytes[at])));
       ++stray;
       ++at;
       continue;
     }
+    reading.Add(sequence.ch);
     sequences += sequence.length > 1;
     at += sequence.length;
   }
-  if (stray == 0 || marked || sequences >= stray) {
+  // Without a mark, the reading decides as a reader would: TAM text of the older form is often
+  // valid UTF-8 by chance, and then reads as no text.
+  const bool readsAsText = marked || sequences == 0 || reading.ReadsAsText();
+  if (readsAsText && (stray == 0 || marked || sequences >= stray)) {
     decoding.strayUnits = stray;
     return decoding;
   }
   decoding.encoding = TextFileEncoding::Windows1252;
-  decoding.utf8Sequences = sequences;
+  // Valid UTF-8 that reads as no text is no UTF-8 file that went wrong: nothing to say of it.
+  decoding.utf8Sequences = stray > 0 ? sequences : 0;
   return decoding;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // How a plain text file's bytes are read as characters. A file that starts with a UTF-16 byte order
-// mark is UTF-16 (little or big endian). Any other file is UTF-8 when it is strictly valid UTF-8, when
-// it starts with the UTF-8 byte order mark, or when its valid multi-byte sequences are at least as
-// many as its stray bytes (a UTF-8 file with a stray Windows-1252 byte); a stray byte of such a file
-// is read as its Windows-1252 character. Everything else is read byte for byte as Windows-1252
+// mark is UTF-16 (little or big endian). A file that starts with the UTF-8 byte order mark is UTF-8.
+// Any other file is UTF-8 when it is strictly valid UTF-8 or its valid multi-byte sequences are at
+// least as many as its stray bytes (a UTF-8 file with a stray Windows-1252 byte), and its UTF-8
+// reading reads as text (platform/utf8_readability.h); a stray byte of such a file is read as its
+// Windows-1252 character. Everything else is read byte for byte as Windows-1252
 // (English of older programs, or TAM text of the older form). Line ends "\r\n", a lone "\r" and "\n"
 // all become '\n'.
 #include <cstddef>
@@ -22,7 +23,7 @@ struct TextFileDecoding {
   // that form no character (a surrogate without its partner, an odd last byte), each read as U+FFFD.
   size_t strayUnits = 0;
   // Windows-1252 only: valid UTF-8 sequences of two or more bytes the file holds, which said that
-  // the file may be meant as UTF-8.
+  // the file may be meant as UTF-8 (0 for valid UTF-8 that reads as no text).
   size_t utf8Sequences = 0;
 };
 

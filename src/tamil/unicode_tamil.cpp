@@ -237,6 +237,8 @@ std::string LetterCodeToUnicode(const std::string& code) {
 namespace {
 
 // TAM text letter by letter; a code that forms no letter of the code table goes to otherCode.
+// ASCII codes among them (digits, punctuation) are most often themselves, but not all: the day,
+// month and year signs stand on the codes of "s", "t" and "u".
 template <typename OtherCode>
 std::string TamLettersToUnicode(std::string_view tamText, OtherCode otherCode) {
   std::string copy(tamText);
@@ -246,12 +248,7 @@ std::string TamLettersToUnicode(std::string_view tamText, OtherCode otherCode) {
   const size_t trail = copy.size() - 1 - copy.find_last_not_of(' ');
   std::string out(lead, ' ');
   const auto codesAlone = [&](size_t from, size_t to) {
-    for (size_t k = from; k < to; ++k) {
-      if (TamCode(copy[k]) < 0x80)
-        out.push_back(copy[k]);
-      else
-        otherCode(out, TamCode(copy[k]));
-    }
+    for (size_t k = from; k < to; ++k) otherCode(out, TamCode(copy[k]));
   };
   // The split leaves out codes that belong to no letter (a sign at the very start): they are passed
   // on one by one, like a letter of unknown codes.
@@ -278,14 +275,20 @@ std::string TamLettersToUnicode(std::string_view tamText, OtherCode otherCode) {
 }  // namespace
 
 std::string TamToUnicode(std::string_view tamText) {
-  return TamLettersToUnicode(tamText,
-                             [](std::string& out, int code) { out += "{" + std::to_string(code) + "}"; });
+  return TamLettersToUnicode(tamText, [](std::string& out, int code) {
+    if (code < 0x80)
+      out.push_back(static_cast<char>(code));
+    else
+      out += "{" + std::to_string(code) + "}";
+  });
 }
 
 std::string TamToPlainUnicode(std::string_view tamText, int* leftOut) {
   return TamLettersToUnicode(tamText, [leftOut](std::string& out, int code) {
     if (const auto sign = TamSignOrSymbolUnicode(static_cast<unsigned char>(code)))
       AppendUtf8(out, *sign);
+    else if (code < 0x80)
+      out.push_back(static_cast<char>(code));
     else if (TamKeepsWindows1252Character(static_cast<unsigned char>(code)))
       AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(code)));
     else if (leftOut)

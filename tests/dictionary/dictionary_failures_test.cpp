@@ -5,7 +5,9 @@
 #include <sqlite3.h>
 
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/meaning_change.h"
 #include "dictionary/noun_save.h"
+#include "dictionary/phrase_save.h"
 #include "dictionary/word_lookups.h"
 #include "platform/settings_store.h"
 #include "support/damaged_page.h"
@@ -58,6 +60,48 @@ TEST(DictionaryFailures, DamageALookupMeetsIsReportedAsDamageNamingTheFile) {
   dictionary.OpenDictionary();
   EXPECT_EQ(dictionary.DictOpened, 0);
   EXPECT_EQ(dictionary.LastOpenError(), dictionary.DamagedMessage());
+}
+
+// The forms write through connections of their own. A save that meets a page damaged after a clean
+// start names the file and says it is damaged, in place of SQLite's own words, whichever of its
+// lookups or statements met the damage; no row changes.
+TEST(DictionaryFailures, ASaveThatMeetsDamageNamesTheDamagedFile) {
+  FixtureDictionary fixture("damaged-save", {{"word", ManyWords()}});
+  Dictionary& dictionary = fixture.dictionary();
+  MemorySettingsStore memo;
+  dictionary.RememberChecksIn(memo, "orunel");
+  dictionary.DictDb.reset();
+  dictionary.DictOpened = 0;
+  dictionary.OpenDictionary();
+  ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
+  dictionary.DictDb.reset();
+  dictionary.DictOpened = 0;
+  testing::DamageIndexRoot(dictionary.DictionaryFile(), "word_eword");
+  dictionary.OpenDictionary();
+  ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
+
+  const std::string damaged = "The dictionary file " + dictionary.DictionaryFile().string() + " is damaged.";
+  const std::string tword = "\xE8\xA3";
+  const std::pair<const char*, std::function<WriteResult(SqlDatabase&)>> saves[] = {
+      {"new noun",
+       [&](SqlDatabase& db) {
+         return SaveNewNoun(db, {"word7", "", tword, {}});
+       }},
+      {"further meaning",
+       [&](SqlDatabase& db) {
+         return SaveNounSense(db, "word7", {"word7", "", tword, {}});
+       }},
+      {"meaning change", [&](SqlDatabase& db) { return ChangeMeaning(db, "word7", tword); }},
+  };
+  for (const auto& [name, save] : saves) {
+    SCOPED_TRACE(name);
+    std::string why;
+    std::unique_ptr<SqlDatabase> db = dictionary.OpenOwnConnection(&why);
+    ASSERT_TRUE(db) << why;
+    const WriteResult result = save(*db);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, damaged);
+  }
 }
 
 TEST(DictionaryFailures, TheCompilerShipsTheFileInWalModeAndOpeningKeepsIt) {

@@ -1,5 +1,5 @@
 // The lexicon's sources through the compiler, and the reader that gives the engine its word
-// classes, verb traits, preposition endings and adjective frames.
+// classes, verb traits, preposition endings, adjective frames and case-frame predicates.
 #include "dictionary/lexicon.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\t
 constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
 constexpr const char* kAdjectiveFrameHeader =
     "eword\tpreposition\tframe\tsense\tpresent\tpast\tnegative\tpastnegative\treading\n";
+constexpr const char* kFramePredicateHeader = "frame\ttense\tnegated\tthing\tstatement\tquestion\n";
 
 CompileResult CompileOne(const std::string& name, const std::string& table, const std::string& text) {
   const auto folder = TestTmpDir("dictc-lexicon-" + name);
@@ -38,6 +39,15 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
     std::vector<std::string> errors;
   };
   const Case cases[] = {
+      {"framepredicate",
+       std::string(kFramePredicateHeader) + "\tpresent\t0\t\tதேவை\n"
+                                            "dative-need\tnow\t0\t\tதேவை\n"
+                                            "dative-need\tpresent\tno\t\tதேவை\n"
+                                            "possessor\tpast\t0\tcats\tஇருந்தன\n",
+       {"framepredicate.tsv:2: column frame: the frame is empty",
+        "framepredicate.tsv:3: column tense: present, past or future, not now",
+        "framepredicate.tsv:4: column negated: 0 or 1, not no",
+        "framepredicate.tsv:5: column thing: man, woman, people, things, person or empty, not cats"}},
       {"wordclass",
        std::string(kWordClassHeader) + "me\tobject-pronoun\n"
                                        "\tarticle\n"
@@ -111,6 +121,8 @@ class LexiconReaderTest : public ::testing::Test {
                                                        "her\tobject-pronoun\t\t3\tsingular\n"
                                                        "her\tpossessive\t\t3\tsingular\n"
                                                        "themselves\treflexive\t\t3\tplural\t\t\t\tthey\n"
+                                                       "himself\treflexive\t\t3\tsingular\t\t\t\the\n"
+                                                       "themselves\treflexive\t\t3\tplural\t\t\t\tthem\n"
                                                        "was\tcopula\tpast\t\tsingular\n"},
          {"verbtrait", std::string(kVerbTraitHeader) + "204\tknow\t1\t\t\n"
                                                        "672\twrite\t0\tinstrument\t\n"
@@ -125,7 +137,11 @@ class LexiconReaderTest : public ::testing::Test {
                           "kind\tto\tcomplement\tohas\n"
                           "sorry\tabout\tcomplement\tfor\n"
                           "sorry\tfor\tcomplement\tfor\n"
-                          "fond\tof\tdative-like\n"}});
+                          "fond\tof\tdative-like\n"},
+         {"framepredicate", std::string(kFramePredicateHeader) +
+                                "possessor\tpast\t0\t\tஇருந்தது\tஇருந்ததா\n"
+                                "possessor\tpast\t0\tthings\tஇருந்தன\tஇருந்தனவா\n"
+                                "price\tpresent\t0\t\t\t\n"}});
     return fixture.dictionary();
   }
   const Lexicon& lexicon() { return Fixture().WordLexicon(); }
@@ -207,6 +223,27 @@ TEST_F(LexiconReaderTest, AnAdjectivesFrameByThePrepositionAfterIt) {
   EXPECT_EQ(lexicon().FrameOf("tall", ""), nullptr);
 }
 
+// A class's words in the order of their rows, each once: the first row of a word in a class holds.
+TEST_F(LexiconReaderTest, AClassListsItsWordsInRowOrder) {
+  EXPECT_EQ(lexicon().Members(WordClass::Reflexive), (std::vector<std::string>{"themselves", "himself"}));
+  EXPECT_EQ(lexicon().Entry("themselves", WordClass::Reflexive)->pronoun, "they");
+  EXPECT_TRUE(lexicon().Members(WordClass::Connector).empty());
+}
+
+TEST_F(LexiconReaderTest, AFramesPredicateByTenseNegationAndTheThingHad) {
+  const CaseFramePredicate* had = lexicon().PredicateOf("possessor", "past", false, "");
+  ASSERT_NE(had, nullptr);
+  EXPECT_EQ(had->statement, UnicodeToTam("இருந்தது"));
+  EXPECT_EQ(had->question, UnicodeToTam("இருந்ததா"));
+  EXPECT_EQ(lexicon().PredicateOf("possessor", "past", false, "things")->statement, UnicodeToTam("இருந்தன"));
+  // A thing without a row of its own takes the row for any thing.
+  EXPECT_EQ(lexicon().PredicateOf("possessor", "past", false, "man"), had);
+  EXPECT_EQ(lexicon().PredicateOf("possessor", "past", true, ""), nullptr);
+  EXPECT_EQ(lexicon().PredicateOf("possessor", "future", false, ""), nullptr);
+  // An empty cell is no predicate: a price is stated without a verb.
+  EXPECT_EQ(lexicon().PredicateOf("price", "present", false, "")->statement, "");
+}
+
 // The shipped lexicon compiles and is read when dict.dat opens.
 TEST(ShippedLexicon, IsReadWithTheDictionary) {
   Dictionary dictionary{std::filesystem::path(ORUNEL_TEST_PROGRAM_DIR)};
@@ -218,6 +255,10 @@ TEST(ShippedLexicon, IsReadWithTheDictionary) {
   EXPECT_TRUE(lexicon.TraitsOf(204).stative);  // know
   EXPECT_NE(lexicon.EndingOf("with"), nullptr);
   EXPECT_EQ(lexicon.FrameOf("hungry", "")->kind, AdjectiveFrameKind::Experiencer);
+  EXPECT_NE(lexicon.PredicateOf("dative-need", "present", false, ""), nullptr);
+  // The shipped reflexives are those of the dictionary's own words.
+  EXPECT_TRUE(lexicon.Is("theirself", WordClass::Reflexive));
+  EXPECT_FALSE(lexicon.Is("yourselves", WordClass::Reflexive));
 }
 
 }  // namespace

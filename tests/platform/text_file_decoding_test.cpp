@@ -99,5 +99,45 @@ TEST(TextFileDecoding, StretchesEndAfterABlankOrALineEnd) {
   EXPECT_EQ(reader.Position(), 12u);
 }
 
+// TAM text of the older form whose bytes happen to be valid UTF-8 reads as no text in UTF-8 (letters
+// of one script alone, scripts changing inside a word): the whole file decides, as a reader would.
+// Real UTF-8 files keep their reading, single letters that stand alone in text included.
+TEST(TextFileDecoding, ValidUtf8ThatReadsAsNoTextIsTheOlderTamForm) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    TextFileEncoding encoding;
+  };
+  const Case cases[] = {
+      {"one word (a Syriac letter)", "\xDD\x8B", TextFileEncoding::Windows1252},
+      {"one word among blanks", " \xDD\x8B\r\n", TextFileEncoding::Windows1252},
+      {"a TAM sentence", "\xDC\xB6 \xEF\xA3\xA1 \xDD\x8B", TextFileEncoding::Windows1252},
+      {"a C1 control", "ab\xC2\x85", TextFileEncoding::Windows1252},
+      {"a mark with no letter",
+       "\xCC\x84"
+       "C",
+       TextFileEncoding::Windows1252},
+      {"a word in two scripts", "A\xD7\x90", TextFileEncoding::Windows1252},
+      {"Greek in English", "the \xCE\xB1 particle", TextFileEncoding::Utf8},
+      {"Russian", "\xD0\xB4\xD0\xB0 \xD0\xB8 \xD0\xBD\xD0\xB5\xD1\x82", TextFileEncoding::Utf8},
+      {"Hebrew", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", TextFileEncoding::Utf8},
+      {"one ideograph (TAM letters)", "\xE8\xA3\xB6", TextFileEncoding::Windows1252},
+      {"ideographs alone and together", "\xE4\xB8\xAD \xE4\xB8\xAD\xE6\x96\x87", TextFileEncoding::Utf8},
+      {"one Tamil letter", "\xE0\xAE\x86", TextFileEncoding::Utf8},
+      {"Unicode Tamil", "\xE0\xAE\xA8\xE0\xAE\xBE\xE0\xAE\xA9\xE0\xAF\x8D", TextFileEncoding::Utf8},
+      {"Latin with accents",
+       "caf\xC3\xA9 \xC5\x81\xC3\xB3"
+       "d\xC5\xBA",
+       TextFileEncoding::Utf8},
+      {"a marked file reads as it says", "\xEF\xBB\xBF\xDD\x8B", TextFileEncoding::Utf8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TextFileDecoding decoding = ChooseTextFileDecoding(c.bytes);
+    EXPECT_EQ(decoding.encoding, c.encoding);
+    EXPECT_EQ(decoding.utf8Sequences, 0u) << "valid UTF-8 is not said to be invalid";
+  }
+}
+
 }  // namespace
 }  // namespace orunel

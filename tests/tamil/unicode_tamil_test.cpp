@@ -106,5 +106,29 @@ TEST(UnicodeToTamLeavingOut, EveryLetterComesBackFromItsPlainUnicode) {
   }
 }
 
+// Every code, alone and between words, leaves as Unicode that comes back as the same code, or is
+// left out and counted: nothing turns silently into another character (the day, month and year
+// signs once left as the Latin letters of their codes).
+TEST(TamToPlainUnicode, EveryCodeComesBackOrIsCounted) {
+  const std::string ka = tam({232});
+  for (int code = 32; code <= 255; ++code) {
+    const std::string alone(1, static_cast<char>(code));
+    // The no-break space comes back as the blank it stands for.
+    if (code == 160) continue;
+    for (const auto& [text, at] :
+         {std::pair{alone, size_t{0}}, std::pair{ka + " " + alone + " " + ka, size_t{2}}}) {
+      SCOPED_TRACE(testing::Codes(text));
+      int leftOutOnSave = 0;
+      const std::string unicode = TamToPlainUnicode(text, &leftOutOnSave);
+      int leftOutOnOpen = 0;
+      const std::string back = UnicodeToTamLeavingOut(unicode, leftOutOnOpen);
+      EXPECT_EQ(leftOutOnOpen, 0) << unicode;
+      EXPECT_LE(leftOutOnSave, 1);
+      const std::string expected = leftOutOnSave == 0 ? text : std::string(text).erase(at, 1);
+      EXPECT_EQ(testing::Codes(back), testing::Codes(expected)) << unicode;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orunel

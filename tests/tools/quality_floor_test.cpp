@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <iterator>
 
 #include "quality_run.h"
 #include "quality_summary.h"
@@ -66,6 +67,27 @@ TEST(QualityFloorTest, RecordedFiguresAreReadBack) {
   EXPECT_NEAR(read->coverage, 75.0, 0.005);
   std::ofstream(file) << "chrf\t40\n";
   EXPECT_FALSE(ReadRecordedFigures(file, error));
+}
+
+// The report's other figures follow in the same file; the floor still reads its own two.
+TEST(QualityFloorTest, OtherFiguresInTheFileLeaveTheFloorAsRecorded) {
+  QualityFigures figures;
+  figures.sentences = 4;
+  figures.covered = 4;
+  figures.counts = CountChrf("abcd", "abce");
+  const std::filesystem::path file =
+      std::filesystem::path(ORUNEL_TEST_TMP_DIR) / "recorded_figures_others.tsv";
+  std::ofstream(file) << FormatRecordedFigures(
+      figures, {{"constructions.chrf", 41.5}, {"wordnet.cause-or-time", 120}, {"chrf.held", 3}});
+  std::string error;
+  const auto read = ReadRecordedFigures(file, error);
+  ASSERT_TRUE(read) << error;
+  EXPECT_NEAR(read->chrf, figures.Chrf(), 0.005);
+  EXPECT_NEAR(read->coverage, 100.0, 0.005);
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("constructions.chrf\t41.50\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("wordnet.cause-or-time\t120.00\n"), std::string::npos) << text;
 }
 
 }  // namespace

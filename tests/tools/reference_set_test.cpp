@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,11 +18,11 @@ const std::filesystem::path kShippedSet =
     std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/reference.tsv";
 
 // Checks each sentence of a set: its kind is one of kinds (and every kind is used, when kinds are
-// given), it has fewest to most words, every tenth sentence and only those are held out, no sentence
-// comes twice and its Tamil converts. Gives the length bands the set's sentences fall into.
+// given), it has fewest to most words, every heldEvery-th sentence and only those are held out, no
+// sentence comes twice and its Tamil converts. Gives the length bands the set's sentences fall into.
 std::set<std::string> ExpectEachSentenceKeepsTheRules(const std::vector<ReferenceSentence>& sentences,
                                                       const std::set<std::string>& kinds, int fewest,
-                                                      int most) {
+                                                      int most, size_t heldEvery = 10) {
   std::set<std::string> english;
   std::set<std::string> kindsSeen;
   std::set<std::string> bands;
@@ -35,8 +36,8 @@ std::set<std::string> ExpectEachSentenceKeepsTheRules(const std::vector<Referenc
     bands.insert(LengthBand(s.english));
     EXPECT_GE(EnglishWordCount(s.english), fewest) << where;
     EXPECT_LE(EnglishWordCount(s.english), most) << where;
-    // The held-out part is every tenth sentence, and only those.
-    EXPECT_EQ(s.heldOut, (i + 1) % 10 == 0) << where;
+    // The held-out part is every tenth sentence (every third of the constructions), and only those.
+    EXPECT_EQ(s.heldOut, (i + 1) % heldEvery == 0) << where;
     EXPECT_TRUE(english.insert(s.english).second) << "twice: " << where;
     std::string why;
     EXPECT_TRUE(UnicodeToTam(s.tamil, &why)) << where << ": " << why;
@@ -77,6 +78,19 @@ TEST(ReferenceSetTest, TheConversationSetKeepsItsRules) {
                                     "idiom",       "quantity", "adjective", "addressee",  "comparative"};
   const std::set<std::string> bands = ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15);
   EXPECT_EQ(bands.size(), 4u) << "every length band the tool reports has sentences";
+}
+
+// Eight sentences at least for each construction, a third of them held out.
+TEST(ReferenceSetTest, TheConstructionsSetKeepsItsRules) {
+  std::string error;
+  const auto sentences = ReadReferenceSet(
+      std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/constructions.tsv", error);
+  ASSERT_TRUE(sentences) << error;
+  const std::set<std::string> kinds{"comma", "relative", "tag-exclamation", "person-verb", "closed-class"};
+  ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15, 3);
+  std::map<std::string, int> perKind;
+  for (const ReferenceSentence& s : *sentences) ++perKind[s.kind];
+  for (const auto& [kind, count] : perKind) EXPECT_GE(count, 8) << kind;
 }
 
 TEST(ReferenceSetTest, AMalformedFileIsRefusedWithItsLine) {

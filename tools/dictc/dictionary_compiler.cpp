@@ -45,7 +45,9 @@ const std::set<std::pair<std::string, std::string>>& TamilColumns() {
                                                                      {"adjframe", "past"},
                                                                      {"adjframe", "negative"},
                                                                      {"adjframe", "pastnegative"},
-                                                                     {"verbtrait", "intransitive"}};
+                                                                     {"verbtrait", "intransitive"},
+                                                                     {"framepredicate", "statement"},
+                                                                     {"framepredicate", "question"}};
   return columns;
 }
 
@@ -78,7 +80,9 @@ const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
                                                                      {"adjframe", "pastnegative"},
                                                                      {"adjframe", "reading"},
                                                                      {"verbtrait", "intransitive"},
-                                                                     {"verbtrait", "complement"}};
+                                                                     {"verbtrait", "complement"},
+                                                                     {"framepredicate", "statement"},
+                                                                     {"framepredicate", "question"}};
   return columns;
 }
 

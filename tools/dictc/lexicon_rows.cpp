@@ -70,6 +70,17 @@ std::string AdjectiveFrameFault(const std::vector<std::string>& cells) {
   return "";
 }
 
+// frame tense negated thing statement question
+std::string FramePredicateFault(const std::vector<std::string>& cells) {
+  if (Cell(cells, 0).empty()) return "column frame: the frame is empty";
+  if (!OneOf(Cell(cells, 1), {"present", "past", "future"}))
+    return "column tense: present, past or future, not " + Cell(cells, 1);
+  if (!OneOf(Cell(cells, 2), {"0", "1"})) return "column negated: 0 or 1, not " + Cell(cells, 2);
+  if (!OneOf(Cell(cells, 3), {"", "man", "woman", "people", "things", "person"}))
+    return "column thing: man, woman, people, things, person or empty, not " + Cell(cells, 3);
+  return "";
+}
+
 }  // namespace
 
 std::string LexiconRowFault(const std::string& table, const std::vector<std::string>& cells) {
@@ -77,6 +88,7 @@ std::string LexiconRowFault(const std::string& table, const std::vector<std::str
   if (table == "verbtrait") return VerbTraitFault(cells);
   if (table == "prepending") return PrepositionEndingFault(cells);
   if (table == "adjframe") return AdjectiveFrameFault(cells);
+  if (table == "framepredicate") return FramePredicateFault(cells);
   return "";
 }
 

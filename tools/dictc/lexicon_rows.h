@@ -1,6 +1,6 @@
 #pragma once
-// The checks of the lexicon's sources (wordclass, verbtrait, prepending, adjframe) beyond their column
-// types: a class the translator knows, the values a cell may hold, the forms a class needs.
+// The checks of the lexicon's sources (wordclass, verbtrait, prepending, adjframe, framepredicate) beyond
+// their column types: a class the translator knows, the values a cell may hold, the forms a class needs.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "closed_class_forms.h"
+
 namespace orunel {
 namespace {
 
@@ -160,9 +162,18 @@ std::string_view WhyNotAWord(std::string_view word) {
   return "";
 }
 
+// A noun of the dictionary in -க்கு with its dative or -உள் (விளக்குக்கு, கணக்குக்குப், விளக்குக்குள்),
+// which the shape of a stacked dative cannot tell from one.
+bool IsKkuNounWithEnding(std::string_view word, const ClosedClassForms& closedClasses) {
+  constexpr std::string_view ku = "க்கு";
+  const size_t stacked = word.find("க்குக்கு");
+  return stacked != std::string_view::npos &&
+         closedClasses.IsDictionaryWord(word.substr(0, stacked + ku.size()));
+}
+
 }  // namespace
 
-std::vector<NonWord> FindNonWords(std::string_view unicodeTamil) {
+std::vector<NonWord> FindNonWords(std::string_view unicodeTamil, const ClosedClassForms* closedClasses) {
   std::vector<NonWord> found;
   size_t start = 0;
   while (start < unicodeTamil.size()) {
@@ -170,8 +181,11 @@ std::vector<NonWord> FindNonWords(std::string_view unicodeTamil) {
     if (end == std::string_view::npos) end = unicodeTamil.size();
     const std::string_view word = WithoutPunctuation(unicodeTamil.substr(start, end - start));
     if (!word.empty()) {
-      const std::string_view why = WhyNotAWord(word);
+      std::string_view why = WhyNotAWord(word);
+      if (why == "stacked endings" && closedClasses && IsKkuNounWithEnding(word, *closedClasses)) why = "";
+      const std::string base = why.empty() && closedClasses ? closedClasses->MisusedBase(word) : "";
       if (!why.empty()) found.push_back({std::string(word), std::string(why)});
+      if (!base.empty()) found.push_back({std::string(word), "no form of " + base});
     }
     start = end + 1;
   }

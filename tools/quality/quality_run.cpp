@@ -25,7 +25,7 @@ std::string WithoutTrailingBlanks(std::string text) {
 
 std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
     const std::filesystem::path& programFolder, const std::vector<ReferenceSentence>& sentences,
-    std::string& error) {
+    std::string& error, const ClosedClassForms* closedClasses) {
   Dictionary dictionary{programFolder};
   if (!dictionary.EnsureOpen()) {
     error = "dict.dat did not open in " + programFolder.string() + ": " + dictionary.LastOpenError();
@@ -50,7 +50,7 @@ std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
       if (IsMissingWordStop(question)) result.covered = false;
     result.counts = CountChrf(result.output, sentence.tamil);
     result.chrf = ChrfScore(result.counts);
-    result.nonWords = FindNonWords(result.output);
+    result.nonWords = FindNonWords(result.output, closedClasses);
     result.garbledTails = FindGarbledTails(result.output);
     results.push_back(std::move(result));
   }

@@ -25,9 +25,10 @@ struct SentenceResult {
 };
 
 // Translates every sentence, one Translate run each, with dict.dat of the program folder; nothing,
-// with the reason in error, when the dictionary does not open.
+// with the reason in error, when the dictionary does not open. With closedClasses the non-words
+// include the words that misuse a pronoun or demonstrative.
 std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
     const std::filesystem::path& programFolder, const std::vector<ReferenceSentence>& sentences,
-    std::string& error);
+    std::string& error, const ClosedClassForms* closedClasses = nullptr);
 
 }  // namespace orunel

@@ -41,7 +41,8 @@ std::optional<RecordedFigures> ReadRecordedFigures(const std::filesystem::path& 
   return figures;
 }
 
-std::string FormatRecordedFigures(const QualityFigures& all) {
+std::string FormatRecordedFigures(const QualityFigures& all,
+                                  const std::vector<std::pair<std::string, double>>& others) {
   char text[512];
   std::snprintf(
       text, sizeof text,
@@ -50,7 +51,17 @@ std::string FormatRecordedFigures(const QualityFigures& all) {
       "# them. When quality rises, record the new figures: build/<dir>/build-tools/quality_report --record\n"
       "chrf\t%.2f\ncoverage\t%.2f\n",
       all.Chrf(), all.Coverage());
-  return text;
+  std::string file = text;
+  if (!others.empty())
+    file +=
+        "# The other figures of the report, for the record (a fault count, a chrF, a number of\n"
+        "# sentences); nothing tests them.\n";
+  for (const auto& [name, value] : others) {
+    char line[160];
+    std::snprintf(line, sizeof line, "%s\t%.2f\n", name.c_str(), value);
+    file += line;
+  }
+  return file;
 }
 
 std::string FallsBelowRecord(const QualityFigures& all, const RecordedFigures& record) {

@@ -8,9 +8,8 @@
 namespace orunel {
 namespace {
 
-// A modal standing alone gets a verb to carry the tense; compared with letter case.
-constexpr std::array<const char*, 10> kBareModals{"will",  "shall",  "can",   "is can", "may",
-                                                  "would", "should", "could", "might",  "must"};
+// The part that stands for "can" after "is", a modal too.
+constexpr const char* kIsCan = "is can";
 
 }  // namespace
 
@@ -51,8 +50,9 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
 }
 
 void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
-  bool bare = ss == "is" && context_.Clause.ByIsModal;
-  for (const char* modal : kBareModals) bare = bare || ss == modal;
+  // A modal standing alone gets a verb to carry the tense; compared with letter case.
+  const bool bare =
+      (ss == "is" && context_.Clause.ByIsModal) || ss == kIsCan || context_.Words().Is(ss, WordClass::Modal);
   if (bare) ss += " do";
 }
 

@@ -30,13 +30,6 @@ bool HasNoClasses(const AttributeTable& table, int p) {
   return true;
 }
 
-bool IsArticleWord(const std::string& word) {
-  return word == "a" || word == "an" || word == "the";
-}
-bool IsDemonstrative(const std::string& word) {
-  return word == "that" || word == "this" || word == "those" || word == "these";
-}
-
 }  // namespace
 
 void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
@@ -50,7 +43,9 @@ void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
                         (tense == RowTense::PastParticiple && clause.ConstituentNo != Constituent::Subject));
     if (!applies || clause.VerbGroupCount <= 1) continue;
     // After an article the noun reading stays.
-    if (w == 0 || (!IsArticleWord(table.Word(w - 1)) && !IsDemonstrative(table.Word(w)))) {
+    const Lexicon& lexicon = context_.Words();
+    if (w == 0 || (!lexicon.Is(table.Word(w - 1), WordClass::Article) &&
+                   !lexicon.Is(table.Word(w), WordClass::Demonstrative))) {
       table.Set(w, kAttrNid, "0");
       SetMark(run.MoveMark, w, false);
       SetMark(run.ReclassedMark, w, false);

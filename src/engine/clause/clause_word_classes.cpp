@@ -24,11 +24,12 @@ bool HasNoClass(const AttributeTable& table, int p) {
 
 // A present participle, a past participle after an article, or a past form after an article
 // where the clause part has another verb word (or is the subject).
-bool IsReclassCandidate(const AttributeTable& table, int w, int sentcnt, int verbGroupCount) {
+bool IsReclassCandidate(const Lexicon& lexicon, const AttributeTable& table, int w, int sentcnt,
+                        int verbGroupCount) {
   const int vid = table.Number(w, kAttrVid);
   const int tense = table.Number(w, kAttrTense);
   if (vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple) return true;
-  const bool afterArticle = w > 0 && IsArt(table.Word(w - 1));
+  const bool afterArticle = w > 0 && IsArt(lexicon, table.Word(w - 1));
   if (vid == Vid::VerbForm && tense == RowTense::PastParticiple && afterArticle) return true;
   return vid == Vid::VerbForm && tense == RowTense::Past && afterArticle &&
          (sentcnt == 0 || ((sentcnt == 1 || sentcnt == 2) && verbGroupCount > 1));
@@ -81,7 +82,8 @@ void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
       table.SetNumber(w, kAttrNid, Nid::NonHuman);
 
     // R2: a participle or past form used as a noun.
-    if (!IsReclassCandidate(table, w, run.sentcnt, context_.Clause.VerbGroupCount)) continue;
+    if (!IsReclassCandidate(context_.Words(), table, w, run.sentcnt, context_.Clause.VerbGroupCount))
+      continue;
     auto& move = run.MoveMark[static_cast<size_t>(w)];
     auto& reclassed = run.ReclassedMark[static_cast<size_t>(w)];
     if (w == 0) {

@@ -28,9 +28,8 @@ std::string GetTempApp(const SentenceBuffers& buffers, const std::string& eword1
   return index && *index < buffers.HeldWords.size() ? buffers.HeldWords[*index] : "";
 }
 
-bool IsArt(const std::string& Eword) {
-  const std::string word = LowerAscii(TrimmedBlanks(Eword));
-  return word == "a" || word == "an" || word == "the";
+bool IsArt(const Lexicon& lexicon, const std::string& Eword) {
+  return lexicon.Is(LowerAscii(TrimmedBlanks(Eword)), WordClass::Article);
 }
 
 bool IsHeldWordToken(const std::string& text) {

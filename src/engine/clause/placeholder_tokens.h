@@ -28,8 +28,8 @@ bool IsHeldTextToken(const std::string& text);
 // string for any other text or an index that holds no word.
 std::string GetTempApp(const SentenceBuffers& buffers, const std::string& eword123);
 
-// True when the word, trimmed and in lower case, is "a", "an" or "the".
-bool IsArt(const std::string& Eword);
+// True when the word, trimmed and in lower case, is an article of the lexicon.
+bool IsArt(const Lexicon& lexicon, const std::string& Eword);
 
 // True when the text is the mark, "temp" in any letter case and a digit (a held-word token as
 // clause analysis and word translation recognise it).

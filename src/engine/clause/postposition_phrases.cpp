@@ -107,8 +107,8 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     const std::string& next = table.Word(x);
     // The recipient of a verb with two objects is the whole phrase of the implied "to": the noun
     // after it is the other object (gave them food: அவர்களுக்கு உணவு).
-    const bool recipientPassed =
-        CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 && IsRecipientPronoun(table.Word(w - 1));
+    const bool recipientPassed = CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 &&
+                                 IsRecipientPronoun(context_.Words(), table.Word(w - 1));
     // So is the noun before a quantifier that opens the other object (gave the children some
     // food: குழந்தைகளுக்குக் கொஞ்சம் உணவு).
     const bool otherObjectOpens = CaseMarkOf(table.Word(w)) == CaseMark::To && w > 0 && kinds.Noun(w - 1) &&

@@ -43,20 +43,15 @@ bool IsNounLike(const RowCodes& row) {
          (row.nid == Nid::None && row.oid == Oid::Adjective);
 }
 
-// A third-person possessive before its noun whose person, number and gender are those of the
-// clause's own subject refers back to that subject: தன், plural தங்கள் ("he lost his purse": அவன்
-// தன் பணப்பையை, never அவனுடைய). Another person's possessive ("she met his brother") stays.
-bool RefersToOwnSubject(const WordCall& call, int ownSubjectClass) {
+// A third-person possessive before its noun whose person, number and gender (its row's nid) are
+// those of the clause's own subject refers back to that subject: தன், plural தங்கள் ("he lost his
+// purse": அவன் தன் பணப்பையை, never அவனுடைய). Another person's possessive ("she met his brother")
+// stays.
+bool RefersToOwnSubject(const Lexicon& lexicon, const WordCall& call, int ownSubjectClass) {
   if (call.part == Constituent::Subject || !call.HasNext() || !IsNounLike(call.NextRow)) return false;
-  struct Possessive {
-    const char* word;
-    int subjectClass;
-  };
-  static constexpr Possessive kThirdPerson[] = {
-      {"his", Nid::Masculine}, {"her", Nid::Feminine}, {"its", Nid::NonHuman}, {"their", Nid::Plural}};
-  for (const Possessive& p : kThirdPerson)
-    if (call.s1 == p.word) return ownSubjectClass == p.subjectClass;
-  return false;
+  const WordClassEntry* possessive = lexicon.Entry(call.s1, WordClass::Possessive);
+  return possessive && possessive->person == 3 && call.WorkingRow.nid != Nid::None &&
+         call.WorkingRow.nid == ownSubjectClass;
 }
 
 // The sense of a reflexive that is its verb's object: the stem that takes the accusative (என்னை,
@@ -208,7 +203,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   word.LastPronounSense = sense.value_or(0);
   if (clause.ThreeWordPattern) sense = 7;
   if (sense) SenseQuery(call, *sense);
-  if (RefersToOwnSubject(call, clause.OwnSubjectClass))
+  if (RefersToOwnSubject(context_.Words(), call, clause.OwnSubjectClass))
     call.WorkingRow.tword = call.WorkingRow.nid == Nid::Plural ? kTangal.str() : kTan.str();
 
   // A possessive before "be", or standing as the subject, stands for the thing owned (அவனுடையது);

@@ -98,6 +98,16 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
   return clause;
 }
 
+std::optional<FramedClause> FindAddresseeOfFrameVerb(const SentenceCall& call, const Constituents& parts,
+                                                     const std::vector<std::string>& sentenceWords, Mood mood,
+                                                     bool whQuestion, const std::string& whPhrase,
+                                                     Dictionary& dictionary) {
+  const std::optional<FrameVerb> verb =
+      FrameVerbOf(call, parts, sentenceWords, mood, whQuestion, whPhrase, dictionary);
+  if (!verb || verb->frame != CaseFrame::Addressee) return std::nullopt;
+  return AddresseeAfterVerb(dictionary.WordLexicon(), call, verb->group, verb->verbAt, verb->rest);
+}
+
 std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Constituents& parts,
                                           bool whQuestion, Dictionary& dictionary) {
   if (whQuestion) return std::nullopt;

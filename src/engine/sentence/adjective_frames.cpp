@@ -70,14 +70,10 @@ std::string AskedForm(const std::string& tam) {
   return UnicodeToTam(text).value_or(tam);
 }
 
-// The sentence's words; a full stop or question mark at a word's end is not part of it.
-std::vector<std::string> SentenceWords(const std::string& sentence) {
-  std::vector<std::string> words;
-  for (std::string& word : WordsBetweenBlanks(sentence)) {
-    while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
-    if (!word.empty()) words.push_back(std::move(word));
-  }
-  return words;
+// A word without the full stop or question mark at its end.
+std::string Bare(std::string word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
+  return word;
 }
 
 // A clause may open with the word: a subject pronoun or the start of a noun phrase.
@@ -88,8 +84,16 @@ bool OpensAClause(const Lexicon& lexicon, const std::string& word) {
 
 }  // namespace
 
-void SpeakersCertainty(const Lexicon& lexicon, std::string& sentence) {
-  const std::vector<std::string> words = SentenceWords(sentence);
+void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenceWords) {
+  // The words that hold more than a full stop or question mark, and where each stands.
+  std::vector<std::string> words;
+  std::vector<size_t> at;
+  for (size_t k = 0; k < sentenceWords.size() && words.size() < 6; ++k) {
+    std::string word = Bare(sentenceWords[k]);
+    if (word.empty()) continue;
+    words.push_back(std::move(word));
+    at.push_back(k);
+  }
   if (words.size() < 5) return;
   const WordClassEntry* speaker = lexicon.Entry(words[0], WordClass::SubjectPronoun);
   if (!speaker || speaker->person != 1 || !lexicon.Is(words[1], WordClass::Copula, "present")) return;
@@ -97,12 +101,11 @@ void SpeakersCertainty(const Lexicon& lexicon, std::string& sentence) {
   if (!row || row->kind != AdjectiveFrameKind::Certainty) return;
   const size_t clause = words[3] == "that" ? 4 : 3;
   if (clause + 1 >= words.size() || !OpensAClause(lexicon, words[clause])) return;
-  // The clause as the sentence writes it, from its first word on.
-  size_t at = 0;
-  for (size_t k = 0; k < clause; ++k) at = sentence.find(words[k], at) + words[k].size();
-  at = sentence.find(words[clause], at);
-  if (at == std::string::npos) return;
-  sentence = row->sense + " " + sentence.substr(at);
+  // The clause as the sentence writes it, from its first word on, after the row's adverb.
+  std::vector<std::string> recast = WordsBetweenBlanks(row->sense);
+  recast.insert(recast.end(), sentenceWords.begin() + static_cast<std::ptrdiff_t>(at[clause]),
+                sentenceWords.end());
+  sentenceWords = std::move(recast);
 }
 
 std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const SentenceCall& call,

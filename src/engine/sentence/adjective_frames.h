@@ -41,8 +41,8 @@ void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
 // "i am sure (that)" or "we are sure" before a clause is the speaker's certainty: the clause
 // alone with the row's adverb before it ("surely she will come": அவள் நிச்சயமாக வருவாள்). Only an
 // adjective with a certainty row, a clause that opens with a subject pronoun or a noun phrase,
-// and the first person: one who says someone else is sure reports what that one knows. sentence
-// is lower-case English after the contractions.
-void SpeakersCertainty(const Lexicon& lexicon, std::string& sentence);
+// and the first person: one who says someone else is sure reports what that one knows. words are
+// the sentence's lower-case words after the contractions, as split at blanks.
+void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& words);
 
 }  // namespace orunel

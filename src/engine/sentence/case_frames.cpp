@@ -1,235 +1,16 @@
 #include "engine/sentence/case_frames.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/sentence/addressee.h"
-#include "engine/sentence/adjective_frames.h"
 #include "platform/byte_text.h"
-#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {
-
-// A predicate as glyph codes; one longer than a table word holds goes on in `more`.
-struct PredicateWord {
-  TamTableWord codes;
-  TamTableWord more{};
-  std::string str() const { return codes.str() + more.str(); }
-};
-
-// The predicate of each frame by tense and polarity, as statement and as question (the thing is
-// its subject, so it stays in the third person neuter whoever is speaking).
-struct PredicateForms {
-  CaseFrame frame;
-  FrameTense tense;
-  bool negated;
-  PredicateWord statement;
-  PredicateWord question;
-};
-
-constexpr std::array<PredicateForms, 35> kPredicates = {{
-    // தேவை, தேவையா
-    {CaseFrame::DativeNeed,
-     FrameTense::Present,
-     false,
-     {{171, 238, 172, 245}},
-     {{171, 238, 172, 245, 242, 163}}},
-    // தேவை இல்லை, தேவை இல்லையா
-    {CaseFrame::DativeNeed,
-     FrameTense::Present,
-     true,
-     {{171, 238, 172, 245, 32, 222, 153, 172, 244}},
-     {{171, 238, 172, 245, 32, 222, 153, 172, 244, 242, 163}}},
-    // தேவைப்பட்டது, தேவைப்பட்டதா
-    {CaseFrame::DativeNeed,
-     FrameTense::Past,
-     false,
-     {{171, 238, 172, 245, 138, 240, 134, 236, 182}},
-     {{171, 238, 172, 245, 138, 240, 134, 236, 238, 163}}},
-    // தேவைப்படவில்லை, தேவைப்படவில்லையா
-    {CaseFrame::DativeNeed,
-     FrameTense::Past,
-     true,
-     {{171, 238, 172, 245, 138, 240, 236, 77, 153, 172, 244}},
-     {{171, 238, 172, 245, 138, 240, 236, 77, 153, 172, 244, 242, 163}}},
-    // தேவைப்படும், தேவைப்படுமா
-    {CaseFrame::DativeNeed,
-     FrameTense::Future,
-     false,
-     {{171, 238, 172, 245, 138, 240, 180, 139}},
-     {{171, 238, 172, 245, 138, 240, 180, 241, 163}}},
-    // தேவைப்படாது, தேவைப்படாதா
-    {CaseFrame::DativeNeed,
-     FrameTense::Future,
-     true,
-     {{171, 238, 172, 245, 138, 240, 236, 163, 182}},
-     {{171, 238, 172, 245, 138, 240, 236, 163, 238, 163}}},
-    // வேண்டும், வேண்டுமா
-    {CaseFrame::DativeWant,
-     FrameTense::Present,
-     false,
-     {{171, 245, 135, 180, 139}},
-     {{171, 245, 135, 180, 241, 163}}},
-    // வேண்டாம், வேண்டாமா
-    {CaseFrame::DativeWant,
-     FrameTense::Present,
-     true,
-     {{171, 245, 135, 236, 163, 139}},
-     {{171, 245, 135, 236, 163, 241, 163}}},
-    // வேண்டியிருந்தது, வேண்டியிருந்ததா
-    {CaseFrame::DativeWant,
-     FrameTense::Past,
-     false,
-     {{171, 245, 135, 174, 74, 188, 137, 238, 182}},
-     {{171, 245, 135, 174, 74, 188, 137, 238, 238, 163}}},
-    // வேண்டியிருக்கவில்லை, வேண்டியிருக்கவில்லையா
-    {CaseFrame::DativeWant,
-     FrameTense::Past,
-     true,
-     {{171, 245, 135, 174, 74, 188, 130, 232, 77, 153, 172, 244}},
-     {{171, 245, 135, 174, 74, 188, 130, 232, 77, 153, 172, 244, 242, 163}}},
-    // வேண்டும், வேண்டுமா
-    {CaseFrame::DativeWant,
-     FrameTense::Future,
-     false,
-     {{171, 245, 135, 180, 139}},
-     {{171, 245, 135, 180, 241, 163}}},
-    // வேண்டாம், வேண்டாமா
-    {CaseFrame::DativeWant,
-     FrameTense::Future,
-     true,
-     {{171, 245, 135, 236, 163, 139}},
-     {{171, 245, 135, 236, 163, 241, 163}}},
-    // பிடிக்கும், பிடிக்குமா
-    {CaseFrame::DativeLike,
-     FrameTense::Present,
-     false,
-     {{72, 174, 130, 176, 139}},
-     {{72, 174, 130, 176, 241, 163}}},
-    // பிடிக்காது, பிடிக்காதா
-    {CaseFrame::DativeLike,
-     FrameTense::Present,
-     true,
-     {{72, 174, 130, 232, 163, 182}},
-     {{72, 174, 130, 232, 163, 238, 163}}},
-    // பிடித்தது, பிடித்ததா
-    {CaseFrame::DativeLike,
-     FrameTense::Past,
-     false,
-     {{72, 174, 136, 238, 182}},
-     {{72, 174, 136, 238, 238, 163}}},
-    // பிடிக்கவில்லை, பிடிக்கவில்லையா
-    {CaseFrame::DativeLike,
-     FrameTense::Past,
-     true,
-     {{72, 174, 130, 232, 77, 153, 172, 244}},
-     {{72, 174, 130, 232, 77, 153, 172, 244, 242, 163}}},
-    // பிடிக்கும், பிடிக்குமா
-    {CaseFrame::DativeLike,
-     FrameTense::Future,
-     false,
-     {{72, 174, 130, 176, 139}},
-     {{72, 174, 130, 176, 241, 163}}},
-    // பிடிக்காது, பிடிக்காதா
-    {CaseFrame::DativeLike,
-     FrameTense::Future,
-     true,
-     {{72, 174, 130, 232, 163, 182}},
-     {{72, 174, 130, 232, 163, 238, 163}}},
-    // தெரியும், தெரியுமா
-    {CaseFrame::DativeKnow,
-     FrameTense::Present,
-     false,
-     {{170, 238, 75, 187, 139}},
-     {{170, 238, 75, 187, 241, 163}}},
-    // தெரியாது, தெரியாதா
-    {CaseFrame::DativeKnow,
-     FrameTense::Present,
-     true,
-     {{170, 238, 75, 242, 163, 182}},
-     {{170, 238, 75, 242, 163, 238, 163}}},
-    // தெரிந்திருந்தது, தெரிந்திருந்ததா
-    {CaseFrame::DativeKnow,
-     FrameTense::Past,
-     false,
-     {{170, 238, 75, 137, 70, 188, 137, 238, 182}},
-     {{170, 238, 75, 137, 70, 188, 137, 238, 238, 163}}},
-    // தெரியவில்லை, தெரியவில்லையா
-    {CaseFrame::DativeKnow,
-     FrameTense::Past,
-     true,
-     {{170, 238, 75, 242, 77, 153, 172, 244}},
-     {{170, 238, 75, 242, 77, 153, 172, 244, 242, 163}}},
-    // தெரியும், தெரியுமா
-    {CaseFrame::DativeKnow,
-     FrameTense::Future,
-     false,
-     {{170, 238, 75, 187, 139}},
-     {{170, 238, 75, 187, 241, 163}}},
-    // தெரியாது, தெரியாதா
-    {CaseFrame::DativeKnow,
-     FrameTense::Future,
-     true,
-     {{170, 238, 75, 242, 163, 182}},
-     {{170, 238, 75, 242, 163, 238, 163}}},
-    // இருக்கிறது, இருக்கிறதா
-    {CaseFrame::Possessor,
-     FrameTense::Present,
-     false,
-     {{222, 188, 130, 65, 248, 182}},
-     {{222, 188, 130, 65, 248, 238, 163}}},
-    // இல்லை, இல்லையா
-    {CaseFrame::Possessor,
-     FrameTense::Present,
-     true,
-     {{222, 153, 172, 244}},
-     {{222, 153, 172, 244, 242, 163}}},
-    // இருந்தது, இருந்ததா
-    {CaseFrame::Possessor,
-     FrameTense::Past,
-     false,
-     {{222, 188, 137, 238, 182}},
-     {{222, 188, 137, 238, 238, 163}}},
-    // இருக்கவில்லை, இருக்கவில்லையா
-    {CaseFrame::Possessor,
-     FrameTense::Past,
-     true,
-     {{222, 188, 130, 232, 77, 153, 172, 244}},
-     {{222, 188, 130, 232, 77, 153, 172, 244, 242, 163}}},
-    // இருக்கும், இருக்குமா
-    {CaseFrame::Possessor,
-     FrameTense::Future,
-     false,
-     {{222, 188, 130, 176, 139}},
-     {{222, 188, 130, 176, 241, 163}}},
-    // இருக்காது, இருக்காதா
-    {CaseFrame::Possessor,
-     FrameTense::Future,
-     true,
-     {{222, 188, 130, 232, 163, 182}},
-     {{222, 188, 130, 232, 163, 238, 163}}},
-    // வயது, வயதா
-    {CaseFrame::Age, FrameTense::Present, false, {{245, 242, 182}}, {{245, 242, 238, 163}}},
-    // வயது இல்லை, வயது இல்லையா
-    {CaseFrame::Age,
-     FrameTense::Present,
-     true,
-     {{245, 242, 182, 32, 222, 153, 172, 244}},
-     {{245, 242, 182, 32, 222, 153, 172, 244, 242, 163}}},
-    // A price is stated with no verb; it is asked or denied with the verb, never here.
-    // -, -
-    {CaseFrame::Price, FrameTense::Present, false, {}, {}},
-    // -, -
-    {CaseFrame::Price, FrameTense::Past, false, {}, {}},
-    // ஆகும், -
-    {CaseFrame::Price, FrameTense::Future, false, {{221, 176, 139}}, {}},
-}};
 
 // The word phrase matching makes of "years old" and "year old".
 bool IsYearsOld(const std::string& word) {
@@ -451,61 +232,94 @@ CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dict
   return CaseFrameNamed(VerbFrame(dictionary, wordid));
 }
 
+namespace {
+
+// The frames a clause of a subject may take at all: a question opened by question words only where
+// they ask for the thing.
+bool FramesMayApply(const Lexicon& lexicon, const Constituents& parts, bool whQuestion,
+                    const std::string& whPhrase) {
+  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  return !parts.Subject.empty() && (!whQuestion || thingAsked);
+}
+
+}  // namespace
+
+std::optional<FramedClause> FindAgeFrames(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, const std::string& whPhrase,
+                                          const Lexicon& lexicon) {
+  if (whQuestion && !parts.Subject.empty())
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
+      return age;
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  return FindAgeFrame(lexicon, call, parts, sentenceWords, mood);
+}
+
+bool AdjectiveFramesMayApply(const Constituents& parts, bool whQuestion) {
+  return !parts.Subject.empty() && !whQuestion;
+}
+
+std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituents& parts,
+                                     const std::vector<std::string>& sentenceWords, Mood mood,
+                                     bool whQuestion, const std::string& whPhrase, Dictionary& dictionary) {
+  const Lexicon& lexicon = dictionary.WordLexicon();
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  FrameVerb verb;
+  verb.thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  verb.opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(verb.opener, {"does", "will", "would"}))
+    return std::nullopt;
+  // The verb group as cut: auxiliaries, the verb, and the verb's object.
+  verb.group = WordsWithText(parts.VerbGroup);
+  // A question's opening auxiliary leads the group too (would like some tea).
+  while (verb.verbAt < verb.group.size() &&
+         (FrameAuxiliary(lexicon, verb.group[verb.verbAt]) ||
+          (verb.verbAt == 0 && !verb.opener.empty() && verb.group[0] == verb.opener)))
+    ++verb.verbAt;
+  if (verb.verbAt >= verb.group.size()) return std::nullopt;
+  verb.row = VerbRowOf(call, verb.group[verb.verbAt]);
+  if (verb.row < 0) return std::nullopt;
+  verb.rowTense = call.WordAttributes.Number(verb.row, kAttrTense);
+  // A base form that is also its past (cost, put) takes its tense from the clause.
+  if (verb.rowTense != RowTense::Present && verb.rowTense != RowTense::Past &&
+      verb.rowTense != RowTense::SettledByContext)
+    return std::nullopt;
+  verb.rest = WordsWithText(parts.Rest);
+  verb.frame = FrameOfVerbRow(call, verb.row, dictionary);
+  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
+  if (verb.frame == CaseFrame::None || verb.frame == CaseFrame::Hearer) return std::nullopt;
+  if (verb.rowTense == RowTense::SettledByContext && verb.frame != CaseFrame::Price) return std::nullopt;
+  if (verb.thingAsked && (verb.frame == CaseFrame::Addressee || verb.verbAt + 1 < verb.group.size()))
+    return std::nullopt;
+  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
+  // The statement "would like" is the phrase "want" by then.
+  if (verb.opener == "would") {
+    if (verb.frame != CaseFrame::DativeLike) return std::nullopt;
+    verb.frame = CaseFrame::DativeWant;
+  }
+  return verb;
+}
+
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary) {
   const Lexicon& lexicon = dictionary.WordLexicon();
-  if (whQuestion && !parts.Subject.empty())
-    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
-      return age;
-  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
-  if (parts.Subject.empty() || (whQuestion && !thingAsked)) return std::nullopt;
-  if (std::optional<FramedClause> age = FindAgeFrame(lexicon, call, parts, sentenceWords, mood)) return age;
-  if (!whQuestion)
-    if (std::optional<FramedClause> adjective = FindAdjectiveFrame(lexicon, call, parts, sentenceWords, mood))
-      return adjective;
-  const std::string opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
-  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(opener, {"does", "will", "would"}))
-    return std::nullopt;
-  // The verb group as cut: auxiliaries, the verb, and the verb's object.
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
-  size_t verbAt = 0;
-  // A question's opening auxiliary leads the group too (would like some tea).
-  while (verbAt < group.size() &&
-         (FrameAuxiliary(lexicon, group[verbAt]) || (verbAt == 0 && !opener.empty() && group[0] == opener)))
-    ++verbAt;
-  if (verbAt >= group.size()) return std::nullopt;
-  const int verbRow = VerbRowOf(call, group[verbAt]);
-  if (verbRow < 0) return std::nullopt;
-  const int rowTense = call.WordAttributes.Number(verbRow, kAttrTense);
-  // A base form that is also its past (cost, put) takes its tense from the clause.
-  if (rowTense != RowTense::Present && rowTense != RowTense::Past && rowTense != RowTense::SettledByContext)
-    return std::nullopt;
-  const std::vector<std::string> rest = WordsWithText(parts.Rest);
+  const std::optional<FrameVerb> verb =
+      FrameVerbOf(call, parts, sentenceWords, mood, whQuestion, whPhrase, dictionary);
+  // The addressee's verb is read by the addressee's rule (FindAddresseeOfFrameVerb).
+  if (!verb || verb->frame == CaseFrame::Addressee) return std::nullopt;
+  const std::vector<std::string>& group = verb->group;
+  const size_t verbAt = verb->verbAt;
   // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
   std::vector<std::string> following(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
-  following.insert(following.end(), rest.begin(), rest.end());
+  following.insert(following.end(), verb->rest.begin(), verb->rest.end());
   const auto pastAdverbs = std::find_if(following.begin(), following.end(),
                                         [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
-  const bool verbFollows = pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs);
+  if (pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs)) return std::nullopt;
 
   FramedClause clause;
-  clause.frame = FrameOfVerbRow(call, verbRow, dictionary);
-  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
-  if (clause.frame == CaseFrame::None || clause.frame == CaseFrame::Hearer) return std::nullopt;
-  if (rowTense == RowTense::SettledByContext && clause.frame != CaseFrame::Price) return std::nullopt;
-  if (thingAsked && (clause.frame == CaseFrame::Addressee || verbAt + 1 < group.size())) return std::nullopt;
-  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
-  // The statement "would like" is the phrase "want" by then.
-  if (opener == "would") {
-    if (clause.frame != CaseFrame::DativeLike) return std::nullopt;
-    clause.frame = CaseFrame::DativeWant;
-  }
-
-  if (clause.frame == CaseFrame::Addressee) return AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
-  if (verbFollows) return std::nullopt;
-
+  clause.frame = verb->frame;
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
   // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
@@ -516,7 +330,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   }
   clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
   clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
-  if (thingAsked) {
+  if (verb->thingAsked) {
     clause.thing = WordsBetweenBlanks(whPhrase);
     clause.thingAsked = true;
   }
@@ -529,7 +343,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
     if (word == "did") clause.tense = FrameTense::Past;
     if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
   }
-  if (rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  if (verb->rowTense == RowTense::Past) clause.tense = FrameTense::Past;
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
   // and "does not cost" keep the verb.
   if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
@@ -604,52 +418,42 @@ std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWord
   return JoinWithBlanks(words);
 }
 
-std::string FramePredicate(const FramedClause& clause) {
-  // "Have" agrees with a plural thing or a person, as இரு does (என்னிடம் இரண்டு புத்தகங்கள்
-  // இருக்கின்றன, அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
-  // A thing that is there has the possessor's predicate: it is the subject of இரு in both.
-  const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
-  if (frame == CaseFrame::Experiencer) return ExperiencerPredicate(clause);
-  if (frame == CaseFrame::Possessor && clause.thingNumber != ThingNumber::One && !clause.negated &&
-      clause.tense != FrameTense::Future) {
-    const bool past = clause.tense == FrameTense::Past;
-    // Statement and question, present and past, by the thing: one man, one woman, people, things,
-    // one person.
-    static constexpr std::array<std::array<PredicateWord, 4>, 5> kAgreeing = {{
-        // இருக்கிறான், இருக்கிறானா, இருந்தான், இருந்தானா
-        {{{{222, 188, 130, 65, 248, 163, 161}},
-          {{222, 188, 130, 65, 248, 163, 249, 163}},
-          {{222, 188, 137, 238, 163, 161}},
-          {{222, 188, 137, 238, 163, 249, 163}}}},
-        // இருக்கிறாள், இருக்கிறாளா, இருந்தாள், இருந்தாளா
-        {{{{222, 188, 130, 65, 248, 163, 156}},
-          {{222, 188, 130, 65, 248, 163, 247, 163}},
-          {{222, 188, 137, 238, 163, 156}},
-          {{222, 188, 137, 238, 163, 247, 163}}}},
-        // இருக்கிறார்கள், இருக்கிறார்களா, இருந்தார்கள், இருந்தார்களா
-        {{{{222, 188, 130, 65, 248, 163, 152, 232, 156}},
-          {{222, 188, 130, 65, 248, 163, 152, 232, 247, 163}},
-          {{222, 188, 137, 238, 163, 152, 232, 156}},
-          {{222, 188, 137, 238, 163, 152, 232, 247, 163}}}},
-        // இருக்கின்றன, இருக்கின்றனவா, இருந்தன, இருந்தனவா
-        {{{{222, 188, 130, 65, 161, 248, 249}},
-          {{222, 188, 130, 65, 161, 248, 249, 245, 163}},
-          {{222, 188, 137, 238, 249}},
-          {{222, 188, 137, 238, 249, 245, 163}}}},
-        // இருக்கிறார், இருக்கிறாரா, இருந்தார், இருந்தாரா
-        {{{{222, 188, 130, 65, 248, 163, 152}},
-          {{222, 188, 130, 65, 248, 163, 243, 163}},
-          {{222, 188, 137, 238, 163, 152}},
-          {{222, 188, 137, 238, 163, 243, 163}}}},
-    }};
-    const size_t kind = static_cast<size_t>(clause.thingNumber) - 1;
-    const size_t form = (past ? 2 : 0) + (clause.question ? 1 : 0);
-    return kAgreeing[kind][form].str();
-  }
-  for (const PredicateForms& forms : kPredicates)
-    if (forms.frame == frame && forms.tense == clause.tense && forms.negated == clause.negated)
-      return (clause.question ? forms.question : forms.statement).str();
+namespace {
+
+// The cells of the framepredicate table: the frame's, the tense's (by FrameTense) and the thing's
+// had (by ThingNumber; "" for one thing, where "have" does not agree).
+struct FrameCell {
+  CaseFrame frame;
+  std::string_view cell;
+};
+constexpr FrameCell kFrameCells[] = {{CaseFrame::DativeNeed, "dative-need"},
+                                     {CaseFrame::DativeWant, "dative-want"},
+                                     {CaseFrame::DativeLike, "dative-like"},
+                                     {CaseFrame::DativeKnow, "dative-know"},
+                                     {CaseFrame::Possessor, "possessor"},
+                                     {CaseFrame::Age, "age"},
+                                     {CaseFrame::Price, "price"}};
+constexpr std::string_view kTenseCells[] = {"present", "past", "future"};
+constexpr std::string_view kThingCells[] = {"", "man", "woman", "people", "things", "person"};
+
+std::string_view CellOf(CaseFrame frame) {
+  for (const FrameCell& cell : kFrameCells)
+    if (cell.frame == frame) return cell.cell;
   return "";
+}
+
+}  // namespace
+
+std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause) {
+  // A thing that is there has the possessor's predicate: it is the subject of இரு in both; "have"
+  // agrees with a plural thing or a person, as இரு does (என்னிடம் இரண்டு புத்தகங்கள் இருக்கின்றன,
+  // அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
+  const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
+  const CaseFramePredicate* predicate =
+      lexicon.PredicateOf(CellOf(frame), kTenseCells[static_cast<size_t>(clause.tense)], clause.negated,
+                          kThingCells[static_cast<size_t>(clause.thingNumber)]);
+  if (!predicate) return "";
+  return clause.question ? predicate->question : predicate->statement;
 }
 
 }  // namespace orunel

@@ -108,19 +108,45 @@ bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word);
 ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
                           const std::vector<std::string>& thing);
 
-// The frame of a simple clause whose verb group is the frame verb with at most do, does, did, will
-// or shall and "not" before it (need, does not like, will need, did you know), and its object; a
-// question opened by "would" offers a thing (would you like some tea: the want frame). A question
-// opened by question words has a frame only when they ask for the thing (what do you need, which
-// book do you want). Nothing for any other verb group or question, a clause without a subject, or
-// a verb followed by "to" or another verb (need to go, like swimming, has been sold), whose object
-// is no thing. whPhrase: the question words that open the sentence, as the mood phase joined them.
-// A clause of "be" and an adjective takes the adjective's frame (FindAdjectiveFrame), unless
-// question words open it.
+// Where the verb of a frame stands in a simple clause whose verb group is the frame verb with at
+// most do, does, did, will or shall and "not" before it (need, does not like, will need, did you
+// know); a question opened by "would" offers a thing (would you like some tea: the want frame). A
+// question opened by question words has one only when they ask for the thing (what do you need,
+// which book do you want). Nothing for any other verb group or question, a clause without a
+// subject, or a verb of no frame. whPhrase: the question words that open the sentence, as the
+// mood phase joined them. The case frame and the addressee of a frame verb both start from it.
+struct FrameVerb {
+  std::vector<std::string> group;  // the verb group's words
+  size_t verbAt = 0;               // the verb's place in group
+  int row = -1;                    // the verb's looked-up row
+  int rowTense = 0;
+  CaseFrame frame = CaseFrame::None;
+  std::string opener;  // the auxiliary that opens a question
+  bool thingAsked = false;
+  std::vector<std::string> rest;  // the rest's words
+};
+std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituents& parts,
+                                     const std::vector<std::string>& sentenceWords, Mood mood,
+                                     bool whQuestion, const std::string& whPhrase, Dictionary& dictionary);
+
+// The case frame of the clause's frame verb, other than the addressee's (addressee.h), and its
+// object; nothing for a verb followed by "to" or another verb (need to go, like swimming, has been
+// sold), whose object is no thing.
 std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
                                           bool whQuestion, const std::string& whPhrase,
                                           Dictionary& dictionary);
+
+// An age: "be" in the present with a number of years old after it (he is ten years old), or "how
+// old" asked of a subject (how old are you).
+std::optional<FramedClause> FindAgeFrames(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, const std::string& whPhrase,
+                                          const Lexicon& lexicon);
+
+// An adjective's frame (adjective_frames.h) is read only in a clause with a subject that no
+// question word opens.
+bool AdjectiveFramesMayApply(const Constituents& parts, bool whQuestion);
 
 // The question of a framed clause: question words that are the thing leave the question's place
 // (FramedQuestion empties its WhPhrase); MoveThingToRest has put them into the rest.
@@ -140,7 +166,8 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts);
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
                           const FramedClause& clause);
 
-// The Tamil predicate of the clause (TAM text), with the question's -ஆ.
-std::string FramePredicate(const FramedClause& clause);
+// The Tamil predicate of the clause (TAM text), with the question's -ஆ: the lexicon's framepredicate row
+// (an experiencer's is the adjective's: ExperiencerPredicate).
+std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause);
 
 }  // namespace orunel

@@ -34,16 +34,56 @@ bool OtherJoins(const Lexicon& lexicon, const std::vector<std::string>& words, s
   return false;
 }
 
-// The sentence's words before its ending (a full stop and blanks), and that ending.
+// The sentence's words before its ending (the full stops at its end, on the last word or standing
+// alone), and that ending, which stays at the end whatever moves.
 struct SentenceWords {
   std::vector<std::string> words;
-  std::string ending;
+  std::string stops;              // the full stops on the last word
+  std::vector<std::string> tail;  // the words of full stops alone after it
+
+  // words[from, to).
+  std::vector<std::string> Slice(size_t from, size_t to) const {
+    return {words.begin() + static_cast<std::ptrdiff_t>(from),
+            words.begin() + static_cast<std::ptrdiff_t>(to)};
+  }
+  // The recast words with the ending back at their end.
+  std::vector<std::string> Ended(std::vector<std::string> recast) const {
+    if (!recast.empty()) recast.back() += stops;
+    recast.insert(recast.end(), tail.begin(), tail.end());
+    return recast;
+  }
 };
 
-std::optional<SentenceWords> SplitEnding(const std::string& sentence) {
-  const size_t end = sentence.find_last_not_of(" .");
-  if (end == std::string::npos) return std::nullopt;
-  return SentenceWords{WordsBetweenBlanks(sentence.substr(0, end + 1)), sentence.substr(end + 1)};
+bool OnlyStops(const std::string& word) {
+  return word.find_first_not_of('.') == std::string::npos;
+}
+
+std::optional<SentenceWords> SplitEnding(const std::vector<std::string>& sentenceWords) {
+  SentenceWords split;
+  split.words = sentenceWords;
+  std::vector<std::string>& words = split.words;
+  while (!words.empty() && OnlyStops(words.back())) {
+    split.tail.insert(split.tail.begin(), words.back());
+    words.pop_back();
+  }
+  if (words.empty()) return std::nullopt;
+  const size_t kept = words.back().find_last_not_of('.') + 1;
+  split.stops = words.back().substr(kept);
+  words.back().erase(kept);
+  return split;
+}
+
+// The words joined by the clause mark at the front.
+std::vector<std::string> Opened(ClauseMark mark, std::vector<std::string> words) {
+  words.insert(words.begin(), MarkWord(mark));
+  return words;
+}
+
+// first, "and", then second.
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.emplace_back("and");
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
 }
 
 bool IsConcessionWord(const std::string& word) {
@@ -52,8 +92,8 @@ bool IsConcessionWord(const std::string& word) {
 
 }  // namespace
 
-void FrontConcessionClause(const Lexicon& lexicon, std::string& sentence) {
-  const auto split = SplitEnding(sentence);
+void FrontConcessionClause(const Lexicon& lexicon, std::vector<std::string>& sentenceWords) {
+  const auto split = SplitEnding(sentenceWords);
   if (!split || split->words.size() < 4) return;
   const std::vector<std::string>& words = split->words;
 
@@ -63,8 +103,7 @@ void FrontConcessionClause(const Lexicon& lexicon, std::string& sentence) {
     // "although Y and X": the comma after the concession has become "and".
     const size_t link = OnlyPosition(words, "and");
     if (link < opener + 3 || link + 2 > words.size() || OtherJoins(lexicon, words, opener, link)) return;
-    sentence =
-        OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, opener + 1, words.size()) + split->ending;
+    sentenceWords = split->Ended(Opened(ClauseMark::Though, split->Slice(opener + 1, words.size())));
     return;
   }
   size_t at = 0;
@@ -75,16 +114,15 @@ void FrontConcessionClause(const Lexicon& lexicon, std::string& sentence) {
   }
   const size_t mainEnd = at > 0 && words[at - 1] == "even" ? at - 1 : at;
   if (mainEnd < 2 || at + 3 > words.size() || OtherJoins(lexicon, words, at, at)) return;
-  sentence = OpeningWith(ClauseMark::Though) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
-             JoinWithBlanks(words, 0, mainEnd) + split->ending;
+  sentenceWords = split->Ended(
+      Opened(ClauseMark::Though, Joined(split->Slice(at + 1, words.size()), split->Slice(0, mainEnd))));
 }
 
-void FrontCauseClause(const Lexicon& lexicon, std::string& sentence) {
-  // The sentence's own ending (a full stop and blanks) stays at the end.
-  const auto split = SplitEnding(sentence);
+void FrontCauseClause(const Lexicon& lexicon, std::vector<std::string>& sentenceWords) {
+  // The sentence's own ending (its full stops) stays at the end.
+  const auto split = SplitEnding(sentenceWords);
   if (!split || split->words.size() < 4) return;
   const std::vector<std::string>& words = split->words;
-  const std::string& ending = split->ending;
 
   if (words.front() == "because") {
     // "because Y and X": the comma after the cause has become "and".
@@ -92,7 +130,7 @@ void FrontCauseClause(const Lexicon& lexicon, std::string& sentence) {
     if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(lexicon, words, 0, link))
       return;
     if (words[link + 1] == "please") return;
-    sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, 1, words.size()) + ending;
+    sentenceWords = split->Ended(Opened(ClauseMark::Because, split->Slice(1, words.size())));
     return;
   }
   size_t at = 0;
@@ -100,8 +138,8 @@ void FrontCauseClause(const Lexicon& lexicon, std::string& sentence) {
     if (words[k] == "because") at = k;
   if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(lexicon, words, at, at)) return;
   if (words.front() == "please") return;
-  sentence = OpeningWith(ClauseMark::Because) + JoinWithBlanks(words, at + 1, words.size()) + " and " +
-             JoinWithBlanks(words, 0, at) + ending;
+  sentenceWords = split->Ended(
+      Opened(ClauseMark::Because, Joined(split->Slice(at + 1, words.size()), split->Slice(0, at))));
 }
 
 }  // namespace orunel

@@ -1,6 +1,5 @@
 #include "engine/sentence/clause_connectors.h"
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -10,22 +9,6 @@
 
 namespace orunel {
 namespace {
-
-// Besides the phrases below that ask a question or join clauses.
-constexpr std::array<std::string_view, 28> kConnectors = {
-    "till", "until", "provided", "after",     "before", "that",  "but",       "so",      "and",   "or",
-    "if",   "then",  "else",     "otherwise", "unless", "hence", "therefore", "because", "since", "which",
-    "when", "who",   "how",      "what",      "where",  "why",   "whose",     "while"};
-
-constexpr std::array<std::string_view, 6> kQuestionWordConnectors = {"when",  "how", "what",
-                                                                     "where", "why", "whose"};
-
-template <size_t N>
-bool InList(const std::array<std::string_view, N>& list, const std::string& word) {
-  for (std::string_view entry : list)
-    if (word == entry) return true;
-  return false;
-}
 
 // A phrase row that asks a question as one word ("how many", "what time").
 bool IsQuestionPhrase(const std::string& word) {
@@ -50,9 +33,9 @@ bool IsQuestionPhrase(const std::string& word) {
 
 // A word that may join two clauses: a connector, a question phrase, or a phrase row that joins
 // ("so that", "even if", "then only").
-bool IsConnector(const std::string& word) {
+bool IsConnector(const Lexicon& lexicon, const std::string& word) {
   const ClauseMark mark = ClauseMarkOf(word);
-  return InList(kConnectors, word) || mark == ClauseMark::SoThat || mark == ClauseMark::EvenIf ||
+  return lexicon.Is(word, WordClass::Connector) || mark == ClauseMark::SoThat || mark == ClauseMark::EvenIf ||
          mark == ClauseMark::ThenOnly || IsQuestionPhrase(word);
 }
 
@@ -138,7 +121,7 @@ class ConnectorScan {
 void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
-    if (IsConnector(word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
+    if (IsConnector(lexicon_, word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
       const bool coordinator = lexicon_.Is(word, WordClass::Coordinator);
       if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
@@ -195,7 +178,7 @@ ConnectorSplit ConnectorScan::FinalTest() {
   split.Position = pos_[1];
   split.Word = W(pos_[1]);
   split.ResultThat = resultThat_[1];
-  if (IsQuestionWordConnector(split.Word)) {
+  if (IsQuestionWordConnector(lexicon_, split.Word)) {
     split.WhSplit = segmentVerbs_[0] > 0 && segmentVerbs_[1] > 0;
     // A question word with a verb before it always splits the sentence.
     if (segmentVerbs_[0] > 0) segmentVerbs_[1] = 1;
@@ -206,8 +189,8 @@ ConnectorSplit ConnectorScan::FinalTest() {
 
 }  // namespace
 
-bool IsQuestionWordConnector(const std::string& word) {
-  return InList(kQuestionWordConnectors, word) || IsQuestionPhrase(word);
+bool IsQuestionWordConnector(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::QuestionConnector) || IsQuestionPhrase(word);
 }
 
 ConnectorSplit FindConnector(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount) {

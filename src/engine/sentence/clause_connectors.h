@@ -25,7 +25,8 @@ struct ConnectorSplit {
 // Reads rows 0 to rowCount - 1 of the attribute table.
 ConnectorSplit FindConnector(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount);
 
-// The 18 question-word connectors ("when", "how", "what", ...).
-bool IsQuestionWordConnector(const std::string& word);
+// A connector that asks (the question-connector class: "when", "how", ...) or a question phrase
+// ("how many").
+bool IsQuestionWordConnector(const Lexicon& lexicon, const std::string& word);
 
 }  // namespace orunel

@@ -5,26 +5,10 @@
 namespace orunel {
 namespace {
 
-struct PlacedWord {
-  std::string text;
-  size_t at;  // where the word starts in the sentence
-};
-
-// The sentence's words, each with where it starts; a full stop or question mark at a word's end
-// is not part of it.
-std::vector<PlacedWord> PlacedWords(const std::string& sentence) {
-  std::vector<PlacedWord> words;
-  size_t at = 0;
-  while (at < sentence.size()) {
-    while (at < sentence.size() && sentence[at] == ' ') ++at;
-    const size_t end = sentence.find(' ', at);
-    const size_t stop = end == std::string::npos ? sentence.size() : end;
-    std::string text = sentence.substr(at, stop - at);
-    while (!text.empty() && (text.back() == '.' || text.back() == '?')) text.pop_back();
-    if (!text.empty()) words.push_back({text, at});
-    at = stop;
-  }
-  return words;
+// A word without the full stop or question mark at its end: what the classes hold.
+std::string Bare(std::string word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
+  return word;
 }
 
 // A word no closed class holds: a name or a noun ("tell ravi", "promise mother").
@@ -39,25 +23,31 @@ bool ObjectOfReportingVerb(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::ObjectPronoun) || InNoClass(lexicon, word);
 }
 
-// A clause opens at k: a subject pronoun and an auxiliary after it.
-bool ClauseOpensAt(const Lexicon& lexicon, const std::vector<PlacedWord>& words, size_t k) {
-  return k + 1 < words.size() && lexicon.Is(words[k].text, WordClass::SubjectPronoun) &&
-         lexicon.Is(words[k + 1].text, WordClass::Auxiliary);
+// A clause opens at k of the bare words: a subject pronoun and an auxiliary after it.
+bool ClauseOpensAt(const Lexicon& lexicon, const std::vector<std::string>& words, size_t k) {
+  return k + 1 < words.size() && lexicon.Is(words[k], WordClass::SubjectPronoun) &&
+         lexicon.Is(words[k + 1], WordClass::Auxiliary);
 }
 
 }  // namespace
 
-void OpenUnmarkedComplement(const Lexicon& lexicon, std::string& sentence) {
-  const std::vector<PlacedWord> words = PlacedWords(sentence);
-  for (const PlacedWord& word : words)
-    if (word.text == "that") return;
-  for (size_t k = 0; k + 1 < words.size(); ++k) {
-    if (!lexicon.Is(words[k].text, WordClass::ReportingVerb)) continue;
+void OpenUnmarkedComplement(const Lexicon& lexicon, std::vector<std::string>& words) {
+  // The words that hold more than a full stop or question mark, and where each stands.
+  std::vector<std::string> bare;
+  std::vector<size_t> at;
+  for (size_t k = 0; k < words.size(); ++k) {
+    std::string word = Bare(words[k]);
+    if (word.empty()) continue;
+    if (word == "that") return;
+    bare.push_back(std::move(word));
+    at.push_back(k);
+  }
+  for (size_t k = 0; k + 1 < bare.size(); ++k) {
+    if (!lexicon.Is(bare[k], WordClass::ReportingVerb)) continue;
     size_t clause = k + 1;
-    if (!ClauseOpensAt(lexicon, words, clause) && ObjectOfReportingVerb(lexicon, words[clause].text))
-      ++clause;
-    if (!ClauseOpensAt(lexicon, words, clause)) continue;
-    sentence.insert(words[clause].at, "that ");
+    if (!ClauseOpensAt(lexicon, bare, clause) && ObjectOfReportingVerb(lexicon, bare[clause])) ++clause;
+    if (!ClauseOpensAt(lexicon, bare, clause)) continue;
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(at[clause]), "that");
     return;
   }
 }

@@ -119,14 +119,15 @@ struct ConditionJoin {
 };
 constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
 
-JoinRule RuleFor(const ConnectorSplit& split) {
+// questionWord: the connector asks (IsQuestionWordConnector).
+JoinRule RuleFor(const ConnectorSplit& split, bool questionWord) {
   using namespace link_words;
   const std::string& w = split.Word;
   const ClauseMark mark = ClauseMarkOf(w);
   if (w == "while") return {true, "", Appozhuthu()};
   if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
   if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
-  if (IsQuestionWordConnector(w)) return {true, w + " ", Enru()};
+  if (questionWord) return {true, w + " ", Enru()};
   for (const LinkedJoin& join : kLinkedJoins)
     if (w == join.word) return {join.rightFirst, "", join.link()};
   for (const ConditionJoin& join : kConditionJoins)
@@ -161,27 +162,6 @@ std::string WithoutSharedOpening(const std::string& left, const std::string& rig
          WithoutDoubling(leftWords[shared]) == WithoutDoubling(rightWords[shared]))
     ++shared;
   return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
-}
-
-// "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
-// வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக
-// adverb.
-std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
-  std::vector<std::string> leftWords = SplitAtBlanks(left);
-  std::vector<std::string> rightWords = SplitAtBlanks(right);
-  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
-    return std::nullopt;
-  const std::string copula = leftWords.back();
-  leftWords.pop_back();
-  rightWords.pop_back();
-  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
-    const std::string unicode = TamToUnicode(*word);
-    if (!EndsWith(unicode, "ாக")) return std::nullopt;
-    const auto withUm = UnicodeToTam(unicode + "வும்");
-    if (!withUm) return std::nullopt;
-    *word = *withUm;
-  }
-  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
 }
 
 // text with each blank-separated word equal to from replaced by to.
@@ -251,7 +231,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
-  JoinRule rule = RuleFor(split);
+  JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
   if (orAfterCommand) rule.link = link_words::Illaiyenraal();
   if (soAfterAnd) rule.link = link_words::Athanaal();
   if (rule.rightFirst) {
@@ -332,15 +312,35 @@ std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& w
   return tamil;
 }
 
-std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
   ConnectorSplit split;
   split.Word = joined.Connector;
-  const std::string first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
-  const std::string second =
-      WithoutSharedOpening(first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)), joined.SubjectWords);
-  if (joined.Connector == "and")
-    if (auto shared = SharedCopula(first, second)) return *shared;
-  return first + RuleFor(split).link + second;
+  JoinedClauses clauses;
+  clauses.first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
+  clauses.second = WithoutSharedOpening(clauses.first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)),
+                                        joined.SubjectWords);
+  clauses.connector = joined.Connector;
+  // Joined predicates are linked by "and" or "but", never by a question word.
+  clauses.link = RuleFor(split, false).link;
+  return clauses;
+}
+
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
+  std::vector<std::string> leftWords = SplitAtBlanks(left);
+  std::vector<std::string> rightWords = SplitAtBlanks(right);
+  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
+    return std::nullopt;
+  const std::string copula = leftWords.back();
+  leftWords.pop_back();
+  rightWords.pop_back();
+  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
+    const std::string unicode = TamToUnicode(*word);
+    if (!EndsWith(unicode, "ாக")) return std::nullopt;
+    const auto withUm = UnicodeToTam(unicode + "வும்");
+    if (!withUm) return std::nullopt;
+    *word = *withUm;
+  }
+  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
 }
 
 }  // namespace orunel

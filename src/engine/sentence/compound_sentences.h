@@ -63,8 +63,22 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
 // given up.
 std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words, HalfTranslator& halves);
 
-// Translates both clauses of joined predicates through halves and joins them as a compound of
-// their connector; the second clause leaves out the subject words it shares with the first.
-std::string TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves);
+// The Tamil of both clauses of joined predicates, and the link of their connector.
+struct JoinedClauses {
+  std::string first;
+  std::string second;
+  std::string connector;
+  std::string link;
+};
+
+// Translates both clauses of joined predicates through halves; the second clause leaves out the
+// subject words it shares with the first. They join as a compound of their connector, or share
+// their copula (SharedCopula).
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves);
+
+// "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
+// வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக
+// adverb.
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right);
 
 }  // namespace orunel

@@ -8,6 +8,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -343,7 +344,9 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
 
 // The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it.
 void ConstituentTranslator::FramePredicateRecord(Work& work) {
-  const std::string predicate = FramePredicate(*work.frame);
+  const std::string predicate = work.frame->frame == CaseFrame::Experiencer
+                                    ? ExperiencerPredicate(*work.frame)
+                                    : FramePredicate(context_.Words(), *work.frame);
   const std::string shown = pane_.Shown(predicate, context_.Buffers);
   window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
   work.paneStarted = true;

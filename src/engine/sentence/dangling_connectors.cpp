@@ -1,8 +1,10 @@
 #include "engine/sentence/dangling_connectors.h"
 
 #include <array>
+#include <functional>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 #include "tamil/unicode_tamil.h"
 
@@ -66,21 +68,53 @@ std::string_view WithoutPunctuation(std::string_view word) {
 
 }  // namespace
 
+namespace {
+
+// What one word of the output is to the check.
+enum class WordKind { None, Connector, NonFinite, Finite };
+
+WordKind KindOfUnicode(std::string_view unicode) {
+  const std::string_view word = WithoutPunctuation(unicode);
+  if (word.empty()) return WordKind::None;
+  const std::string_view bare = WithoutSandhi(word);
+  if (IsConnector(bare)) return WordKind::Connector;
+  return IsNonFinite(bare) ? WordKind::NonFinite : WordKind::Finite;
+}
+
+struct TamWordHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
+};
+
+// The kind of a TAM word. The same few words end most sentences (their verbs), so each word is
+// converted to Unicode once and its kind kept; the memory is emptied when it grows large.
+WordKind KindOf(std::string_view tamWord) {
+  constexpr size_t kMaxKept = 8192;
+  thread_local std::unordered_map<std::string, WordKind, TamWordHash, std::equal_to<>> kept;
+  if (const auto found = kept.find(tamWord); found != kept.end()) return found->second;
+  const WordKind kind = KindOfUnicode(TamToUnicode(tamWord));
+  if (kept.size() >= kMaxKept) kept.clear();
+  kept.emplace(std::string(tamWord), kind);
+  return kind;
+}
+
+}  // namespace
+
+// Only the words after the last finite one matter, so the words are read from the end, until a
+// finite one: most sentences end in their verb, and one word is read.
 bool HasDanglingConnector(const std::string& tam) {
-  const std::string unicode = TamToUnicode(tam);
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (start < unicode.size()) {
-    size_t end = unicode.find(' ', start);
-    if (end == std::string::npos) end = unicode.size();
-    const std::string_view word = WithoutPunctuation(std::string_view(unicode).substr(start, end - start));
-    if (!word.empty()) words.push_back(WithoutSandhi(word));
-    start = end + 1;
-  }
-  bool finiteAfter = false;
-  for (size_t k = words.size(); k-- > 0;) {
-    if (IsConnector(words[k]) && !finiteAfter) return true;
-    if (!IsNonFinite(words[k])) finiteAfter = true;
+  const std::string_view text(tam);
+  size_t end = text.size();
+  while (end > 0) {
+    const size_t blank = text.rfind(' ', end - 1);
+    const size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+    if (start < end) {
+      const WordKind kind = KindOf(text.substr(start, end - start));
+      if (kind == WordKind::Connector) return true;
+      if (kind == WordKind::Finite) return false;
+    }
+    if (blank == std::string_view::npos) break;
+    end = blank;
   }
   return false;
 }

@@ -171,7 +171,7 @@ void SlotScan::Objects(int r) {
       runAfterVerb_ = 0;
       // "gave them food", "show me your ticket": the pronoun is the recipient, and the second
       // object begins right after it, as after an article.
-      if (IsRecipientPronoun(W(r - 1)) && BareNounPhraseStart(r)) {
+      if (IsRecipientPronoun(lexicon_, W(r - 1)) && BareNounPhraseStart(r)) {
         slot.doubleObject = true;
         slot.objectSeen = false;
         slots_.emplace_back();

@@ -25,7 +25,7 @@ bool Unreadable(const WordAttributeTable& attrs, int row, int column) {
   return false;
 }
 
-bool StartsWithText(const std::string& text, const char* prefix) {
+bool StartsWithText(const std::string& text, const std::string& prefix) {
   return StartsWith(text, prefix);
 }
 
@@ -97,7 +97,7 @@ void MoodPhase::CollectQuestionWords() {
           (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext))
         break;
     }
-    if (IsArt(W(i))) result_.WhArticle = true;
+    if (IsArt(context_.Words(), W(i))) result_.WhArticle = true;
     if (!question.WhPhrase.empty()) question.WhPhrase += " ";
     question.WhPhrase += W(i);
     ++question.LeadingWhCount;
@@ -110,9 +110,11 @@ bool MoodPhase::GoesOn(int i) const {
   // A phrase id opening the question ("howmany", "whattime") is read by its key.
   const std::string phrase = DictionaryKey(result_.Question.WhPhrase);
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
-  return StartsWithText(phrase, "whose") || StartsWithText(phrase, "which") ||
-         (StartsWithText(phrase, "how") && phrase.size() > 3) || phrase == MakeToken(kHeldTextPrefix, 0) ||
-         StartsWithText(phrase, "what");
+  if (phrase == MakeToken(kHeldTextPrefix, 0)) return true;
+  // "how" alone goes on only before an adverb (above); a phrase id after it ("howmany") goes on.
+  for (const std::string& head : context_.Words().Members(WordClass::QuestionPhraseHead))
+    if (StartsWithText(phrase, head) && (head != "how" || phrase.size() > head.size())) return true;
+  return false;
 }
 
 void MoodPhase::SetMood() {

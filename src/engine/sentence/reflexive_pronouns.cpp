@@ -11,30 +11,22 @@
 namespace orunel {
 namespace {
 
-// A reflexive, the subject pronoun it belongs to, and the nid of a noun subject it may stand for
-// (0: a noun subject never takes it).
+// A reflexive (a reflexive row of the lexicon), the subject pronoun it belongs to, and the nid of
+// a noun subject it may stand for (0: a noun subject never takes it): a third person's own nid as
+// the dictionary gives it (himself: he, themselves: they).
 struct Reflexive {
-  const char* word;
-  const char* pronoun;
-  int nounNid;
-};
-constexpr Reflexive kReflexives[] = {
-    {"myself", "i", 0},
-    {"ourself", "we", 0},
-    {"ourselves", "we", 0},
-    {"yourself", "you", 0},
-    {"yourselves", "you", 0},
-    {"himself", "he", Nid::Masculine},
-    {"herself", "she", Nid::Feminine},
-    {"itself", "it", Nid::NonHuman},
-    {"themself", "they", Nid::Plural},
-    {"themselves", "they", Nid::Plural},
+  std::string pronoun;
+  int nounNid = 0;
 };
 
-const Reflexive* FindReflexive(const std::string& word) {
-  for (const Reflexive& r : kReflexives)
-    if (word == r.word) return &r;
-  return nullptr;
+std::optional<Reflexive> FindReflexive(const Lexicon& lexicon, const SentenceCall& call,
+                                       const std::string& word) {
+  const WordClassEntry* entry = lexicon.Entry(word, WordClass::Reflexive);
+  if (!entry) return std::nullopt;
+  Reflexive reflexive{entry->pronoun, 0};
+  const int r = call.RowOf(word);
+  if (entry->person == 3 && r >= 0) reflexive.nounNid = call.WordAttributes.Number(r, kAttrNid);
+  return reflexive;
 }
 
 bool IsVerbWord(const SentenceCall& call, const std::string& word) {
@@ -88,7 +80,7 @@ void MarkReflexivePronouns(const Lexicon& lexicon, const SentenceCall& call, Con
 
   // "I myself saw it": the reflexive closes the subject.
   if (subject.size() >= 2) {
-    const Reflexive* reflexive = FindReflexive(subject.back());
+    const std::optional<Reflexive> reflexive = FindReflexive(lexicon, call, subject.back());
     std::vector<std::string> own(subject.begin(), subject.end() - 1);
     if (reflexive && BelongsToSubject(lexicon, call, *reflexive, own)) {
       TakeOut(parts.Subject, own.size());
@@ -99,7 +91,7 @@ void MarkReflexivePronouns(const Lexicon& lexicon, const SentenceCall& call, Con
 
   const std::vector<std::string> verbGroup = WordsWithText(parts.VerbGroup);
   for (size_t i = 1; i < verbGroup.size(); ++i) {
-    const Reflexive* reflexive = FindReflexive(verbGroup[i]);
+    const std::optional<Reflexive> reflexive = FindReflexive(lexicon, call, verbGroup[i]);
     if (!reflexive || !BelongsToSubject(lexicon, call, *reflexive, subject)) continue;
     const std::string& before = verbGroup[i - 1];
     if (IsVerbWord(call, before)) {

@@ -5,10 +5,6 @@
 #include <string_view>
 
 #include "engine/clause/marks.h"
-#include "engine/sentence/adjective_frames.h"
-#include "engine/sentence/cause_clauses.h"
-#include "engine/sentence/complement_clauses.h"
-#include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -199,7 +195,7 @@ bool HasByAfterBlank(const std::string& text) {
 // A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
 // not a question: it becomes the clause mark When, which sends the clause's verb to its போது form.
 // A question keeps its "when" ("when did you come").
-void MarkOpeningWhen(std::string& text) {
+void MarkOpeningWhen(const Lexicon& lexicon, std::string& text) {
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
   // Only before a following clause (the comma has become "and"): a "when" clause standing alone
@@ -210,11 +206,7 @@ void MarkOpeningWhen(std::string& text) {
   const size_t end = text.find(' ', next);
   std::string word = text.substr(next, end == std::string::npos ? std::string::npos : end - next);
   for (char& c : word) c = LowerAscii(c);
-  static const char* const kAuxiliaries[] = {"do",   "does",  "did",   "is",    "am",     "are", "was",
-                                             "were", "will",  "would", "shall", "should", "can", "could",
-                                             "may",  "might", "must",  "have",  "has",    "had"};
-  for (const char* auxiliary : kAuxiliaries)
-    if (word == auxiliary) return;
+  if (lexicon.Is(word, WordClass::Auxiliary)) return;
   text.replace(start, 4, MarkWord(ClauseMark::When));
 }
 
@@ -260,18 +252,32 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
   return result;
 }
 
-void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence) {
-  for (const Rewrite& rule : kInterjections) Apply(sentence, rule);
+void RewritePassageComma(std::string& sentence) {
+  Apply(sentence, kInterjections[0]);
+}
+
+void RewriteInterjections(std::string& sentence) {
+  for (size_t k = 1; k < kInterjections.size(); ++k) Apply(sentence, kInterjections[k]);
+}
+
+void MarkAgentBy(std::string& sentence) {
   if (HasByAfterBlank(sentence)) Apply(sentence, ByRule());
+}
+
+void RewriteContractions(std::string& sentence) {
   ApplyContractions(sentence);
+}
+
+void RewriteCommasAsAnd(std::string& sentence) {
   Apply(sentence, kComma);
+}
+
+void JoinDoubledAnd(std::string& sentence) {
   CollapseDoubledAnd(sentence);
-  FrontTimeClause(lexicon, sentence);
-  MarkOpeningWhen(sentence);
-  FrontCauseClause(lexicon, sentence);
-  FrontConcessionClause(lexicon, sentence);
-  SpeakersCertainty(lexicon, sentence);
-  OpenUnmarkedComplement(lexicon, sentence);
+}
+
+void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence) {
+  MarkOpeningWhen(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

@@ -15,11 +15,24 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
 // Position of find in text from start on, ASCII letters compared without regard to case; npos when none.
 size_t FindNoCase(const std::string& text, const std::string& find, size_t start = 0);
 
-// The whole ladder, in order: the comma before a held passage, the interjections ("well," becomes
-// the token "owell.", ...), "by" as the token "oby", the contractions, and every remaining comma as
-// " and ". Each rewrite applies to whole words only (a contraction's "n't" and a possessive "'s"
-// to the end of a word), so "baby", "parent" and "1,000" keep their letters.
-void ApplyRewriteLadder(const Lexicon& lexicon, std::string& sentence);
+// The ladder's rewrites, each a rule of the text stage (sentence_rules.h), in the order it runs
+// them. Each applies to whole words only (a contraction's "n't" and a possessive "'s" to the end
+// of a word), so "baby", "parent" and "1,000" keep their letters.
+// The comma before a held passage.
+void RewritePassageComma(std::string& sentence);
+// The interjections: "well," becomes the token "owell.", "no," "no." ...
+void RewriteInterjections(std::string& sentence);
+// "by" as a word after a blank becomes the agent mark.
+void MarkAgentBy(std::string& sentence);
+// The contractions (ExpandContractions).
+void RewriteContractions(std::string& sentence);
+// Every comma that is no thousands comma becomes " and ".
+void RewriteCommasAsAnd(std::string& sentence);
+// ", and" became "and and": one "and" joins the clauses.
+void JoinDoubledAnd(std::string& sentence);
+// A statement that opens with "when" and a clause is a time clause: "when" becomes the clause mark
+// When.
+void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence);
 
 // The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
 // Rewrites Text in place and returns it.

@@ -2,23 +2,9 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/clause/placeholder_tokens.h"
-#include "engine/sentence/addressee.h"
-#include "engine/sentence/adjective_frames.h"
-#include "engine/sentence/case_frames.h"
-#include "engine/sentence/clause_connectors.h"
-#include "engine/sentence/clause_pane_text.h"
-#include "engine/sentence/dangling_connectors.h"
 #include "engine/sentence/existential_clauses.h"
-#include "engine/sentence/implied_prepositions.h"
-#include "engine/sentence/joined_predicates.h"
-#include "engine/sentence/mood.h"
-#include "engine/sentence/participle_states.h"
-#include "engine/sentence/predicate_adverbs.h"
-#include "engine/sentence/preposition_senses.h"
-#include "engine/sentence/reflexive_pronouns.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/sentence/simple_clause.h"
-#include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -51,54 +37,30 @@ std::optional<FramedClause> PredicateFrame(const std::optional<FramedClause>& fr
   return frame;
 }
 
-// The phases that settle which word is a verb, before the mood is found.
-void SettleVerbs(const ClausePhaseEnv& env, SentenceCall& call, const std::string& Sentence) {
-  TranslationContext& context = env.context;
-  std::vector<std::string>& words = context.Buffers.SentenceWords;
-  // The questions quote the sentence: a held passage or word shows as the English it stands for,
-  // never as the engine's token.
-  const std::string quoted = Sentence.find(kTokenMark) == std::string::npos
-                                 ? Sentence
-                                 : ClausePaneText{}.Shown(Sentence, context.Buffers);
-  ResolveVerbNounAmbiguity(
-      context.Words(), call, words,
-      {quoted, context.Options.OGAmb, context.Clause.Mood, env.heldWords, context.Clause.ByIsModal},
-      env.newWords);
-  if (!context.Clause.ByIsModal) HoldParticipleStates(call, words, env.heldWords, env.dictionary);
-  PutAdverbBeforePredicate(context.Words(), call, words);
-}
-
 // Two clauses, each translated as a sentence of its own, which starts from the question as the
 // mood phase found it here; nothing when the sentence lies too deep and is given up.
 std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, SentenceCall& call,
-                                               MoodResult& mood, const ConnectorSplit& split,
-                                               const std::optional<JoinedPredicates>& joined) {
+                                               MoodResult& mood, const ClauseCut& cut) {
+  const ConnectorSplit& split = cut.split;
+  const std::optional<JoinedPredicates>& joined = cut.joined;
   SettleQuestion(mood.Question, mood, env.context.Clause);
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
   const bool wordAsked = env.context.Clause.QuestionWordAsked;
-  std::string tamil = joined ? TranslateJoinedPredicates(*joined, env.halves)
+  std::string tamil = joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves))
                              : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,
                                                  split, env.memory, env.context.ReorderedWords, env.halves);
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
   // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.
-  if (!joined && IsQuestionWordConnector(split.Word)) env.context.Clause.QuestionWordAsked = wordAsked;
+  if (!joined && IsQuestionWordConnector(env.context.Words(), split.Word))
+    env.context.Clause.QuestionWordAsked = wordAsked;
   return tamil;
 }
 
-// "There is" a thing: the clause is cut again, and it asks as "be" and "there" ask. Not for a
-// clause the question words open, unless they count the thing (how many boys are there).
-std::optional<FramedClause> ExistentialOf(const ClausePhaseEnv& env, const SentenceCall& call,
-                                          bool whQuestion) {
-  const std::vector<std::string>& words = env.context.Buffers.SentenceWords;
-  const bool countAsked = !words.empty() && PhraseMarkOf(words.front()) == PhraseMark::HowMany;
-  if (env.givenCut || (whQuestion && !countAsked)) return std::nullopt;
-  return FindExistential(env.context.Words(), call, words);
-}
-
-// A simple clause: the cut (or the one given), the reflexives, the existential cut or else a case
-// frame; the question is settled once, and the constituents are translated.
+// A simple clause: the cut (or the one given), the constituent rules, and the frame the register's
+// group chooses; an existential frame cuts the clause again. The question is settled once, and the
+// constituents are translated.
 std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call, MoodResult& mood,
                                   bool wholeSentence) {
   TranslationContext& context = env.context;
@@ -106,14 +68,13 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   const bool whQuestion = mood.Question.LeadingWhCount > 0 || !mood.Question.WhPhrase.empty();
   SimpleClauseCut cut = CutConstituents(call, words, mood, context);
   if (env.givenCut) TakeGivenCut(*env.givenCut, cut.parts);
-  MarkReflexivePronouns(context.Words(), call, cut.parts, context.Clause);
-  if (const auto existential = ExistentialOf(env, call, whQuestion)) {
-    SettleQuestion(ExistentialQuestion(cut.question, *existential), mood, context.Clause);
-    return env.constituents.Translate(call, ExistentialParts(*existential), mood, env.memory, existential);
+  RunConstituentRules(env.rules, context.Words(), call, cut.parts, context.Clause);
+  auto frame = ChooseFrame(
+      env.rules, {call, cut.parts, words, cut.question, whQuestion, env.givenCut != nullptr, env.dictionary});
+  if (frame && frame->frame == CaseFrame::Existential) {
+    SettleQuestion(ExistentialQuestion(cut.question, *frame), mood, context.Clause);
+    return env.constituents.Translate(call, ExistentialParts(*frame), mood, env.memory, frame);
   }
-  auto frame = FindCaseFrame(call, cut.parts, words, cut.question.Mood, whQuestion, cut.question.WhPhrase,
-                             env.dictionary);
-  if (!frame) frame = FindAddressee(call, cut.parts, whQuestion, env.dictionary);
   // A half of a joined sentence may share its subject with the other half (is seven years old and
   // goes to school, was hungry and ate), which needs the subject's own form, and a clause of a
   // condition or cause needs its verb's own form (if you are hungry): an age and an adjective keep
@@ -131,45 +92,26 @@ std::vector<std::string> RowWords(const SentenceCall& call) {
   return words;
 }
 
-// A whole sentence whose Tamil leaves a connector without its clause is translated clause by
-// clause in plain order, when that leaves none.
-std::optional<std::string> WithoutDanglingConnector(const ClausePhaseEnv& env,
-                                                    const std::vector<std::string>& words,
-                                                    std::optional<std::string> tamil) {
-  if (!tamil || !HasDanglingConnector(*tamil) || !env.depth.MayCutCompound()) return tamil;
-  const DepthBudget::Level level = env.depth.EnterCompound();
-  const std::optional<std::string> plain = TranslatePlainOrder(words, env.halves);
-  if (env.depth.CompoundGivenUp()) return std::nullopt;
-  return plain && !HasDanglingConnector(*plain) ? plain : tamil;
-}
-
 }  // namespace
 
 std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
                                                     const std::string& Sentence) {
   TranslationContext& context = env.context;
-  std::vector<std::string>& words = context.Buffers.SentenceWords;
   // Each half of a compound sentence is a whole sentence translation that comes back here; only a
   // sentence outside them starts afresh.
   const bool wholeSentence = env.depth.BeginClausePhases();
   if (wholeSentence && call.SubClause == 0) ResetLeftovers(context);
 
-  SettleVerbs(env, call, Sentence);
-  MoodResult mood = FindMood(call, words, context);
-  InsertImpliedPrepositions(context.Words(), call, words);
-  ChoosePrepositionSenses(context.Words(), call, words);
-  ChooseAdjectiveComplements(context.Words(), call, words);
+  MoodResult mood =
+      RunRowRules(env.rules, {context, env.dictionary, env.newWords, env.heldWords, call, Sentence});
   // A cut given by the caller is one simple clause.
   if (env.givenCut) return TranslateSimpleClause(env, call, mood, wholeSentence);
-  const ConnectorSplit split = FindConnector(context.Words(), call.WordAttributes, call.WordRowCount);
-  const auto joined = split.Compound
-                          ? std::nullopt
-                          : FindJoinedPredicates(context.Words(), call.WordAttributes, call.WordRowCount);
+  const ClauseCut cut = FindClauseCut(env.rules, context.Words(), call);
   const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
-  std::optional<std::string> tamil = split.Compound || joined
-                                         ? TranslateTwoClauses(env, call, mood, split, joined)
-                                         : TranslateSimpleClause(env, call, mood, wholeSentence);
-  return wholeSentence ? WithoutDanglingConnector(env, rowWords, std::move(tamil)) : tamil;
+  std::optional<std::string> tamil = cut.TwoClauses() ? TranslateTwoClauses(env, call, mood, cut)
+                                                      : TranslateSimpleClause(env, call, mood, wholeSentence);
+  return wholeSentence ? RetryDanglingConnector(env.rules, env.depth, env.halves, rowWords, std::move(tamil))
+                       : tamil;
 }
 
 }  // namespace orunel

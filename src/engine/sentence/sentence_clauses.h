@@ -1,7 +1,7 @@
 #pragma once
-// The phases of a sentence after its words are looked up: verb/noun ambiguity, mood, implied
-// prepositions, clause connectors, and then either the constituents of a simple clause or the two
-// clauses of a compound sentence.
+// The phases of a sentence after its words are looked up: the register's rows stage, the cut into
+// one clause or two, and then either the constituents and frame of a simple clause or the two
+// clauses of a compound sentence, and the output rules.
 #include <optional>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/depth_budget.h"
 #include "engine/sentence/held_parts.h"
+#include "engine/sentence/rule_switches.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {
@@ -42,6 +43,8 @@ struct ClausePhaseEnv {
   // When set, the sentence is taken as one simple clause cut this way: no compound is looked
   // for, and the cut found is replaced by it.
   const GivenCut* givenCut = nullptr;
+  // The rules switched off, and the trace.
+  RuleSwitches& rules;
 };
 
 // The Tamil of the sentence, or nothing when it was given up (a compound sentence nested deeper

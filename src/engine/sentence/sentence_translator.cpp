@@ -1,7 +1,8 @@
 // TranslateSentence: the frame of one sentence's translation and its pre-processing. The phases
-// run in this order: entry resets, held passages, the rewrite ladder, the clause-context resets,
-// the split into words, held times, line-break items and phrase matching, the single-word listing, the
-// per-word lookup, and then the clause phases.
+// run in this order: entry resets, held passages, the register's text rules, the clause-context
+// resets, the split into words and the register's word rules, held times, line-break items and
+// phrase matching, the register's phrase rules, the single-word listing, the per-word lookup, and
+// then the clause phases.
 #include "engine/sentence/sentence_translator.h"
 
 #include <optional>
@@ -13,13 +14,9 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
-#include "engine/sentence/comparative_clauses.h"
-#include "engine/sentence/going_to.h"
-#include "engine/sentence/leave_questions.h"
 #include "engine/sentence/meanings_listing.h"
-#include "engine/sentence/opening_phrase.h"
-#include "engine/sentence/pronoun_shapes.h"
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/sentence_rules.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -87,21 +84,24 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
 
   EntryResets();
   HoldPassages(Sentence);
-  ApplyRewriteLadder(context_.Words(), Sentence);
+  RunTextRules(rules_, context_.Words(), Sentence);
   context_.OnSentenceWordsStart(SubClause);
-  if (!SplitIntoWords(call, Sentence)) {
+  if (!SplitIntoWords(Sentence)) {
     // No words: the subject of this empty clause stands as the antecedent as at a clause's end.
     SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
     return "";
   }
+  RunWordRules(rules_, {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords});
+  // The sentence handed back reads as recast: the verb/noun questions quote it, and a sentence
+  // joined to the next piece after an abbreviation is translated again from it.
+  if (call.NoNegation) Sentence = JoinWithBlanks(context_.Buffers.SentenceWords);
   HoldTimeAdverbials();
   // The words before phrase matching: a phrase saved during the lookup is matched from here.
   const SentenceCall unmatchedCall = call;
   const std::vector<std::string> unmatchedWords = context_.Buffers.SentenceWords;
   WalkWordPositions(call);
   CompactWords(context_.Buffers.SentenceWords);
-  // After phrase matching, so that a set phrase (at last, of course) stays where it stands.
-  MoveOpeningPhrase(context_.Words(), context_.Buffers.SentenceWords);
+  RunPhraseRules(rules_, context_.Words(), context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;
 
   LookupEnd end = LookUpWords(call);
@@ -110,7 +110,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     context_.Buffers.SentenceWords = unmatchedWords;
     WalkWordPositions(call);
     CompactWords(context_.Buffers.SentenceWords);
-    MoveOpeningPhrase(context_.Words(), context_.Buffers.SentenceWords);
+    RunPhraseRules(rules_, context_.Words(), context_.Buffers.SentenceWords);
     end = LookUpWords(call);
   }
   switch (end) {
@@ -175,64 +175,16 @@ void SentenceTranslator::DropStrayQuotes(std::string& Sentence) {
   }
 }
 
-// False for an empty sentence. A leading "no" before a noun is recast as "which and" with a
-// negation pending for the verb group.
-bool SentenceTranslator::SplitIntoWords(SentenceCall& call, std::string& Sentence) {
+// The sentence's words, split at each blank once and compacted (CompactWords); false for an empty
+// sentence. The register's word rules take them from here.
+bool SentenceTranslator::SplitIntoWords(const std::string& Sentence) {
   auto& words = context_.Buffers.SentenceWords;
   if (Sentence.empty()) {
     words.clear();
     return false;
   }
   words = SplitAtBlanks(Sentence);
-  if (words.size() >= 3 && words[0] == "no" && !context_.Words().Is(words[1], WordClass::SubjectPronoun)) {
-    words[0] = "which and";
-    call.NoNegation = true;
-    Sentence = JoinWithBlanks(words);
-    words = SplitAtBlanks(Sentence);
-  }
   CompactWords(words);
-  // A noun of the word table that is no number word (picture, friend; not lot, two).
-  const NamesAThing namesAThing = [this](const std::string& word) {
-    const std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
-    return row && row->nid.value_or(Nid::None) > Nid::None && row->tense.value_or(0) != RowTense::NumberWord;
-  };
-  // A plural noun: a row of its own that names many (children), or the plural form of a noun's row
-  // (students, books).
-  const NamesAThing namesMany = [this](const std::string& word) {
-    const std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
-    if (row && row->nid.value_or(Nid::None) == Nid::Plural && row->vid.value_or(Vid::None) == Vid::None)
-      return true;
-    for (const LookupTable table : {LookupTable::Word, LookupTable::Ambigue}) {
-      const std::optional<WordRow> singular =
-          FirstWordRow(dictionary_, table, LookupColumn::Altword, DictionaryKey(word));
-      if (singular && singular->nid.value_or(Nid::None) > Nid::None &&
-          singular->vid.value_or(Vid::None) == Vid::None)
-        return true;
-    }
-    return false;
-  };
-  // A verb form by its own row or as the -s form of a verb's row (books: he books).
-  const NamesAThing formsAVerb = [this](const std::string& word) {
-    for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
-      const std::optional<WordRow> row =
-          FirstWordRow(dictionary_, LookupTable::Word, column, DictionaryKey(word));
-      if (row && row->vid.value_or(Vid::None) > Vid::None) return true;
-    }
-    return false;
-  };
-  VerbalNounAfterThan(context_.Words(), dictionary_, words);
-  SecondPredicateAfterComparison(context_.Words(), dictionary_, words);
-  RecastPronounShapes(context_.Words(), words, namesAThing, namesMany, formsAVerb);
-  RecastLeaveQuestions(context_.Words(), words);
-  call.IntentGoTo = RecastGoingTo(context_.Words(), words, [this](const std::string& word) {
-    for (const WordRow& row : AmbigueRows(dictionary_, DictionaryKey(word)))
-      if (row.vid.value_or(Vid::None) == Vid::VerbForm) return true;
-    const std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(word));
-    return row && row->vid.value_or(Vid::None) == Vid::VerbForm;
-  });
   return true;
 }
 

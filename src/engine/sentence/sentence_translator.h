@@ -28,6 +28,7 @@
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/read_releasing_hosts.h"
+#include "engine/sentence/rule_switches.h"
 #include "engine/sentence/run_turn_host.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/sentence_clauses.h"
@@ -105,6 +106,11 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
                             int rightConjunct) override;
 
+  // The register's rules this translator runs: all on unless switched off by name; a trace of what
+  // each changed while tracing is set.
+  RuleSwitches& Rules() { return rules_; }
+  const RuleSwitches& Rules() const { return rules_; }
+
   const TranslationRun& Run() const { return run_; }
   TranslationRun& Run() { return run_; }
 
@@ -147,7 +153,7 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   void EntryResets();
   void HoldPassages(std::string& Sentence);
   static void DropStrayQuotes(std::string& Sentence);
-  bool SplitIntoWords(SentenceCall& call, std::string& Sentence);
+  bool SplitIntoWords(const std::string& Sentence);
   void HoldTimeAdverbials();
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);
@@ -169,6 +175,7 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
 
   // The cut TranslateSimpleClause gives, while it runs.
   const GivenCut* givenCut_ = nullptr;
+  RuleSwitches rules_;
   TranslationRun run_;
   // What the clause pane shows for the run's tokens and phrase codes.
   ClausePaneText paneText_;

@@ -17,6 +17,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace orunel {
@@ -43,22 +44,23 @@ QString LabelShownText(const QLabel& label) {
   return label.buddy() ? ShownText(label.text()) : label.text();
 }
 
-QSize LabelNeed(const QLabel& label) {
+// The size a label needs when it is given the width and height of its design.
+QSize LabelNeed(const QLabel& label, QSize design) {
   if (label.text().isEmpty() || label.textFormat() == Qt::RichText || Qt::mightBeRichText(label.text()))
-    return label.size();
+    return design;
   const QFontMetrics metrics(label.font());
   const QSize chrome = label.size() - label.contentsRect().size();
   if (label.wordWrap()) {
-    const int width = label.contentsRect().width();
+    const int width = design.width() - chrome.width();
     const QRect wrapped = metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap,
                                                LabelShownText(label));
-    return QSize(label.width(), wrapped.height() + chrome.height());
+    return QSize(design.width(), wrapped.height() + chrome.height());
   }
   return LinesSize(metrics, LabelShownText(label)) + chrome;
 }
 
-QSize ButtonNeed(const QAbstractButton& button) {
-  if (button.text().isEmpty() || !button.icon().isNull()) return button.size();
+QSize ButtonNeed(const QAbstractButton& button, QSize design) {
+  if (button.text().isEmpty() || !button.icon().isNull()) return design;
   const QStyle* style = button.style();
   const QFontMetrics metrics(button.font());
   const QSize text = LinesSize(metrics, ShownText(button.text()));
@@ -79,11 +81,6 @@ QSize ButtonNeed(const QAbstractButton& button) {
   return {text.width() + 2 * (frame + margin), text.height() + 2 * frame};
 }
 
-// A box that shows one line of text needs the height of that line; its width is the design's.
-QSize EditorNeed(const QWidget& editor) {
-  return {editor.width(), editor.minimumSizeHint().height()};
-}
-
 // Widgets that place their own parts: their children are not placed by hand.
 bool PlacesItsOwnParts(const QWidget& widget) {
   for (const char* composite :
@@ -93,11 +90,78 @@ bool PlacesItsOwnParts(const QWidget& widget) {
   return widget.layout() != nullptr;
 }
 
-// One control along one axis: where it starts and ends, and the length it needs.
+// What the fit remembers on each control and on the window.
+constexpr const char* kDesignPlace = "fitDesignPlace";
+constexpr const char* kFittedPlace = "fitFittedPlace";
+constexpr const char* kDesignSize = "fitDesignSize";
+constexpr const char* kFittedSize = "fitFittedSize";
+constexpr const char* kKeepsRoom = "fitKeepsRoom";
+
+QRect DesignPlace(const QWidget& control) {
+  const QVariant design = control.property(kDesignPlace);
+  return design.isValid() ? design.toRect() : control.geometry();
+}
+
+// A shown control takes part in the fit; a hidden one only when it keeps its room.
+bool TakesPart(const QWidget& control) {
+  return !control.isHidden() || control.property(kKeepsRoom).toBool();
+}
+
+// Every hand-placed control of the container, and of its frames and tab pages, in the order the fit
+// reaches them. A label's own children (a word drawn over its sentence) are the label's.
+void ForEachPlacedControl(QWidget& container, const std::function<void(QWidget&)>& visit) {
+  for (QObject* child : container.children()) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control->isWindow()) continue;
+    visit(*control);
+    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+      for (int i = 0; i < tabs->count(); ++i)
+        if (QWidget* page = tabs->widget(i); page && !PlacesItsOwnParts(*page))
+          ForEachPlacedControl(*page, visit);
+    } else if (!PlacesItsOwnParts(*control) && !qobject_cast<QLabel*>(control)) {
+      ForEachPlacedControl(*control, visit);
+    }
+  }
+}
+
+// The design as the window has it now. A control seen for the first time is where the design put
+// it. One the window has moved since the last fit moved in the design by as much: the window placed
+// it beside controls as they were fitted, and they were moved by the fit as it was. One the window
+// has resized has the size it was given, which is what its text needs.
+void UpdateDesignPlace(QWidget& control) {
+  const QVariant design = control.property(kDesignPlace);
+  const QVariant fitted = control.property(kFittedPlace);
+  const QRect now = control.geometry();
+  if (!design.isValid() || !fitted.isValid()) {
+    control.setProperty(kDesignPlace, now);
+    return;
+  }
+  const QRect was = fitted.toRect();
+  if (now == was) return;
+  QRect place = design.toRect();
+  place.moveTopLeft(place.topLeft() + (now.topLeft() - was.topLeft()));
+  if (now.size() != was.size()) place.setSize(now.size());
+  control.setProperty(kDesignPlace, place);
+}
+
+// The window's design size; a size the window or the user has given it since the last fit changes
+// the design by as much.
+QSize UpdateDesignSize(QWidget& window) {
+  const QVariant design = window.property(kDesignSize);
+  const QVariant fitted = window.property(kFittedSize);
+  QSize size = window.size();
+  if (design.isValid() && fitted.isValid()) size = design.toSize() + (window.size() - fitted.toSize());
+  window.setProperty(kDesignSize, size);
+  return size;
+}
+
+// One control along one axis: where it starts and ends, and the length it needs. A hidden control
+// that keeps no room is moved along but pushes nothing.
 struct Span {
   int start = 0;
   int end = 0;
   int need = 0;
+  bool pushes = true;
 };
 
 // Gives every span at least the length it needs: where a span must grow by d, every start and end at or
@@ -108,6 +172,7 @@ void Spread(std::vector<Span>& spans, int& extent) {
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return spans[a].end < spans[b].end; });
   for (const size_t i : order) {
+    if (!spans[i].pushes) continue;
     const int grow = spans[i].need - (spans[i].end - spans[i].start);
     if (grow <= 0) continue;
     const int at = spans[i].end;
@@ -125,16 +190,16 @@ QSize FitChildren(QWidget& container, QSize extent);
 // its box would read as part of it.
 constexpr int kGap = 3;
 
-// Where the design let two shown controls overlap a little, the first ends a little before the second
+// Where the design let two controls overlap a little, the first ends a little before the second
 // begins, and then needs only what its text (or, without text, its designed size) needs: so it pushes
-// the second on rather than covering it. Controls at the same place (pages shown in turn) are left as
-// they are.
-void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<QSize>& needs,
-                      std::vector<Span>& across, std::vector<Span>& down) {
+// the second on rather than covering it. Controls at the same place (pages shown in turn) and controls
+// that take no part are left as they are.
+void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<QRect>& places,
+                      const std::vector<QSize>& needs, std::vector<Span>& across, std::vector<Span>& down) {
   for (size_t a = 0; a < controls.size(); ++a)
     for (size_t b = 0; b < controls.size(); ++b) {
-      if (a == b || controls[a]->isHidden() || controls[b]->isHidden()) continue;
-      if (!controls[a]->geometry().intersects(controls[b]->geometry())) continue;
+      if (a == b || !TakesPart(*controls[a]) || !TakesPart(*controls[b])) continue;
+      if (places[a] == places[b] || !places[a].intersects(places[b])) continue;
       const int overlapAcross =
           std::min(across[a].end, across[b].end) - std::max(across[a].start, across[b].start);
       const int overlapDown = std::min(down[a].end, down[b].end) - std::max(down[a].start, down[b].start);
@@ -151,25 +216,28 @@ void SeparateOverlaps(const std::vector<QWidget*>& controls, const std::vector<Q
     }
 }
 
-// The size the widget needs: its text's, or for a frame or a page what its fitted controls need.
-QSize Need(QWidget& widget) {
+// The size the widget needs when given its design size: its text's, or for a frame or a page what its
+// fitted controls need.
+QSize Need(QWidget& widget, QSize design) {
   if (auto* tabs = qobject_cast<QTabWidget*>(&widget)) {
+    // The tab bar and border around a page take the same room at any size.
     const auto* stack = tabs->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    const QSize page = stack ? stack->contentsRect().size() : tabs->size();
+    const QSize chrome = stack ? tabs->size() - stack->contentsRect().size() : QSize(0, 0);
+    const QSize page = design - chrome;
     QSize grow(0, 0);
     for (int i = 0; i < tabs->count(); ++i)
       if (QWidget* content = tabs->widget(i); content && !PlacesItsOwnParts(*content))
         grow = grow.expandedTo(FitChildren(*content, page) - page);
-    return tabs->size() + grow;
+    return design + grow;
   }
-  if (!PlacesItsOwnParts(widget) && !qobject_cast<QLabel*>(&widget))
-    return FitChildren(widget, widget.size());
-  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return LabelNeed(*label);
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return ButtonNeed(*button);
+  if (!PlacesItsOwnParts(widget) && !qobject_cast<QLabel*>(&widget)) return FitChildren(widget, design);
+  if (const auto* label = qobject_cast<const QLabel*>(&widget)) return LabelNeed(*label, design);
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return ButtonNeed(*button, design);
+  // A box that shows one line of text needs the height of that line; its width is the design's.
   if (qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
       qobject_cast<const QAbstractSpinBox*>(&widget))
-    return EditorNeed(widget);
-  return widget.size();
+    return {design.width(), widget.minimumSizeHint().height()};
+  return design;
 }
 
 // How far in from its far edges (right, bottom) the container shows its controls: a frame's border.
@@ -193,16 +261,18 @@ void KeepInside(std::vector<Span>& spans, const std::vector<int>& needs, int edg
   }
 }
 
-// The far end of the shown controls (spans past the controls, such as a frame's title, count too).
+// The far end of the controls that take part (spans past the controls, such as a frame's title, count
+// too).
 int FarthestEnd(const std::vector<Span>& spans, const std::vector<QWidget*>& controls) {
   int end = 0;
   for (size_t i = 0; i < spans.size(); ++i)
-    if (i >= controls.size() || !controls[i]->isHidden()) end = std::max(end, spans[i].end);
+    if (i >= controls.size() || TakesPart(*controls[i])) end = std::max(end, spans[i].end);
   return end;
 }
 
-// Places the container's hand-placed controls so that each has the room it needs, and returns the
-// size the container needs to hold them as the design did.
+// Places the container's hand-placed controls so that each has the room it needs, starting from their
+// design places, and returns the size the container needs (given its design extent) to hold them as
+// the design did.
 QSize FitChildren(QWidget& container, QSize extent) {
   std::vector<QWidget*> controls;
   for (QObject* child : container.children())
@@ -212,15 +282,20 @@ QSize FitChildren(QWidget& container, QSize extent) {
 
   std::vector<Span> across;
   std::vector<Span> down;
+  std::vector<QRect> places;
   std::vector<QSize> needs;
   for (QWidget* control : controls) {
-    const QRect place = control->geometry();
-    const QSize need = Need(*control);
+    const QRect place = DesignPlace(*control);
+    const bool part = TakesPart(*control);
+    const QSize need = part ? Need(*control, place.size()) : place.size();
+    places.push_back(place);
     needs.push_back(need);
-    across.push_back({place.left(), place.left() + place.width(), std::max(need.width(), place.width())});
-    down.push_back({place.top(), place.top() + place.height(), std::max(need.height(), place.height())});
+    across.push_back(
+        {place.left(), place.left() + place.width(), std::max(need.width(), place.width()), part});
+    down.push_back(
+        {place.top(), place.top() + place.height(), std::max(need.height(), place.height()), part});
   }
-  SeparateOverlaps(controls, needs, across, down);
+  SeparateOverlaps(controls, places, needs, across, down);
   const QSize inset = FarInset(container);
   {
     std::vector<int> widths;
@@ -248,16 +323,18 @@ QSize FitChildren(QWidget& container, QSize extent) {
   width = std::max(width, FarthestEnd(across, controls) + inset.width());
   // Wrapped text needs its height at the new width.
   for (size_t i = 0; i < controls.size(); ++i)
-    if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->wordWrap()) {
-      label->resize(across[i].end - across[i].start, label->height());
-      down[i].need = std::max(down[i].need, LabelNeed(*label).height());
-    }
+    if (auto* label = qobject_cast<QLabel*>(controls[i]); label && label->wordWrap() && down[i].pushes)
+      down[i].need =
+          std::max(down[i].need,
+                   LabelNeed(*label, QSize(across[i].end - across[i].start, places[i].height())).height());
   int height = extent.height();
   Spread(down, height);
   height = std::max(height, FarthestEnd(down, controls) + inset.height());
-  for (size_t i = 0; i < controls.size(); ++i)
-    controls[i]->setGeometry(across[i].start, down[i].start, across[i].end - across[i].start,
-                             down[i].end - down[i].start);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    const QRect fitted(across[i].start, down[i].start, across[i].end - across[i].start,
+                       down[i].end - down[i].start);
+    if (controls[i]->geometry() != fitted) controls[i]->setGeometry(fitted);
+  }
   return {width, height};
 }
 
@@ -270,8 +347,9 @@ QFont DesignFont(const QString& family, qreal designPointSize) {
 }
 
 QSize TextNeed(const QWidget& control) {
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelNeed(*label);
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return ButtonNeed(*button);
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return LabelNeed(*label, control.size());
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control))
+    return ButtonNeed(*button, control.size());
   return control.size();
 }
 
@@ -298,12 +376,21 @@ QRect GroupBoxTitleRect(const QGroupBox& frame) {
 
 void FitToFont(QWidget& window) {
   if (window.layout()) return;
-  const QSize size = FitChildren(window, window.size());
-  if (size == window.size()) return;
-  if (window.minimumSize() == window.maximumSize())
-    window.setFixedSize(size);
-  else
-    window.resize(size);
+  ForEachPlacedControl(window, UpdateDesignPlace);
+  const QSize size = FitChildren(window, UpdateDesignSize(window));
+  ForEachPlacedControl(window,
+                       [](QWidget& control) { control.setProperty(kFittedPlace, control.geometry()); });
+  if (size != window.size()) {
+    if (window.minimumSize() == window.maximumSize())
+      window.setFixedSize(size);
+    else
+      window.resize(size);
+  }
+  window.setProperty(kFittedSize, window.size());
+}
+
+void KeepRoomWhenHidden(QWidget& control) {
+  control.setProperty(kKeepsRoom, true);
 }
 
 namespace {

@@ -12,6 +12,9 @@
 #include "ui/common/fit_to_font.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
+#include "ui/common/progress_window.h"
+#include "ui/common/replace_all.h"
+#include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/tam_font.h"
 
@@ -166,14 +169,18 @@ bool Frmfind::Search(const std::vector<TextSpan>& skip) {
     Commfind->setText(kFindNextCaption);
     return true;
   }
+  NotFound(from);
+  return false;
+}
+
+void Frmfind::NotFound(int from) {
   if (from == 0 && Commfind->text() != kFindNextCaption) {
     MessageBox::Show(this, "Word Not Found");
-    return false;
+    return;
   }
   MessageBox::Show(this, "search Finished");
   Commfind->setText(kFindFirstCaption);
   replaceAllMode_ = false;
-  return false;
 }
 
 void Frmfind::Commfind_Click() {
@@ -185,6 +192,7 @@ bool Frmfind::ReplaceStep(const std::vector<TextSpan>& skip, TextSpan& inserted)
   if (!SelectionIsFindText() && !Search(skip)) return false;
   QTextCursor cursor = target_->textCursor();
   if (!cursor.hasSelection()) return false;
+  if (!StillFits(ReplaceText().size() - (cursor.selectionEnd() - cursor.selectionStart()))) return false;
   const int start = cursor.selectionStart();
   // The inserted text takes the look of the text it replaces.
   cursor.insertText(ReplaceText());
@@ -200,28 +208,68 @@ void Frmfind::Commrep_Click() {
   Search({});
 }
 
-// One pass over the text: every match from the selection on (from the beginning while the caption
-// says so) is replaced, and no search looks inside text the run has inserted.
+// Every match from the selection on (from the beginning while the caption says so) is replaced in
+// one pass over the text and one undo step, and no match lies inside text the run has inserted. A
+// long run shows its progress, and Esc stops it with what it replaced kept.
 void Frmfind::Comrepall_Click() {
-  std::vector<TextSpan> inserted;
-  TextSpan span;
-  if (!ReplaceStep(inserted, span)) return;
-  inserted.push_back(span);
+  if (!target_) return;
+  if (!SelectionIsFindText() && !Search({})) return;
+  const QTextCursor selection = target_->textCursor();
+  if (!selection.hasSelection()) return;
   replaceAllMode_ = true;
-  while (replaceAllMode_ && Search(inserted)) {
-    const int matchStart = target_->textCursor().selectionStart();
-    const int matchLength = target_->textCursor().selectionEnd() - matchStart;
-    if (!ReplaceStep(inserted, span)) break;
-    for (TextSpan& earlier : inserted)
-      if (earlier.start > matchStart) earlier.start += span.length - matchLength;
-    inserted.push_back(span);
+  const TextSpan first{selection.selectionStart(), selection.selectionEnd() - selection.selectionStart()};
+  // Where the run's next Find would start once the first match is replaced.
+  const QString caption = Commfind->text();
+  const bool onward = caption == kFindNextCaption || (caption == kFindCaption && caller_ == FindCaller::T);
+  const int runFrom = onward ? first.start + first.length : 0;
+  const QString what = FindText();
+  const QString replacement = ReplaceText();
+  const std::vector<int> matches =
+      ReplaceAllMatches(target_->document()->toRawText(), what, replacement, runFrom, Options(), first);
+  const qsizetype count = static_cast<qsizetype>(matches.size()) + 1;
+  if (!StillFits(count * (replacement.size() - what.size()))) {
+    replaceAllMode_ = false;
+    return;
   }
+  ProgressWindow progress(this, "Replacing ...", count, replaceProgressAfterMs);
+  const ReplaceAllOutcome outcome =
+      ReplaceMatches(*target_, first, matches, static_cast<int>(what.size()), replacement, runFrom,
+                     [&progress](int done) { return progress.Advance(done); });
+  progress.Close();
+  if (outcome.replaced > 0) {
+    QTextCursor caret = target_->textCursor();
+    caret.setPosition(outcome.lastEnd);
+    target_->setTextCursor(caret);
+  }
+  // The run's Finds found the matches after the first.
+  if (!matches.empty()) Commfind->setText(kFindNextCaption);
+  if (replaced_) replaced_(outcome.replaced);
+  // The run ends at the Find that finds nothing after the last match, with its message.
+  if (!outcome.stopped) NotFound(SearchStart());
   replaceAllMode_ = false;
 }
 
+// A replacement that adds characters: the text with them must still lay out within the bound.
+bool Frmfind::StillFits(qsizetype added) {
+  if (added <= 0) return true;
+  LaidOutHeight height(*target_);
+  height.AddDocument(*target_->document());
+  height.Add(QString(added, QChar('W')));
+  if (height.Fits()) return true;
+  MessageBox::Show(
+      this, "The replacements would make the text too long for the pane to lay out. Nothing was replaced.",
+      MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
+  return false;
+}
+
+std::string ReplacedCountText(int count) {
+  return std::to_string(count) + (count == 1 ? " match replaced" : " matches replaced");
+}
+
 void ShowFindDialog(QWidget* owner, QTextEdit& target, FindCaller caller, FindMode mode, Session& session,
-                    std::function<bool()> scrollLockOn) {
+                    std::function<bool()> scrollLockOn, std::function<void(int)> replaced) {
   Frmfind dialog(session, target, caller, mode, owner, std::move(scrollLockOn));
+  dialog.SetReplacedReport(std::move(replaced));
   ExecModal(dialog);
   // The target's text and caret may have changed under a composition begun there.
   session.Keyboard().ResetComposition();

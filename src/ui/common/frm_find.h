@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "ui/common/tam_qstring.h"
@@ -58,6 +59,10 @@ class Frmfind : public QDialog {
 
   // Set only while a Replace All run goes on.
   bool ReplaceAllMode() const { return replaceAllMode_; }
+  // Hears how many matches each Replace All replaced.
+  void SetReplacedReport(std::function<void(int)> replaced) { replaced_ = std::move(replaced); }
+  // How long a Replace All runs before its progress shows (tests make it 0).
+  int replaceProgressAfterMs = 500;
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -76,6 +81,11 @@ class Frmfind : public QDialog {
   // The Find button's search: true when it found (and selected) a match. Matches overlapping skip are
   // passed over.
   bool Search(const std::vector<TextSpan>& skip);
+  // A search from from found nothing: "Word Not Found" from the beginning, else "search Finished".
+  void NotFound(int from);
+  // False (after telling the user) when added more characters would make the target's text too tall
+  // to lay out.
+  bool StillFits(qsizetype added);
   // Steps shared by Replace and Replace All: the selection (after a Find when it is not the find text)
   // is replaced, keeping the target's look there. False when nothing was replaced.
   bool ReplaceStep(const std::vector<TextSpan>& skip, TextSpan& inserted);
@@ -86,11 +96,16 @@ class Frmfind : public QDialog {
   ByteTextKind kind_;
   std::function<bool()> scrollLockOn_;
   bool replaceAllMode_ = false;
+  std::function<void(int)> replaced_;
 };
 
+// What a window's status line says after a Replace All: "1 match replaced", "12 matches replaced".
+std::string ReplacedCountText(int count);
+
 // Opens the find dialog modally over owner, on target (the English pane's editor for FindCaller::E,
-// the post editor's Tamil text box for FindCaller::T), in the given mode. Nothing is read back.
+// the post editor's Tamil text box for FindCaller::T), in the given mode. Nothing is read back;
+// replaced hears how many matches each Replace All replaced.
 void ShowFindDialog(QWidget* owner, QTextEdit& target, FindCaller caller, FindMode mode, Session& session,
-                    std::function<bool()> scrollLockOn = {});
+                    std::function<bool()> scrollLockOn = {}, std::function<void(int)> replaced = {});
 
 }  // namespace orunel

@@ -19,6 +19,7 @@
 #include "platform/byte_text.h"
 #include "platform/tam_screen_codec.h"
 #include "tamil/unicode_tamil.h"
+#include "ui/common/height_bound.h"
 #include "ui/common/letter_caret.h"
 #include "ui/common/message_box.h"
 #include "ui/common/script_runs_qt.h"
@@ -193,14 +194,11 @@ class ByteTextEditor final : public QTextEdit {
     height.AddDocument(*document());
     height.Add(pasted, format);
     if (height.Fits()) return true;
-    MessageBox::Show(this, kPasteTooTall, MessageBox::Buttons::Ok, MessageBox::kTitle,
+    MessageBox::Show(this, kPasteTooTallMessage, MessageBox::Buttons::Ok, MessageBox::kTitle,
                      MessageBox::Icon::Warning);
     emit box->pasteRefused();
     return false;
   }
-
-  static constexpr const char* kPasteTooTall =
-      "The pasted text would make the text too long for the pane to lay out. Nothing was pasted.";
 
   const ByteTextKind& kind_;
   std::function<void(int)> reportLeftOut_;
@@ -263,7 +261,8 @@ RichTextBox::RichTextBox(QWidget* parent)
   // Pasted text arrives plain: foreign fonts would hide which face draws TAM bytes.
   editor_->setAcceptRichText(false);
   setFocusProxy(editor_);
-  new CaretParagraphLayout(editor_);  // the editor owns it
+  new CaretParagraphLayout(editor_);              // the editor owns it
+  narrowingGuard_ = new NarrowingGuard(editor_);  // the editor owns it
 }
 
 void RichTextBox::SetTextKind(ByteTextKind kind) {
@@ -468,13 +467,20 @@ void RichTextBox::Span(std::string_view chars, bool forward, bool negate) {
 }
 
 void RichTextBox::SetRightMargin(int pixels) {
+  narrowingGuard_->Release();
   rightMargin_ = std::max(pixels, 0);
   if (rightMargin_ == 0) {
     editor_->setLineWrapMode(QTextEdit::WidgetWidth);
-  } else {
-    editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    editor_->setLineWrapColumnOrWidth(rightMargin_);
+    return;
   }
+  // A margin too narrow for the text to lay out within the bound: the lines keep the width they have,
+  // and the box scrolls sideways, until the margin is wide enough again.
+  int wrap = rightMargin_;
+  const bool narrower =
+      editor_->lineWrapMode() == QTextEdit::FixedPixelWidth && wrap < editor_->lineWrapColumnOrWidth();
+  if (narrower && !TextFitsLaidOut(*editor_, editor_->font(), wrap)) wrap = editor_->lineWrapColumnOrWidth();
+  editor_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  editor_->setLineWrapColumnOrWidth(wrap);
 }
 
 void RichTextBox::Refresh() {
@@ -509,12 +515,21 @@ void LaidOutHeight::Paragraph::EndWord(double wrapWidth) {
   wordWidth = 0;
 }
 
-LaidOutHeight::LaidOutHeight(const RichTextBox& box) : boxFont_(box.Editor()->font()) {
-  const QTextEdit* editor = box.Editor();
-  const int wrap = box.RightMargin() > 0 ? box.RightMargin() : editor->viewport()->width();
+LaidOutHeight::LaidOutHeight(const RichTextBox& box) : LaidOutHeight(*box.Editor()) {}
+
+LaidOutHeight::LaidOutHeight(const QTextEdit& editor, std::optional<QFont> font, std::optional<int> wrapWidth)
+    : boxFont_(font ? *font : editor.font()) {
+  const int wrap = wrapWidth ? *wrapWidth : WrapWidthOf(editor);
   // Lines are laid out inside the document's margins; a box too small to have a width yet counts as
   // a narrow one, which only makes the estimate taller.
-  wrapWidth_ = std::max(16.0, wrap - 2 * editor->document()->documentMargin());
+  wrapWidth_ = std::max(16.0, wrap - 2 * editor.document()->documentMargin());
+  const double tabStop = editor.document()->defaultTextOption().tabStopDistance();
+  tabStop_ = tabStop > 0 ? tabStop : 80;
+}
+
+int WrapWidthOf(const QTextEdit& editor) {
+  return editor.lineWrapMode() == QTextEdit::FixedPixelWidth ? editor.lineWrapColumnOrWidth()
+                                                             : editor.viewport()->width();
 }
 
 LaidOutHeight::Face& LaidOutHeight::FaceOf(const QTextCharFormat& format) {
@@ -534,9 +549,19 @@ void LaidOutHeight::Add(QStringView text, const QTextCharFormat& format) {
       height_ += (paragraph_.lines + 1) * paragraph_.lineSpacing;
       paragraph_ = Paragraph{};
       paragraph_.lineSpacing = face.lineSpacing;
-    } else if (ch == QChar(' ') || ch == QChar('\t')) {
+    } else if (ch == QChar(' ')) {
       paragraph_.EndWord(wrapWidth_);
       paragraph_.lineWidth += face.Width(ch);
+    } else if (ch == QChar('\t')) {
+      // A tab reaches the next tab stop, on this line or at the start of the next.
+      paragraph_.EndWord(wrapWidth_);
+      const double stop = (std::floor(paragraph_.lineWidth / tabStop_) + 1) * tabStop_;
+      if (stop > wrapWidth_) {
+        ++paragraph_.lines;
+        paragraph_.lineWidth = std::min(tabStop_, wrapWidth_);
+      } else {
+        paragraph_.lineWidth = stop;
+      }
     } else {
       paragraph_.wordWidth += face.Width(ch);
     }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class QTextEdit;
 namespace orunel {
 
 class LetterCaret;
+class NarrowingGuard;
 
 class RichTextBox : public QWidget {
   Q_OBJECT
@@ -83,7 +85,9 @@ class RichTextBox : public QWidget {
   // chars, so up to the next one of them), forward or backward.
   void Span(std::string_view chars, bool forward = true, bool negate = false);
 
-  // The width in pixels at which lines wrap; 0 wraps at the box's own width.
+  // The width in pixels at which lines wrap; 0 wraps at the box's own width. A margin (or a box) too
+  // narrow for the text to lay out within kTallestLaidOutPixels keeps the lines at the width they
+  // have (ui/common/height_bound.h).
   int RightMargin() const { return rightMargin_; }
   void SetRightMargin(int pixels);
   void Refresh();
@@ -109,6 +113,8 @@ class RichTextBox : public QWidget {
   QTextEdit* editor_;
   // The user's caret moves stop between Tamil letters only.
   LetterCaret* letterCaret_;
+  // The lines keep a width at which the text lays out when the box is made too narrow for it.
+  NarrowingGuard* narrowingGuard_;
   ByteTextKind kind_ = ByteTextKind::English;
   int rightMargin_ = 0;
 };
@@ -119,6 +125,9 @@ class RichTextBox : public QWidget {
 // and a narrower window.
 inline constexpr double kTallestLaidOutPixels = 1 << 22;
 
+// The width at which the editor wraps its lines now.
+int WrapWidthOf(const QTextEdit& editor);
+
 // How tall a box would lay text out, estimated before the text is shown, from the widths of its
 // characters and the line spacing of their fonts: lines wrap between words at the box's wrap width
 // (a word wider than a line is broken anywhere), and each line of a paragraph counts with the tallest
@@ -127,6 +136,10 @@ inline constexpr double kTallestLaidOutPixels = 1 << 22;
 class LaidOutHeight {
  public:
   explicit LaidOutHeight(const RichTextBox& box);
+  // The same for any text editor, shown in font at wrapWidth pixels (by default the editor's own font
+  // and the width at which it wraps now).
+  explicit LaidOutHeight(const QTextEdit& editor, std::optional<QFont> font = std::nullopt,
+                         std::optional<int> wrapWidth = std::nullopt);
 
   // Adds characters in a format (the box's font fills what the format leaves open); '\n' and the
   // editor's paragraph and line separators end a line.
@@ -156,6 +169,8 @@ class LaidOutHeight {
 
   QFont boxFont_;
   double wrapWidth_;
+  // A tab moves to the next multiple of this.
+  double tabStop_;
   std::map<QString, Face> faces_;
   double height_ = 0;
   Paragraph paragraph_;

@@ -15,7 +15,10 @@
 #include "platform/cp1252_codec.h"
 #include "tamil/keystroke_composer.h"
 #include "tamil/mixed_script_text.h"
+#include "ui/common/height_bound.h"
 #include "ui/common/letter_caret.h"
+#include "ui/common/message_box.h"
+#include "ui/common/rich_text_box.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/settings_save_report.h"
 #include "ui/common/tam_clipboard.h"
@@ -443,6 +446,7 @@ TamilTextEdit::TamilTextEdit(KeyboardSession& session, TamilDispatch dispatch, Q
       input_(new TamilInput(session, this, dispatch)),
       englishFace_(QString::fromLatin1(kEnglishRunFace)) {
   setAcceptRichText(false);
+  new NarrowingGuard(this);  // the box owns it
 }
 
 std::string TamilTextEdit::TamText() const {
@@ -500,6 +504,18 @@ void TamilTextEdit::insertFromMimeData(const QMimeData* source) {
     const PastedTam pasted = TamFromMimeData(source);
     text = ScriptText::Tamil(pasted.tamText);
     leftOut = pasted.leftOut;
+  }
+  // Refused whole when the box could not lay its text out with it.
+  LaidOutHeight height(*this);
+  height.AddDocument(*document());
+  for (const ScriptRun& run : text.Runs())
+    height.Add(ByteTextToQString(run.bytes,
+                                 run.script == Script::English ? ByteTextKind::English : ByteTextKind::Tam),
+               run.script == Script::English ? EnglishRunFormat(englishFace_) : QTextCharFormat());
+  if (!height.Fits()) {
+    MessageBox::Show(this, kPasteTooTallMessage, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                     MessageBox::Icon::Warning);
+    return;
   }
   QTextCursor cursor = textCursor();
   InsertScriptText(cursor, text, QTextCharFormat(), EnglishRunFormat(englishFace_));

@@ -29,12 +29,6 @@ bool IsWordChar(QChar ch, ByteTextKind kind) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c > 127;
 }
 
-bool MatchesAt(const QString& text, int at, const QString& what, bool matchCase) {
-  for (int i = 0; i < what.size(); ++i)
-    if (!SameChar(text[at + i], what[i], matchCase)) return false;
-  return true;
-}
-
 bool StandsAlone(const QString& text, int at, int length, ByteTextKind kind) {
   if (at > 0 && IsWordChar(text[at - 1], kind)) return false;
   const int after = at + length;
@@ -48,6 +42,16 @@ bool Overlaps(int at, int length, const std::vector<TextSpan>& skip) {
 }
 
 }  // namespace
+
+bool IsWordCharacter(QChar ch, ByteTextKind kind) {
+  return IsWordChar(ch, kind);
+}
+
+bool MatchesAt(const QString& text, int at, const QString& what, bool matchCase) {
+  for (int i = 0; i < what.size(); ++i)
+    if (!SameChar(text[at + i], what[i], matchCase)) return false;
+  return true;
+}
 
 int FindInEditor(QTextEdit& editor, const QString& what, int from, const TextSearchOptions& options,
                  const std::vector<TextSpan>& skip) {

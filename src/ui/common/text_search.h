@@ -30,6 +30,13 @@ struct TextSpan {
 int FindInEditor(QTextEdit& editor, const QString& what, int from, const TextSearchOptions& options,
                  const std::vector<TextSpan>& skip = {});
 
+// Whether a character belongs to a word of the kind of text: a whole-word match has none of them
+// right before or after it.
+bool IsWordCharacter(QChar ch, ByteTextKind kind);
+
+// Whether what matches text at at, the letters A-Z in either case unless matchCase.
+bool MatchesAt(const QString& text, int at, const QString& what, bool matchCase);
+
 // Whether two texts are the same, the letters A-Z in either case unless matchCase.
 bool SameText(const QString& a, const QString& b, bool matchCase);
 

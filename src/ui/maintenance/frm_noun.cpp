@@ -33,6 +33,10 @@ constexpr int Tw(int twips) {
   return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
+// The hint frame, and the plural tip below it.
+constexpr int kHintWidth = 7335;
+constexpr int kHintHeight = 855;
+
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, int x, int y, int w, int h) {
   auto* frame = new QGroupBox(caption, parent);
   frame->setObjectName(name);
@@ -94,6 +98,7 @@ void FrmNoun::BuildControls() {
   LblHlit0->setObjectName("LblHlit0");
   LblHlit0->move(Tw(7080), Tw(960));
   LblHlit0->hide();
+  KeepRoomWhenHidden(*LblHlit0);  // it blinks with the hint
 
   Frame4 = MakeFrame(this, "Frame4", BytesToQString(tam({238, 73, 155, 32, 245, 163, 152, 136, 172, 238})),
                      240, 1920, 7335, 1095);
@@ -143,13 +148,17 @@ void FrmNoun::BuildControls() {
   CancelButton = new QPushButton("&Cancel", this);
   CancelButton->setObjectName("CancelButton");
   CancelButton->setAutoDefault(false);
-  Frame5 = MakeFrame(this, "Frame5", "Hint", 240, 6960, 7335, 855);
+  Frame5 = MakeFrame(this, "Frame5", "Hint", 240, 6960, kHintWidth, kHintHeight);
   LblStar = new QLabel("*", Frame5);
   LblStar->setObjectName("LblStar");
   LblMsg = new QLabel(Frame5);
   LblMsg->setObjectName("LblMsg");
   LblMsg->setAlignment(Qt::AlignCenter);
   LblMsg->setGeometry(Tw(480), Tw(200), Tw(6600), Tw(600));
+  PlaceStar();
+  // The hint blinks: the window keeps its size while it is hidden.
+  KeepRoomWhenHidden(*LblMsg);
+  KeepRoomWhenHidden(*LblStar);
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -206,7 +215,17 @@ void FrmNoun::ApplyLayout(int newWordType) {
   Command1->setGeometry(Tw(5640), Tw(layout.buttonsTop), Tw(1575), Tw(375));
   CancelButton->setGeometry(Tw(3720), Tw(layout.buttonsTop), Tw(1575), Tw(375));
   Frame5->move(Frame5->x(), Tw(layout.frame5Top));
-  resize(width(), Tw(layout.height));
+  int height = layout.height;
+  if (layout.nounFields) {
+    // The plural tip shows below the hint, where it covers no field and no caption, while Text3 has
+    // the focus; the window holds its room all the time, so that it keeps one size.
+    constexpr int kTipGap = 60;
+    const int tipTop = layout.frame5Top + kHintHeight + kTipGap;
+    FrameTip->setGeometry(Tw(240), Tw(tipTop), Tw(kHintWidth), Tw(kHintHeight));
+    KeepRoomWhenHidden(*FrameTip);
+    height = std::max(height, tipTop + kHintHeight + 120);
+  }
+  resize(width(), Tw(height));
   setWindowTitle(layout.caption);
 }
 
@@ -217,11 +236,16 @@ void FrmNoun::ShowNounFields(bool shown) {
   if (!shown) Text3->clear();
 }
 
+// The stars end where the message begins.
+void FrmNoun::PlaceStar() {
+  LblStar->adjustSize();
+  LblStar->move(std::max(0, LblMsg->x() - LblStar->width()), LblMsg->y());
+}
+
 void FrmNoun::DisMsg(const QString& MsgStr, int Star, bool FlickerBoo) {
   LblMsg->setText(MsgStr);
   LblStar->setText(QString(Star, '*'));
-  LblStar->adjustSize();
-  LblStar->move(std::max(0, LblMsg->x() - LblStar->width()), LblMsg->y());
+  PlaceStar();
   if (FlickerBoo) {
     if (!Timer1->isActive()) Timer1->start();
     return;
@@ -324,14 +348,6 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
       DisMsg("Enter the English Word of the record to be Deleted", 3, true);
     }
     if (watched == Text3) {
-      // Below the hint frame, where it covers no field and no caption (the window grows to hold it);
-      // it goes when Text3 loses the focus.
-      const QRect hint = Frame5->geometry();
-      FrameTip->setGeometry(hint.left(), hint.bottom() + 1 + Tw(60), hint.width(), hint.height());
-      if (!FrameTip->isVisible()) {
-        tipGrowth_ = std::max(0, FrameTip->geometry().bottom() + 1 + Tw(120) - height());
-        resize(width(), height() + tipGrowth_);
-      }
       FrameTip->show();
       DisMsg("Enter Plural Form if available", 1, true);
     }
@@ -340,11 +356,7 @@ bool FrmNoun::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Combo2) DisMsg("Select the Correct Option using Arrow Keys");
     if (watched == Command1) DisMsg("Click to Save the Word");
   }
-  if (event->type() == QEvent::FocusOut && watched == Text3 && FrameTip->isVisible()) {
-    FrameTip->hide();
-    resize(width(), height() - tipGrowth_);
-    tipGrowth_ = 0;
-  }
+  if (event->type() == QEvent::FocusOut && watched == Text3) FrameTip->hide();
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (HandleKey(watched, key->key(), key->modifiers())) return true;
@@ -505,7 +517,7 @@ void FrmNoun::SaveNew(const NounEntry& entry) {
   const std::optional<bool> exists =
       key.eword ? WordKeyExists(*NounDb, *key.eword) : std::optional<bool>(false);
   if (!exists) {
-    MessageBox::Show(this, "The word could not be saved: " + NounDb->LastError());
+    MessageBox::Show(this, "The word could not be saved: " + DictionaryFailureReason(*NounDb));
     return;
   }
   if (*exists && HasMeaning(*NounDb, *key.eword, entry.tword).value_or(false)) {

@@ -72,6 +72,7 @@ class FrmNoun : public QDialog {
 
   // The hint line: message, stars before it, blinking every 750 ms.
   void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  void PlaceStar();
   // One blink of the hint line (the timer's tick).
   void Timer1_Timer();
   void ShowTamilHint();
@@ -163,7 +164,6 @@ class FrmNoun : public QDialog {
   long long currentWordId_ = 0;
   int combo1Index_ = -1;
   // How much the window grew to show the plural tip below the hint frame.
-  int tipGrowth_ = 0;
 };
 
 }  // namespace orunel

@@ -76,6 +76,8 @@ FrmPhrase::FrmPhrase(Session& session, QWidget* parent)
   LblMsg->setObjectName("LblMsg");
   LblMsg->setAlignment(Qt::AlignCenter);
   LblMsg->setGeometry(Tw(480), Tw(240), Tw(6300), Tw(800));
+  PlaceStar();
+  KeepRoomWhenHidden(*LblStar);  // shown only with stars: the window keeps one size
 
   connect(CommSave, &QPushButton::clicked, this, &FrmPhrase::CommSave_Click);
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -104,11 +106,16 @@ void FrmPhrase::SetEnglishText(const std::string& english) {
   Text1->setText(BytesToQString(english));
 }
 
+// The stars end where the message begins.
+void FrmPhrase::PlaceStar() {
+  LblStar->adjustSize();
+  LblStar->move(std::max(1, LblMsg->x() - LblStar->width()), LblMsg->y());
+}
+
 void FrmPhrase::DisMsg(const QString& MsgStr, int Star, bool /*FlickerBoo*/) {
   LblMsg->setText(MsgStr);
   LblStar->setText(QString(Star, '*'));
-  LblStar->adjustSize();
-  LblStar->move(std::max(1, LblMsg->x() - LblStar->width()), LblMsg->y());
+  PlaceStar();
   LblMsg->show();
   LblStar->setVisible(Star > 0);
 }

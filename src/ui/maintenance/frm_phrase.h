@@ -40,6 +40,7 @@ class FrmPhrase : public QDialog {
 
  private:
   void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  void PlaceStar();
   // The boxes as typed, and the kind the form was opened for.
   PhraseEntry ReadEntry() const;
   void CommSave_Click();

@@ -97,6 +97,7 @@ FrmVerb::FrmVerb(Session& session, QWidget* parent) : QDialog(parent), session_(
     FrameInt[i]->setObjectName(QStringLiteral("FrameInt%1").arg(i));
     FrameInt[i]->setFrameShape(QFrame::StyledPanel);
     FrameInt[i]->setGeometry(Tw(kFrameLeft), Tw(kFrameTop), Tw(kFrameWidth), Tw(kFrameHeight));
+    KeepRoomWhenHidden(*FrameInt[i]);  // one page at a time, in one window size
   }
   BuildPage0();
   BuildPage1();
@@ -211,9 +212,16 @@ void FrmVerb::BuildButtonsAndHint() {
   LblMsg->setObjectName("LblMsg");
   LblMsg->setFont(QFont("MS Sans Serif", 10));
   LblMsg->setAlignment(Qt::AlignCenter);
+  // The hint's lines centred in the frame, in one place whatever their length, so that the window
+  // keeps its size from hint to hint.
+  LblMsg->setGeometry(Tw(480), Tw(300), Tw(7635 - 2 * 480), Tw(780));
   LblStar = new QLabel(Frame5);
   LblStar->setObjectName("LblStar");
   LblStar->setFont(QFont("MS Sans Serif", 13));
+  PlaceStar();
+  // The hint blinks: the window keeps its size while it is hidden.
+  KeepRoomWhenHidden(*LblMsg);
+  KeepRoomWhenHidden(*LblStar);
 
   Timer1.setParent(this);
   Timer1.setObjectName("Timer1");
@@ -274,13 +282,16 @@ void FrmVerb::ShowTamilHint() {
   DisMsg(KeyboardModeHint(session_.Keyboard().OTMode));
 }
 
+// The stars end where the message begins.
+void FrmVerb::PlaceStar() {
+  LblStar->adjustSize();
+  LblStar->move(std::max(1, LblMsg->x() - LblStar->width()), LblMsg->y());
+}
+
 void FrmVerb::DisMsg(const QString& MsgStr, int Star, bool FlickerBoo) {
   LblMsg->setText(MsgStr);
-  LblMsg->adjustSize();
-  LblMsg->move((Frame5->width() - LblMsg->width()) / 2, Tw(360));
   LblStar->setText(QString(Star > 0 ? Star : 0, '*'));
-  LblStar->adjustSize();
-  LblStar->move(LblMsg->x() - LblStar->width(), LblMsg->y());
+  PlaceStar();
   if (FlickerBoo) {
     Timer1.start();
     return;

@@ -79,6 +79,7 @@ class FrmVerb : public QDialog {
 
   // The hint line: the message with Star asterisks before it, blinking with FlickerBoo.
   void DisMsg(const QString& MsgStr, int Star = 0, bool FlickerBoo = false);
+  void PlaceStar();
   // One blink of the hint line (the timer's tick).
   void Timer1_Timer();
 

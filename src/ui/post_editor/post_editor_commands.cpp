@@ -14,6 +14,8 @@
 #include <tuple>
 
 #include "ui/common/font_dialog.h"
+#include "ui/common/frm_find.h"
+#include "ui/common/height_bound.h"
 #include "ui/common/icon_theme.h"
 #include "ui/common/keyboard_state.h"
 #include "ui/common/menu_items.h"
@@ -224,7 +226,8 @@ void PostEditorWindow::BuildCommands() {
 
 void PostEditorWindow::OpenFind(bool replaceMode) {
   OpenPostEditorFind(
-      *this, *Text1, session_, [this] { return ScrollLockOn(); }, replaceMode);
+      *this, *Text1, session_, [this] { return ScrollLockOn(); }, replaceMode,
+      [this](int count) { sbStatusBar->showMessage(QString::fromStdString(ReplacedCountText(count))); });
 }
 
 // The menu check is the state; the text box's own style is not read.
@@ -233,11 +236,12 @@ void PostEditorWindow::ToggleStyle(const char* menuName, const char* buttonName,
   QAction* item = Action(menuName);
   // A checkable item has toggled itself when it was triggered: its state before is the other one.
   const bool wasChecked = fromMenu ? !item->isChecked() : item->isChecked();
-  const bool on = !wasChecked;
-  item->setChecked(on);
+  bool on = !wasChecked;
   QFont font = Text1->font();
   (font.*set)(on);
-  Text1->setFont(font);
+  // Refused, the style stays as it was, and so do its menu item and button.
+  if (!SetFontWithinBound(*Text1, font, this)) on = wasChecked;
+  item->setChecked(on);
   Action(buttonName)->setChecked(on);
 }
 
@@ -266,13 +270,14 @@ void PostEditorWindow::Mnufonts_Click() {
       continue;
     }
     QFont font = Text1->font();
+    font.setFamily(scrollLockOn ? tamFont_ : chosen->family());
+    if (chosen->pointSize() > 0) font.setPointSize(chosen->pointSize());
+    // A font in which the text would be too tall to lay out is refused, and the faces stay.
+    if (!SetFontWithinBound(*Text1, font, this)) return;
     if (scrollLockOn)
       engFont_ = chosen->family();
     else
       tamFont_ = chosen->family();
-    font.setFamily(tamFont_);
-    if (chosen->pointSize() > 0) font.setPointSize(chosen->pointSize());
-    Text1->setFont(font);
     ApplyTypingScript(typesEnglish_);
     return;
   }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "ui/common/height_bound.h"
 #include "ui/common/keyboard_state.h"
 #include "ui/common/script_runs_qt.h"
 #include "ui/common/session.h"
@@ -85,7 +86,7 @@ void PostEditorWindow::Text1_KeyDown(int k, int shift) {
     const int size = font.pointSize() + (k == vk::Period ? 1 : -1);
     if (size >= kSmallestSize && size <= kLargestSize) {
       font.setPointSize(size);
-      Text1->setFont(font);
+      SetFontWithinBound(*Text1, font, this);
     }
   }
   switch (k) {

@@ -30,7 +30,8 @@ void ConnectFindAndSpellCommands(FrmtransPre& window, Session& session) {
   });
   Connect(window, "MnuFR", [&window, &session] {
     window.EndTextStatus();
-    ShowFindDialog(&window, *window.EnglishPane().Editor(), FindCaller::E, FindMode::FindReplace, session);
+    ShowFindDialog(&window, *window.EnglishPane().Editor(), FindCaller::E, FindMode::FindReplace, session, {},
+                   [&window](int count) { window.SetTextStatus(ReplacedCountText(count)); });
   });
   Connect(window, "MnuSpellChk", [&window, &session] {
     window.EndTextStatus();

@@ -51,8 +51,8 @@ TamilLineEdit* MakeField(KeyboardSession& keyboard, QWidget* parent, const char*
 
 }  // namespace
 
-FrmModifier::FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget* parent)
-    : QDialog(parent), keyboard_(keyboard), caseSuffixFlag_(caseSuffixFlag) {
+FrmModifier::FrmModifier(KeyboardSession& keyboard, CaseSuffixJoin join, QWidget* parent)
+    : QDialog(parent), keyboard_(keyboard), join_(std::move(join)) {
   setObjectName("FrmModifier");
   FitToFontWhenShown(*this);
   setWindowTitle("Suf Modifier");
@@ -131,9 +131,7 @@ bool FrmModifier::eventFilter(QObject* watched, QEvent* event) {
 void FrmModifier::Command1_Click() {
   const std::optional<std::int16_t> objecttype = SixteenBitValue(T3->TamText());
   if (!objecttype) return;
-  std::string word = T1->TamText();
-  std::string suffix = T2->TamText();
-  T4->SetTamText(SufAlter(word, suffix, *objecttype, caseSuffixFlag_));
+  T4->SetTamText(join_(T1->TamText(), T2->TamText(), *objecttype));
 }
 
 void FrmModifier::T1_F2() {
@@ -146,10 +144,10 @@ void FrmModifier::t5_Enter() {
   T4->SetTamText(GetLastSeer(word));
 }
 
-FrmModifier* ShowFrmModifier(QPointer<FrmModifier>& instance, KeyboardSession& keyboard, int& caseSuffixFlag,
+FrmModifier* ShowFrmModifier(QPointer<FrmModifier>& instance, KeyboardSession& keyboard, CaseSuffixJoin join,
                              QWidget* parent) {
   if (!instance) {
-    instance = new FrmModifier(keyboard, caseSuffixFlag, parent);
+    instance = new FrmModifier(keyboard, std::move(join), parent);
     instance->setAttribute(Qt::WA_DeleteOnClose);
   }
   instance->show();

@@ -4,6 +4,8 @@
 // Enter in t5 puts the last prosodic unit of t5 into T4.
 #include <QDialog>
 #include <QPointer>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -16,13 +18,17 @@ class SettingsStore;
 class RotatedBanner;
 class TamilLineEdit;
 
+// A case suffix joined to a word with the object type, as SufAlter joins it (TAM text).
+using CaseSuffixJoin =
+    std::function<std::string(std::string word, std::string suffix, std::int16_t objectType)>;
+
 class FrmModifier : public QDialog {
   Q_OBJECT
 
  public:
-  // caseSuffixFlag is the word context's flag: every suffix join clears it and may set it, exactly as
-  // the translator's calls do.
-  FrmModifier(KeyboardSession& keyboard, int& caseSuffixFlag, QWidget* parent = nullptr);
+  // join makes each suffix join; the window's joins go through the translator's word context, as
+  // the translator's own joins do.
+  FrmModifier(KeyboardSession& keyboard, CaseSuffixJoin join, QWidget* parent = nullptr);
 
   RotatedBanner* picBorder;
   TamilLineEdit* T1;
@@ -49,12 +55,12 @@ class FrmModifier : public QDialog {
   void ShowKeyboardMode(int OTMode);
 
   KeyboardSession& keyboard_;
-  int& caseSuffixFlag_;
+  CaseSuffixJoin join_;
 };
 
 // Shows the one FrmModifier (modeless), creating it on first use; opening it again brings the same
 // window to the front. The window is deleted when closed and instance then becomes null.
-FrmModifier* ShowFrmModifier(QPointer<FrmModifier>& instance, KeyboardSession& keyboard, int& caseSuffixFlag,
+FrmModifier* ShowFrmModifier(QPointer<FrmModifier>& instance, KeyboardSession& keyboard, CaseSuffixJoin join,
                              QWidget* parent);
 
 }  // namespace orunel

@@ -22,6 +22,7 @@
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/virtual_keys.h"
+#include "ui/common/window_placement.h"
 #include "ui/maintenance/frm_verb.h"
 #include "ui/workbench/developer_commands.h"
 #include "ui/workbench/edit_tamil_command.h"
@@ -176,8 +177,11 @@ void FrmtransPre::EnableOwnCommands() {
   }
   if (QAction* modifier = FindCommand(*this, "ChkMod")) {
     modifier->setEnabled(true);
-    connect(modifier, &QAction::triggered, this,
-            [this] { workbench_.Modifier(this, Translation->Context.Word.CaseSuffixFlag); });
+    connect(modifier, &QAction::triggered, this, [this] {
+      workbench_.Modifier(this, [this](std::string word, std::string suffix, std::int16_t objectType) {
+        return Translation->JoinCaseSuffix(std::move(word), std::move(suffix), objectType);
+      });
+    });
   }
   // Verb Addition: the verb wizard with empty boxes, NewWordType 1 while it is open.
   for (const char* name : {"MnuVerb", "VAdd"}) {
@@ -214,7 +218,7 @@ void FrmtransPre::ShowMaximised() {
   QTimer::singleShot(kWindowManagerGraceMs, this, [this] {
     const QScreen* where = screen();
     if (!where || !isMaximized()) return;
-    const QRect room = where->availableGeometry();
+    const QRect room = ScreenRoom(*where);
     const QRect frame = frameGeometry();
     if (frame.width() < room.width() * 9 / 10 || frame.height() < room.height() * 9 / 10) setGeometry(room);
   });

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 
+#include "ui/common/height_bound.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
@@ -131,7 +132,7 @@ void MainCommands::pTamil_Click() {
 void MainCommands::FontSize_Click(int points) {
   QFont font = window_.EnglishPane().Editor()->font();
   font.setPointSize(points);
-  window_.EnglishPane().Editor()->setFont(font);
+  SetFontWithinBound(*window_.EnglishPane().Editor(), font, &window_);
 }
 
 void MainCommands::MnuOpt_Click() {

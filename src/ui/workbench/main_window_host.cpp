@@ -6,6 +6,7 @@
 
 #include "engine/clause/numeric_text.h"
 #include "engine/clause/user_option_range.h"
+#include "morphology/case_suffix.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
@@ -46,7 +47,11 @@ MainWindowHost::MainWindowHost(FrmtransPre& window, Session& session)
     : window_(window),
       session_(session),
       panes_(window),
-      engine_(Context, session.Dict(), {*this, *this, *this, *this}) {}
+      engine_(context_, session.Dict(), {*this, *this, *this, *this}) {}
+
+std::string MainWindowHost::JoinCaseSuffix(std::string word, std::string suffix, std::int16_t objectType) {
+  return SufAlter(word, suffix, objectType, context_.Word.CaseSuffixFlag);
+}
 
 // A window that opens during a run shows over panes that are up to date.
 void MainWindowHost::ShowMessage(const std::string& text) {

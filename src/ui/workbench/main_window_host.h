@@ -3,6 +3,7 @@
 // its panes, status bar, abort flag and dialogs, and the translation context and sentence
 // translator that work on them.
 #include <QElapsedTimer>
+#include <cstdint>
 #include <string>
 
 #include "engine/clause/clause_host.h"
@@ -32,8 +33,15 @@ class MainWindowHost final : public ClauseHost,
  public:
   MainWindowHost(FrmtransPre& window, Session& session);
 
-  TranslationContext Context;
   SentenceTranslator& Engine() { return engine_; }
+  // What the Modifier window needs: a case suffix joined as the translator joins one, through the
+  // word context's case-suffix flag (cleared, and set when a dative, accusative or benefactive
+  // ending was attached), which the translator's next join reads.
+  std::string JoinCaseSuffix(std::string word, std::string suffix, std::int16_t objectType);
+  int CaseSuffixFlag() const { return context_.Word.CaseSuffixFlag; }
+  // The translation preferences the last sentence ran with (a question or a polite command changes
+  // them for its own sentence; the next sentence loads them again).
+  UserOptions& Options() { return context_.Options; }
   // Writes what the run has produced but not yet shown into the panes and the status bar.
   void FlushPaneUpdates() { panes_.Flush(); }
   // What the status line adds after a run that left Tamil of the English pane out ("" when none),
@@ -86,7 +94,8 @@ class MainWindowHost final : public ClauseHost,
 
   FrmtransPre& window_;
   Session& session_;
-  // Declared before the engine, which holds the hosts that write through it.
+  // Declared before the engine, which works on it and holds the hosts that write through panes_.
+  TranslationContext context_;
   RunPaneUpdates panes_;
   SentenceTranslator engine_;
   // Since the run last let the window handle its pending events.

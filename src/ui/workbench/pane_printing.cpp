@@ -28,6 +28,7 @@
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tam_pdf_text.h"
 #include "ui/workbench/pane_files.h"
+#include "ui/workbench/print_leftovers.h"
 
 namespace orunel {
 namespace {
@@ -239,13 +240,15 @@ void PaneFiles::Print(RichTextBox& pane, const std::string& title) {
   // A PDF file is written aside first and gets the text of its Tamil before it takes the chosen name.
   const QString pdfFile =
       printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
-  QTemporaryFile aside(QDir::tempPath() + "/orunel-print-XXXXXX.pdf");
+  QTemporaryFile aside(PrintFilePattern());
   if (!pdfFile.isEmpty()) {
+    ClearStalePrintFiles(QDir::tempPath());
     if (!aside.open()) {
       Report(window_,
              "The printout could not be prepared: " + aside.errorString().toLocal8Bit().toStdString() + ".");
       return;
     }
+    HoldPrintFile(aside);
     printer.setOutputFileName(aside.fileName());
   }
 

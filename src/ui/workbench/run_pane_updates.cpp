@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVariant>
 
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/frmtrans_pre.h"
@@ -16,17 +17,56 @@ bool IsPanel(int panel) {
   return panel >= 1 && panel <= 4;
 }
 
+// The pane's line breaks: "\r\n" is one.
+QString WithEditorLineBreaks(const std::string& text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i)
+    if (text[i] != '\r' || (i + 1 < text.size() && text[i + 1] == '\n'))
+      lines.push_back(text[i]);
+    else
+      lines.push_back('\n');
+  return ByteTextToQString(lines, ByteTextKind::Tam);
+}
+
+constexpr const char* kTamilPaneFull =
+    "The translation is too long for the Tamil pane to lay out. Translation stopped; the Tamil written "
+    "so far is kept.";
+
 }  // namespace
+
+RunPaneUpdates::RunPaneUpdates(FrmtransPre& window) : window_(window) {}
+RunPaneUpdates::~RunPaneUpdates() = default;
 
 void RunPaneUpdates::ClearTamil() {
   caretFont_.reset();
   tamil_.clear();
   tamilWritten_ = 0;
+  tamilHeight_.reset();
+  tamilFull_ = false;
   window_.TamilPane().SetText("");
 }
 
 void RunPaneUpdates::AppendTamil(const std::string& text) {
-  tamil_ += text;
+  if (TamilPaneTakes(text)) tamil_ += text;
+}
+
+// Measured as it comes, a sentence at a time: the whole pane is measured once per run.
+bool RunPaneUpdates::TamilPaneTakes(const std::string& text) {
+  if (tamilFull_) return false;
+  if (!tamilHeight_) {
+    tamilHeight_ = std::make_unique<LaidOutHeight>(window_.TamilPane());
+    tamilHeight_->AddDocument(*window_.TamilPane().Editor()->document());
+    tamilHeight_->Add(WithEditorLineBreaks(tamil_));
+  }
+  tamilHeight_->Add(WithEditorLineBreaks(text));
+  if (tamilHeight_->Fits()) return true;
+  tamilFull_ = true;
+  Flush();
+  MessageBox::Show(&window_, kTamilPaneFull, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                   MessageBox::Icon::Warning);
+  window_.SetAbortRequested(true);
+  return false;
 }
 
 // The run applies the face before every word, nearly always the face already in force at the caret:

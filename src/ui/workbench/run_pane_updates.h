@@ -8,19 +8,24 @@
 // events, Tamil text is written once it is a fair share of what the pane holds, so the writes of a
 // run cost a few layouts of its final text however long it is.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace orunel {
 
 class FrmtransPre;
+class LaidOutHeight;
 
 class RunPaneUpdates {
  public:
-  explicit RunPaneUpdates(FrmtransPre& window) : window_(window) {}
+  explicit RunPaneUpdates(FrmtransPre& window);
+  ~RunPaneUpdates();
 
   // The Tamil pane: emptied at once; text appended at its caret; a face applied at the caret for the
-  // text that follows.
+  // text that follows. Text that would make the pane too tall to lay out (LaidOutHeight) is not
+  // appended: the pane keeps what it has, the user is told and the run is asked to stop; the pane
+  // takes no more text until it is emptied.
   void ClearTamil();
   void AppendTamil(const std::string& text);
   void SetTamilFont(const std::string& fontName);
@@ -44,8 +49,15 @@ class RunPaneUpdates {
   void FlushTamil();
   void FlushClausesAndStatus();
 
+  // Whether the Tamil pane can still take text: refuses the run's text once the pane would pass the
+  // bound.
+  bool TamilPaneTakes(const std::string& text);
+
   FrmtransPre& window_;
   std::string tamil_;
+  // The height of the Tamil pane's text and what is held, as it grows; set when first needed.
+  std::unique_ptr<LaidOutHeight> tamilHeight_;
+  bool tamilFull_ = false;
   // Bytes written into the Tamil pane since it was emptied.
   size_t tamilWritten_ = 0;
   // The face at the Tamil pane's caret, while known without asking the pane.

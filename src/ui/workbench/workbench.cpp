@@ -93,9 +93,9 @@ FrmDev* Workbench::Credits(QWidget* owner) {
   return credits_;
 }
 
-FrmModifier* Workbench::Modifier(QWidget* owner, int& caseSuffixFlag) {
+FrmModifier* Workbench::Modifier(QWidget* owner, CaseSuffixJoin join) {
   const bool loading = !modifier_;
-  FrmModifier* window = ShowFrmModifier(modifier_, session_.Keyboard(), caseSuffixFlag, owner);
+  FrmModifier* window = ShowFrmModifier(modifier_, session_.Keyboard(), std::move(join), owner);
   if (loading) window->UseKeyboardModeSetting(session_.Settings(), session_.AppName());
   return window;
 }

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "ui/workbench/frm_modifier.h"
+
 class QWidget;
 
 namespace orunel {
@@ -42,9 +44,9 @@ class Workbench {
   FrmDev* Credits(QWidget* owner);
   // The credits screen shown modally over owner (the post editor's About).
   void CreditsModal(QWidget* owner);
-  // Check Modifier: the suffix-joining test window, modeless and single; its joins use the
-  // translation context's caseSuffixFlag, as the translator's do.
-  FrmModifier* Modifier(QWidget* owner, int& caseSuffixFlag);
+  // Check Modifier: the suffix-joining test window, modeless and single; join makes its joins (the
+  // main window's, through the translation context, as the translator's are made).
+  FrmModifier* Modifier(QWidget* owner, CaseSuffixJoin join);
 
   // The windows that exist now, or null.
   FrmtransPre* MainWindow() const;

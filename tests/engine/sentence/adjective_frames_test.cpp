@@ -275,9 +275,9 @@ TEST_F(AdjectiveFramesTest, TheSpeakersCertaintyIsAnAdverbOfTheClause) {
       {"i am happy she will come.", "i am happy she will come."},
   };
   for (const auto& c : cases) {
-    std::string sentence = c.english;
-    SpeakersCertainty(lexicon(), sentence);
-    EXPECT_EQ(sentence, c.rewritten);
+    std::vector<std::string> words = WordsBetweenBlanks(c.english);
+    SpeakersCertainty(lexicon(), words);
+    EXPECT_EQ(JoinWithBlanks(words), c.rewritten);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
@@ -24,8 +25,8 @@ using Words = std::vector<std::string>;
 
 class CaseFramesTest : public ::testing::Test {
  protected:
-  // The frame of the clause cut into subject, verb group and rest; the sentence's words are the
-  // rows' words.
+  // The frame of the clause cut into subject, verb group and rest, as the register's frame group
+  // chooses it without the existential cut; the sentence's words are the rows' words.
   std::optional<FramedClause> Frame(const std::vector<std::string>& rows, const std::string& subject,
                                     const std::string& verbGroup, Mood mood = Mood::Statement,
                                     const std::string& whPhrase = "") {
@@ -33,8 +34,13 @@ class CaseFramesTest : public ::testing::Test {
     Constituents parts;
     parts.Subject = WordsBetweenBlanks(subject);
     parts.VerbGroup = WordsBetweenBlanks(verbGroup);
-    return FindCaseFrame(looked.call, parts, looked.words, mood, !whPhrase.empty(), whPhrase,
-                         fixture_.dictionary());
+    ClauseQuestion question;
+    question.Mood = mood;
+    question.WhPhrase = whPhrase;
+    RuleSwitches rules;
+    rules.SwitchOff("existential_clauses");
+    return ChooseFrame(
+        rules, {looked.call, parts, looked.words, question, !whPhrase.empty(), false, fixture_.dictionary()});
   }
 
   FixtureDictionary fixture_{
@@ -234,27 +240,27 @@ TEST(CaseFramePartsTest, TheSubjectTakesTheFramesCase) {
 TEST(CaseFramePartsTest, ThePredicateByFrameTenseNegationAndQuestion) {
   FramedClause clause;
   clause.frame = CaseFrame::DativeNeed;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "தேவை");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "தேவை");
   clause.negated = true;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "தேவை இல்லை");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "தேவை இல்லை");
   clause.frame = CaseFrame::DativeLike;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "பிடிக்காது");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "பிடிக்காது");
   clause.negated = false;
   clause.question = true;
   clause.tense = FrameTense::Past;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "பிடித்ததா");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "பிடித்ததா");
   // "have" agrees with people, as இரு does; a thing that is there has the possessor's predicate.
   clause = FramedClause{};
   clause.frame = CaseFrame::Possessor;
   clause.thingNumber = ThingNumber::People;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "இருக்கிறார்கள்");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "இருக்கிறார்கள்");
   clause.frame = CaseFrame::Existential;
   clause.thingNumber = ThingNumber::Things;
   clause.tense = FrameTense::Past;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "இருந்தன");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "இருந்தன");
   clause.frame = CaseFrame::Price;
   clause.tense = FrameTense::Future;
-  EXPECT_EQ(TamToUnicode(FramePredicate(clause)), "ஆகும்");
+  EXPECT_EQ(TamToUnicode(FramePredicate(ShippedDictionaryLexicon(), clause)), "ஆகும்");
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "engine/support/shipped_lexicon.h"
 #include "engine/support/marked_words.h"
+#include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
@@ -33,9 +35,9 @@ TEST(CauseClausesTest, TheCauseGoesFirstAsAnOpeningObecauseClause) {
       {"because he came.", "because he came."},
   };
   for (const auto& [english, expected] : cases) {
-    std::string sentence = english;
-    FrontCauseClause(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, WithMarks(expected)) << english;
+    std::vector<std::string> words = WordsBetweenBlanks(english);
+    FrontCauseClause(testing::ShippedDictionaryLexicon(), words);
+    EXPECT_EQ(JoinWithBlanks(words), WithMarks(expected)) << english;
   }
 }
 
@@ -56,9 +58,9 @@ TEST(CauseClausesTest, AConcessionGoesFirstAsAnOpeningOthoughClause) {
       {"although he was ill.", "although he was ill."},
   };
   for (const auto& [english, expected] : cases) {
-    std::string sentence = english;
-    FrontConcessionClause(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, WithMarks(expected)) << english;
+    std::vector<std::string> words = WordsBetweenBlanks(english);
+    FrontConcessionClause(testing::ShippedDictionaryLexicon(), words);
+    EXPECT_EQ(JoinWithBlanks(words), WithMarks(expected)) << english;
   }
 }
 

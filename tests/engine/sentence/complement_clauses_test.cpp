@@ -1,12 +1,14 @@
-// Opening a complement clause that comes without "that", on the lower-case sentence the ladder
-// works on.
+// Opening a complement clause that comes without "that", on the lower-case words of a sentence
+// after the contractions.
 #include "engine/sentence/complement_clauses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
@@ -31,9 +33,9 @@ TEST(ComplementClausesTest, AClauseAfterAReportingVerbOpensWithThat) {
       {"i think", "i think"},
   };
   for (const auto& [english, expected] : cases) {
-    std::string sentence = english;
-    OpenUnmarkedComplement(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    std::vector<std::string> words = WordsBetweenBlanks(english);
+    OpenUnmarkedComplement(testing::ShippedDictionaryLexicon(), words);
+    EXPECT_EQ(JoinWithBlanks(words), expected) << english;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"
@@ -102,8 +103,14 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.english;
-    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
-    const std::vector<std::string> words = WordsBetweenBlanks(sentence);
+    RuleSwitches allOn;
+    const Lexicon& lexicon = testing::ShippedDictionaryLexicon();
+    RunTextRules(allOn, lexicon, sentence);
+    // The cause and the concession move as the first word rules, over the split words.
+    std::vector<std::string> words = WordsBetweenBlanks(sentence);
+    FrontCauseClause(lexicon, words);
+    FrontConcessionClause(lexicon, words);
+    sentence = JoinWithBlanks(words);
     ASSERT_FALSE(words.empty()) << c.english;
     EXPECT_EQ(ClauseMarkOf(words.front()), c.opening) << c.english << ": " << sentence;
     EXPECT_EQ(FirstCaseMark(sentence), c.caseMark) << c.english << ": " << sentence;

@@ -76,6 +76,22 @@ TEST(ReflexivePronounsTest, AReflexiveClosingTheSubjectOrTheClauseStressesTheSub
   EXPECT_TRUE(ravi.emphatic);
 }
 
+// The reflexives are the lexicon's: "theirself", a word of the dictionary, is one; "yourselves",
+// which the dictionary lacks, is not.
+TEST(ReflexivePronounsTest, TheReflexivesAreTheLexiconsOwn) {
+  const Marked theirself =
+      Mark({"they 0 7 1 0 1 0", kHurt, "theirself 0 7 1 0 1 0"}, "they", "hurt theirself");
+  EXPECT_TRUE(theirself.object);
+  const Marked boys = Mark({"the 0 0 0 0 0 0", "boys 0 7 1 0 0 0 1", kDid, kIt, "theirself 0 7 1 0 1 0"},
+                           "the boys", "did it theirself");
+  EXPECT_EQ(boys.verbGroup, "did it");
+  EXPECT_TRUE(boys.emphatic);
+  const Marked yourselves =
+      Mark({"you 0 3 0 0 1 0", kDid, kIt, "yourselves 0 3 0 0 1 0"}, "you", "did it yourselves");
+  EXPECT_EQ(yourselves.verbGroup, "did it yourselves");
+  EXPECT_FALSE(yourselves.emphatic);
+}
+
 TEST(ReflexivePronounsTest, AnyOtherReflexiveIsLeftAsItIs) {
   struct Case {
     std::vector<std::string> rows;

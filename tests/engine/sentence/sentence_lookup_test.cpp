@@ -7,6 +7,7 @@
 
 #include "engine/sentence/sentence_fixture.h"
 #include "engine/sentence/word_attributes.h"
+#include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
 namespace {
@@ -105,9 +106,9 @@ TEST(WordPredicates, IsAppIsArtAndIsV) {
   EXPECT_FALSE(IsApp("10:30", true));
   EXPECT_FALSE(IsApp("5:30 pm", false));
   EXPECT_FALSE(IsApp("", false));
-  EXPECT_TRUE(IsArt(" The "));
-  EXPECT_TRUE(IsArt("an"));
-  EXPECT_FALSE(IsArt("any"));
+  EXPECT_TRUE(IsArt(ShippedDictionaryLexicon(), " The "));
+  EXPECT_TRUE(IsArt(ShippedDictionaryLexicon(), "an"));
+  EXPECT_FALSE(IsArt(ShippedDictionaryLexicon(), "any"));
 }
 
 TEST_F(WordLookupTest, IsVTakesAMissingWordForAVerb) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 
@@ -50,7 +51,8 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
-    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }
@@ -79,7 +81,8 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
   };
   for (const auto& c : cases) {
     std::string sentence = c.sentence;
-    ApplyRewriteLadder(testing::ShippedDictionaryLexicon(), sentence);
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
 }

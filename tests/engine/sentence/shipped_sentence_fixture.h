@@ -3,9 +3,11 @@
 // scripted host: English in, Tamil out, as the Translate command gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/translation_context.h"
@@ -42,6 +44,27 @@ class ShippedSentenceTest : public ::testing::Test {
     host_.englishPane = english;
     engine_.TranslateCommand();
     return host_.tamilPane;
+  }
+
+  // The register's rules that changed something while english was translated, in the order they
+  // did, each with what it found and what it left.
+  std::vector<RuleTraceEntry> TraceOf(const std::string& english) {
+    engine_.Rules().ClearTrace();
+    engine_.Rules().SetTracing(true);
+    TranslateText(english);
+    engine_.Rules().SetTracing(false);
+    return engine_.Rules().Trace();
+  }
+  // The names of the rules of a trace, in its order.
+  static std::vector<std::string> RulesAtWork(const std::vector<RuleTraceEntry>& trace) {
+    std::vector<std::string> names;
+    for (const RuleTraceEntry& entry : trace) names.push_back(entry.rule);
+    return names;
+  }
+  // Whether the rule changed something while english was translated.
+  bool RuleWorks(const std::string& english, const std::string& rule) {
+    const std::vector<std::string> names = RulesAtWork(TraceOf(english));
+    return std::find(names.begin(), names.end(), rule) != names.end();
   }
 
   // english translates to tamil (Unicode Tamil) without a question beyond the run's own: no

@@ -28,9 +28,10 @@ inline std::string ShippedSource(const std::string& table) {
   return text.str();
 }
 
-// tables with the shipped wordclass and prepending added where the test gives none of its own.
+// tables with the shipped wordclass, prepending and framepredicate added where the test gives
+// none of its own.
 inline std::map<std::string, std::string> WithShippedLexicon(std::map<std::string, std::string> tables) {
-  for (const char* table : {"wordclass", "prepending"})
+  for (const char* table : {"wordclass", "prepending", "framepredicate"})
     if (tables.count(table) == 0) tables[table] = ShippedSource(table);
   return tables;
 }

@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -328,6 +331,89 @@ TEST_F(FrmFindTest, InEnglishScriptTheBoxesCopyAndPastePlainText) {
   find.Txtf[1]->selectAll();
   QTest::keyClick(find.Txtf[1], Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("déjà"));
+}
+
+// Thousands of matches: replaced in one pass over the text, in one undo step, and the count told.
+// A match right after a replaced one is judged with the replacement before it, as a search onward
+// from the inserted text judges it.
+TEST_F(FrmFindTest, ReplaceAllReplacesManyMatchesInOneStepAndSaysHowMany) {
+  std::string text;
+  for (int k = 0; k < 3000; ++k) text += "the cat ";
+  Frmfind& find = Open(FindMode::FindReplace, text);
+  std::vector<int> told;
+  find.SetReplacedReport([&told](int count) { told.push_back(count); });
+  Type(0, "the");
+  Type(1, "a");
+  Click(find.Comrepall, true);
+  std::string replaced;
+  for (int k = 0; k < 3000; ++k) replaced += "a cat ";
+  EXPECT_EQ(pane.Text(), replaced);
+  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(told, std::vector<int>{3000});
+  EXPECT_EQ(find.Commfind->text(), "&Find First");
+  pane.Editor()->document()->undo();
+  EXPECT_EQ(pane.Text(), text) << "one undo step takes all of it back";
+
+  // Whole words: "xx" replaced by "a" leaves no whole word "xx" in "xxxx", nor after a letter.
+  Open(FindMode::FindReplace, "-xx xx-xx axx");
+  dialog->Chkw->setChecked(true);
+  Type(0, "xx");
+  Type(1, "b");
+  Click(dialog->Comrepall, true);
+  EXPECT_EQ(pane.Text(), "-b b-b axx");
+  EXPECT_EQ(Messages(), "search Finished");
+}
+
+// A long Replace All shows its progress, and Esc there stops it: what it replaced stays, in one undo
+// step, and the count says how many.
+TEST_F(FrmFindTest, EscStopsALongReplaceAllAndKeepsWhatItReplaced) {
+  std::string text;
+  for (int k = 0; k < 30000; ++k) text += "cat ";
+  Frmfind& find = Open(FindMode::FindReplace, text);
+  find.replaceProgressAfterMs = 0;
+  std::vector<int> told;
+  find.SetReplacedReport([&told](int count) { told.push_back(count); });
+  Type(0, "cat");
+  Type(1, "dog");
+  // Esc once the run has replaced some.
+  QString pressedIn;
+  std::function<void()> pressEsc = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !pane.Editor()->document()->toRawText().contains("dog")) {
+      QTimer::singleShot(1, pressEsc);
+      return;
+    }
+    pressedIn = modal->objectName();
+    QTest::keyClick(modal, Qt::Key_Escape);
+  };
+  QTimer::singleShot(0, pressEsc);
+  Click(find.Comrepall);
+  EXPECT_EQ(pressedIn, "ProgressWindow");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_GT(told[0], 0);
+  EXPECT_LT(told[0], 30000);
+  const std::string after = pane.Text();
+  size_t dogs = 0;
+  for (size_t at = after.find("dog"); at != std::string::npos; at = after.find("dog", at + 1)) ++dogs;
+  EXPECT_EQ(dogs, static_cast<size_t>(told[0]));
+  EXPECT_EQ(Messages(), "") << "a stopped run ends without a message";
+  EXPECT_FALSE(find.ReplaceAllMode());
+  pane.Editor()->document()->undo();
+  EXPECT_EQ(pane.Text(), text);
+}
+
+// Replacements that would make the text too tall to lay out are refused whole, with a message.
+TEST_F(FrmFindTest, ReplaceAllThatWouldMakeTheTextTooTallReplacesNothing) {
+  std::string lines;
+  for (int k = 0; k < 4000; ++k) lines += "x\r\n";
+  pane.resize(400, 300);
+  pane.SetRightMargin(300);
+  Frmfind& find = Open(FindMode::FindReplace, lines);
+  Type(0, "x");
+  find.Txtf[1]->setText(QString(3000, QChar('w')));
+  Click(find.Comrepall, true);
+  EXPECT_NE(Messages().find("Nothing was replaced"), std::string::npos);
+  EXPECT_EQ(pane.Text(), lines);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/common/qt_settings_store.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,11 +42,25 @@ TEST(QtSettingsStore, AFailedSaveIsReported) {
   store.SaveSetting(app, "Options", "User Option OTense", "1");
   EXPECT_NE(store.LastSaveError().find("could not be saved"), std::string::npos) << store.LastSaveError();
   EXPECT_NE(store.LastSaveError().find(app + ".ini"), std::string::npos) << store.LastSaveError();
+  EXPECT_NE(store.LastSaveError().find(": Is a directory"), std::string::npos) << "and why";
 
   const ConfigHomeForScope writable(testing::TestTmpDir("qt-settings-store-writable"));
   QtSettingsStore good;
   good.SaveSetting(app, "Options", "User Option OTense", "1");
   EXPECT_EQ(good.LastSaveError(), "");
+}
+
+// A folder the user may not write: the message says so, in the system's words.
+TEST(QtSettingsStore, AFailedSaveSaysWhy) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const auto folder = testing::TestTmpDir("qt-settings-store-read-only");
+  const ConfigHomeForScope configHome(folder);
+  std::filesystem::permissions(folder,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  QtSettingsStore store;
+  store.SaveSetting("orunel-read-only", "Options", "User Option OTense", "1");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  EXPECT_NE(store.LastSaveError().find(": Permission denied"), std::string::npos) << store.LastSaveError();
 }
 
 TEST(QtSettingsStore, ALineItCannotReadDoesNotMakeASaveFail) {

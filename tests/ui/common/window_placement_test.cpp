@@ -34,5 +34,23 @@ TEST(WindowPlacement, APlacementIsFittedInsideTheRoom) {
   EXPECT_GE(noScreen.x(), 0);
 }
 
+// At a fractional device pixel ratio the room keeps to the device pixels surely on the screen: at 1.5 a
+// 1280 x 1024 screen is 853 x 683 device-independent pixels, and a window that size would cover 1025
+// rows.
+TEST(WindowPlacement, TheRoomKeepsToWholeDevicePixels) {
+  struct Case {
+    QRect available;
+    qreal ratio;
+    QRect room;
+  };
+  const Case cases[] = {
+      {{0, 0, 1280, 1024}, 1.0, {0, 0, 1280, 1024}},
+      {{0, 0, 640, 512}, 2.0, {0, 0, 640, 512}},
+      {{0, 0, 853, 683}, 1.5, {0, 0, 852, 682}},
+      {{0, 20, 853, 663}, 1.5, {0, 20, 852, 662}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WholePixelRoom(c.available, c.ratio), c.room) << c.ratio;
+}
+
 }  // namespace
 }  // namespace orunel

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QToolBar>
@@ -206,6 +208,33 @@ TEST(HexINTTest, ReversedHexDigits) {
   const std::pair<int, const char*> cases[] = {{255, "FF"}, {4096, "0001"}, {0, "0"},
                                                {16, "01"},  {0xABC, "CBA"}, {-1, "FFFFFFFF"}};
   for (const auto& [value, digits] : cases) EXPECT_EQ(HexINT(value), digits) << value;
+}
+
+// The post editor's own commands check the height its text box can lay out: a font in which the text
+// would pass it is refused, and so is a paste, each with a message and the text as it was.
+TEST_F(PostEditorTest, AFontOrAPasteThatWouldMakeTheTextTooTallIsRefused) {
+  std::string lines;
+  for (int k = 0; k < 20000; ++k) lines += tam({232, 10});
+  PostEditorWindow& editor = Shown(lines);
+  const int points = Text1(editor).font().pointSize();
+  FontDialog::QueueAnswer(QFont("TAM-Vazhan", 400));
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Trigger("Mnufonts");
+  auto asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("The font was not changed"), std::string::npos) << asked[0].text;
+  EXPECT_EQ(Text1(editor).font().pointSize(), points);
+  EXPECT_EQ(Text1(editor).font().family(), "TAM-Vazhan");
+
+  QString many;
+  for (int k = 0; k < 400'000; ++k) many += QStringLiteral("1\n");
+  QApplication::clipboard()->setText(many);
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  Text1(editor).paste();
+  asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].text.find("Nothing was pasted"), std::string::npos) << asked[0].text;
+  EXPECT_EQ(Text1(editor).TamText().size(), 2 * 20000u);
 }
 
 }  // namespace

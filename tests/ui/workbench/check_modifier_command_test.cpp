@@ -35,12 +35,16 @@ TEST_F(CheckModifierCommandTest, OpensOneModelessWindowWorkingOnTheContextsFlag)
   Settle();
   EXPECT_EQ(main->findChildren<FrmModifier*>().size(), 1) << "opening again shows the same window";
 
-  int& flag = main->Translation->Context.Word.CaseSuffixFlag;
-  flag = 5;
+  // The joins go through the translation context's flag: an accusative ending sets it, and the
+  // next join clears it.
+  modifier->T1->SetTamText(" " + tam({241, 243, 139}));  // ma ra m
+  modifier->T2->SetTamText(tam({228}));                  // ai
+  modifier->Command1->click();
+  ASSERT_EQ(main->Translation->CaseSuffixFlag(), -1);
   modifier->T1->SetTamText(tam({232, 163, 136}));
   modifier->T2->SetTamText(tam({220, 182}));
   modifier->Command1->click();
-  EXPECT_NE(flag, 5) << "the join cleared or set the context's flag";
+  EXPECT_NE(main->Translation->CaseSuffixFlag(), -1) << "the join cleared or set the context's flag";
   EXPECT_FALSE(modifier->T4->TamText().empty());
 }
 

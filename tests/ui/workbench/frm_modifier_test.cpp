@@ -7,6 +7,7 @@
 #include <QTest>
 #include <string>
 
+#include "morphology/case_suffix.h"
 #include "platform/settings_store.h"
 #include "tamil/keyboard_session.h"
 #include "tamil/tam_literal.h"
@@ -29,7 +30,9 @@ class FrmModifierTest : public ::testing::Test {
 
   KeyboardSession keyboard;
   int caseSuffixFlag = 0;
-  FrmModifier window{keyboard, caseSuffixFlag};
+  FrmModifier window{keyboard, [this](std::string word, std::string suffix, std::int16_t objectType) {
+                       return SufAlter(word, suffix, objectType, caseSuffixFlag);
+                     }};
 };
 
 TEST_F(FrmModifierTest, Layout) {
@@ -153,9 +156,12 @@ TEST(FrmModifierInstance, OpeningAgainShowsTheSameWindow) {
   KeyboardSession keyboard;
   int flag = 0;
   QPointer<FrmModifier> instance;
-  FrmModifier* first = ShowFrmModifier(instance, keyboard, flag, nullptr);
+  const CaseSuffixJoin join = [&flag](std::string word, std::string suffix, std::int16_t objectType) {
+    return SufAlter(word, suffix, objectType, flag);
+  };
+  FrmModifier* first = ShowFrmModifier(instance, keyboard, join, nullptr);
   EXPECT_TRUE(first->isVisible());
-  EXPECT_EQ(ShowFrmModifier(instance, keyboard, flag, nullptr), first);
+  EXPECT_EQ(ShowFrmModifier(instance, keyboard, join, nullptr), first);
   first->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(instance.isNull());

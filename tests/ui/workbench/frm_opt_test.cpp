@@ -185,8 +185,7 @@ TEST_F(FrmOptTest, EverySentenceStartsFromTheStoredPreferences) {
   EXPECT_EQ(Translate(main, "i want to eat rice"), plain) << "after a question in an earlier run";
   EXPECT_EQ(Translate(main, "where do you want to go. i want to eat rice"), question + plain);
   EXPECT_EQ(Translate(main, "i want to eat rice. where do you want to go"), plain + question);
-  EXPECT_EQ(main.Translation->Context.Options.OInf, 1)
-      << "the question's own setting stands until the next load";
+  EXPECT_EQ(main.Translation->Options().OInf, 1) << "the question's own setting stands until the next load";
 
   UserOptions options;
   options.OInf = 1;

@@ -1,12 +1,17 @@
 // Printing a pane: Tamil in a PDF extracts as the pane's Unicode Tamil, letter for letter; a print
 // taller than the text layout can hold at once comes out whole; a long print shows its progress and
 // Cancel stops it; what cannot be printed is said.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "pdf_tool.h"
@@ -141,6 +146,40 @@ TEST_F(PanePrintingTest, PagesTooTallToLayOutAreRefusedWithAMessage) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_NE(asked[0].text.find("could not be printed"), std::string::npos) << asked[0].text;
   EXPECT_FALSE(fs::exists(dir_ / "refused.pdf"));
+}
+
+// A print killed half-way leaves its temporary file; the next print to a PDF file clears it, and
+// leaves alone the one another print still holds.
+TEST_F(PanePrintingTest, APrintClearsTheTemporaryFilesOfPrintsThatDied) {
+  const QByteArray tmpBefore = qgetenv("TMPDIR");
+  const fs::path tmp = dir_ / "tmp";
+  fs::create_directories(tmp);
+  qputenv("TMPDIR", QByteArray::fromStdString(tmp.string()));
+  std::ofstream(tmp / "orunel-print-Ab12Cd.pdf") << "%PDF- left by a print that died";
+  std::ofstream(tmp / "orunel-print-Ef34Gh.pdf") << "%PDF- another print's, in progress";
+  std::ofstream(tmp / "someone-else.pdf") << "%PDF-";
+  const int held = open((tmp / "orunel-print-Ef34Gh.pdf").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(flock(held, LOCK_SH), 0);
+
+  FrmtransPre& main = ShownMainWindow();
+  EnglishPane(main).SetText("a line");
+  PrintDialog::QueueAnswer({(dir_ / "printed.pdf").string(), false});
+  Run(main, "PEng");
+  close(held);
+  if (tmpBefore.isNull())
+    qunsetenv("TMPDIR");
+  else
+    qputenv("TMPDIR", tmpBefore);
+
+  EXPECT_TRUE(fs::exists(dir_ / "printed.pdf"));
+  EXPECT_FALSE(fs::exists(tmp / "orunel-print-Ab12Cd.pdf"));
+  EXPECT_TRUE(fs::exists(tmp / "orunel-print-Ef34Gh.pdf"));
+  EXPECT_TRUE(fs::exists(tmp / "someone-else.pdf"));
+  size_t left = 0;
+  for (const auto& entry : fs::directory_iterator(tmp))
+    left += entry.path().filename().string().rfind("orunel-print-", 0) == 0;
+  EXPECT_EQ(left, 1u) << "the print's own file is gone too";
 }
 
 }  // namespace

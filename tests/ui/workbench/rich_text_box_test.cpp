@@ -157,7 +157,11 @@ TEST(RichTextBoxTest, TheHeightEstimateIsCloseToTheLaidOutHeight) {
   QString paragraphs;
   for (int k = 0; k < 40; ++k) paragraphs += QStringLiteral("The quick brown fox jumps over the lazy dog. ");
   paragraphs += "\n" + paragraphs;
+  // Fields between tabs: each tab reaches the next stop of 80 pixels, far wider than its letter.
+  QString fields;
+  for (int k = 0; k < 100; ++k) fields += QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\n");
   const Case cases[] = {
+      {"tabs", fields, 0},
       {"letters", letters, 0},
       {"paragraphs", paragraphs, 0},
       {"long word", QString(3000, QChar('w')), 0},

@@ -54,12 +54,11 @@ TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
   FrmtransPre& main = TranslatingMainWindow();
   session_->Settings().SaveSetting("orunel", "Options", "User Option OCan", "1");
   session_->Settings().SaveSetting("orunel", "Options", "User Option OTense", "none");
-  main.Translation->Context.Options.OTense = 2;
+  main.Translation->Options().OTense = 2;
   EnglishPane(main).SetText("tree");
   FindCommand(main, "Trans")->trigger();
-  EXPECT_EQ(main.Translation->Context.Options.OCan, 1);
-  EXPECT_EQ(main.Translation->Context.Options.OTense, 2)
-      << "a stored value that is no number changes nothing";
+  EXPECT_EQ(main.Translation->Options().OCan, 1);
+  EXPECT_EQ(main.Translation->Options().OTense, 2) << "a stored value that is no number changes nothing";
 }
 
 TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {

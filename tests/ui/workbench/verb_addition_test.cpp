@@ -108,9 +108,10 @@ TEST_F(VerbAdditionTest, AMissingVerbAddedMidTranslationIsConjugated) {
     QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     if (w.isVisible()) w.reject();
   });
-  // Translated by the main window's engine, with the word type chosen here.
+  // Translated through the main window's hosts, with the word type chosen here.
   ChoosesVerb chooser(*main.Translation);
-  SentenceTranslator engine(main.Translation->Context, session_->Dict(),
+  TranslationContext context;
+  SentenceTranslator engine(context, session_->Dict(),
                             {*main.Translation, *main.Translation, chooser, *main.Translation});
   MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   ASSERT_TRUE(engine.TranslateCommand());

@@ -7,9 +7,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "morphology/case_suffix.h"
 #include "support/widget_fit.h"
 #include "ui/common/file_dialog.h"
 #include "ui/common/frm_find.h"
@@ -107,7 +110,12 @@ class WindowFitTest : public WorkbenchTest {
     FrmDate date(dateText, &main);
     Check(date);
     int caseSuffix = 0;
-    FrmModifier modifier(session_->Keyboard(), caseSuffix, &main);
+    FrmModifier modifier(
+        session_->Keyboard(),
+        [&caseSuffix](std::string word, std::string suffix, std::int16_t objectType) {
+          return SufAlter(word, suffix, objectType, caseSuffix);
+        },
+        &main);
     Check(modifier);
     const std::filesystem::path dictionary = session_->Dict().DictionaryFile();
     FrmAmb newMeaning("fly", "", "", dictionary, &main);

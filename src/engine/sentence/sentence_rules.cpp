@@ -1,0 +1,477 @@
+#include "engine/sentence/sentence_rules.h"
+
+#include <array>
+#include <iterator>
+
+#include "dictionary/word_codes.h"
+#include "dictionary/word_lookups.h"
+#include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/addressee.h"
+#include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/cause_clauses.h"
+#include "engine/sentence/clause_pane_text.h"
+#include "engine/sentence/comparative_clauses.h"
+#include "engine/sentence/complement_clauses.h"
+#include "engine/sentence/dangling_connectors.h"
+#include "engine/sentence/existential_clauses.h"
+#include "engine/sentence/going_to.h"
+#include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/leave_questions.h"
+#include "engine/sentence/opening_phrase.h"
+#include "engine/sentence/participle_states.h"
+#include "engine/sentence/predicate_adverbs.h"
+#include "engine/sentence/preposition_senses.h"
+#include "engine/sentence/pronoun_shapes.h"
+#include "engine/sentence/reflexive_pronouns.h"
+#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/time_clauses.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+
+// ---- text ----
+
+struct TextRule {
+  std::string_view name;
+  void (*run)(const Lexicon& lexicon, std::string& sentence);
+};
+
+constexpr TextRule kTextRules[] = {
+    {"passage_comma", [](const Lexicon&, std::string& s) { RewritePassageComma(s); }},
+    {"interjections", [](const Lexicon&, std::string& s) { RewriteInterjections(s); }},
+    {"agent_by", [](const Lexicon&, std::string& s) { MarkAgentBy(s); }},
+    {"contractions", [](const Lexicon&, std::string& s) { RewriteContractions(s); }},
+    {"comma_and", [](const Lexicon&, std::string& s) { RewriteCommasAsAnd(s); }},
+    {"doubled_and", [](const Lexicon&, std::string& s) { JoinDoubledAnd(s); }},
+    {"time_clauses", FrontTimeClause},
+    {"opening_when", MarkOpeningWhenClause},
+};
+
+// ---- words ----
+
+std::optional<WordRow> WordRowOf(Dictionary& dictionary, LookupColumn column, const std::string& word) {
+  return FirstWordRow(dictionary, LookupTable::Word, column, DictionaryKey(word));
+}
+
+// A noun of the word table that is no number word (picture, friend; not lot, two).
+bool NamesAThingIn(Dictionary& dictionary, const std::string& word) {
+  const std::optional<WordRow> row = WordRowOf(dictionary, LookupColumn::Eword, word);
+  return row && row->nid.value_or(Nid::None) > Nid::None && row->tense.value_or(0) != RowTense::NumberWord;
+}
+
+// A plural noun: a row of its own that names many (children), or the plural form of a noun's row
+// (students, books).
+bool NamesManyIn(Dictionary& dictionary, const std::string& word) {
+  const std::optional<WordRow> row = WordRowOf(dictionary, LookupColumn::Eword, word);
+  if (row && row->nid.value_or(Nid::None) == Nid::Plural && row->vid.value_or(Vid::None) == Vid::None)
+    return true;
+  for (const LookupTable table : {LookupTable::Word, LookupTable::Ambigue}) {
+    const std::optional<WordRow> singular =
+        FirstWordRow(dictionary, table, LookupColumn::Altword, DictionaryKey(word));
+    if (singular && singular->nid.value_or(Nid::None) > Nid::None &&
+        singular->vid.value_or(Vid::None) == Vid::None)
+      return true;
+  }
+  return false;
+}
+
+// A verb form by its own row or as the -s form of a verb's row (books: he books).
+bool FormsAVerbIn(Dictionary& dictionary, const std::string& word) {
+  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
+    if (row && row->vid.value_or(Vid::None) > Vid::None) return true;
+  }
+  return false;
+}
+
+// A verb's plain form, by an ambiguous row or its own.
+bool NamesAVerbIn(Dictionary& dictionary, const std::string& word) {
+  for (const WordRow& row : AmbigueRows(dictionary, DictionaryKey(word)))
+    if (row.vid.value_or(Vid::None) == Vid::VerbForm) return true;
+  const std::optional<WordRow> row = WordRowOf(dictionary, LookupColumn::Eword, word);
+  return row && row->vid.value_or(Vid::None) == Vid::VerbForm;
+}
+
+// A leading "no" before a noun is recast as "which and" with a negation pending for the verb
+// group.
+void RecastLeadingNo(const WordsInput& in) {
+  std::vector<std::string>& words = in.words;
+  if (words.size() < 3 || words[0] != "no" || in.lexicon.Is(words[1], WordClass::SubjectPronoun)) return;
+  words[0] = "which";
+  words.insert(words.begin() + 1, "and");
+  in.call.NoNegation = true;
+}
+
+struct WordRule {
+  std::string_view name;
+  void (*run)(const WordsInput& in);
+};
+
+constexpr WordRule kWordRules[] = {
+    {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
+    {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
+    {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
+    {"complement_clauses", [](const WordsInput& in) { OpenUnmarkedComplement(in.lexicon, in.words); }},
+    {"no_negation", RecastLeadingNo},
+    {"verbal_noun_after_than",
+     [](const WordsInput& in) { VerbalNounAfterThan(in.lexicon, in.dictionary, in.words); }},
+    {"second_predicate",
+     [](const WordsInput& in) { SecondPredicateAfterComparison(in.lexicon, in.dictionary, in.words); }},
+    {"pronoun_shapes",
+     [](const WordsInput& in) {
+       Dictionary& dictionary = in.dictionary;
+       RecastPronounShapes(
+           in.lexicon, in.words, [&](const std::string& word) { return NamesAThingIn(dictionary, word); },
+           [&](const std::string& word) { return NamesManyIn(dictionary, word); },
+           [&](const std::string& word) { return FormsAVerbIn(dictionary, word); });
+     }},
+    {"leave_questions", [](const WordsInput& in) { RecastLeaveQuestions(in.lexicon, in.words); }},
+    {"going_to",
+     [](const WordsInput& in) {
+       Dictionary& dictionary = in.dictionary;
+       in.call.IntentGoTo = RecastGoingTo(
+           in.lexicon, in.words, [&](const std::string& word) { return NamesAVerbIn(dictionary, word); });
+     }},
+};
+
+// ---- phrases ----
+
+struct PhraseRule {
+  std::string_view name;
+  void (*run)(const Lexicon& lexicon, std::vector<std::string>& words);
+};
+
+constexpr PhraseRule kPhraseRules[] = {
+    // After phrase matching, so that a set phrase (at last, of course) stays where it stands.
+    {"opening_phrase", MoveOpeningPhrase},
+};
+
+// ---- rows ----
+
+struct RowsWork {
+  const RowsInput& in;
+  MoodResult mood;
+  std::vector<std::string>& words() const { return in.context.Buffers.SentenceWords; }
+  const Lexicon& lexicon() const { return in.context.Words(); }
+};
+
+void SettleVerbsAndNouns(RowsWork& work) {
+  TranslationContext& context = work.in.context;
+  // The questions quote the sentence: a held passage or word shows as the English it stands for,
+  // never as the engine's token.
+  const std::string& sentence = work.in.sentence;
+  const std::string quoted = sentence.find(kTokenMark) == std::string::npos
+                                 ? sentence
+                                 : ClausePaneText{}.Shown(sentence, context.Buffers);
+  ResolveVerbNounAmbiguity(
+      work.lexicon(), work.in.call, work.words(),
+      {quoted, context.Options.OGAmb, context.Clause.Mood, work.in.heldWords, context.Clause.ByIsModal},
+      work.in.newWords);
+}
+
+struct RowRule {
+  std::string_view name;
+  void (*run)(RowsWork& work);
+};
+
+constexpr RowRule kRowRules[] = {
+    {"verb_noun_ambiguity", SettleVerbsAndNouns},
+    {"participle_states",
+     [](RowsWork& work) {
+       // Not in the ability phrase.
+       if (!work.in.context.Clause.ByIsModal)
+         HoldParticipleStates(work.in.call, work.words(), work.in.heldWords, work.in.dictionary);
+     }},
+    {"predicate_adverbs",
+     [](RowsWork& work) { PutAdverbBeforePredicate(work.lexicon(), work.in.call, work.words()); }},
+    {"mood", [](RowsWork& work) { work.mood = FindMood(work.in.call, work.words(), work.in.context); }},
+    {"implied_prepositions",
+     [](RowsWork& work) { InsertImpliedPrepositions(work.lexicon(), work.in.call, work.words()); }},
+    {"preposition_senses",
+     [](RowsWork& work) { ChoosePrepositionSenses(work.lexicon(), work.in.call, work.words()); }},
+    {"adjective_complements",
+     [](RowsWork& work) { ChooseAdjectiveComplements(work.lexicon(), work.in.call, work.words()); }},
+};
+
+// ---- clauses, constituents ----
+
+constexpr std::string_view kClauseRules[] = {"clause_connectors", "joined_predicates"};
+constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
+
+// ---- frame ----
+
+struct FrameRule {
+  std::string_view name;
+  std::optional<FramedClause> (*find)(const FrameInput& in);
+};
+
+// "There is" a thing: the clause is cut again, and it asks as "be" and "there" ask. Not for a
+// clause the question words open, unless they count the thing (how many boys are there).
+std::optional<FramedClause> ExistentialFrame(const FrameInput& in) {
+  const bool countAsked = !in.words.empty() && PhraseMarkOf(in.words.front()) == PhraseMark::HowMany;
+  if (in.givenCut || (in.whQuestion && !countAsked)) return std::nullopt;
+  return FindExistential(in.dictionary.WordLexicon(), in.call, in.words);
+}
+
+std::optional<FramedClause> AgeFrame(const FrameInput& in) {
+  return FindAgeFrames(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
+                       in.dictionary.WordLexicon());
+}
+
+std::optional<FramedClause> AdjectiveFrame(const FrameInput& in) {
+  if (!AdjectiveFramesMayApply(in.parts, in.whQuestion)) return std::nullopt;
+  return FindAdjectiveFrame(in.dictionary.WordLexicon(), in.call, in.parts, in.words, in.question.Mood);
+}
+
+std::optional<FramedClause> VerbCaseFrame(const FrameInput& in) {
+  return FindCaseFrame(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
+                       in.dictionary);
+}
+
+// The addressee of a frame verb, or else of a command or a verb after a modal.
+std::optional<FramedClause> AddresseeFrame(const FrameInput& in) {
+  if (auto told = FindAddresseeOfFrameVerb(in.call, in.parts, in.words, in.question.Mood, in.whQuestion,
+                                           in.question.WhPhrase, in.dictionary))
+    return told;
+  return FindAddressee(in.call, in.parts, in.whQuestion, in.dictionary);
+}
+
+constexpr FrameRule kFrameRules[] = {
+    {"existential_clauses", ExistentialFrame},
+    {"age_frames", AgeFrame},
+    {"adjective_frames", AdjectiveFrame},
+    {"case_frames", VerbCaseFrame},
+    {"addressee", AddresseeFrame},
+};
+
+// ---- output ----
+
+constexpr std::string_view kOutputRules[] = {"shared_copula", "dangling_connectors"};
+
+// ---- the register ----
+
+constexpr size_t kTextFrom = 0;
+constexpr size_t kWordsFrom = kTextFrom + std::size(kTextRules);
+constexpr size_t kPhrasesFrom = kWordsFrom + std::size(kWordRules);
+constexpr size_t kRowsFrom = kPhrasesFrom + std::size(kPhraseRules);
+constexpr size_t kClausesFrom = kRowsFrom + std::size(kRowRules);
+constexpr size_t kConstituentsFrom = kClausesFrom + std::size(kClauseRules);
+constexpr size_t kFrameFrom = kConstituentsFrom + std::size(kConstituentRules);
+constexpr size_t kOutputFrom = kFrameFrom + std::size(kFrameRules);
+constexpr size_t kRuleCount = kOutputFrom + std::size(kOutputRules);
+static_assert(kRuleCount <= RuleSwitches::kMaxRules);
+
+constexpr size_t kConnectorsRule = kClausesFrom;
+constexpr size_t kJoinedPredicatesRule = kClausesFrom + 1;
+constexpr size_t kReflexivesRule = kConstituentsFrom;
+constexpr size_t kSharedCopulaRule = kOutputFrom;
+constexpr size_t kDanglingRule = kOutputFrom + 1;
+
+std::array<RegisteredRule, kRuleCount> BuildRegister() {
+  std::array<RegisteredRule, kRuleCount> rules{};
+  size_t at = 0;
+  for (const TextRule& rule : kTextRules) rules[at++] = {rule.name, RuleStage::Text};
+  for (const WordRule& rule : kWordRules) rules[at++] = {rule.name, RuleStage::Words};
+  for (const PhraseRule& rule : kPhraseRules) rules[at++] = {rule.name, RuleStage::Phrases};
+  for (const RowRule& rule : kRowRules) rules[at++] = {rule.name, RuleStage::Rows};
+  for (const std::string_view name : kClauseRules) rules[at++] = {name, RuleStage::Clauses};
+  for (const std::string_view name : kConstituentRules) rules[at++] = {name, RuleStage::Constituents};
+  for (const FrameRule& rule : kFrameRules) rules[at++] = {rule.name, RuleStage::Frame};
+  for (const std::string_view name : kOutputRules) rules[at++] = {name, RuleStage::Output};
+  return rules;
+}
+
+const std::array<RegisteredRule, kRuleCount>& Register() {
+  static const std::array<RegisteredRule, kRuleCount> rules = BuildRegister();
+  return rules;
+}
+
+// The words, then each looked-up row's cells: what a words or rows rule may change.
+std::string RowsSnapshot(const std::vector<std::string>& words, const SentenceCall& call) {
+  std::string shot = JoinWithBlanks(words);
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
+    shot += "\n";
+    for (int c = 0; c < kWordAttributeColumns; ++c) shot += (c ? "|" : "") + attrs.Text(r, c);
+  }
+  return shot;
+}
+
+// Runs one rule when it is on, recording what it changed while the run traces.
+template <typename Snapshot, typename Action>
+void RunRule(RuleSwitches& rules, size_t index, Snapshot snapshot, Action action) {
+  if (!rules.IsOn(index)) return;
+  if (!rules.Tracing()) {
+    action();
+    return;
+  }
+  const std::string before = snapshot();
+  action();
+  rules.Record(index, before, snapshot());
+}
+
+const char* FrameName(CaseFrame frame) {
+  switch (frame) {
+    case CaseFrame::None:
+      return "none";
+    case CaseFrame::DativeNeed:
+      return "dative-need";
+    case CaseFrame::DativeWant:
+      return "dative-want";
+    case CaseFrame::DativeLike:
+      return "dative-like";
+    case CaseFrame::DativeKnow:
+      return "dative-know";
+    case CaseFrame::Possessor:
+      return "possessor";
+    case CaseFrame::Addressee:
+      return "addressee";
+    case CaseFrame::Hearer:
+      return "hearer";
+    case CaseFrame::Existential:
+      return "existential";
+    case CaseFrame::Age:
+      return "age";
+    case CaseFrame::Price:
+      return "price";
+    case CaseFrame::Experiencer:
+      return "experiencer";
+  }
+  return "";
+}
+
+}  // namespace
+
+bool RuleSwitches::SwitchOff(std::string_view name) {
+  const std::optional<size_t> index = RuleIndexNamed(name);
+  if (index) off_.set(*index);
+  return index.has_value();
+}
+
+bool RuleSwitches::SwitchOn(std::string_view name) {
+  const std::optional<size_t> index = RuleIndexNamed(name);
+  if (index) off_.reset(*index);
+  return index.has_value();
+}
+
+void RuleSwitches::Record(size_t rule, const std::string& before, const std::string& after) {
+  if (!tracing_ || before == after || rule >= kRuleCount) return;
+  trace_.push_back({std::string(Register()[rule].name), before, after});
+}
+
+std::span<const RegisteredRule> RuleRegister() {
+  return Register();
+}
+
+std::optional<size_t> RuleIndexNamed(std::string_view name) {
+  const auto& rules = Register();
+  for (size_t k = 0; k < rules.size(); ++k)
+    if (rules[k].name == name) return k;
+  return std::nullopt;
+}
+
+std::string_view StageName(RuleStage stage) {
+  switch (stage) {
+    case RuleStage::Text:
+      return "text";
+    case RuleStage::Words:
+      return "words";
+    case RuleStage::Phrases:
+      return "phrases";
+    case RuleStage::Rows:
+      return "rows";
+    case RuleStage::Clauses:
+      return "clauses";
+    case RuleStage::Constituents:
+      return "constituents";
+    case RuleStage::Frame:
+      return "frame";
+    case RuleStage::Output:
+      return "output";
+  }
+  return "";
+}
+
+void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sentence) {
+  for (size_t k = 0; k < std::size(kTextRules); ++k)
+    RunRule(
+        rules, kTextFrom + k, [&] { return sentence; }, [&] { kTextRules[k].run(lexicon, sentence); });
+}
+
+void RunWordRules(RuleSwitches& rules, const WordsInput& in) {
+  for (size_t k = 0; k < std::size(kWordRules); ++k)
+    RunRule(
+        rules, kWordsFrom + k, [&] { return JoinWithBlanks(in.words); }, [&] { kWordRules[k].run(in); });
+}
+
+void RunPhraseRules(RuleSwitches& rules, const Lexicon& lexicon, std::vector<std::string>& words) {
+  for (size_t k = 0; k < std::size(kPhraseRules); ++k)
+    RunRule(
+        rules, kPhrasesFrom + k, [&] { return JoinWithBlanks(words); },
+        [&] { kPhraseRules[k].run(lexicon, words); });
+}
+
+MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in) {
+  RowsWork work{in, {}};
+  for (size_t k = 0; k < std::size(kRowRules); ++k)
+    RunRule(
+        rules, kRowsFrom + k, [&] { return RowsSnapshot(work.words(), in.call); },
+        [&] { kRowRules[k].run(work); });
+  return work.mood;
+}
+
+ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call) {
+  ClauseCut cut;
+  if (rules.IsOn(kConnectorsRule)) cut.split = FindConnector(lexicon, call.WordAttributes, call.WordRowCount);
+  if (!cut.split.Compound && rules.IsOn(kJoinedPredicatesRule))
+    cut.joined = FindJoinedPredicates(lexicon, call.WordAttributes, call.WordRowCount);
+  if (cut.split.Compound) rules.Record(kConnectorsRule, "", cut.split.Word);
+  if (cut.joined) rules.Record(kJoinedPredicatesRule, "", cut.joined->Left + " | " + cut.joined->Right);
+  return cut;
+}
+
+void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call,
+                         Constituents& parts, ClauseContext& clause) {
+  const auto shot = [&] {
+    return PhraseText(parts.Subject) + " | " + PhraseText(parts.VerbGroup) + " | " + PhraseText(parts.Rest);
+  };
+  RunRule(rules, kReflexivesRule, shot, [&] { MarkReflexivePronouns(lexicon, call, parts, clause); });
+}
+
+std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& in) {
+  for (size_t k = 0; k < std::size(kFrameRules); ++k) {
+    if (!rules.IsOn(kFrameFrom + k)) continue;
+    if (std::optional<FramedClause> frame = kFrameRules[k].find(in)) {
+      rules.Record(kFrameFrom + k, "", FrameName(frame->frame));
+      return frame;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& clauses) {
+  const std::string joined = clauses.first + clauses.link + clauses.second;
+  if (clauses.connector != "and" || !rules.IsOn(kSharedCopulaRule)) return joined;
+  const std::optional<std::string> shared = SharedCopula(clauses.first, clauses.second);
+  if (!shared) return joined;
+  rules.Record(kSharedCopulaRule, joined, *shared);
+  return *shared;
+}
+
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
+                                                  HalfTranslator& halves,
+                                                  const std::vector<std::string>& rowWords,
+                                                  std::optional<std::string> tamil) {
+  if (!rules.IsOn(kDanglingRule) || !tamil || !HasDanglingConnector(*tamil) || !depth.MayCutCompound())
+    return tamil;
+  const DepthBudget::Level level = depth.EnterCompound();
+  const std::optional<std::string> plain = TranslatePlainOrder(rowWords, halves);
+  if (depth.CompoundGivenUp()) return std::nullopt;
+  if (!plain || HasDanglingConnector(*plain)) return tamil;
+  rules.Record(kDanglingRule, *tamil, *plain);
+  return plain;
+}
+
+}  // namespace orunel

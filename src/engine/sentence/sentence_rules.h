@@ -1,0 +1,123 @@
+#pragma once
+// The register of the sentence translator's rules: every rule once, in the order a sentence meets
+// it, with its name and its stage. The translator runs the rules only through the stage functions
+// below, each a loop over its stage's rules; a choice between rules (one clause or two, which
+// frame a clause takes) is made here, by the order of the group, and never inside a rule.
+//
+//   text          the sentence as one string, before it is split into words
+//   words         the word list after the split, before phrase matching
+//   phrases       the word list after phrase matching
+//   rows          the looked-up rows and their words
+//   clauses       one clause or two: the first rule that cuts the sentence wins
+//   constituents  a simple clause's subject, verb group and rest
+//   frame         the frame of a simple clause: the first rule that finds one wins
+//   output        what reads the Tamil of translated clauses
+//
+// Any rule can be switched off by name, and a run can record what each rule changed
+// (rule_switches.h).
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/dictionary_db.h"
+#include "dictionary/lexicon.h"
+#include "engine/clause/new_word_host.h"
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/case_frames.h"
+#include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/compound_sentences.h"
+#include "engine/sentence/depth_budget.h"
+#include "engine/sentence/joined_predicates.h"
+#include "engine/sentence/mood.h"
+#include "engine/sentence/rule_switches.h"
+#include "engine/sentence/sentence_call.h"
+#include "engine/sentence/simple_clause.h"
+#include "engine/sentence/verb_noun_ambiguity.h"
+
+namespace orunel {
+
+enum class RuleStage : unsigned char { Text, Words, Phrases, Rows, Clauses, Constituents, Frame, Output };
+
+struct RegisteredRule {
+  std::string_view name;
+  RuleStage stage;
+};
+
+// Every rule, in run order.
+std::span<const RegisteredRule> RuleRegister();
+// The rule's place in the register; nothing for a name it does not hold.
+std::optional<size_t> RuleIndexNamed(std::string_view name);
+std::string_view StageName(RuleStage stage);
+
+// text: the passage comma, interjections, "by", contractions, commas, the clauses moved to the
+// front, the speaker's certainty and the unmarked complement. sentence is lower-case English with
+// its passages held.
+void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sentence);
+
+// words: the recasts over the word list as split at blanks (empty items still in it).
+struct WordsInput {
+  const Lexicon& lexicon;
+  Dictionary& dictionary;
+  SentenceCall& call;
+  std::vector<std::string>& words;
+};
+void RunWordRules(RuleSwitches& rules, const WordsInput& in);
+
+// phrases: the word list after phrase matching.
+void RunPhraseRules(RuleSwitches& rules, const Lexicon& lexicon, std::vector<std::string>& words);
+
+// rows: which word is a verb, the mood, implied prepositions, preposition senses and adjective
+// complements, over the looked-up rows. sentence is the sentence as the verb/noun questions quote it.
+struct RowsInput {
+  TranslationContext& context;
+  Dictionary& dictionary;
+  NewWordHost& newWords;
+  WordHolder& heldWords;
+  SentenceCall& call;
+  const std::string& sentence;
+};
+// The mood the rows stage found (a statement when the mood rule is off).
+MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in);
+
+// clauses: where the sentence is cut into two clauses, if anywhere.
+struct ClauseCut {
+  ConnectorSplit split;
+  std::optional<JoinedPredicates> joined;
+  bool TwoClauses() const { return split.Compound || joined.has_value(); }
+};
+ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call);
+
+// constituents: the rules over a simple clause's cut.
+void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call,
+                         Constituents& parts, ClauseContext& clause);
+
+// frame: existential, age, adjective frame, case frame, addressee; the first that finds a frame
+// gives it.
+struct FrameInput {
+  const SentenceCall& call;
+  const Constituents& parts;
+  const std::vector<std::string>& words;
+  // The question as the cut found it.
+  const ClauseQuestion& question;
+  bool whQuestion = false;
+  // The cut was given by the caller: no existential cut.
+  bool givenCut = false;
+  Dictionary& dictionary;
+};
+std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& in);
+
+// output: the two clauses of joined predicates as one Tamil sentence, sharing their copula where
+// they can.
+std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& clauses);
+
+// output: a whole sentence whose Tamil leaves a connector without its clause is translated clause
+// by clause in plain order, when that leaves none; nothing when that retry was given up.
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
+                                                  HalfTranslator& halves,
+                                                  const std::vector<std::string>& rowWords,
+                                                  std::optional<std::string> tamil);
+
+}  // namespace orunel
