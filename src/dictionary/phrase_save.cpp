@@ -2,12 +2,13 @@
 
 #include "dictionary/generated_keys.h"
 #include "dictionary/maintenance_save.h"
+#include "dictionary/word_codes.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
 namespace {
 
-constexpr const char* kPhrasePrefix = "pap";
+constexpr const char* kPhrasePrefix = kPhraseKeyPrefix;
 constexpr long long kLastPhraseNumber = 999999;
 
 bool TakesPhraseId(PhraseKind kind, const std::string& english) {
@@ -26,10 +27,14 @@ bool AlreadyStored(SqlDatabase& db, bool phraseId, const std::string& english) {
              .value_or(0) > 0;
 }
 
-bool InsertMeaning(SqlDatabase& db, const std::string& eword, const std::string& tword) {
+// An idiom or phrase is a word of its own, as the shipped ones are (at once: உடனடியாக, an adverb):
+// without that, its meaning was taken for a preposition's ending and joined to the word before it
+// (விருந்துக்குப் பிறகுத்தலைகீழாக). A preposition's meaning is that ending.
+bool InsertMeaning(SqlDatabase& db, PhraseKind kind, const std::string& eword, const std::string& tword) {
+  const int oid = kind == PhraseKind::IdiomPhrase ? Oid::Adverb : Oid::Other;
   return db.Execute(
-      "INSERT INTO word (eword, tword, vid, nid, evid, pid, oid, tense) VALUES (?, ?, 0, 0, 0, 1, 0, 0)",
-      {eword, tword});
+      "INSERT INTO word (eword, tword, vid, nid, evid, pid, oid, tense) VALUES (?, ?, 0, 0, 0, 1, ?, 0)",
+      {eword, tword, oid});
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ WriteResult SavePhrase(SqlDatabase& db, PhraseKind kind, const std::string& engl
     if (AlreadyStored(conn, phraseId, english))
       return WriteResult::Failed("'" + english + "' is already in the dictionary");
     if (!phraseId)
-      return InsertMeaning(conn, english, tword) ? WriteResult::Written(1) : WriteResult::Failed("");
+      return InsertMeaning(conn, kind, english, tword) ? WriteResult::Written(1) : WriteResult::Failed("");
     std::string why;
     const auto number = FreshKeyNumber(conn, kPhrasePrefix, &why);
     if (!number) return WriteResult::Failed("no new phrase id could be chosen: " + why);
@@ -55,7 +60,7 @@ WriteResult SavePhrase(SqlDatabase& db, PhraseKind kind, const std::string& engl
     eword = PhraseId(kPhrasePrefix, *number);
     if (!conn.Execute("INSERT INTO phrase (eword, prepid) VALUES (?, ?)", {english, eword}))
       return WriteResult::Failed("");
-    if (!InsertMeaning(conn, eword, tword)) return WriteResult::Failed("");
+    if (!InsertMeaning(conn, kind, eword, tword)) return WriteResult::Failed("");
     return WriteResult::Written(2);
   };
   const auto readBack = [&](SqlDatabase& conn) {

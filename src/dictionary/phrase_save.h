@@ -1,7 +1,9 @@
 #pragma once
 // The phrase form's save. A preposition of one word becomes a row of table word; a preposition with
 // a blank, and every idiom or phrase, becomes a row of table phrase under a generated id ("pap" + six
-// digits) plus a row of table word under that id. Both rows are written in one transaction.
+// digits) plus a row of table word under that id. Both rows are written in one transaction. The word
+// row of every entry is marked as a preposition, idiom or phrase (pid 1); an idiom's says by its oid
+// that it is an adverb, a word of its own (word_lookups.h reads it so).
 #include <string>
 
 #include "dictionary/dictionary_writer.h"
@@ -11,6 +13,9 @@ namespace orunel {
 class SqlDatabase;
 
 enum class PhraseKind { Preposition, IdiomPhrase };
+
+// The prefix of the ids the form generates for its phrases.
+inline constexpr const char* kPhraseKeyPrefix = "pap";
 
 // What the phrase form saves: the English text as typed and its Tamil meaning (TAM text).
 struct PhraseEntry {

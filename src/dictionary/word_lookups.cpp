@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "dictionary/lookup_support.h"
+#include "dictionary/phrase_save.h"
+#include "dictionary/word_codes.h"
 
 namespace orunel {
 namespace {
@@ -26,6 +28,13 @@ std::optional<int> OptionalInt(const SqlValue& value) {
   return static_cast<int>(value.AsInt());
 }
 
+// An idiom the phrase form saved: its generated id's row carries the form's mark of a preposition,
+// idiom or phrase (pid 1) and the adverb's oid (phrase_save.h).
+bool IsSavedIdiomRow(const WordRow& row) {
+  return row.pid == Pid::Preposition && row.oid == Oid::Adverb && row.eword &&
+         row.eword->rfind(kPhraseKeyPrefix, 0) == 0;
+}
+
 WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
   WordRow row;
   row.eword = OptionalText(rows.Field(kEword));
@@ -37,6 +46,9 @@ WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
   row.oid = OptionalInt(rows.Field(kOid));
   row.tense = OptionalInt(rows.Field(kTense));
   row.altword = OptionalText(rows.Field(kAltword));
+  // Read as the adverb it is, as the shipped idioms are written: as a preposition its meaning was an
+  // ending joined to the word before it (விருந்துக்குப் பிறகுத்தலைகீழாக).
+  if (IsSavedIdiomRow(row)) row.pid = Pid::None;
   if (table == LookupTable::Ambigue) {
     row.tsno = OptionalInt(rows.Field(kLast));
   } else {

@@ -21,6 +21,15 @@ constexpr bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// A Windows-1252 letter that English does not write: the accented and other Latin letters (é, ó, ß,
+// Š, œ, ƒ ...), never a sign, a digit or a punctuation mark.
+constexpr bool IsLetterOutsideEnglish(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0xC0) return byte != 0xD7 && byte != 0xF7;  // × and ÷ are signs
+  return byte == 0x83 || byte == 0x8A || byte == 0x8C || byte == 0x8E || byte == 0x9A || byte == 0x9C ||
+         byte == 0x9E || byte == 0x9F;
+}
+
 // The text with A-Z as a-z (English words are compared without regard to case).
 std::string LowerAscii(std::string text);
 bool EndsWith(const std::string& text, const std::string& tail);

@@ -29,7 +29,7 @@ struct RtfRun {
   RtfFormat format;
   // The run's characters as UTF-8 where its bytes do not show them: the Unicode Tamil of a TAM run,
   // or English with characters outside Windows-1252. Empty: the bytes' Windows-1252 characters.
-  // Only the writer reads it; such a run is never merged with its neighbours.
+  // The writer and a pane's loader read it; such a run is never merged with its neighbours.
   std::string unicode;
 
   bool operator==(const RtfRun&) const = default;
@@ -58,9 +58,11 @@ struct RtfReadResult {
   bool ok = false;
   std::string error;  // why the text is not readable RTF, when !ok
   RtfDocument document;
-  // \uN characters of the text that have no form here: no Windows-1252 form (read as '?'), or Unicode
-  // Tamil with no TAM form (left out).
+  // \uN characters of the text that have no form here: no Windows-1252 form (kept in a run that
+  // carries its Unicode, '?' in its bytes, which translation reads), or Unicode Tamil with no TAM form
+  // (left out, counted in tamilLeftOut as well).
   int unmapped = 0;
+  int tamilLeftOut = 0;
   // The reading was given up by the caller (not ok, no error).
   bool stopped = false;
 };

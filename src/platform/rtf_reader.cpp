@@ -1,5 +1,6 @@
 // A small RTF reader: groups, control words and symbols, \'xx, \uN with \ucN fallback skipping (a
-// pair of UTF-16 halves is one character), the font and colour tables, paragraph and tab marks,
+// pair of UTF-16 halves is one character; a character outside Windows-1252 is kept as it is, in a run
+// that carries its Unicode), the font and colour tables, paragraph and tab marks,
 // character formatting. Destinations that carry no document text (pictures, style sheets, document
 // information, "{\*...}") are skipped whole, but for this program's own "{\*\orunetam ...}", which
 // carries a TAM run's bytes (see WriteRtf).
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 #include "platform/cp1252_codec.h"
 #include "platform/rtf_document.h"
@@ -91,6 +93,8 @@ const std::map<std::string_view, char>& NamedCharacters() {
   return names;
 }
 
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+
 constexpr bool IsInTamilBlock(char32_t ch) {
   return ch >= 0x0B80 && ch <= 0x0BFF;
 }
@@ -140,6 +144,7 @@ class Reader {
     result.ok = true;
     result.document = std::move(document_);
     result.unmapped = unmapped_;
+    result.tamilLeftOut = tamilLeftOut_;
     return result;
   }
 
@@ -222,12 +227,15 @@ class Reader {
     }
     if (stack_.empty()) {
       EndTamil();
+      EndWide();
       finished_ = true;
     }
   }
 
   void Character(char c) {
     GroupState& state = State();
+    // A NUL is no character of a text: a pane would hold it as one.
+    if (c == '\0' && state.destination == Destination::Text) return;
     switch (state.destination) {
       case Destination::Skip:
       case Destination::TamUnicode:
@@ -271,7 +279,48 @@ class Reader {
     RtfFormat format = CurrentFormat();
     format.tam = tam;
     if (text == "\n") text = "\r\n";
+    // Text that follows a character outside Windows-1252 on its line and in its format goes into the
+    // same run, so that such a text is a few runs, not one a character.
+    if (!wide_.empty() && !tam && format == wideFormat_ && text != "\r\n") {
+      wide_ += text;
+      wideUtf8_ += Cp1252ToUtf8(text);
+      return;
+    }
+    EndWide();
     document_.Append(text, format);
+  }
+
+  // A character with no Windows-1252 form: '?' in the run's bytes (what translation reads), the
+  // character itself in its Unicode (what the pane shows and a save writes).
+  void AddWide(char32_t ch) {
+    EndTamil();
+    const RtfFormat format = CurrentFormat();
+    if (!wide_.empty() && !(wideFormat_ == format)) EndWide();
+    if (wide_.empty()) TakeLineInto(format);
+    wide_.push_back('?');
+    wideUtf8_ += EncodeUtf8(std::u32string(1, ch));
+    wideFormat_ = format;
+  }
+
+  // The text of the line so far in the same format joins the run, as a pane gives a line.
+  void TakeLineInto(const RtfFormat& format) {
+    if (document_.runs.empty()) return;
+    RtfRun& last = document_.runs.back();
+    if (last.format.tam || !last.unicode.empty() || !(last.format == format)) return;
+    const size_t lineEnd = last.text.rfind('\n');
+    const size_t start = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+    wide_ = last.text.substr(start);
+    wideUtf8_ = Cp1252ToUtf8(wide_);
+    wideFormat_ = format;
+    last.text.erase(start);
+    if (last.text.empty()) document_.runs.pop_back();
+  }
+
+  void EndWide() {
+    if (wide_.empty()) return;
+    document_.AppendWithUnicode(wide_, wideUtf8_, wideFormat_);
+    wide_.clear();
+    wideUtf8_.clear();
   }
 
   RtfFormat CurrentFormat() const {
@@ -294,6 +343,7 @@ class Reader {
   void AddTamil(char32_t ch) {
     RtfFormat format = CurrentFormat();
     format.tam = true;
+    EndWide();
     if (!tamil_.empty() && !(tamilFormat_ == format)) EndTamil();
     tamil_ += EncodeUtf8(std::u32string(1, ch));
     tamilFormat_ = format;
@@ -304,6 +354,7 @@ class Reader {
     int leftOut = 0;
     const std::string tam = tamilToTam_(tamil_, leftOut);
     unmapped_ += leftOut;
+    tamilLeftOut_ += leftOut;
     tamil_.clear();
     document_.Append(tam, tamilFormat_);
   }
@@ -312,7 +363,7 @@ class Reader {
   void EndLoneHalf() {
     if (highHalf_ == 0) return;
     highHalf_ = 0;
-    UnicodeCharacter(0xFFFD);
+    UnicodeCharacter(kReplacementCharacter);
   }
 
   // After a backslash: a control symbol, or a control word with an optional numeric parameter.
@@ -402,12 +453,20 @@ class Reader {
     SkippableCharacter(static_cast<char>(high * 16 + low));
   }
 
+  // The UTF-16 unit of a \uN: negative values are how RTF writes units above 32767. A value that is
+  // no 16-bit unit stands for a character that cannot be read (U+FFFD); \u0 stands for none.
+  static std::optional<char32_t> UnitOf(int value) {
+    if (value == 0) return std::nullopt;
+    if (value < -32768 || value > 65535) return kReplacementCharacter;
+    return static_cast<char32_t>(value < 0 ? value + 65536 : value);
+  }
+
   void Unicode(int value) {
-    // Negative values are how RTF writes UTF-16 units above 32767.
-    const int unit = value < 0 ? value + 65536 : value;
-    const char32_t code = unit < 0 ? 0xFFFD : static_cast<char32_t>(unit);
     pendingSkip_ = 0;
-    if (IsLowSurrogate(code) && highHalf_ != 0) {
+    const std::optional<char32_t> unit = UnitOf(value);
+    if (!unit) {
+      EndLoneHalf();
+    } else if (const char32_t code = *unit; IsLowSurrogate(code) && highHalf_ != 0) {
       const char32_t pair = 0x10000 + ((highHalf_ - 0xD800) << 10) + (code - 0xDC00);
       highHalf_ = 0;
       UnicodeCharacter(pair);
@@ -416,7 +475,7 @@ class Reader {
       if (IsHighSurrogate(code))
         highHalf_ = code;
       else
-        UnicodeCharacter(code);
+        UnicodeCharacter(IsLowSurrogate(code) ? kReplacementCharacter : code);
     }
     pendingSkip_ = std::max(0, State().unicodeSkip);
   }
@@ -429,7 +488,11 @@ class Reader {
     }
     if (destination == Destination::Skip) return;
     const auto byte = UnicodeToCp1252(code);
-    if (!byte && destination == Destination::Text) ++unmapped_;
+    if (!byte && destination == Destination::Text) {
+      ++unmapped_;
+      AddWide(code);
+      return;
+    }
     Character(byte ? static_cast<char>(*byte) : '?');
   }
 
@@ -529,8 +592,12 @@ class Reader {
   std::string tamBytes_;
   std::string tamil_;  // UTF-8
   RtfFormat tamilFormat_;
+  std::string wide_;      // a run with characters outside Windows-1252: its bytes
+  std::string wideUtf8_;  // and its characters
+  RtfFormat wideFormat_;
   char32_t highHalf_ = 0;
   int unmapped_ = 0;
+  int tamilLeftOut_ = 0;
 };
 
 }  // namespace

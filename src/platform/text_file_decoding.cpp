@@ -119,6 +119,12 @@ char32_t TextFileReader::Next(size_t& length) const {
   return U'\uFFFD';
 }
 
+std::string_view LineEndCounts::Commonest() const {
+  if (lf > crLf && lf >= cr) return "\n";
+  if (cr > crLf && cr > lf) return "\r";
+  return "\r\n";
+}
+
 bool TextFileReader::Read(std::u32string& out, size_t maxBytes) {
   if (AtEnd()) return false;
   const size_t start = at_;
@@ -131,8 +137,15 @@ bool TextFileReader::Read(std::u32string& out, size_t maxBytes) {
     if (ch == U'\r') {
       // "\r\n" is one line end, and so is a lone "\r".
       size_t nextLength = 0;
-      if (!AtEnd() && Next(nextLength) == U'\n') at_ += nextLength;
+      if (!AtEnd() && Next(nextLength) == U'\n') {
+        at_ += nextLength;
+        ++lineEnds_.crLf;
+      } else {
+        ++lineEnds_.cr;
+      }
       ch = U'\n';
+    } else if (ch == U'\n') {
+      ++lineEnds_.lf;
     }
     out.push_back(ch);
     if (at_ >= most || (at_ >= enough && (ch == U'\n' || ch == U' '))) break;

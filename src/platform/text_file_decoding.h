@@ -30,6 +30,17 @@ struct TextFileDecoding {
 // Chooses how the bytes are read, in one pass over them.
 TextFileDecoding ChooseTextFileDecoding(std::string_view bytes);
 
+// The line ends a file holds, by kind.
+struct LineEndCounts {
+  size_t crLf = 0;
+  size_t lf = 0;
+  size_t cr = 0;
+
+  // The kind the file uses most ("\r\n", "\n" or "\r"); "\r\n" for a file without line ends and
+  // where kinds are used equally often, as the program writes its own text.
+  std::string_view Commonest() const;
+};
+
 // Reads the characters of the bytes as the decoding says, a stretch at a time.
 class TextFileReader {
  public:
@@ -42,6 +53,8 @@ class TextFileReader {
   // Bytes of the file read so far.
   size_t Position() const { return at_; }
   bool AtEnd() const { return at_ >= bytes_.size(); }
+  // The line ends read so far.
+  const LineEndCounts& LineEnds() const { return lineEnds_; }
 
  private:
   // The character at at_ and its length in bytes.
@@ -50,6 +63,7 @@ class TextFileReader {
   std::string_view bytes_;
   TextFileDecoding decoding_;
   size_t at_ = 0;
+  LineEndCounts lineEnds_;
 };
 
 // The whole file's characters.

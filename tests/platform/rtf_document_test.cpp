@@ -277,6 +277,64 @@ TEST(RtfDocumentTest, TextAroundATamDestinationIsKept) {
   }
 }
 
+// Characters outside Windows-1252 read as themselves: a run of the line carries them in its Unicode
+// and '?' in its bytes, and writes back the same \uN. \u0 and values that are no UTF-16 unit never
+// put a NUL into the text: \u0 stands for nothing, the others for U+FFFD, as a lone half does.
+TEST(RtfDocumentTest, EveryUnicodeCharacterReadsAsItselfAndNoneAsANul) {
+  const struct {
+    const char* rtf;
+    const char* text;
+    const char* unicode;  // of the one run, "" for a run of bytes alone
+    int unmapped;
+  } cases[] = {
+      {"{\\rtf1 \\u321?\\'f3d\\u378? caf\\'e9 \\u20013?\\u25991? \\u-10179?\\u-8704?}",
+       "?\xf3"
+       "d? caf\xe9 ?? ?",
+       "Łódź café 中文 😀", 5},
+      {"{\\rtf1\\uc2 x\\u8594\\'3f\\'3fy}", "x?y", "x→y", 1},
+      {"{\\rtf1\\uc0 a\\u8594\\u8594 b}", "a??b", "a→→b", 2},
+      {"{\\rtf1 a\\u0?b}", "ab", "", 0},
+      {"{\\rtf1 a\\u-65536?b}", "a?b",
+       "a\uFFFD"
+       "b",
+       1},
+      {"{\\rtf1 a\\u70000?b}", "a?b",
+       "a\uFFFD"
+       "b",
+       1},
+      {"{\\rtf1 a\\u-9000?b}", "a?b",
+       "a\uFFFD"
+       "b",
+       1},  // a second half without the first
+      {"{\\rtf1 a\\'00\\u0?b}", "ab", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rtf);
+    const RtfReadResult read = ReadRtf(c.rtf);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.document.Text(), c.text);
+    EXPECT_EQ(read.document.Text().find('\0'), std::string::npos);
+    ASSERT_EQ(read.document.runs.size(), 1u);
+    EXPECT_EQ(read.document.runs[0].unicode, c.unicode);
+    EXPECT_EQ(read.unmapped, c.unmapped);
+    // Written again, the text reads back the same.
+    const RtfReadResult again = ReadRtf(WriteRtf(read.document));
+    ASSERT_TRUE(again.ok) << again.error;
+    ASSERT_EQ(again.document.runs.size(), 1u);
+    EXPECT_EQ(again.document.runs[0].text, read.document.runs[0].text);
+    EXPECT_EQ(again.document.runs[0].unicode, read.document.runs[0].unicode);
+  }
+  // A line end and a change of format end such a run.
+  const RtfReadResult lines = ReadRtf("{\\rtf1 \\u8594?a\\par b\\u8594?{\\b c}}");
+  ASSERT_TRUE(lines.ok) << lines.error;
+  ASSERT_EQ(lines.document.runs.size(), 4u);
+  EXPECT_EQ(lines.document.runs[0].unicode, "→a");
+  EXPECT_EQ(lines.document.runs[1].text, "\r\n");
+  EXPECT_EQ(lines.document.runs[2].unicode, "b→");
+  EXPECT_EQ(lines.document.runs[3].text, "c");
+  EXPECT_TRUE(lines.document.runs[3].format.bold);
+}
+
 TEST(RtfDocumentTest, RecognisesRtfByItsOpening) {
   EXPECT_TRUE(LooksLikeRtf("{\\rtf1\\ansi}"));
   EXPECT_FALSE(LooksLikeRtf("{rtf"));

@@ -84,6 +84,29 @@ TEST(TextFileDecoding, EveryLineEndIsKept) {
   }
 }
 
+// A saved text ends its lines as the file it was opened from ended most of them.
+TEST(TextFileDecoding, TheCommonestLineEndOfAFileIsCounted) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"a\nb\nc", "\n"},
+      {"a\r\nb\r\n", "\r\n"},
+      {"a\rb\rc\r\n", "\r"},
+      {"a\nb\r\nc\n", "\n"},
+      {"a\nb\r\n", "\r\n"},
+      {"no line end", "\r\n"},
+      {"\xFF\xFE"
+       "a\0\n\0b\0\n\0"s,
+       "\n"},
+  };
+  for (const auto& [bytes, commonest] : cases) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    TextFileReader reader(bytes, ChooseTextFileDecoding(bytes));
+    std::u32string read;
+    while (reader.Read(read, 2)) {
+    }
+    EXPECT_EQ(reader.LineEnds().Commonest(), commonest);
+  }
+}
+
 TEST(TextFileDecoding, StretchesEndAfterABlankOrALineEnd) {
   const std::string bytes = "one two\nthree";
   TextFileReader reader(bytes, ChooseTextFileDecoding(bytes));

@@ -1,6 +1,7 @@
 // The words that no dictionary table holds: numbers, held tokens and abbreviations, times, the
 // sign that a sentence was cut at an abbreviation's full stop, and words missing from the
 // dictionary, which the user may add on the spot.
+#include <algorithm>
 #include <string>
 
 #include "dictionary/word_codes.h"
@@ -46,6 +47,13 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
       table.Set(r, kAttrEvid, std::to_string(Evid::Unclassified));
       table.Set(r, kAttrOid, std::to_string(Oid::Adverb));
     }
+    return SpecialEnd::Next;
+  }
+
+  // A word with letters that English does not write (café, Łódź) is a name: held as it is, never
+  // asked about or offered to the dictionary.
+  if (std::any_of(word.begin(), word.end(), IsLetterOutsideEnglish)) {
+    HoldWord(call, i, r, word);
     return SpecialEnd::Next;
   }
 

@@ -130,7 +130,8 @@ bool SentenceTranslator::ReportProgressAndAbort(int i, int n) {
   const int value = hosts_.Run.ProgressValue();
   if (value > 0) hosts_.Run.SetStatusText(2, std::string(static_cast<size_t>(value / 2), '|'));
   if (!hosts_.Run.AbortRequested()) return false;
-  hosts_.Run.SetStatusText(1, Str(pct) + "%  Translation completed" + " | " + "Translation Aborted !");
+  // An aborted run is not completed: it says how far it got.
+  hosts_.Run.SetStatusText(1, std::to_string(pct) + "% of the text translated | Translation Aborted !");
   return true;
 }
 

@@ -32,7 +32,7 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, i
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(Px(5280), Px(top), Px(1095), Px(375));
-  // No default button: Enter in a box starts no search.
+  // Only Find is pressed by Enter (set below), whichever button last had the focus.
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
@@ -103,6 +103,8 @@ Frmfind::Frmfind(Session& session, QTextEdit& target, FindCaller caller, FindMod
   Commcan = AddButton(this, "Commcan", "&Cancel", 600);
   Commrep = AddButton(this, "Commrep", "Replace", 1080);
   Comrepall = AddButton(this, "Comrepall", "Replace &All", 1560);
+  // Enter in a box searches, as in every desktop find box: Find is the default button.
+  Commfind->setDefault(true);
   for (QWidget* part : std::initializer_list<QWidget*>{Txtf[1], Label2, Commrep, Comrepall})
     part->setVisible(replace);
 

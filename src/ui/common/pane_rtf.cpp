@@ -175,7 +175,11 @@ bool LoadPaneDocument(RichTextBox& box, const RtfDocument& document, LoadSteps s
       format.setForeground(QColor::fromRgb(static_cast<QRgb>(run.format.color | 0xff000000u)));
       last = &run.format;
     }
-    if (!builder.Append(run.text, format)) return false;
+    // Characters outside Windows-1252 go in as they are; their bytes hold '?' for them.
+    const bool appended = !run.format.tam && !run.unicode.empty()
+                              ? builder.AppendCharacters(QString::fromStdString(run.unicode), format)
+                              : builder.Append(run.text, format);
+    if (!appended) return false;
   }
   // What the last file left as the format for typing goes with it: the pane's own font comes back.
   box.Editor()->setCurrentCharFormat(QTextCharFormat());

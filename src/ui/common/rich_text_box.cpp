@@ -356,6 +356,31 @@ ScriptText RichTextBox::ScriptRuns() const {
                       [this](const QTextCharFormat& format) { return !IsTamText(format); });
 }
 
+ScriptText RichTextBox::ScriptRunsForTranslation() const {
+  const QTextDocument& document = *editor_->document();
+  const QString raw = document.toRawText();
+  const auto isEnglish = [this](const QTextCharFormat& format) { return !IsTamText(format); };
+  const int end = document.characterCount() - 1;
+  if (!std::any_of(raw.begin(), raw.end(), [](QChar ch) { return IsUnicodeTamil(ch.unicode()); }))
+    return ScriptRuns();
+  // Stretches of Unicode Tamil (pasted from another program) are Tamil runs between the rest.
+  ScriptText text;
+  int at = 0;
+  while (at < end) {
+    const bool tamil = IsUnicodeTamil(raw[at].unicode());
+    int next = at;
+    while (next < end && IsUnicodeTamil(raw[next].unicode()) == tamil) ++next;
+    if (tamil) {
+      int leftOut = 0;
+      text.Append(UnicodeToTamLeavingOut(raw.mid(at, next - at).toStdString(), leftOut), Script::Tamil);
+    } else {
+      text.Append(ScriptTextOf(document, at, next, kLineBreak, isEnglish));
+    }
+    at = next;
+  }
+  return text;
+}
+
 bool RichTextBox::SetScriptRuns(const ScriptText& text) {
   LaidOutHeight height(*this);
   for (const ScriptRun& run : text.Runs())

@@ -46,6 +46,9 @@ class RichTextBox : public QWidget {
   // The text with its runs of each script (ui/common/script_runs_qt.h), line breaks as "\r\n": a
   // Tamil box's English runs, an English box's Tamil (text in the TAM face, from a Tamil file).
   ScriptText ScriptRuns() const;
+  // The same, with Unicode Tamil in an English run (pasted from another program: an English box keeps
+  // pasted text as it is) as Tamil runs of its own: what translation leaves out.
+  ScriptText ScriptRunsForTranslation() const;
   // Whether text in format is TAM: all but the English runs of a Tamil box, text in the TAM face in
   // an English one. TAM text shows through the TAM screen codec in either kind of box.
   bool IsTamText(const QTextCharFormat& format) const;

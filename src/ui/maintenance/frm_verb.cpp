@@ -75,7 +75,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent, const char* nam
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(Tw(x), Tw(y), Tw(1215), Tw(375));
-  // The window has no default button: Enter in the English boxes does nothing.
+  // Only Next is pressed by Enter (see BuildButtonsAndHint), whichever button last had the focus.
   button->setAutoDefault(false);
   return button;
 }
@@ -193,6 +193,9 @@ void FrmVerb::BuildButtonsAndHint() {
   CommExit = MakeButton("E&xit", this, "CommExit", 6120, 3960);
   connect(CommBack, &QPushButton::clicked, this, &FrmVerb::CommBack_Click);
   connect(CommNext, &QPushButton::clicked, this, &FrmVerb::CommNext_Click);
+  // Enter in an English box goes on to the next page, as in any wizard (it did nothing). The Tamil
+  // box takes its own Enter as Next.
+  CommNext->setDefault(true);
   connect(CommExit, &QPushButton::clicked, this, &FrmVerb::CommExit_Click);
 
   // The developer's batch import; only with the developer tools on.
@@ -255,6 +258,12 @@ void FrmVerb::keyPressEvent(QKeyEvent* event) {
   // Esc presses Exit, which on pages 1 to 3 is Cancel.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     CommExit->click();
+    return;
+  }
+  // The Tamil box has taken its Enter as Next already; Next, the default button, takes the others.
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && focusWidget() == TxtTMean) {
+    event->accept();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QToolBar>
 #include <algorithm>
 #include <tuple>
@@ -103,15 +104,23 @@ void PostEditorWindow::BuildCommands() {
           &PostEditorWindow::mnuFileExit_Click);
 
   QMenu* edit = AddMenu(*bar, "mnuedit", "&Edit");
-  const auto cut = [this] {
+  // An edit command that changed the text is an edit as typing is: closing asks its question.
+  const auto counted = [this](auto command) {
+    return [this, command] {
+      const int before = Text1->document()->revision();
+      command();
+      if (Text1->document()->revision() != before) textUnchanged_ = false;
+    };
+  };
+  const auto cut = counted([this] {
     Text1->setFocus();
     Text1->cut();
-  };
+  });
   const auto copy = [this] {
     Text1->setFocus();
     Text1->copy();
   };
-  const auto paste = [this] {
+  const auto paste = counted([this] {
     Text1->setFocus();
     sbStatusBar->clearMessage();  // what an earlier paste left out is not this one's
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -120,9 +129,9 @@ void PostEditorWindow::BuildCommands() {
     } else {
       Text1->textCursor().removeSelectedText();  // no text: the selection goes all the same
     }
-  };
+  });
   const auto selectAll = [this] { Text1->selectAll(); };
-  const auto remove = [this] { Text1->textCursor().removeSelectedText(); };
+  const auto remove = counted([this] { Text1->textCursor().removeSelectedText(); });
   connect(AddMenuItem(*edit, {"mnuEditCut", "Cu&t", "Ctrl+X"}), &QAction::triggered, this, cut);
   connect(AddMenuItem(*edit, {"mnuEditCopy", "&Copy", "Ctrl+C"}), &QAction::triggered, this, copy);
   connect(AddMenuItem(*edit, {"mnuEditPaste", "&Paste", "Ctrl+V"}), &QAction::triggered, this, paste);

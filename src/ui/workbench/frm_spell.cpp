@@ -9,6 +9,7 @@
 #include <QTextEdit>
 
 #include "dictionary/spelling_lookups.h"
+#include "dictionary/suggestion_ranking.h"
 #include "engine/clause/numeric_text.h"
 #include "ui/common/fit_to_font.h"
 #include "ui/common/rich_text_box.h"
@@ -101,6 +102,12 @@ FrmSpell::FrmSpell(Session& session, QWidget* parent)
   connect(CommCancel, &QPushButton::clicked, this, &FrmSpell::CommCancel_Click);
 }
 
+void FrmSpell::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A typed correction goes where it is wanted: the phrase box only shows the word.
+  LstWrd->setFocus(Qt::OtherFocusReason);
+}
+
 void FrmSpell::ShowPhrase(const std::vector<std::string>& words, size_t index) {
   TxtSent->SetText("");
   for (size_t i = 0; i < words.size(); ++i) {
@@ -116,11 +123,15 @@ void FrmSpell::ShowPhrase(const std::vector<std::string>& words, size_t index) {
 void FrmSpell::SetWordUnderCheck(const std::string& word) {
   RetWrd = word;
   LstWrd->setText(BytesToQString(word));
+  LstWrd->selectAll();
 }
 
 void FrmSpell::CreateWrdList(const std::string& Missedwrd) {
   LstWrdList->clear();
-  for (const std::string& word : SpellingSuggestions(session_.Dict(), Missedwrd))
+  // The closest spellings first, the commonest words among them: "friend" before "french" for "frend".
+  const WordFrequencies frequencies = WordFrequencies::Load(session_.ProgramFolder() / kWordFrequencyFile);
+  for (const std::string& word :
+       RankSuggestions(Missedwrd, SpellingSuggestions(session_.Dict(), Missedwrd), frequencies))
     LstWrdList->addItem(BytesToQString(word));
   LstWrdList->setCurrentRow(-1);
   LstWrd->setText(BytesToQString(Missedwrd));

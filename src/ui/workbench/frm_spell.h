@@ -51,6 +51,9 @@ class FrmSpell : public QDialog {
   void CommAdd_Click();
   void CommCancel_Click();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void ChkOSugCSpell_Click();
   void AddWord(const std::string& word);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/common/fit_to_font.h"
+#include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/rotated_banner.h"
 #include "ui/workbench/twips.h"
@@ -96,6 +97,10 @@ bool FrmWrdType::eventFilter(QObject* watched, QEvent* event) {
 int ChooseNewWordType(QWidget* parent) {
   FrmWrdType chooser(parent);
   ExecModal(chooser);
+  // No form takes a conjunction: the user hears so, instead of a choice that does nothing.
+  if (chooser.NewWordType == kConjunctionType)
+    MessageBox::Show(parent, kConjunctionNotAdded, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                     MessageBox::Icon::Information);
   return chooser.NewWordType;
 }
 

@@ -35,7 +35,13 @@ class FrmWrdType : public QDialog {
   int ChosenType = 0;
 };
 
-// Shows the chooser modally and returns its answer.
+// The chooser's answer for Conjunction, and what the user is told when choosing it: the dictionary
+// has no form for conjunctions, so none opens.
+inline constexpr int kConjunctionType = 6;
+inline constexpr const char* kConjunctionNotAdded =
+    "A conjunction cannot be added here: the dictionary has no form for conjunctions.";
+
+// Shows the chooser modally and returns its answer; after Conjunction says that no form takes it.
 int ChooseNewWordType(QWidget* parent);
 
 }  // namespace orunel

@@ -145,6 +145,9 @@ void FrmtransPre::BuildPanes() {
   rtf2 = new RichTextBox(paneArea_);
   rtf2->setObjectName("rtf2");
   rtf2->setGeometry(0, Twips(4800 - 360), Twips(8655), Twips(495));
+  // The clause pane shows the run's analysis: read and copied, never typed into, as the Tamil pane.
+  rtf2->Editor()->installEventFilter(new ReadingKeys(rtf2));
+  rtf2->Editor()->setTabChangesFocus(true);
   setTabOrder(rtf, Text1);
   setTabOrder(Text1, rtf2);
 }
@@ -307,6 +310,9 @@ void FrmtransPre::MnuTrans_Click() {
   Translation->FlushPaneUpdates();
   if (const std::string note = Translation->TakeSkippedTamilNote(); ran && !note.empty())
     SetStatusPanelText(1, StatusPanelText(1) + note);
+  // What the run said of itself belongs to it: the next command or change of the text ends it, as it
+  // ends what Open said ("Translation completed" stood through New, Open, Save and typing).
+  if (ran && !Translation->Engine().Running()) textStatus_ = true;
   if (closeAfterRun_ && !Translation->Engine().Running()) close();
 }
 

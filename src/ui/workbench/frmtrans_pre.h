@@ -47,9 +47,9 @@ class FrmtransPre : public QMainWindow {
   // Status bar panels 1 to 4: status text, the "|" progress bar, clock, NUM.
   std::string StatusPanelText(int panel) const;
   void SetStatusPanelText(int panel, const std::string& text);
-  // A message about a pane's text as it was opened or pasted (characters with no form): it stands in
-  // panel 1 until the next message, and goes when the English pane's text changes or another command
-  // on it begins (EndTextStatus).
+  // A message about a pane's text as it was opened or pasted (characters with no form), or what a
+  // Translate run said at its end: it stands in panel 1 until the next message, and goes when the
+  // English pane's text changes or another command on it begins (EndTextStatus).
   void SetTextStatus(const std::string& text);
   void EndTextStatus();
 

@@ -105,6 +105,7 @@ void MainCommands::MnuNew_Click() {
   for (RichTextBox* pane : {&window_.EnglishPane(), &window_.TamilPane()}) {
     pane->Editor()->setCurrentCharFormat(QTextCharFormat());
     pane->SetText("");
+    Files.ForgetFile(*pane);
   }
 }
 
@@ -126,7 +127,8 @@ void MainCommands::PEng_Click() {
 }
 
 void MainCommands::pTamil_Click() {
-  Files.Print(window_.TamilPane(), "");
+  // Its own title, not whatever the last file or print dialog had.
+  Files.Print(window_.TamilPane(), "Print Tamil Content");
 }
 
 void MainCommands::FontSize_Click(int points) {

@@ -138,10 +138,12 @@ void MainWindowHost::SetTamilSelectionFont(const std::string& fontName) {
   panes_.SetTamilFont(fontName);
 }
 
-// Tamil in the English pane (a Tamil file opened there) is no English to translate: each of its runs
-// is handed over as a blank, keeping its line breaks, and the status line says so once at the end.
+// Tamil in the English pane (a Tamil file opened or Tamil pasted there) is no English to translate: each of
+// its runs is handed over as a blank, keeping its line breaks, and the status line says so once at the end.
 std::string MainWindowHost::EnglishPaneText() {
-  const ScriptText runs = window_.EnglishPane().ScriptRuns();
+  // Tamil pasted from another program is Unicode Tamil in the English run: it is left out and said
+  // so as an opened file's Tamil is (it reached the translator as '?').
+  const ScriptText runs = window_.EnglishPane().ScriptRunsForTranslation();
   std::string text;
   skippedTamil_ = false;
   for (const ScriptRun& run : runs.Runs()) {

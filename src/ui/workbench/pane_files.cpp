@@ -37,9 +37,9 @@ void Report(QWidget& window, const std::string& text) {
   MessageBox::Show(&window, text, MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);
 }
 
-// Plain text is UTF-8: Tamil as Unicode Tamil, English with every character it holds. leftOut counts
-// the TAM glyph codes that have no Unicode form.
-std::string PlainTextBytes(const RichTextBox& pane, int& leftOut) {
+// Plain text is UTF-8: Tamil as Unicode Tamil, English with every character it holds, and each line
+// ending in lineEnd. leftOut counts the TAM glyph codes that have no Unicode form.
+std::string PlainTextBytes(const RichTextBox& pane, std::string_view lineEnd, int& leftOut) {
   std::string utf8;
   for (const RtfRun& run : PaneDocument(pane).runs) {
     if (run.format.tam)
@@ -49,7 +49,19 @@ std::string PlainTextBytes(const RichTextBox& pane, int& leftOut) {
     else
       utf8 += Cp1252ToUtf8(run.text);
   }
-  return utf8;
+  if (lineEnd == kLineBreak) return utf8;
+  // The pane ends its lines in "\r\n"; no character of UTF-8 text holds either byte.
+  std::string ended;
+  ended.reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size(); ++at) {
+    if (utf8.compare(at, 2, "\r\n") == 0) {
+      ended += lineEnd;
+      ++at;
+    } else {
+      ended.push_back(utf8[at]);
+    }
+  }
+  return ended;
 }
 
 // A stretch of a plain text file as the pane shows it: Tamil as TAM glyph codes (in the TAM font),
@@ -101,7 +113,7 @@ std::vector<PlainPiece> PiecesOf(std::u32string_view text, ByteTextKind kind, Pi
 bool ForEachPiece(std::string_view bytes, const TextFileDecoding& decoding, size_t chunkBytes,
                   ByteTextKind kind, PieceCounts& counts,
                   const std::function<bool(const PlainPiece&)>& onPiece,
-                  const std::function<bool(size_t)>& onStretch) {
+                  const std::function<bool(size_t)>& onStretch, LineEndCounts* lineEnds = nullptr) {
   TextFileReader reader(bytes, decoding);
   std::u32string stretch;
   while (reader.Read(stretch, chunkBytes)) {
@@ -110,6 +122,7 @@ bool ForEachPiece(std::string_view bytes, const TextFileDecoding& decoding, size
     stretch.clear();
     if (!onStretch(reader.Position())) return false;
   }
+  if (lineEnds) *lineEnds = reader.LineEnds();
   return true;
 }
 
@@ -117,6 +130,8 @@ bool ForEachPiece(std::string_view bytes, const TextFileDecoding& decoding, size
 std::string Counted(size_t count, const char* one, const char* many) {
   return std::to_string(count) + " " + (count == 1 ? one : many);
 }
+
+std::vector<std::string> CountNotes(const PieceCounts& counts);
 
 // What the status line says about how a plain text file was read, or "" when there is nothing to say.
 std::string DecodingStatusText(const TextFileDecoding& decoding, const PieceCounts& counts) {
@@ -141,6 +156,15 @@ std::string DecodingStatusText(const TextFileDecoding& decoding, const PieceCoun
       if (decoding.utf8Sequences > 0) notes.push_back("Read as Windows-1252: the file is not valid UTF-8");
       break;
   }
+  for (std::string& note : CountNotes(counts)) notes.push_back(std::move(note));
+  std::string text;
+  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
+  return text;
+}
+
+// What the status line says of an opened file's characters that have no form here.
+std::vector<std::string> CountNotes(const PieceCounts& counts) {
+  std::vector<std::string> notes;
   if (counts.noWindows1252Form > 0)
     notes.push_back(Counted(static_cast<size_t>(counts.noWindows1252Form), "character of the file has",
                             "characters of the file have") +
@@ -149,14 +173,15 @@ std::string DecodingStatusText(const TextFileDecoding& decoding, const PieceCoun
     notes.push_back(Counted(static_cast<size_t>(counts.tamilLeftOut), "Tamil character of the file has",
                             "Tamil characters of the file have") +
                     " no Tamil form here and " + (counts.tamilLeftOut == 1 ? "was" : "were") + " left out");
-  std::string text;
-  for (const std::string& note : notes) text += (text.empty() ? "" : "; ") + note;
-  return text;
+  return notes;
 }
 
-std::string UnmappedStatusText(int count) {
-  if (count == 1) return "1 character of the file has no form here and is shown as ?";
-  return std::to_string(count) + " characters of the file have no form here and are shown as ?";
+// What the status line says of an RTF file's \uN characters that have no form here.
+std::string UnmappedStatusText(const RtfReadResult& read) {
+  std::string text;
+  for (const std::string& note : CountNotes({read.unmapped - read.tamilLeftOut, read.tamilLeftOut}))
+    text += (text.empty() ? "" : "; ") + note;
+  return text;
 }
 
 std::string TooTallMessage(const std::string& fileName) {
@@ -323,7 +348,8 @@ void PaneFiles::OpenRtf(RichTextBox& pane, std::string bytes, ProgressWindow& pr
   }
   if (Refused(progress, longest, height)) return;
   if (!LoadPaneDocument(pane, read.document, StepsOf(progress, 2 * quarter, textSize, 2 * quarter))) return;
-  if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read.unmapped));
+  lineEnds_.erase(&pane);
+  if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read));
 }
 
 std::string PaneFiles::OpeningCaption() const {
@@ -374,17 +400,28 @@ void PaneFiles::OpenPlainText(RichTextBox& pane, std::string_view bytes, Progres
   if (pane.TextKind() != ByteTextKind::Tam) tamFormat.setFontFamilies({QString::fromLatin1(kTamFontFamily)});
   PaneDocumentBuilder builder(pane, StepsOf(progress, 2 * quarter, textSize, 2 * quarter));
   PieceCounts again;
+  LineEndCounts lineEnds;
   const bool built = ForEachPiece(
       bytes, decoding, Pacing.chunkBytes, pane.TextKind(), again,
       [&](const PlainPiece& piece) {
         return builder.AppendCharacters(piece.characters, piece.tam ? tamFormat : QTextCharFormat());
       },
-      [](size_t) { return true; });
+      [](size_t) { return true; }, &lineEnds);
   if (!built) return;
+  lineEnds_[&pane] = std::string(lineEnds.Commonest());
   pane.Editor()->setCurrentCharFormat(QTextCharFormat());
   builder.Finish();
   const std::string status = DecodingStatusText(decoding, counts);
   if (!status.empty() && Status) Status(status);
+}
+
+std::string_view PaneFiles::LineEndOf(const RichTextBox& pane) const {
+  const auto found = lineEnds_.find(&pane);
+  return found == lineEnds_.end() ? std::string_view(kLineBreak) : std::string_view(found->second);
+}
+
+void PaneFiles::ForgetFile(const RichTextBox& pane) {
+  lineEnds_.erase(&pane);
 }
 
 void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
@@ -395,7 +432,8 @@ void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
 
   int leftOut = 0;
   const bool plain = IsPlainTextName(CD.FileName);
-  const std::string bytes = plain ? PlainTextBytes(pane, leftOut) : WriteRtf(PaneDocument(pane), DefaultFont);
+  const std::string bytes =
+      plain ? PlainTextBytes(pane, LineEndOf(pane), leftOut) : WriteRtf(PaneDocument(pane), DefaultFont);
   std::string reason;
   if (!WriteWhole(CD.FileName, bytes, &reason)) {
     Report(window_, "The file " + CD.FileName + " could not be saved: " + reason + ".");

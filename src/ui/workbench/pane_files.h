@@ -3,6 +3,7 @@
 // the window's one common dialog CD, which keeps its title, flags and file name between uses.
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -49,13 +50,18 @@ class PaneFiles {
   // read, and counts the characters translation has no form for and Tamil left out.
   void Open(RichTextBox& pane);
   // Saves the pane under the chosen name: UTF-8 plain text (Tamil as Unicode Tamil) for a name ending
-  // in ".txt" in any case, RTF otherwise. The file is replaced only once it is completely written.
-  // TAM glyph codes that have no Unicode form, left out of plain text, are counted in the status line.
+  // in ".txt" in any case, RTF otherwise. Plain text ends its lines as the text file last opened into
+  // the pane ended most of its own ("\r\n", "\n" or "\r"), else in "\r\n". The file is replaced only once it
+  // is completely written. TAM glyph codes that have no Unicode form, left out of plain text, are counted in
+  // the status line.
   void Save(RichTextBox& pane, const std::string& title);
   // Prints the pane's selection, or the whole pane when nothing is selected, with its fonts, in parts
   // the text layout can hold and under a progress window with Cancel once it takes a while; a PDF
   // file's Tamil extracts as Unicode Tamil. An empty title leaves the dialog's last title.
   void Print(RichTextBox& pane, const std::string& title);
+
+  // The pane's text no longer comes from the file last opened into it (New): its line ends go.
+  void ForgetFile(const RichTextBox& pane);
 
   // Writes bytes to path through a temporary file renamed over it; false with the reason on failure.
   static bool WriteWhole(const std::string& path, const std::string& bytes, std::string* reason);
@@ -74,7 +80,11 @@ class PaneFiles {
   // too tall.
   bool Refused(ProgressWindow& progress, const Stretches& longest, const LaidOutHeight& height);
 
+  std::string_view LineEndOf(const RichTextBox& pane) const;
+
   QWidget& window_;
+  // The line end of the text file last opened into a pane.
+  std::map<const RichTextBox*, std::string> lineEnds_;
 };
 
 // The longest word (bytes without a blank, tab or line break) and the longest paragraph (bytes

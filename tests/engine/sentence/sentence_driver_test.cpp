@@ -130,7 +130,8 @@ TEST_F(TextDriverTest, EscDropsTheSentenceBeingTranslatedAndStops) {
   };
   EXPECT_EQ(TranslatePane("a. b. c. d. e."), "<a>. <b>. ");
   EXPECT_EQ(engine_.sentences, (std::vector<std::string>{"a", "b", "c"}));
-  EXPECT_EQ(host_.statusPanels[1], " 40%  Translation completed | Translation Aborted !");
+  // Not "completed": how far the aborted run got.
+  EXPECT_EQ(host_.statusPanels[1], "40% of the text translated | Translation Aborted !");
   EXPECT_EQ(host_.statusPanels[2], "||||||||||||||||||||");
   EXPECT_TRUE(host_.tamilPaneEnabled);
 }

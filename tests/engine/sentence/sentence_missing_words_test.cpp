@@ -44,6 +44,24 @@ TEST_F(MissingWordsTest, AMissingLastWordAsksForTheNextPieceFirst) {
   EXPECT_EQ(ReachedWords(), (Words{"he", "saw", "\x01tmp00001"}));
 }
 
+// A word with letters English does not write (Windows-1252 é, ó, ü) is a name, held whole as it is:
+// "café" and the "ód" of Łódź were asked about, one after the other, as missing words.
+TEST_F(MissingWordsTest, AWordWithLettersOutsideEnglishIsHeldAsItIsWithoutAQuestion) {
+  for (const char* text : {"he met caf\xe9 today",
+                           "he met \xf3"
+                           "d today",
+                           "he met M\xfcnchen", "he met caf\xe9"}) {
+    SCOPED_TRACE(text);
+    host_.questions.clear();
+    context_.Buffers.HeldParts.clear();
+    Translate(text);
+    EXPECT_TRUE(Questions().empty());
+    ASSERT_FALSE(context_.Buffers.HeldParts.empty());
+    const std::string held = context_.Buffers.HeldParts.back();
+    EXPECT_NE(std::string(text).find(held), std::string::npos) << held;
+  }
+}
+
 TEST_F(MissingWordsTest, TheLastWordOfTheTextIsOfferedAsAnAbbreviationWhenItCanBeOne) {
   host_.yesNoAnswers = {true};
   Translate("he met j.q");

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "dictionary/phrase_save.h"
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/support/scripted_host.h"
 #include "support/test_folder.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 namespace {
@@ -110,6 +112,42 @@ TEST(WordSavedDuringRun, APhraseSavedInThePhraseFormStandsForItsWordsInTheSameRu
   plain.host.englishPane = "he came quickly.";
   ASSERT_TRUE(plain.engine.TranslateCommand());
   EXPECT_EQ(run.host.tamilPane, plain.host.tamilPane);
+}
+
+// An idiom saved in the phrase form mid-run stands apart as its own words, as a shipped idiom does:
+// it was stored as a preposition's meaning and joined to the word before it ("...பிறகுத்தலைகீழாக",
+// "கோப்பைக்குநூறாக" with a letter lost).
+TEST(WordSavedDuringRun, AnIdiomSavedMidRunStaysApartFromTheWordBeforeIt) {
+  const struct {
+    const char* text;
+    const char* idiom;
+    const char* tamil;
+  } cases[] = {
+      {"The room was topsy turvy after the party.", "topsy turvy", "தலைகீழாக"},
+      {"He broke the cup to smithereens.", "to smithereens", "சுக்குநூறாக"},
+      {"He tore the letter to smithereens.", "to smithereens", "சுக்குநூறாக"},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RunOnCopy run("idiom" + std::to_string(++k));
+    const std::string tam = UnicodeToTam(c.tamil).value_or("");
+    run.host.wordTypeAnswers = {7};
+    run.host.phraseFormAnswers.push_back(
+        {[&](const std::string&) {
+           std::unique_ptr<SqlDatabase> own = run.dictionary.OpenOwnConnection();
+           ASSERT_TRUE(own);
+           ASSERT_TRUE(SavePhrase(*own, PhraseKind::IdiomPhrase, c.idiom, tam).ok);
+         },
+         true});
+    run.host.englishPane = c.text;
+    ASSERT_TRUE(run.engine.TranslateCommand());
+    EXPECT_EQ(run.Asked("word type chooser"), 1);
+    const std::string& pane = run.host.tamilPane;
+    const size_t at = pane.find(tam);
+    ASSERT_NE(at, std::string::npos) << TamToPlainUnicode(pane);
+    EXPECT_TRUE(at == 0 || pane[at - 1] == ' ') << TamToPlainUnicode(pane);
+  }
 }
 
 }  // namespace

@@ -119,10 +119,19 @@ TEST_F(FrmFindTest, TheFindCaptionCarriesTheSearchState) {
   EXPECT_EQ(find.Commfind->text(), "&Find");
   EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(0, 3));
 
-  // Enter in a box starts no search.
+  // Enter in Find What presses Find, the default button, as in every desktop find box (it did
+  // nothing, and the user waited).
+  EXPECT_TRUE(find.Commfind->isDefault());
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
   QTest::keyClick(find.Txtf[0], Qt::Key_Return);
-  EXPECT_EQ(Messages(), "");
+  EXPECT_EQ(Messages(), "Word Not Found");
   EXPECT_EQ(find.Commfind->text(), "&Find");
+  find.Txtf[0]->clear();
+  Type(0, "dog");
+  QTest::keyClick(find.Txtf[0], Qt::Key_Return);
+  EXPECT_EQ(Selection(*pane.Editor()), std::make_pair(4, 3));
+  EXPECT_EQ(find.Commfind->text(), "Find &Next");
+  EXPECT_EQ(Messages(), "");
 }
 
 // An access key presses its button; one that no control carries now (Alt+F once the caption is

@@ -161,14 +161,17 @@ TEST_F(FrmVerbPages, TheExampleLineStandsOnOneLine) {
     EXPECT_TRUE(Find<QLabel>(w, name)->alignment() & Qt::AlignVCenter) << name;
 }
 
-TEST_F(FrmVerbPages, EnterInTheEnglishBoxesDoesNothing) {
+// Enter in an English box is Next, the default button, as in any wizard (it did nothing, and the
+// user waited); one Enter is one page.
+TEST_F(FrmVerbPages, EnterInTheEnglishBoxesPressesNext) {
   FrmVerb& w = Open();
+  EXPECT_TRUE(Find<QPushButton>(w, "CommNext")->isDefault());
   Find<QLineEdit>(w, "TxtEword")->setText("walk");
   QTest::keyClick(Find<QLineEdit>(w, "TxtEword"), Qt::Key_Return);
-  EXPECT_EQ(w.Page(), 0);
-  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
-  QTest::keyClick(Find<QLineEdit>(w, "TxtTense", 0), Qt::Key_Return);
   EXPECT_EQ(w.Page(), 1);
+  QTest::keyClick(Find<QLineEdit>(w, "TxtTense", 0), Qt::Key_Return);
+  EXPECT_EQ(w.Page(), 2);
+  EXPECT_EQ(Find<QLabel>(w, "LblEword")->text(), "walk");
 }
 
 TEST_F(FrmVerbPages, TheTamilBoxTakesEnterAsNextAndSwitchesLayouts) {

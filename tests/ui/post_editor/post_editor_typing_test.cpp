@@ -119,6 +119,8 @@ TEST_F(PostEditorTest, CopyAndPasteKeepTheEnglishOfTheText) {
   for (const bool english : {false, true}) {
     if (english) Click(Qt::Key_ScrollLock);
     for (const auto& paste : pastes) {
+      // Each follows a paste, an edit: New asks before it clears.
+      MessageBox::QueueAnswer(MessageBox::Answer::Yes);
       Trigger("mnuFileNew");
       QGuiApplication::clipboard()->setText(QString::fromUtf8(paste.pasted));
       Trigger("mnuEditPaste");

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Closes, HandBackTest,
                          ::testing::Values(CloseCase{"Unchanged", NoEdit, {}, false, true},
                                            CloseCase{"TypedNo", Typed, {Answer::No}, true, false},
                                            CloseCase{"TypedYes", Typed, {Answer::Yes}, true, true},
-                                           CloseCase{"CutPasteDeleteOnly", CutAndPasted, {}, false, true},
+                                           CloseCase{
+                                               "CutPasteDeleteOnly", CutAndPasted, {Answer::Yes}, true, true},
                                            CloseCase{"StyleOnly", Styled, {}, false, true},
                                            CloseCase{"AlignmentOnly", Aligned, {Answer::Yes}, true, true},
                                            CloseCase{"Minimised", Typed, {Answer::Yes}, true, true, true}),
@@ -93,6 +96,31 @@ TEST_F(PostEditorTest, NoThenYesHandsBackTheTextOfTheSecondClose) {
   ASSERT_EQ(host_.handedBack.size(), 2u);
   EXPECT_EQ(host_.handedBack[1], editor.TamText());
   EXPECT_NE(host_.handedBack[0], host_.handedBack[1]);
+}
+
+// A paste, a cut or a delete that changed the text is an edit: closing asks its question (a pasted
+// text closed without it, and the Enter meant for the question landed in the main window).
+TEST_F(PostEditorTest, AnEditCommandThatChangedTheTextMakesClosingAsk) {
+  for (const char* command : {"mnuEditPaste", "Paste", "mnuEditCut", "mnuEditDel"}) {
+    SCOPED_TRACE(command);
+    PostEditorWindow& editor = Shown(tam({232, 163}));
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    Text1(editor).selectAll();
+    ASSERT_NE(editor.findChild<QAction*>(QString::fromLatin1(command)), nullptr);
+    Trigger(command);
+    EXPECT_FALSE(editor.TextUnchanged());
+    MessageBox::QueueAnswer(Answer::No);
+    EXPECT_FALSE(editor.close());
+    ASSERT_EQ(MessageBox::TakeAsked().size(), 1u);
+    MessageBox::QueueAnswer(Answer::Yes);
+    EXPECT_TRUE(editor.close());
+    MessageBox::TakeAsked();
+  }
+  // Copy changes nothing and asks nothing.
+  PostEditorWindow& editor = Shown(tam({232, 163}));
+  Text1(editor).selectAll();
+  Trigger("mnuEditCopy");
+  EXPECT_TRUE(editor.TextUnchanged());
 }
 
 TEST_F(PostEditorTest, AHandBackThePaneRefusesKeepsTheEditorOpenWithItsText) {

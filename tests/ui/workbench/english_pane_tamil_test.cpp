@@ -93,5 +93,19 @@ TEST_F(EnglishPaneTamilTest, TranslateLeavesTheTamilOutAndSaysSoOnce) {
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
 }
 
+// Tamil pasted into the English pane is left out of a translation as an opened file's Tamil is, and
+// said so (it reached the translator as "?" and nothing was said); the pane keeps it as pasted.
+TEST_F(EnglishPaneTamilTest, PastedTamilIsLeftOutOfATranslationWithTheSameNote) {
+  FrmtransPre& main = TranslatingMainWindow();
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("அவன் வந்தான்\nThe tree is tall."));
+  FindCommand(main, "mnueditpaste")->trigger();
+  const std::string handedOver = main.Translation->EnglishPaneText();
+  EXPECT_EQ(handedOver.find('?'), std::string::npos) << handedOver;
+  EXPECT_NE(handedOver.find("The tree is tall."), std::string::npos) << handedOver;
+  FindCommand(main, "Trans")->trigger();
+  EXPECT_EQ(main.StatusPanelText(1), "Translation completed | Tamil text in the English pane was left out");
+  EXPECT_EQ(MessageBox::TakeAsked().size(), 0u);
+}
+
 }  // namespace
 }  // namespace orunel::testing

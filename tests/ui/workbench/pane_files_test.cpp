@@ -156,6 +156,59 @@ TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAUtf8File) {
   EXPECT_EQ(FileBytes(dir_ / "again.txt"), text);
 }
 
+// What a .txt file keeps, RTF keeps: characters outside Windows-1252 (and beyond 16 bits) open from
+// the RTF the pane wrote as themselves, never as "?", and the next save writes the same file.
+TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAnRtfFile) {
+  FrmtransPre& main = ShownMainWindow();
+  const QString text = QString::fromUtf8("Łódź café 中文 😀");
+  WriteFile(dir_ / "world.txt", text.toStdString());
+  Choose(dir_ / "world.txt");
+  Run(main, "MnuOpen");
+  Choose(dir_ / "world.rtf");
+  Run(main, "MnuSave");
+  const std::string rtf = FileBytes(dir_ / "world.rtf");
+  EnglishPane(main).SetText("");
+  Choose(dir_ / "world.rtf");
+  Run(main, "MnuOpen");
+  EXPECT_EQ(EnglishPane(main).Editor()->toPlainText(), text);
+  EXPECT_EQ(EnglishPane(main).Text(),
+            "?\xf3"
+            "d? caf\xe9 ?? ??")
+      << "translation reads them as '?'";
+  EXPECT_EQ(main.StatusPanelText(1),
+            "5 characters of the file have no form for translation (the pane keeps them)");
+  Choose(dir_ / "again.rtf");
+  Run(main, "MnuSave");
+  EXPECT_EQ(FileBytes(dir_ / "again.rtf"), rtf);
+  Choose(dir_ / "again.txt");
+  Run(main, "MnuSave");
+  EXPECT_EQ(FileBytes(dir_ / "again.txt"), text.toStdString());
+}
+
+// Open then Save of a text file is byte for byte the file: its line ends stay its own. Text that no
+// file gave (after New) ends its lines in CR LF.
+TEST_F(PaneFilesTest, ASavedTextFileKeepsItsOwnLineEnds) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::string files[] = {"one\ntwo\n", "one\r\ntwo", "one\rtwo\r", "caf\xc3\xa9\n\nநான்\n"};
+  int k = 0;
+  for (const std::string& bytes : files) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    const fs::path path = dir_ / ("file" + std::to_string(++k) + ".txt");
+    WriteFile(path, bytes);
+    Choose(path);
+    Run(main, "MnuOpen");
+    const fs::path saved = dir_ / ("saved" + std::to_string(k) + ".txt");
+    Choose(saved);
+    Run(main, "MnuSave");
+    EXPECT_EQ(FileBytes(saved), bytes);
+  }
+  Run(main, "MnuNew");
+  EnglishPane(main).SetText("one\r\ntwo");
+  Choose(dir_ / "new.txt");
+  Run(main, "MnuSave");
+  EXPECT_EQ(FileBytes(dir_ / "new.txt"), "one\r\ntwo");
+}
+
 // A lone CR ends a line whatever the file's encoding; CR LF is one line end.
 TEST_F(PaneFilesTest, EveryLineEndOfAFileIsKept) {
   FrmtransPre& main = ShownMainWindow();
@@ -650,7 +703,7 @@ TEST_F(PaneFilesTest, PrintsTheSelectionOrTheWholePaneToPdf) {
   EXPECT_EQ(shown[0].flags, 264);
   EXPECT_EQ(shown[1].flags, 265);
   EXPECT_EQ(shown[0].title, "Print English Content");
-  EXPECT_EQ(shown[2].title, "Print English Content") << "Print Tamil Content keeps the dialog's title";
+  EXPECT_EQ(shown[2].title, "Print Tamil Content") << "not the title of the dialog before it";
   const std::string whole = PdfOutput("pdftotext", dir_ / "whole.pdf");
   EXPECT_NE(whole.find("alpha line"), std::string::npos) << whole;
   EXPECT_NE(whole.find("bravo line"), std::string::npos) << whole;

@@ -61,12 +61,14 @@ TEST_F(RtfUnicodeTamilTest, UnicodeTamilOpensAsTamilAndTheNextSaveKeepsIt) {
   int leftOut = 0;
   const std::string tamil = UnicodeToTamLeavingOut(kSameTamil, leftOut);
   ASSERT_EQ(leftOut, 0);
-  const std::string expected = "Hello " + tamil + " ? end\r\n";
+  // The pane keeps the emoji itself (it showed "?"); translation reads each of its UTF-16 halves as '?'.
+  const std::string expected = "Hello " + tamil + " ?? end\r\n";
 
   OpenFile(main, dir_ / "other.rtf", kOtherWordProcessor);
   EXPECT_EQ(EnglishPane(main).Text(), expected);
   EXPECT_EQ(TamFamilyAt(main, 8), kTamFontFamily) << "the Tamil shows in the Tamil font";
-  EXPECT_EQ(main.StatusPanelText(1), "1 character of the file has no form here and is shown as ?")
+  EXPECT_EQ(main.StatusPanelText(1),
+            "1 character of the file has no form for translation (the pane keeps them)")
       << "the emoji is one character";
 
   // Saved and opened again; and opened again after another program dropped our TAM destinations.

@@ -9,8 +9,11 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <filesystem>
+#include <fstream>
 
 #include "dictionary/spelling_lookups.h"
+#include "dictionary/suggestion_ranking.h"
 #include "support/answer_queue_check.h"
 #include "support/find_widget.h"
 #include "support/fixture_dictionary.h"
@@ -133,6 +136,50 @@ TEST_F(SpellCheckTest, CancelEndsTheCheckAndAnUnchosenSuggestionFallsBackToTheTy
   EXPECT_EQ(ModalScript::Pending(), 0);
   EXPECT_EQ(Asked(), std::vector<std::string>{"Is the Word 'zzq' Abbreviation."});
   EXPECT_EQ(EnglishPane(main).Text(), "boy zzq, yyq");
+}
+
+// The check opens with the focus in "Replace with...", its word selected: a typed correction replaces
+// it (the focus was in the read-only phrase box, and Replace took the misspelling unchanged). The
+// suggestions come closest first, the commoner word first among equally close ones.
+class SpellSuggestionTest : public SpellCheckTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(RegisterTamFont(ProgramDir()));
+    WordRows words;
+    for (const char* eword : {"my", "french", "freeze", "fresh", "free", "fried", "frying", "friend"})
+      words.Add(Entry(eword, ""));
+    fixture_ = std::make_unique<FixtureDictionary>("spell-suggestions",
+                                                   std::map<std::string, std::string>{{"word", words.Tsv()}});
+    const std::filesystem::path program = fixture_->folder() / "program";
+    std::ofstream(program / kWordFrequencyFile) << "# most frequent first\nmy\nfriend\nfree\nfrench\nfresh\n";
+    MakeWorkbench(program);
+  }
+};
+
+TEST_F(SpellSuggestionTest, ATypedCorrectionGoesIntoReplaceWithAndTheClosestCommonWordComesFirst) {
+  FrmtransPre& main = ShownMainWindow();
+  EnglishPane(main).SetText("frend my");  // not last: a last word is first offered as an abbreviation
+  std::vector<std::string> suggestions;
+  ModalScript::Queue([&](QDialog& dialog) {
+    auto& spell = dynamic_cast<FrmSpell&>(dialog);
+    EXPECT_EQ(spell.focusWidget(), spell.LstWrd);
+    spell.ChkOSugCSpell->click();
+    for (int row = 0; row < spell.LstWrdList->count(); ++row)
+      suggestions.push_back(spell.LstWrdList->item(row)->text().toStdString());
+    if (spell.focusWidget() != spell.LstWrd) {  // typing would go nowhere: end the check
+      QTest::mouseClick(spell.CommCancel, Qt::LeftButton);
+      return;
+    }
+    QTest::keyClick(spell.LstWrd, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spell.LstWrd, "friend");
+    QTest::mouseClick(spell.CommChange, Qt::LeftButton);
+  });
+  RunSpellCheck(main);
+  EXPECT_EQ(ModalScript::Pending(), 0);
+  EXPECT_EQ(EnglishPane(main).Text(), "friend my");
+  ASSERT_GE(suggestions.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(suggestions.begin(), suggestions.begin() + 4),
+            (std::vector<std::string>{"friend", "free", "french", "fresh"}));
 }
 
 TEST_F(SpellCheckTest, AddedWordsAreKnownNextTimeAndAnUnknownReplacementGoesToTheWordTypeChooser) {

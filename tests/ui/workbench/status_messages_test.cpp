@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "ui/common/file_dialog.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/rich_text_box.h"
@@ -57,6 +58,35 @@ TEST_F(StatusMessagesTest, WhatWasSaidOfTheTextGoesWithTheNextCommandOrChange) {
   main.SetStatusPanelText(1, "Translation completed");
   QTest::keyClicks(EnglishPane(main).Editor(), "x");
   EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
+}
+
+// "Translation completed" belongs to the run that ended: the next command or change of the text ends
+// it, as it ends what Open said (it stood through New, Open, Save, typing and a whole spell check).
+TEST_F(StatusMessagesTest, WhatARunSaidGoesWithTheNextCommandOrChange) {
+  FrmtransPre& main = TranslatingMainWindow();
+  const std::pair<const char*, std::function<void()>> actions[] = {
+      {"New", [&] { FindCommand(main, "MnuNew")->trigger(); }},
+      {"Open, cancelled",
+       [&] {
+         FileDialog::QueueAnswer({std::nullopt, 1});
+         FindCommand(main, "MnuOpen")->trigger();
+       }},
+      {"Save, cancelled",
+       [&] {
+         FileDialog::QueueAnswer({std::nullopt, 1});
+         FindCommand(main, "MnuSave")->trigger();
+       }},
+      {"typing", [&] { QTest::keyClicks(EnglishPane(main).Editor(), "x"); }},
+      {"spell check", [&] { FindCommand(main, "MnuSpellChk")->trigger(); }},
+  };
+  for (const auto& [name, act] : actions) {
+    EnglishPane(main).SetText("the tree");
+    FindCommand(main, "Trans")->trigger();
+    ASSERT_EQ(main.StatusPanelText(1), "Translation completed") << name;
+    act();
+    EXPECT_EQ(main.StatusPanelText(1), "") << name;
+  }
+  EXPECT_TRUE(MessageBox::TakeAsked().empty());
 }
 
 }  // namespace

@@ -61,6 +61,25 @@ TEST_F(TamilPaneClipboardTest, TamilPaneTakesNoTypingButSelectsAndCopies) {
   EXPECT_EQ(TamilPane(main).Text(), tamil);
 }
 
+// The clause pane shows the run's analysis: like the Tamil pane it takes no typing, Enter, deletion
+// or paste, and still selects and copies.
+TEST_F(TamilPaneClipboardTest, ClausePaneTakesNoTypingButSelectsAndCopies) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::string clauses = "the boy | reads";
+  main.ClausePane().SetText(clauses);
+  QTextEdit& pane = *main.ClausePane().Editor();
+  pane.setFocus();
+  main.ClausePane().SetSelStart(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+  QTest::keyClicks(&pane, "abc ");
+  for (const auto key : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete}) QTest::keyClick(&pane, key);
+  for (const char letter : {'v', 'x'}) QTest::keyClick(&pane, letter, Qt::ControlModifier);
+  EXPECT_EQ(main.ClausePane().Text(), clauses);
+  QTest::keyClick(&pane, 'a', Qt::ControlModifier);
+  QTest::keyClick(&pane, 'c', Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), clauses);
+}
+
 TEST_F(TamilPaneClipboardTest, EnglishPaneStaysPlain) {
   FrmtransPre& main = ShownMainWindow();
   QGuiApplication::clipboard()->setText(QStringLiteral("The boy reads."));

@@ -69,7 +69,7 @@ TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
   FindCommand(main, "MnuTrans")->trigger();
   EXPECT_FALSE(main.Translation->Engine().Running());
   EXPECT_EQ(TamilPane(main).Text(), "") << "the sentence being translated is dropped";
-  EXPECT_EQ(main.StatusPanelText(1), " 0%  Translation completed | Translation Aborted !");
+  EXPECT_EQ(main.StatusPanelText(1), "0% of the text translated | Translation Aborted !");
   EXPECT_EQ(programEnded_, 1);
 }
 

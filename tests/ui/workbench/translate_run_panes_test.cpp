@@ -78,7 +78,7 @@ TEST_F(TranslateRunPanesTest, EscDuringARunStopsItWithThePanesWhereItStopped) {
   EXPECT_FALSE(main.Translation->Engine().Running());
   EXPECT_EQ(end.tamil, "") << "the sentence being translated is dropped";
   EXPECT_EQ(end.clauses, firstAlone.clauses);
-  EXPECT_EQ(end.status, " 0%  Translation completed | Translation Aborted !");
+  EXPECT_EQ(end.status, "0% of the text translated | Translation Aborted !");
   EXPECT_TRUE(TamilPane(main).Enabled());
   EXPECT_EQ(programEnded_, 0);
 }

@@ -154,6 +154,35 @@ TEST_F(WordAdditionTest, AddWordOpensTheChosenFormWithTheSelection) {
   EXPECT_EQ(Db()->Scalar("SELECT oid FROM word WHERE eword = 'zogwort'").AsInt(), 3);
 }
 
+// Conjunction opens no form: Add Word and a missing word in a Translate run say so plainly instead
+// of doing nothing.
+TEST_F(WordAdditionTest, ConjunctionSaysThatSuchAWordCannotBeAddedHere) {
+  FrmtransPre& main = TranslatingMainWindow();
+  EnglishPane(main).SetText("a tall zogwort");
+  EnglishPane(main).SetSelStart(7);
+  EnglishPane(main).SetSelLength(7);
+  RightClickSelection(main);
+  ModalScript::Queue(PickType(6));
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  FindCommand(main, "mnueditadd")->trigger();
+  EXPECT_EQ(ModalScript::Pending(), 0);
+  std::vector<MessageBox::Asked> asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, kConjunctionNotAdded);
+  EXPECT_EQ(session_->NewWordType, 0);
+
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);  // the notice of the missing word
+  ModalScript::Queue(PickType(6));
+  MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+  EnglishPane(main).SetText("The zogwort came today.");
+  FindCommand(main, "Trans")->trigger();
+  EXPECT_EQ(ModalScript::Pending(), 0);
+  asked = MessageBox::TakeAsked();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].text, kConjunctionNotAdded);
+  ExpectQueuedAnswersUsed();
+}
+
 TEST_F(WordAdditionTest, TheNounFormsNewMeaningQuestionIsFrmAmb) {
   FrmtransPre& main = ShownMainWindow();
   const long long before = Db()->Scalar("SELECT count(*) FROM ambigue").AsInt();
