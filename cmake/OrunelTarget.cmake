@@ -8,6 +8,9 @@ function(orunel_target_defaults target)
     # library code (std::variant, std::optional): still shown, but no longer stopping a packager's
     # -O2 build. The unoptimised builds (the sanitizer build of ./test.sh) keep it an error.
     target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=maybe-uninitialized>)
+    # Likewise -Warray-bounds on a std::string copied into a vector (GCC bug 107852): which calls it
+    # flags depends on inlining, so a change of include order or of batch can bring one up.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-error=array-bounds>)
   endif()
   if(ORUNEL_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
