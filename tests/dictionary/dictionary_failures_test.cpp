@@ -28,10 +28,10 @@ bool InWalMode(const std::filesystem::path& file) {
   return header.size() == 20 && header[18] == 2 && header[19] == 2;
 }
 
-TEST(DictionaryFailures, DamageALookupMeetsIsReportedAsDamageNamingTheFile) {
-  FixtureDictionary fixture("damaged-index", {{"word", ManyWords()}});
-  Dictionary& dictionary = fixture.dictionary();
-  MemorySettingsStore memo;
+// Opens the dictionary once cleanly, so that its checks are remembered in memo, then damages the
+// index the lookups by English word go through with the file's time kept: the file counts as the
+// version checked before, and the next start does not read it whole.
+void OpenCleanlyThenDamageTheWordIndex(Dictionary& dictionary, MemorySettingsStore& memo) {
   dictionary.RememberChecksIn(memo, "orunel");
   dictionary.DictDb.reset();
   dictionary.DictOpened = 0;
@@ -39,12 +39,16 @@ TEST(DictionaryFailures, DamageALookupMeetsIsReportedAsDamageNamingTheFile) {
   ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
   dictionary.DictDb.reset();
   dictionary.DictOpened = 0;
-
-  // The index the lookups by English word go through, damaged with the file's time kept: the file
-  // counts as the version checked before, and the start does not read it whole.
   testing::DamageIndexRoot(dictionary.DictionaryFile(), "word_eword");
   dictionary.OpenDictionary();
   ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
+}
+
+TEST(DictionaryFailures, DamageALookupMeetsIsReportedAsDamageNamingTheFile) {
+  FixtureDictionary fixture("damaged-index", {{"word", ManyWords()}});
+  Dictionary& dictionary = fixture.dictionary();
+  MemorySettingsStore memo;
+  ASSERT_NO_FATAL_FAILURE(OpenCleanlyThenDamageTheWordIndex(dictionary, memo));
   EXPECT_EQ(dictionary.ReadFailureMessage(), "");
 
   EXPECT_FALSE(FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, "word7"));
@@ -69,16 +73,7 @@ TEST(DictionaryFailures, ASaveThatMeetsDamageNamesTheDamagedFile) {
   FixtureDictionary fixture("damaged-save", {{"word", ManyWords()}});
   Dictionary& dictionary = fixture.dictionary();
   MemorySettingsStore memo;
-  dictionary.RememberChecksIn(memo, "orunel");
-  dictionary.DictDb.reset();
-  dictionary.DictOpened = 0;
-  dictionary.OpenDictionary();
-  ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
-  dictionary.DictDb.reset();
-  dictionary.DictOpened = 0;
-  testing::DamageIndexRoot(dictionary.DictionaryFile(), "word_eword");
-  dictionary.OpenDictionary();
-  ASSERT_EQ(dictionary.DictOpened, -1) << dictionary.LastOpenError();
+  ASSERT_NO_FATAL_FAILURE(OpenCleanlyThenDamageTheWordIndex(dictionary, memo));
 
   const std::string damaged = "The dictionary file " + dictionary.DictionaryFile().string() + " is damaged.";
   const std::string tword = "\xE8\xA3";

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "morphology/case_suffix.h"
+#include "quiet_post_editor_host.h"
 #include "support/widget_fit.h"
 #include "ui/common/file_dialog.h"
 #include "ui/common/frm_find.h"
@@ -40,14 +41,6 @@
 
 namespace orunel::testing {
 namespace {
-
-class QuietHost final : public PostEditorHost {
- public:
-  QRect MainWindowGeometry() const override { return {10, 20, 760, 560}; }
-  bool HandBack(const ScriptText&) override { return true; }
-  void CloseOtherWindows(QWidget*) override {}
-  void ShowCredits(QWidget*) override {}
-};
 
 class WindowFitTest : public WorkbenchTest {
  protected:
@@ -162,7 +155,7 @@ class WindowFitTest : public WorkbenchTest {
     Check(transfer);
 
     KeyboardState keys;
-    QuietHost host;
+    QuietPostEditorHost host;
     PostEditorWindow editor(*session_, keys, host);
     editor.show();
     QEvent activate(QEvent::WindowActivate);  // the first activation shows the on-screen keyboard

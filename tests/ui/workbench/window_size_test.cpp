@@ -17,6 +17,7 @@
 #include <string>
 
 #include "morphology/case_suffix.h"
+#include "quiet_post_editor_host.h"
 #include "support/test_folder.h"
 #include "support/widget_fit.h"
 #include "ui/common/file_dialog.h"
@@ -45,14 +46,6 @@
 
 namespace orunel::testing {
 namespace {
-
-class QuietHost final : public PostEditorHost {
- public:
-  QRect MainWindowGeometry() const override { return {10, 20, 760, 560}; }
-  bool HandBack(const ScriptText&) override { return true; }
-  void CloseOtherWindows(QWidget*) override {}
-  void ShowCredits(QWidget*) override {}
-};
 
 std::string SizeText(const QSize& size) {
   return std::to_string(size.width()) + "x" + std::to_string(size.height());
@@ -209,7 +202,7 @@ TEST_F(WindowSizeTest, EveryWindowKeepsOneSizeOnTheScreen) {
   CheckOpenings(Open<Frmtransfer>(session, owner));
 
   KeyboardState keys;
-  QuietHost host;
+  QuietPostEditorHost host;
   CheckOpenings([&] { return std::make_unique<PostEditorWindow>(session, keys, host); });
 
   for (const std::string& fault : faults_) ADD_FAILURE() << fault;
