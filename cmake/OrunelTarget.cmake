@@ -59,7 +59,9 @@ function(orunel_folder_test name)
   if(ARG_QT_APPLICATION)
     add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/qt_gtest_main.cpp)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <QtWidgets> <QtTest>)
+    # GoogleTest's header only: Qt's whole-module headers take longer to precompile than the few
+    # unity batches of a test program take to read the parts of them they include.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
   else()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
