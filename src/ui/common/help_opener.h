@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orunel {
 
@@ -21,9 +22,29 @@ inline constexpr const char* kHelpDocument = "HELPDOC.htm";
 using ExecutableFinder = std::function<std::string(const std::string& name)>;
 std::string FindExecutableOnPath(const std::string& name);
 
-// The command that opens an HTML file here, with "%1" standing for the file: xdg-open when present;
-// "" when the desktop has none.
-std::string HtmlOpenCommand(const ExecutableFinder& find = FindExecutableOnPath);
+// An environment variable's value, "" when it is not set.
+using EnvironmentReader = std::function<std::string(const char* name)>;
+std::string ReadEnvironment(const char* name);
+
+// Where the desktop records which programs open which kinds of file: the folders of desktop entries
+// (searched with their subfolders) and the configuration folders that hold mimeapps.list.
+struct MimeFolders {
+  std::vector<std::filesystem::path> applications;
+  std::vector<std::filesystem::path> config;
+};
+MimeFolders DesktopMimeFolders();
+
+// Whether xdg-open would find a program for an HTML file: a desktop session of its own, $BROWSER, a
+// desktop entry or default naming text/html, or one of the helpers and browsers it falls back on.
+// Read up front, without running xdg-open, which takes seconds to search before it fails.
+bool DesktopHasHtmlProgram(const ExecutableFinder& find, const EnvironmentReader& environment,
+                           const MimeFolders& folders);
+
+// The command that opens an HTML file here, with "%1" standing for the file: xdg-open when present
+// and it has a program for HTML files; "" when the desktop has none.
+std::string HtmlOpenCommand(const ExecutableFinder& find = FindExecutableOnPath,
+                            const EnvironmentReader& environment = ReadEnvironment,
+                            const MimeFolders& folders = DesktopMimeFolders());
 
 // The string value valueName ("" for the key's default value) of subKey under hKey. Only the HTML open
 // command under HKEY_LOCAL_MACHINE exists (key names compare without regard to case); every other key

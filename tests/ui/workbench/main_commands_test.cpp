@@ -2,6 +2,8 @@
 // the edit, font size and New commands on the panes.
 #include "ui/workbench/main_commands.h"
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +11,11 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "ui/common/file_dialog.h"
 #include "ui/common/message_box.h"
@@ -239,6 +246,71 @@ TEST_F(MainCommandsTest, HelpContentsThatOpensNothingNamesTheHelpFile) {
     EXPECT_NE(asked[0].text.find((ProgramDir() / "HELPDOC.htm").string()), std::string::npos)
         << asked[0].text;
   }
+}
+
+// Environment variables set for one test and put back after it.
+class EnvironmentForScope {
+ public:
+  void Set(const char* name, const std::string& value) {
+    Remember(name);
+    qputenv(name, QByteArray::fromStdString(value));
+  }
+  void Unset(const char* name) {
+    Remember(name);
+    qunsetenv(name);
+  }
+  ~EnvironmentForScope() {
+    for (const auto& [name, value] : previous_) {
+      if (value)
+        qputenv(name.c_str(), *value);
+      else
+        qunsetenv(name.c_str());
+    }
+  }
+
+ private:
+  void Remember(const char* name) {
+    previous_.emplace_back(name,
+                           qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<QByteArray>>> previous_;
+};
+
+// A desktop whose xdg-open has no program for HTML files: xdg-open would search for seconds and then
+// fail, so Help Contents names the help file at once and starts nothing.
+TEST_F(MainCommandsTest, HelpContentsWhereNothingOpensHtmlNamesTheHelpFileAtOnce) {
+  FrmtransPre& main = ShownMainWindow();
+  const std::filesystem::path desktop =
+      std::filesystem::temp_directory_path() / ("orunel-bare-desktop-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(desktop);
+  for (const char* folder : {"bin", "data", "data-dirs", "config-dirs"})
+    std::filesystem::create_directories(desktop / folder);
+  const std::filesystem::path opener = desktop / "bin" / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\nexit 3\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  {
+    EnvironmentForScope environment;
+    environment.Set("PATH", (desktop / "bin").string());
+    environment.Set("XDG_DATA_HOME", (desktop / "data").string());
+    environment.Set("XDG_DATA_DIRS", (desktop / "data-dirs").string());
+    environment.Set("XDG_CONFIG_DIRS", (desktop / "config-dirs").string());
+    environment.Unset("BROWSER");
+    environment.Unset("XDG_CURRENT_DESKTOP");
+
+    std::vector<CommandLine> started;
+    main.Commands->StartHelpViewer = [&](const CommandLine& command, const OpenerFailed&) {
+      started.push_back(command);
+      return true;  // an opener that would fail only later
+    };
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    FindCommand(main, "MnuContents")->trigger();
+    EXPECT_TRUE(started.empty()) << "xdg-open has nothing to open HTML with";
+    const std::vector<MessageBox::Asked> asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << "the message shows before control returns to the event loop";
+    EXPECT_NE(asked[0].text.find((ProgramDir() / "HELPDOC.htm").string()), std::string::npos)
+        << asked[0].text;
+  }
+  std::filesystem::remove_all(desktop);
 }
 
 TEST_F(MainCommandsTest, IsBlankSelectionCases) {
