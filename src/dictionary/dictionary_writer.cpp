@@ -16,10 +16,6 @@ bool MetDamage(const SqlDatabase& db) {
   return db.LastFailureWasDamage() || SqlDatabase::IsDamageCode(db.ReadFailureCode());
 }
 
-std::string Reason(const SqlDatabase& db) {
-  return DictionaryFailureReason(db);
-}
-
 }  // namespace
 
 std::string DictionaryFailureReason(const SqlDatabase& db) {
@@ -41,21 +37,23 @@ WriteResult DictionaryWriter::Save(const WriteStep& write, const ReadBack& readB
   // Rolled back on every return before the commit.
   Transaction transaction(*db);
   if (!transaction.Active())
-    return WriteResult::Failed(db->LastFailureWasBusy() ? Reason(*db)
-                                                        : "the change could not start: " + Reason(*db));
+    return WriteResult::Failed(db->LastFailureWasBusy()
+                                   ? DictionaryFailureReason(*db)
+                                   : "the change could not start: " + DictionaryFailureReason(*db));
 
   const WriteResult written = write(*db);
   // A damaged page met on the way is the reason, whatever step met it.
   if (!written.ok)
-    return WriteResult::Failed(written.error.empty() || MetDamage(*db) ? Reason(*db) : written.error);
+    return WriteResult::Failed(written.error.empty() || MetDamage(*db) ? DictionaryFailureReason(*db)
+                                                                       : written.error);
   const int found = readBack(*db);
   if (found != written.rowsWritten)
     return WriteResult::Failed(MetDamage(*db)
-                                   ? Reason(*db)
+                                   ? DictionaryFailureReason(*db)
                                    : std::to_string(written.rowsWritten) + " rows were written but " +
                                          std::to_string(found) + " read back");
   if (!transaction.Commit()) {
-    const std::string why = "the change could not be committed: " + Reason(*db);
+    const std::string why = "the change could not be committed: " + DictionaryFailureReason(*db);
     // A failed commit leaves the transaction open: close it, so that nothing half-written stays.
     db->Rollback();
     return WriteResult::Failed(why);

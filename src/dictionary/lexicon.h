@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/string_map.h"
+
 namespace orunel {
 
 class SqlDatabase;
@@ -161,13 +163,9 @@ class Lexicon {
                          CaseFramePredicate predicate);
 
  private:
-  // Hashes a word as it stands, so that a question asked with a string_view copies nothing.
-  struct WordHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
-  };
+  // Asked with a string_view, a question copies nothing.
   template <typename T>
-  using WordMap = std::unordered_map<std::string, T, WordHash, std::equal_to<>>;
+  using WordMap = StringMap<T>;
   // A word's classes, and its cells in each (few: a word stands in a handful of classes at most).
   struct WordClasses {
     std::bitset<kWordClassCount> classes;
@@ -186,7 +184,7 @@ class Lexicon {
   std::array<std::vector<std::string>, kWordClassCount> members_;
   std::unordered_map<long long, VerbTraits> traits_;
   WordMap<PrepositionEnding> endings_;
-  std::unordered_multimap<std::string, AdjectiveFrame, WordHash, std::equal_to<>> adjectiveFrames_;
+  std::unordered_multimap<std::string, AdjectiveFrame, StringViewHash, std::equal_to<>> adjectiveFrames_;
   // By frame, tense, negated ("0" or "1") and thing, joined with tabs.
   std::unordered_map<std::string, CaseFramePredicate> framePredicates_;
 };

@@ -6,17 +6,13 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/byte_text.h"
+
 namespace orunel {
 namespace {
 
-char Lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 std::string Lowered(std::string_view word) {
-  std::string lowered(word);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), Lower);
-  return lowered;
+  return LowerAscii(std::string(word));
 }
 
 }  // namespace

@@ -60,4 +60,9 @@ std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, s
   return text;
 }
 
+std::string WithoutEndMarks(std::string word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
+  return word;
+}
+
 }  // namespace orunel

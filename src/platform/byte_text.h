@@ -52,6 +52,9 @@ inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
 std::vector<std::string> WordsBetweenBlanks(const std::string& text);
 
 // The words with one blank between each two; no words give "".
+// The word without the full stops and question marks at its end ("now." -> "now").
+std::string WithoutEndMarks(std::string word);
+
 std::string JoinWithBlanks(const std::vector<std::string>& words);
 // words[from, to) with one blank between each two.
 std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, size_t to);

@@ -70,12 +70,6 @@ std::string AskedForm(const std::string& tam) {
   return UnicodeToTam(text).value_or(tam);
 }
 
-// A word without the full stop or question mark at its end.
-std::string Bare(std::string word) {
-  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
-  return word;
-}
-
 // A clause may open with the word: a subject pronoun or the start of a noun phrase.
 bool OpensAClause(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
@@ -89,7 +83,7 @@ void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenc
   std::vector<std::string> words;
   std::vector<size_t> at;
   for (size_t k = 0; k < sentenceWords.size() && words.size() < 6; ++k) {
-    std::string word = Bare(sentenceWords[k]);
+    std::string word = WithoutEndMarks(sentenceWords[k]);
     if (word.empty()) continue;
     words.push_back(std::move(word));
     at.push_back(k);

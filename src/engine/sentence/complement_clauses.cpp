@@ -2,14 +2,10 @@
 
 #include <vector>
 
+#include "platform/byte_text.h"
+
 namespace orunel {
 namespace {
-
-// A word without the full stop or question mark at its end: what the classes hold.
-std::string Bare(std::string word) {
-  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
-  return word;
-}
 
 // A word no closed class holds: a name or a noun ("tell ravi", "promise mother").
 bool InNoClass(const Lexicon& lexicon, const std::string& word) {
@@ -36,7 +32,7 @@ void OpenUnmarkedComplement(const Lexicon& lexicon, std::vector<std::string>& wo
   std::vector<std::string> bare;
   std::vector<size_t> at;
   for (size_t k = 0; k < words.size(); ++k) {
-    std::string word = Bare(words[k]);
+    std::string word = WithoutEndMarks(words[k]);
     if (word.empty()) continue;
     if (word == "that") return;
     bare.push_back(std::move(word));

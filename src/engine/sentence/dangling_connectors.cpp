@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/string_map.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -81,16 +82,11 @@ WordKind KindOfUnicode(std::string_view unicode) {
   return IsNonFinite(bare) ? WordKind::NonFinite : WordKind::Finite;
 }
 
-struct TamWordHash {
-  using is_transparent = void;
-  size_t operator()(std::string_view word) const { return std::hash<std::string_view>{}(word); }
-};
-
 // The kind of a TAM word. The same few words end most sentences (their verbs), so each word is
 // converted to Unicode once and its kind kept; the memory is emptied when it grows large.
 WordKind KindOf(std::string_view tamWord) {
   constexpr size_t kMaxKept = 8192;
-  thread_local std::unordered_map<std::string, WordKind, TamWordHash, std::equal_to<>> kept;
+  thread_local StringMap<WordKind> kept;
   if (const auto found = kept.find(tamWord); found != kept.end()) return found->second;
   const WordKind kind = KindOfUnicode(TamToUnicode(tamWord));
   if (kept.size() >= kMaxKept) kept.clear();
