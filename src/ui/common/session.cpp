@@ -16,4 +16,9 @@ KeyboardState& Session::LockKeys() {
   return *lockKeys_;
 }
 
+const WordFrequencies& Session::Frequencies() {
+  if (!frequencies_) frequencies_ = WordFrequencies::Load(programFolder_ / kWordFrequencyFile);
+  return *frequencies_;
+}
+
 }  // namespace orunel

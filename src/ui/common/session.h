@@ -4,9 +4,11 @@
 // windows get it by reference, and a test builds a fresh one.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dictionary/dictionary_db.h"
+#include "dictionary/suggestion_ranking.h"
 #include "platform/settings_store.h"
 #include "tamil/keyboard_session.h"
 #include "ui/common/keyboard_state.h"
@@ -27,6 +29,9 @@ class Session {
   KeyboardState& LockKeys();
   void SetLockKeys(std::unique_ptr<KeyboardState> keys) { lockKeys_ = std::move(keys); }
   const std::filesystem::path& ProgramFolder() const { return programFolder_; }
+  // The word frequencies shipped beside the program, read on first use: the spell check ranks each
+  // misspelled word's suggestions by them.
+  const WordFrequencies& Frequencies();
   // The settings store's application name: the executable's name.
   const std::string& AppName() const { return appName_; }
 
@@ -51,6 +56,7 @@ class Session {
   Dictionary dictionary_;
   KeyboardSession keyboard_;
   std::unique_ptr<KeyboardState> lockKeys_;  // made on first use: it asks which platform runs
+  std::optional<WordFrequencies> frequencies_;
 };
 
 }  // namespace orunel

@@ -163,7 +163,6 @@ class FrmNoun : public QDialog {
   bool modifyPending_ = false;
   long long currentWordId_ = 0;
   int combo1Index_ = -1;
-  // How much the window grew to show the plural tip below the hint frame.
 };
 
 }  // namespace orunel

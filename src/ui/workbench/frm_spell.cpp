@@ -129,9 +129,8 @@ void FrmSpell::SetWordUnderCheck(const std::string& word) {
 void FrmSpell::CreateWrdList(const std::string& Missedwrd) {
   LstWrdList->clear();
   // The closest spellings first, the commonest words among them: "friend" before "french" for "frend".
-  const WordFrequencies frequencies = WordFrequencies::Load(session_.ProgramFolder() / kWordFrequencyFile);
   for (const std::string& word :
-       RankSuggestions(Missedwrd, SpellingSuggestions(session_.Dict(), Missedwrd), frequencies))
+       RankSuggestions(Missedwrd, SpellingSuggestions(session_.Dict(), Missedwrd), session_.Frequencies()))
     LstWrdList->addItem(BytesToQString(word));
   LstWrdList->setCurrentRow(-1);
   LstWrd->setText(BytesToQString(Missedwrd));
