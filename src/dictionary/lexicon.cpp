@@ -42,7 +42,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "leave-modal",
                                                                        "connector",
                                                                        "question-connector",
-                                                                       "question-phrase-head"};
+                                                                       "question-phrase-head",
+                                                                       "opener"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {
@@ -196,6 +197,10 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
   if (!MayHaveClasses(word)) return false;
   const auto found = classes_.find(word);
   return found != classes_.end() && found->second.classes.test(static_cast<size_t>(wordClass));
+}
+
+bool Lexicon::InAnyClass(std::string_view word) const {
+  return MayHaveClasses(word) && classes_.find(word) != classes_.end();
 }
 
 bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view tense) const {

@@ -57,6 +57,7 @@ enum class WordClass {
   Connector,              // connector: the connector scan may split a sentence at it (and, who, then)
   QuestionConnector,      // question-connector: a connector that asks (i know where he lives)
   QuestionPhraseHead,     // question-phrase-head: the opening question goes on after it (whose book)
+  Opener,  // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
@@ -138,6 +139,8 @@ struct CaseFramePredicate {
 class Lexicon {
  public:
   bool Is(std::string_view word, WordClass wordClass) const;
+  // True for a word that stands in any class.
+  bool InAnyClass(std::string_view word) const;
   // The words of the class, in the order of their rows.
   const std::vector<std::string>& Members(WordClass wordClass) const;
   // The word is in the class with this tense (a present copula, a future modal).

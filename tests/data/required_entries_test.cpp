@@ -252,7 +252,8 @@ TEST_F(ShippedDictionaryTest, PhrasesTheSentenceTranslatorRecognises) {
 }
 
 TEST_F(ShippedDictionaryTest, AbbreviationsLettersAndHeldTokensHaveReadings) {
-  std::vector<std::string> needed{"mr", "mrs", "dr", "st", "etc", "owell", "ook", "osorry", "no", "yes"};
+  std::vector<std::string> needed{"mr", "mrs",   "dr", "st",  "etc",      "well",
+                                  "ok", "sorry", "no", "yes", "of course"};
   for (char letter = 'a'; letter <= 'z'; ++letter) needed.push_back(std::string(1, letter));
   for (const auto& eword : needed)
     EXPECT_FALSE(db().Scalar("select tword from appint where eword = ?", {eword}).AsText().empty()) << eword;

@@ -35,6 +35,9 @@ enum class ClauseMark : unsigned char {
   ThenOnly,  // "then only"
   NotOnly,   // "not only" (before "but also")
   NeedNot,   // "need not"
+  Opening,   // the comma after a sentence's opening words, before the sentence knows what they are
+  TagNot,    // a tag that asks with a negative (isn't it, can't you): இல்லையா
+  TagSo,     // a tag that asks with a positive after a negative clause (did he): அல்லவா
 };
 
 // A phrase row that stands for one idea a rule asks about.
@@ -55,6 +58,7 @@ enum class PhraseMark : unsigned char {
   WhatColour,
   WhatKindOf,
   WhatSortOf,
+  HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
 };
 
 // The word that stands for the mark in a sentence; "" for None.

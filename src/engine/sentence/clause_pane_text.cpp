@@ -49,9 +49,16 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
       return "not only";
     case ClauseMark::NeedNot:
       return "need not";
+    case ClauseMark::Opening:
+      return ",";
+    case ClauseMark::TagNot:
+      return "isn't it";
+    case ClauseMark::TagSo:
+      return "is it";
     case ClauseMark::None:
       break;
   }
+  if (PhraseMarkOf(word) == PhraseMark::HowExclaimed) return "how";
   return std::nullopt;
 }
 

@@ -44,15 +44,8 @@ struct Rewrite {
   bool ignoreCase;
 };
 
-// The ladder, in the order it is applied. The first six compare exactly.
-constexpr std::array<Rewrite, 6> kInterjections = {{
-    {",  \x01SSB", " the \x01SSB", Edge::Anywhere, false},  // a passage token
-    {"well,", "owell.", Edge::WordStart, false},
-    {"no,", "no.", Edge::WordStart, false},
-    {"ok,", "ook.", Edge::WordStart, false},
-    {"yes,", "yes.", Edge::WordStart, false},
-    {"sorry,", "osorry.", Edge::WordStart, false},
-}};
+// The comma before a passage token compares exactly.
+constexpr Rewrite kPassageComma = {",  \x01SSB", " the \x01SSB", Edge::Anywhere, false};
 
 // "by" as a word becomes the agent mark.
 Rewrite ByRule() {
@@ -253,11 +246,7 @@ std::string ReplaceAll(const std::string& text, const std::string& find, const s
 }
 
 void RewritePassageComma(std::string& sentence) {
-  Apply(sentence, kInterjections[0]);
-}
-
-void RewriteInterjections(std::string& sentence) {
-  for (size_t k = 1; k < kInterjections.size(); ++k) Apply(sentence, kInterjections[k]);
+  Apply(sentence, kPassageComma);
 }
 
 void MarkAgentBy(std::string& sentence) {

@@ -20,8 +20,6 @@ size_t FindNoCase(const std::string& text, const std::string& find, size_t start
 // of a word), so "baby", "parent" and "1,000" keep their letters.
 // The comma before a held passage.
 void RewritePassageComma(std::string& sentence);
-// The interjections: "well," becomes the token "owell.", "no," "no." ...
-void RewriteInterjections(std::string& sentence);
 // "by" as a word after a blank becomes the agent mark.
 void MarkAgentBy(std::string& sentence);
 // The contractions (ExpandContractions).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -20,6 +21,11 @@ struct SentenceCall {
   bool PhraseDropped = false;
   // "be going to V" was recast as "go to V": the verb after that "to" is its infinitive.
   bool IntentGoTo = false;
+  // What stands apart from the clause: the English of an opener or a vocative before the
+  // sentence's opening comma (well, of course, john), and the tag that asks at its end. Their
+  // Tamil stands before and after the clause's, each behind a comma.
+  std::string Opening;
+  ClauseMark Tag = ClauseMark::None;
 
   // The lookup: one row per word that got one, WordRowCount of them.
   WordAttributeTable WordAttributes;

@@ -14,6 +14,7 @@
 #include "engine/sentence/comparative_clauses.h"
 #include "engine/sentence/complement_clauses.h"
 #include "engine/sentence/dangling_connectors.h"
+#include "engine/sentence/exclamations.h"
 #include "engine/sentence/existential_clauses.h"
 #include "engine/sentence/going_to.h"
 #include "engine/sentence/implied_prepositions.h"
@@ -25,6 +26,7 @@
 #include "engine/sentence/pronoun_shapes.h"
 #include "engine/sentence/reflexive_pronouns.h"
 #include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/standing_apart.h"
 #include "engine/sentence/time_clauses.h"
 #include "platform/byte_text.h"
 
@@ -40,9 +42,10 @@ struct TextRule {
 
 constexpr TextRule kTextRules[] = {
     {"passage_comma", [](const Lexicon&, std::string& s) { RewritePassageComma(s); }},
-    {"interjections", [](const Lexicon&, std::string& s) { RewriteInterjections(s); }},
     {"agent_by", [](const Lexicon&, std::string& s) { MarkAgentBy(s); }},
     {"contractions", [](const Lexicon&, std::string& s) { RewriteContractions(s); }},
+    {"opening_comma", MarkOpeningComma},
+    {"question_tags", MarkQuestionTag},
     {"comma_and", [](const Lexicon&, std::string& s) { RewriteCommasAsAnd(s); }},
     {"doubled_and", [](const Lexicon&, std::string& s) { JoinDoubledAnd(s); }},
     {"time_clauses", FrontTimeClause},
@@ -86,6 +89,15 @@ bool FormsAVerbIn(Dictionary& dictionary, const std::string& word) {
   return false;
 }
 
+// A noun that names a person (mother, children) or a person's name (john).
+bool NamesAPersonIn(Dictionary& dictionary, const std::string& word) {
+  const std::optional<WordRow> row = WordRowOf(dictionary, LookupColumn::Eword, word);
+  if (!row || row->vid.value_or(Vid::None) != Vid::None) return false;
+  const int nid = row->nid.value_or(Nid::None);
+  return nid == Nid::Masculine || nid == Nid::Feminine ||
+         (nid == Nid::Plural && row->evid.value_or(-1) == Evid::HumanPlural);
+}
+
 // A verb's plain form, by an ambiguous row or its own.
 bool NamesAVerbIn(Dictionary& dictionary, const std::string& word) {
   for (const WordRow& row : AmbigueRows(dictionary, DictionaryKey(word)))
@@ -109,7 +121,17 @@ struct WordRule {
   void (*run)(const WordsInput& in);
 };
 
+// The opening words and the tag a sentence holds apart from its clause.
+void SetApart(const WordsInput& in) {
+  Dictionary& dictionary = in.dictionary;
+  const ApartQuestions ask{[&](const std::string& word) { return NamesAPersonIn(dictionary, word); },
+                           [&](const std::string& word) { return NamesAVerbIn(dictionary, word); },
+                           [&](const std::string& word) { return FormsAVerbIn(dictionary, word); }};
+  SetApartOpeningAndTag(in.lexicon, ask, in.words, in.call);
+}
+
 constexpr WordRule kWordRules[] = {
+    {"set_apart", SetApart},
     {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
     {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
@@ -146,6 +168,8 @@ struct PhraseRule {
 constexpr PhraseRule kPhraseRules[] = {
     // After phrase matching, so that a set phrase (at last, of course) stays where it stands.
     {"opening_phrase", MoveOpeningPhrase},
+    // After phrase matching, so that a set phrase (what a pity, how old) keeps its reading.
+    {"exclamations", RecastExclamation},
 };
 
 // ---- rows ----

@@ -52,9 +52,9 @@ std::span<const RegisteredRule> RuleRegister();
 std::optional<size_t> RuleIndexNamed(std::string_view name);
 std::string_view StageName(RuleStage stage);
 
-// text: the passage comma, interjections, "by", contractions, commas, the clauses moved to the
-// front, the speaker's certainty and the unmarked complement. sentence is lower-case English with
-// its passages held.
+// text: the passage comma, "by", contractions, the opening comma, the question tag, commas, the clauses moved
+// to the front, the speaker's certainty and the unmarked complement. sentence is lower-case English with its
+// passages held.
 void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sentence);
 
 // words: the recasts over the word list as split at blanks (empty items still in it).

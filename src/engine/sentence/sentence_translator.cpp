@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/abbreviation_lookups.h"
 #include "dictionary/spelling_lookups.h"
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
@@ -125,7 +126,24 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   }
   std::optional<std::string> tamil = TranslateClauses(call, Sentence);
   if (!tamil) run_.SentenceGivenUp = true;
+  if (tamil && !tamil->empty()) *tamil = WithPartsApart(call, std::move(*tamil));
   return tamil.value_or("");
+}
+
+// The opener or vocative before the clause's Tamil and the tag after it, each behind a comma. An
+// opener reads as its row of the held readings (well: சரி, by the way: அது சரி), a name or noun
+// as its word, the tag as its mark's row (இல்லையா, அல்லவா).
+std::string SentenceTranslator::WithPartsApart(const SentenceCall& call, std::string tamil) {
+  if (!call.Opening.empty()) {
+    std::string opening = AbbreviationReading(dictionary_, call.Opening).value_or("");
+    if (opening.empty()) opening = held_.ReadHeldText(call.Opening);
+    if (!opening.empty()) tamil = opening + ", " + tamil;
+  }
+  if (call.Tag == ClauseMark::None) return tamil;
+  const std::optional<WordRow> tag =
+      FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(MarkWord(call.Tag)));
+  if (tag && tag->tword && !tag->tword->empty()) tamil += ", " + *tag->tword;
+  return tamil;
 }
 
 void SentenceTranslator::EntryResets() {

@@ -141,7 +141,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // One translation of the sentence, or "" for a sentence too long to try.
   std::string TranslateDrivenSentence(std::string& sentence);
   // The answer ended with "?" or "." and a blank or the sentence's line break.
-  std::string EndSentence(std::string answer, bool NoFulStopboo, bool lineBreakAtEnd) const;
+  // englishEnd: the mark that ended the sentence's last piece in the English.
+  std::string EndSentence(std::string answer, bool NoFulStopboo, bool lineBreakAtEnd, char englishEnd) const;
   // The progress after sentence i of n; true when the user asked to abort.
   bool ReportProgressAndAbort(int i, int n);
   // True once a lookup of the run failed for another reason than finding no row, so that what it
@@ -151,6 +152,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
 
   // Pre-processing, in the order TranslateSentence runs it.
   void EntryResets();
+  // The clause's Tamil with what the sentence held apart from it (standing_apart.h).
+  std::string WithPartsApart(const SentenceCall& call, std::string tamil);
   void HoldPassages(std::string& Sentence);
   static void DropStrayQuotes(std::string& Sentence);
   bool SplitIntoWords(const std::string& Sentence);

@@ -1,5 +1,5 @@
 // The text driver Traan: cuts the text into sentences (text_pieces.h), translates each sentence,
-// joining the pieces an abbreviation's full stop divided, ends it with "." or "?", reports
+// joining the pieces an abbreviation's full stop divided, ends it with ".", "?" or "!", reports
 // progress between sentences, and writes the Tamil into the pane or returns it.
 #include <string>
 #include <vector>
@@ -44,7 +44,8 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
   // A passage translated for the sentence around it leaves that sentence's LastPiece as it was,
   // or an outer sentence told there is no further piece could ask for one forever.
   const int outerLastPiece = run_.LastPiece;
-  const std::vector<std::string> pieces = CutIntoPieces(rtxt);
+  std::vector<char> ends;
+  const std::vector<std::string> pieces = CutIntoPieces(rtxt, ends);
   const int n = static_cast<int>(pieces.size()) - 1;
   std::string output;
 
@@ -60,7 +61,8 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     // Its words were read from a dictionary that failed: the sentence is not written.
     if (StopOnDictionaryFailure()) break;
     if (answer.empty() && !ReturnTo && run_.SentenceGivenUp) ++run_.NotTranslated;
-    const std::string finalText = breaks.Prefix + EndSentence(answer, NoFulStopboo, breaks.AtEnd);
+    const std::string finalText =
+        breaks.Prefix + EndSentence(answer, NoFulStopboo, breaks.AtEnd, ends[static_cast<size_t>(i)]);
 
     if (n >= 1 && ReportProgressAndAbort(i, n)) break;
     if (ReturnTo) {
@@ -110,11 +112,15 @@ std::string SentenceTranslator::TranslateJoiningAbbreviations(const std::vector<
   return answer;
 }
 
-std::string SentenceTranslator::EndSentence(std::string answer, bool NoFulStopboo,
-                                            bool lineBreakAtEnd) const {
+// An English question ends in "?" also where the rules read no question in it, and an
+// exclamation keeps its "!".
+std::string SentenceTranslator::EndSentence(std::string answer, bool NoFulStopboo, bool lineBreakAtEnd,
+                                            char englishEnd) const {
   if (!answer.empty()) {
-    if (context_.Clause.Mood != Mood::Statement || context_.Clause.QuestionWordAsked)
+    if (context_.Clause.Mood != Mood::Statement || context_.Clause.QuestionWordAsked || englishEnd == '?')
       answer += "?";
+    else if (englishEnd == '!')
+      answer += "!";
     else if (!NoFulStopboo)
       answer += ".";
   }

@@ -43,10 +43,11 @@ std::string NormalisePunctuation(const std::string& rtxt) {
       text[at] = '"';
     if (text[at] == '\'' && !IsApostropheKept(text, at)) text[at] = '"';
   }
-  // A semicolon joins two sentences that stand on their own: each is translated as one.
-  for (char& c : text)
-    if (c == '?' || c == '!' || c == ';') c = '.';
   return text;
+}
+
+bool EndsAPiece(char c) {
+  return c == '.' || c == '?' || c == '!' || c == ';';
 }
 
 std::vector<std::string> SplitAtFullStops(const std::string& text) {
@@ -92,7 +93,23 @@ bool StartsParagraph(const std::string& piece) {
 }  // namespace
 
 std::vector<std::string> CutIntoPieces(const std::string& text) {
-  return SplitAtFullStops(NormalisePunctuation(text));
+  std::vector<char> ends;
+  return CutIntoPieces(text, ends);
+}
+
+// A semicolon joins two sentences that stand on their own: each is translated as one. "?" and
+// "!" end a piece as a full stop does, and each piece keeps the mark that ended it.
+std::vector<std::string> CutIntoPieces(const std::string& text, std::vector<char>& ends) {
+  std::string normalised = NormalisePunctuation(text);
+  ends.clear();
+  for (char& c : normalised) {
+    if (!EndsAPiece(c)) continue;
+    ends.push_back(c);
+    c = '.';
+  }
+  std::vector<std::string> pieces = SplitAtFullStops(normalised);
+  ends.resize(pieces.size(), '\0');
+  return pieces;
 }
 
 bool HoldsOnlyBlanksAndBreaks(const std::string& piece) {

@@ -12,6 +12,9 @@ namespace orunel {
 // quotes to double quotes; "?", "!" and ";" to "."; then the text cut at every full stop (no pieces for
 // an empty text).
 std::vector<std::string> CutIntoPieces(const std::string& text);
+// The same pieces, and for each the mark that ended it in the text ('.', '?', '!' or ';'; '\0' for
+// a last piece no mark ends).
+std::vector<std::string> CutIntoPieces(const std::string& text, std::vector<char>& ends);
 
 // The sentence that starts at pieces[first]: one blank piece is passed over, a decimal number
 // cut at its point is joined again, and a bracket left open is closed by the following pieces of

@@ -26,12 +26,13 @@ const CaseMark kCaseMarks[] = {CaseMark::For,   CaseMark::To,   CaseMark::Owner,
                                CaseMark::Agent, CaseMark::Also, CaseMark::Said};
 const ClauseMark kClauseMarks[] = {ClauseMark::When,     ClauseMark::Because, ClauseMark::Though,
                                    ClauseMark::Which,    ClauseMark::EvenIf,  ClauseMark::SoThat,
-                                   ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot};
+                                   ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot,
+                                   ClauseMark::Opening,  ClauseMark::TagNot,  ClauseMark::TagSo};
 const PhraseMark kPhraseMarks[] = {
-    PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf, PhraseMark::HowMuchOfBeforeNoun,
-    PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou, PhraseMark::HowOften,
-    PhraseMark::HowOftenOld, PhraseMark::HowLong,    PhraseMark::HowFar,    PhraseMark::WhatTime,
-    PhraseMark::WhatColour,  PhraseMark::WhatKindOf, PhraseMark::WhatSortOf};
+    PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf,  PhraseMark::HowMuchOfBeforeNoun,
+    PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou,  PhraseMark::HowOften,
+    PhraseMark::HowOftenOld, PhraseMark::HowLong,    PhraseMark::HowFar,     PhraseMark::WhatTime,
+    PhraseMark::WhatColour,  PhraseMark::WhatKindOf, PhraseMark::WhatSortOf, PhraseMark::HowExclaimed};
 
 std::vector<std::string> AllMarkWords() {
   std::vector<std::string> words;

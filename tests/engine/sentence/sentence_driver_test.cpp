@@ -39,7 +39,9 @@ TEST_F(TextDriverTest, SplitsTheTextIntoSentences) {
       {"It costs 3. 5 rupees.", {"it costs 3", "5 rupees"}, "<it costs 3>. <5 rupees>. "},
       {"Read this (see p. 5) now.", {"read this (see p. 5) now"}, "<read this (see p. 5) now>. "},
       {"where are you?", {"where are you"}, "<where are you>? "},
-      {"Stop! Go.", {"stop", "go"}, "<stop>. <go>. "},
+      // An exclamation keeps its "!"; a question its "?" whether or not the sentence reads as one.
+      {"Stop! Go.", {"stop", "go"}, "<stop>! <go>. "},
+      {"you go? Yes; go", {"you go", "yes", "go"}, "<you go>? <yes>. <go>. "},
       {"a.. b.", {"a", "b"}, "<a>. <b>. "},
       {"don't read john's book", {"don't read john's book"}, "<don't read john's book>. "},
       {"I've the hon'ble judge", {"i\"ve the hon'ble judge"}, "<i\"ve the hon'ble judge>. "},

@@ -35,6 +35,28 @@ TEST(TextPiecesTest, CutAtFullStopsAfterThePunctuationIsNormalised) {
   for (const Case& c : cases) EXPECT_EQ(CutIntoPieces(c.text), c.pieces) << c.text;
 }
 
+// Each piece keeps the mark that ended it, so that an English question or exclamation ends so in
+// the Tamil too.
+TEST(TextPiecesTest, EachPieceKeepsTheMarkThatEndedIt) {
+  struct Case {
+    std::string text;
+    Pieces pieces;
+    std::vector<char> ends;
+  };
+  const Case cases[] = {
+      {"", {}, {}},
+      {"what? yes!", {"what", " yes", ""}, {'?', '!', '\0'}},
+      {"wait here; i will come.", {"wait here", " i will come", ""}, {';', '.', '\0'}},
+      {"go home.,now?", {"go home", "now", ""}, {'.', '?', '\0'}},
+      {"no mark", {"no mark"}, {'\0'}},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> ends{'x'};
+    EXPECT_EQ(CutIntoPieces(c.text, ends), c.pieces) << c.text;
+    EXPECT_EQ(ends, c.ends) << c.text;
+  }
+}
+
 TEST(TextPiecesTest, ASentenceGathersThePiecesAFullStopWronglyDivides) {
   struct Case {
     Pieces pieces;
