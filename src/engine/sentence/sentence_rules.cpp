@@ -89,13 +89,18 @@ bool FormsAVerbIn(Dictionary& dictionary, const std::string& word) {
   return false;
 }
 
-// A noun that names a person (mother, children) or a person's name (john).
+// A noun that names a person (mother, friend, children, friends) or a person's name (john).
 bool NamesAPersonIn(Dictionary& dictionary, const std::string& word) {
-  const std::optional<WordRow> row = WordRowOf(dictionary, LookupColumn::Eword, word);
-  if (!row || row->vid.value_or(Vid::None) != Vid::None) return false;
-  const int nid = row->nid.value_or(Nid::None);
-  return nid == Nid::Masculine || nid == Nid::Feminine ||
-         (nid == Nid::Plural && row->evid.value_or(-1) == Evid::HumanPlural);
+  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
+    if (!row || row->vid.value_or(Vid::None) != Vid::None) continue;
+    const int nid = row->nid.value_or(Nid::None);
+    const int evid = row->evid.value_or(-1);
+    if (nid == Nid::Masculine || nid == Nid::Feminine ||
+        (nid == Nid::Plural && (evid == Evid::HumanSingular || evid == Evid::HumanPlural)))
+      return true;
+  }
+  return false;
 }
 
 // A verb's plain form, by an ambiguous row or its own.

@@ -25,6 +25,15 @@ bool IsTagVerb(const Lexicon& lexicon, const std::string& word) {
          lexicon.Is(word, WordClass::PerfectAuxiliary);
 }
 
+// "sir, your car is ready": a subject's determiner after a person opens a clause, unless an "and"
+// after it makes the person one of a list (john, his wife and his son came).
+bool OpensASubjectAlone(const Lexicon& lexicon, const std::string& word,
+                        const std::vector<std::string>& words) {
+  return (lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Article) ||
+          lexicon.Is(word, WordClass::Demonstrative)) &&
+         std::find(words.begin(), words.end(), "and") == words.end();
+}
+
 // The first word of what a noun phrase may name: a name or a noun, or the article or possessive
 // before one (arun, my friend), not a conjunction's clause (when he came).
 bool MayBeNamed(const Lexicon& lexicon, const std::string& word) {
@@ -77,7 +86,8 @@ void MarkOpeningComma(const Lexicon& lexicon, std::string& sentence) {
   const std::vector<std::string> words = WordsBetweenBlanks(sentence.substr(0, comma));
   if (words.empty() || words.size() > kMaxOpenerWords) return;
   const bool opener = lexicon.Is(JoinWithBlanks(words), WordClass::Opener);
-  const bool mayCall = words.size() == 1 && IsOnlyLetters(words[0]) && !lexicon.InAnyClass(words[0]);
+  const bool mayCall = words.size() == 1 && IsOnlyLetters(words[0]) &&
+                       (!lexicon.InAnyClass(words[0]) || lexicon.Is(words[0], WordClass::TimeAdverb));
   // "arun, our teacher, is kind": a noun phrase between two commas may name the words before it.
   const size_t second = sentence.find(',', comma + 1);
   const size_t between = second == std::string::npos
@@ -134,12 +144,20 @@ void SetApartOpeningAndTag(const Lexicon& lexicon, const ApartQuestions& ask, st
     // "john, who lives here, is ..." opens a clause about john, not a question to him.
     const bool relative = lexicon.Is(*next, WordClass::Relative) &&
                           std::find(mark + 1, words.end(), MarkWord(ClauseMark::Opening)) != words.end();
-    const bool vocative = opening.size() == 1 && ask.namesAPerson(joined) && !relative &&
-                          MayFollowVocative(lexicon, ask, *next);
-    if (lexicon.Is(joined, WordClass::Opener) || vocative) {
+    const bool person = opening.size() == 1 && ask.namesAPerson(joined) && !relative;
+    if (opening.size() == 1 && lexicon.Is(joined, WordClass::TimeAdverb) &&
+        !lexicon.Is(*next, WordClass::TimeAdverb)) {
+      // "yesterday, i met him": the time stays in its clause, where Tamil says it too.
+      words.erase(mark);
+    } else if (lexicon.Is(joined, WordClass::Opener) || (person && MayFollowVocative(lexicon, ask, *next))) {
       call.Opening = joined;
       words.erase(words.begin(), mark + 1);
-    } else if (!NameApposed(lexicon, ask, words, mark)) {
+    } else if (NameApposed(lexicon, ask, words, mark)) {
+      // the noun phrase names the subject: one constituent
+    } else if (person && OpensASubjectAlone(lexicon, *next, words)) {
+      call.Opening = joined;
+      words.erase(words.begin(), mark + 1);
+    } else {
       JoinAsAnd(words, mark);
     }
   } else {

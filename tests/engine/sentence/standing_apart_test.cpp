@@ -39,6 +39,7 @@ TEST(StandingApartTest, TheOpeningCommaIsMarkedAfterAnOpenerOrOneWordOfNoClass) 
       {"by the way, where is it", "by the way <,>  where is it"},
       {"of course, you can", "of course <,>  you can"},
       {"john, come here", "john <,>  come here"},
+      {"yesterday, i met him", "yesterday <,>  i met him"},
       {"arun, our teacher, is kind", "arun <,>  our teacher <,>  is kind"},
       {"my friend, a doctor, lives here", "my friend <,>  a doctor <,>  lives here"},
       // Left to the comma rule: more than one word that is no opener, a closed class, a number,
@@ -103,6 +104,11 @@ TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd)
       {"children <,> sit down", "sit down", "children"},
       {"john <,> where are you", "where are you", "john"},
       {"john <,> please go", "please go", "john"},
+      {"mother <,> your tea is ready", "your tea is ready", "mother"},
+      // A time that opens the sentence stays in its clause; a list of times joins.
+      {"yesterday <,> i met him", "yesterday i met him", ""},
+      {"today <,> tomorrow and yesterday", "today and tomorrow and yesterday", ""},
+      {"john <,> his wife and his son came", "john and his wife and his son came", ""},
       // A clause about john between two commas: no vocative.
       {"john <,> who lives here <,> is kind", "john and who lives here and is kind", ""},
       // A person before a list's next noun, a word that names no person: a list.
@@ -111,6 +117,7 @@ TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd)
       {"john <,> and mary came", "john and mary came", ""},
       // A noun phrase between two marks before the verb names the words before it.
       {"arun <,> our teacher <,> is kind", "our teacher arun is kind", ""},
+      {"john <,> our teacher <,> is kind", "our teacher john is kind", ""},
       {"my friend <,> a doctor <,> lives here", "doctor my friend lives here", ""},
       {"john <,> come here <,> now", "come here and now", "john"},
       {"the book <,> the pen <,> and the bag", "the book and the pen and the bag", ""},
