@@ -87,6 +87,7 @@ class SuffixJoiner {
     JoinEmphatic(W, S, objecttype);
     if (auto clitic = JoinBeforeClitic(W, S, objecttype)) return *clitic;
     if (AnyOf(kSuffixFreeForms, W)) return W;
+    if (ToObliqueStem(W, S)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
     if (auto fixed = FixedJoin(kFixedWordJoins, W, S)) return *fixed;
@@ -112,6 +113,24 @@ class SuffixJoiner {
     std::string rest = WordsBeforeLast(words);
     W = inner.Run(rest, S, objecttype);
     S = kEmphaticEe.str();
+  }
+
+  // A case ending or postposition joins a personal pronoun's oblique stem (நான் + ஐ: என்னை); a
+  // clitic stays on the nominative (நானும்). The genitive is the oblique stem itself (என் வீடு,
+  // never என்னின்): true when W is then the whole form.
+  static bool ToObliqueStem(std::string& W, const std::string& S) {
+    if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
+    std::string suffix = S;
+    const std::vector<std::string> letters = SplitLetters(suffix);
+    if (letters.empty()) return false;
+    const std::string first = PartsOf(letters.front()).cls;
+    if (first != "U" && first != "u") return false;
+    for (const auto& stem : kObliqueStems)
+      if (stem.nominative == W || stem.oblique == W) {
+        W = stem.oblique.str();
+        return kGenitive == S;
+      }
+    return false;
   }
 
   // An indefinite pronoun takes the ending on its stem and keeps its clitic last (எதையும்).

@@ -126,6 +126,12 @@ bool GivesItsNounUm(const std::string& tword) {
   return WithoutLastLetters(tword, 1) == kEllaa.view() && GetVowelIdx(LastLetters(tword, 1)) == 0;
 }
 
+// இந்த, அந்த, எந்த take no clitic: the உம் of the phrase goes to its noun (எல்லா இந்தப்
+// புத்தகங்களும், எந்தப் பதிலும்; never இந்தும்).
+bool IsDemonstrativeAdjective(const std::string& tword) {
+  return tword == kIndta.view() || tword == kAndta.view() || tword == kEndta.view();
+}
+
 void AttachUm(WordRecord& record) {
   record.tword = Concat(record.tword, kUm.str());
 }
@@ -297,16 +303,26 @@ class Renderer {
     return j;
   }
 
+  // The word that takes the உம் meant for the word at i: its noun, past a demonstrative.
+  int UmBearer(int i) { return IsDemonstrativeAdjective(at(i).tword) ? NextNoun(i + 1) : i; }
+
   bool IsAfterPrepositions(int i) const { return i > lastPreposition_ || (lastPreposition_ == 0 && i == 0); }
 
   void Coordinate(int i, const std::string& output) {
     bool& umPending = context_.Word.UmPending;
     const bool beforeLast = i < ub() - 1;
     if (output.empty()) {
-      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.view() || umPending)) {
-        AttachUm(at(i));
-        umPending = false;
+      if (!beforeLast || !IsAfterPrepositions(i) || (at(i + 1).tword != kMarrrrum.view() && !umPending))
+        return;
+      if (IsDemonstrativeAdjective(at(i).tword)) {
+        // Its noun takes the உம் (எந்தப் பேருந்தும்); the "and" goes at once, so that the
+        // demonstrative joins its noun.
+        if (at(i + 1).tword == kMarrrrum.view()) at(i + 1).tword.clear();
+        umPending = true;
+        return;
       }
+      AttachUm(at(i));
+      umPending = false;
       return;
     }
     if (beforeLast && i > lastPreposition_) {
@@ -440,10 +456,10 @@ class Renderer {
       // "both" before its noun counts it and gives it உம் (இரண்டு பையன்களும்; never இரண்டும் பையன்கள்).
       if (at(i).eword == "both" && NextSpoken(i) < ub() && at(NextSpoken(i)).nid > Nid::None) {
         at(i).tword = kIrandu.str();
-        AttachUm(at(NextSpoken(i)));
+        if (const int bearer = UmBearer(NextSpoken(i)); bearer < ub()) AttachUm(at(bearer));
       }
       if (i > 0 && GivesItsNounUm(at(i - 1).tword) && !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
-        AttachUm(at(i));
+        if (const int bearer = UmBearer(i); bearer < ub()) AttachUm(at(bearer));
       Coordinate(i, output);
       // Told before the join, which may give it the doubled stop of its noun (அனைத்துப்).
       const bool anaittu = at(i).tword == kAnaittu.view();
