@@ -86,6 +86,7 @@ class SuffixJoiner {
 
     JoinEmphatic(W, S, objecttype);
     if (auto clitic = JoinBeforeClitic(W, S, objecttype)) return *clitic;
+    if (auto question = JoinBeforeQuestionClitic(W, S, objecttype)) return *question;
     if (AnyOf(kSuffixFreeForms, W)) return W;
     if (ToObliqueStem(W, S)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
@@ -113,6 +114,20 @@ class SuffixJoiner {
     std::string rest = WordsBeforeLast(words);
     W = inner.Run(rest, S, objecttype);
     S = kEmphaticEe.str();
+  }
+
+  // A personal pronoun that carries the question's -ஆ takes a case ending before it (உன்னாலா,
+  // அவனுக்கா): an ending after the clitic is no word (நீயாவால், அவனாவுக்கு).
+  std::optional<std::string> JoinBeforeQuestionClitic(const std::string& W, const std::string& S,
+                                                      std::int16_t objecttype) {
+    if (S.empty() || depth_ >= kMaxDepth || AnyOf(kNominativeClitics, S)) return std::nullopt;
+    for (const auto& pronoun : kQuestionedPronouns) {
+      std::string word = pronoun.str();
+      std::string clitic = kQuestionAa.str();
+      if (Tamil_Concat(word, clitic) != W) continue;
+      return WithClitic(Recurse(pronoun.str(), S, objecttype), kQuestionAa.str());
+    }
+    return std::nullopt;
   }
 
   // A case ending or postposition joins a personal pronoun's oblique stem (நான் + ஐ: என்னை); a

@@ -52,6 +52,29 @@ inline constexpr std::array<ObliqueStem, 5> kObliqueStems{{
 
 inline constexpr TamTableWord kGenitive{222, 161};  // i n
 
+// The question clitic -ஆ, and the personal pronouns that may carry it when an ending still comes:
+// the ending joins the pronoun and the clitic stays last (நீயா + ஆல்: உன்னாலா, never நீயாவால்).
+inline constexpr TamTableWord kQuestionAa{221};  // aa
+inline constexpr std::array<TamTableWord, 17> kQuestionedPronouns{{
+    {239, 163, 161},            // ndaa n
+    {239, 163, 139},            // ndaa m
+    {99},                       // ndii
+    {239, 163, 131, 232, 156},  // ndaa ng ka ll
+    {99, 131, 232, 156},        // ndii ng ka ll
+    {226, 161},                 // e n
+    {224, 161},                 // u n
+    {239, 139},                 // nda m
+    {220, 245, 161},            // a va n
+    {220, 245, 156},            // a va ll
+    {220, 245, 152},            // a va r
+    {220, 245, 152, 232, 156},  // a va r ka ll
+    {222, 245, 161},            // i va n
+    {222, 245, 156},            // i va ll
+    {220, 182},                 // a tu
+    {222, 182},                 // i tu
+    {220, 172, 245},            // a vai
+}};
+
 // What the nominative itself takes: the clitics and the adverb of "by oneself" (நானும், நானே, நானா,
 // நானோ, நானாக, நானாகவே, நானாகவும், நானாவது).
 inline constexpr std::array<TamTableWord, 8> kNominativeClitics{{

@@ -77,6 +77,12 @@ TEST(SufAlter, APersonalPronounTakesItsEndingsOnItsObliqueStem) {
     const char* suffix;
     const char* form;
   };
+  // The question's -ஆ stays last.
+  const Join questioned[] = {
+      {"நீயா", "ஆல்", "உன்னாலா"},
+      {"அவனா", "உக்கு", "அவனுக்கா"},
+      {"என்னா", "உக்கு", "எனக்கா"},
+  };
   const Join joins[] = {
       {"நான்", "ஐ", "என்னை"},       {"நான்", "உக்கு", "எனக்கு"}, {"நான்", "இல்", "என்னில்"},
       {"நான்", "ஐவிட", "என்னைவிட"}, {"நாம்", "ஐ", "நம்மை"},     {"நாம்", "உடன்", "நம்முடன்"},
@@ -86,6 +92,13 @@ TEST(SufAlter, APersonalPronounTakesItsEndingsOnItsObliqueStem) {
       {"என்", "இன்", "என்"},         {"உன்", "இன்", "உன்"},       {"எங்கள்", "இன்", "எங்கள்"},
       {"நாம்", "ஆக", "நாமாக"},
   };
+  for (const Join& join : questioned) {
+    std::string word = *UnicodeToTam(join.word);
+    std::string suffix = *UnicodeToTam(join.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToPlainUnicode(SufAlter(word, suffix, kObjectUsual, flag)), join.form)
+        << join.word << " + " << join.suffix;
+  }
   for (const Join& join : joins) {
     std::string word = *UnicodeToTam(join.word);
     std::string suffix = *UnicodeToTam(join.suffix);

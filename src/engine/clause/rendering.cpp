@@ -9,6 +9,7 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
+#include "morphology/letter_parts.h"
 #include "morphology/sandhi.h"
 #include "morphology/suffix_join.h"
 #include "platform/byte_text.h"
@@ -32,6 +33,8 @@ constexpr TamTableWord kIn{222, 161};                          // இன்
 constexpr TamTableWord kIl{222, 153};                          // இல்
 constexpr TamTableWord kIrandu{222, 243, 135, 180};            // இரண்டு
 constexpr TamTableWord kIru{222, 188};                         // இரு
+constexpr TamTableWord kAana{163, 249};                        // -ான
+constexpr TamTableWord kAtana{220, 238, 249};                  // அதன-
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
 constexpr TamTableWord kIvai{222, 172, 245};                   // இவை
@@ -126,6 +129,23 @@ bool GivesItsNounUm(const std::string& tword) {
   return WithoutLastLetters(tword, 1) == kEllaa.view() && GetVowelIdx(LastLetters(tword, 1)) == 0;
 }
 
+// A stored form of அது on its stem அதன்- (அதனுடன், அதனின், அதனிடம்).
+bool OnAtanStem(std::string form) {
+  std::vector<std::string> letters = SplitLetters(form);
+  std::string na = kAtana.str();
+  const std::vector<std::string> stem = SplitLetters(na);
+  return letters.size() > 2 && letters[0] == stem[0] && letters[1] == stem[1] &&
+         PartsOf(letters[2]).cc == PartsOf(stem[2]).cc;
+}
+
+// A Tamil word that opens with a vowel letter (an ending: இன், இல், ஆல், உக்கு).
+bool StartsWithVowel(std::string word) {
+  const std::vector<std::string> letters = SplitLetters(word);
+  if (letters.empty()) return false;
+  const std::string kind = PartsOf(letters.front()).cls;
+  return kind == "U" || kind == "u";
+}
+
 // இந்த, அந்த, எந்த take no clitic: the உம் of the phrase goes to its noun (எல்லா இந்தப்
 // புத்தகங்களும், எந்தப் பதிலும்; never இந்தும்).
 bool IsDemonstrativeAdjective(const std::string& tword) {
@@ -135,6 +155,9 @@ bool IsDemonstrativeAdjective(const std::string& tword) {
 void AttachUm(WordRecord& record) {
   record.tword = Concat(record.tword, kUm.str());
 }
+
+std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
+                                  const std::string& ending, int joinClass);
 
 class Renderer {
  public:
@@ -159,12 +182,16 @@ class Renderer {
     return wordClass;
   }
 
+  // An adjective left without its noun (a demonstrative becomes its pronoun further on).
+  bool IsBareAdjective(int i) {
+    std::string tword = at(i).tword;
+    return at(i).oid == Oid::Adjective && GetVowelIdx(LastLetters(tword, 1)) == kVowelA &&
+           !IsDemonstrativeAdjective(tword);
+  }
+
   void AttachTo(int i, int wordClass) {
     std::string toAlter = at(i - 1).tword;
-    // An adjective left without its noun (a demonstrative becomes its pronoun further on).
-    const bool bareAdjective = at(i - 1).oid == Oid::Adjective &&
-                               GetVowelIdx(LastLetters(toAlter, 1)) == kVowelA && toAlter != kIndta.view() &&
-                               toAlter != kAndta.view() && toAlter != kEndta.view();
+    const bool bareAdjective = IsBareAdjective(i - 1);
     WordRecord preposition = at(i);
     std::string own = preposition.tword;
     const bool numberWord = at(i - 1).tense == RowTense::NumberWord;
@@ -226,7 +253,11 @@ class Renderer {
           std::swap(at(i - 1), at(i));
           --i;
         }
-        if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
+        // An adjective left without its noun takes it as a noun in -அது (நல்லதின், never நல்லவின்).
+        if (i > 0)
+          at(i - 1).tword = IsBareAdjective(i - 1)
+                                ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
+                                : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
       }
@@ -244,10 +275,15 @@ class Renderer {
           --i;
         }
       }
-      if (at(i).pid == Pid::Preposition && (i == 0 || at(i - 1).vid > Vid::None)) {
-        // No word before it takes the ending: the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
+      if (at(i).pid == Pid::Preposition &&
+          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition)) {
+        // No word before it takes the ending (a verb, or a preposition whose noun took its own):
+        // the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
         if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
           at(i).tword = *adverb;
+          at(i).pid = Pid::None;
+          at(i).oid = Oid::Adverb;
+        } else if (WithoutItsEnding(at(i))) {
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
         }
@@ -294,6 +330,20 @@ class Renderer {
       }
       ++i;
     }
+  }
+
+  // A preposition with no word before it to take its ending ("the fish flipped over", "come in")
+  // says its postposition alone (மேல், வழியாக); an ending with nothing after it goes (இன் மேல், இல்
+  // would stand as endings of no word). False when the preposition has neither.
+  bool WithoutItsEnding(WordRecord& preposition) {
+    std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    if (words.empty()) return false;
+    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
+    const bool ownEnding = ending && ending->ending && *ending->ending == words.front();
+    if (!ownEnding && !(words.size() >= 2 && StartsWithVowel(words.front()))) return false;
+    words.erase(words.begin());
+    preposition.tword = JoinWithBlanks(words);
+    return true;
   }
 
   // From p up to the first noun other than "all"; the last element when there is none.
@@ -493,8 +543,13 @@ class Renderer {
 // form for is joined that way; the rest (விட, அருகில்) follows as it stands.
 std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
                                   const std::string& ending, int joinClass) {
+  // An adjective in -ஆன takes the ending on -ஆனது itself (சரியானதுடன், never சரியானதனுடன்).
+  const bool inAana =
+      adjective.size() >= kAana.view().size() &&
+      adjective.compare(adjective.size() - kAana.view().size(), kAana.view().size(), kAana.view()) == 0;
   for (size_t length = ending.size(); length > 0; --length) {
     const std::string asAtu = ASsSufAlter(kAtu.str(), ending.substr(0, length));
+    if (inAana && OnAtanStem(asAtu)) break;
     if (!asAtu.empty())
       return adjective + asAtu.substr(kAtu.str().size() - kTu.str().size()) + ending.substr(length);
   }
