@@ -90,6 +90,7 @@ class SuffixJoiner {
     if (AnyOf(kSuffixFreeForms, W)) return W;
     if (ToObliqueStem(W, S)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
+    ToPluralDemonstrativeStem(W, S);
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
     if (auto fixed = FixedJoin(kFixedWordJoins, W, S)) return *fixed;
     if (EndsWith(W, 2, kVerbalNounEnding) && kDative == S) S = kVerbalNounDative.str();
@@ -128,6 +129,21 @@ class SuffixJoiner {
       return WithClitic(Recurse(pronoun.str(), S, objecttype), kQuestionAa.str());
     }
     return std::nullopt;
+  }
+
+  // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
+  static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
+    if (S.empty() || AnyOf(kNominativeClitics, S)) return;
+    std::string suffix = S;
+    const std::vector<std::string> letters = SplitLetters(suffix);
+    if (letters.empty()) return;
+    const std::string first = PartsOf(letters.front()).cls;
+    if (first != "U" && first != "u") return;
+    for (const auto& stem : kPluralDemonstrativeStems)
+      if (stem.nominative == W) {
+        W = stem.oblique.str();
+        return;
+      }
   }
 
   // A case ending or postposition joins a personal pronoun's oblique stem (நான் + ஐ: என்னை); a

@@ -52,6 +52,14 @@ inline constexpr std::array<ObliqueStem, 5> kObliqueStems{{
 
 inline constexpr TamTableWord kGenitive{222, 161};  // i n
 
+// The plural demonstratives take an ending their stored forms lack on -அற்று: அவற்றிடையில்,
+// never அவையிடையில்.
+inline constexpr std::array<ObliqueStem, 3> kPluralDemonstrativeStems{{
+    {{220, 172, 245}, {220, 245, 159, 193}},  // a vai: a va rr rru
+    {{222, 172, 245}, {222, 245, 159, 193}},  // i vai: i va rr rru
+    {{226, 172, 245}, {226, 245, 159, 193}},  // e vai: e va rr rru
+}};
+
 // The question clitic -ஆ, and the personal pronouns that may carry it when an ending still comes:
 // the ending joins the pronoun and the clitic stays last (நீயா + ஆல்: உன்னாலா, never நீயாவால்).
 inline constexpr TamTableWord kQuestionAa{221};  // aa

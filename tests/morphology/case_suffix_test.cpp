@@ -77,6 +77,19 @@ TEST(SufAlter, APersonalPronounTakesItsEndingsOnItsObliqueStem) {
     const char* suffix;
     const char* form;
   };
+  // A plural demonstrative on its stem in -அற்று.
+  const Join demonstratives[] = {
+      {"அவை", "இடையில்", "அவற்றிடையில்"},
+      {"இவை", "இடையில்", "இவற்றிடையில்"},
+      {"அவை", "உக்கு", "அவற்றுக்கு"},
+  };
+  for (const Join& join : demonstratives) {
+    std::string word = *UnicodeToTam(join.word);
+    std::string suffix = *UnicodeToTam(join.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToPlainUnicode(SufAlter(word, suffix, kObjectUsual, flag)), join.form)
+        << join.word << " + " << join.suffix;
+  }
   // The question's -ஆ stays last.
   const Join questioned[] = {
       {"நீயா", "ஆல்", "உன்னாலா"},

@@ -33,6 +33,7 @@ constexpr TamTableWord kIn{222, 161};                          // இன்
 constexpr TamTableWord kIl{222, 153};                          // இல்
 constexpr TamTableWord kIrandu{222, 243, 135, 180};            // இரண்டு
 constexpr TamTableWord kIru{222, 188};                         // இரு
+constexpr TamTableWord kAal{221, 153};                         // ஆல்
 constexpr TamTableWord kAana{163, 249};                        // -ான
 constexpr TamTableWord kAtana{220, 238, 249};                  // அதன-
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
@@ -275,8 +276,12 @@ class Renderer {
           --i;
         }
       }
+      // "and" takes no ending either (over and over: மேல், never மற்றுமின் மேல்), unless a noun
+      // before it takes it ("for us and for them", below).
+      const bool afterAnd =
+          i >= 1 && at(i - 1).tword == kMarrrrum.view() && !(i >= 2 && at(i - 2).nid > Nid::None);
       if (at(i).pid == Pid::Preposition &&
-          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition)) {
+          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd)) {
         // No word before it takes the ending (a verb, or a preposition whose noun took its own):
         // the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
         if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
@@ -549,7 +554,8 @@ std::string AttachToBareAdjective(TranslationContext& context, const std::string
       adjective.compare(adjective.size() - kAana.view().size(), kAana.view().size(), kAana.view()) == 0;
   for (size_t length = ending.size(); length > 0; --length) {
     const std::string asAtu = ASsSufAlter(kAtu.str(), ending.substr(0, length));
-    if (inAana && OnAtanStem(asAtu)) break;
+    // (The instrumental stays on அதன்: சதுரமானதனால், because it became square.)
+    if (inAana && OnAtanStem(asAtu) && ending.substr(0, length) != kAal.view()) break;
     if (!asAtu.empty())
       return adjective + asAtu.substr(kAtu.str().size() - kTu.str().size()) + ending.substr(length);
   }
