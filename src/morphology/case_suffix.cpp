@@ -86,8 +86,11 @@ class SuffixJoiner {
 
     JoinEmphatic(W, S, objecttype);
     if (auto clitic = JoinBeforeClitic(W, S, objecttype)) return *clitic;
+    if (auto question = JoinBeforeQuestionClitic(W, S, objecttype)) return *question;
     if (AnyOf(kSuffixFreeForms, W)) return W;
+    if (ToObliqueStem(W, S)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
+    ToPluralDemonstrativeStem(W, S);
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
     if (auto fixed = FixedJoin(kFixedWordJoins, W, S)) return *fixed;
     if (EndsWith(W, 2, kVerbalNounEnding) && kDative == S) S = kVerbalNounDative.str();
@@ -112,6 +115,53 @@ class SuffixJoiner {
     std::string rest = WordsBeforeLast(words);
     W = inner.Run(rest, S, objecttype);
     S = kEmphaticEe.str();
+  }
+
+  // A personal pronoun that carries the question's -ஆ takes a case ending before it (உன்னாலா,
+  // அவனுக்கா): an ending after the clitic is no word (நீயாவால், அவனாவுக்கு).
+  std::optional<std::string> JoinBeforeQuestionClitic(const std::string& W, const std::string& S,
+                                                      std::int16_t objecttype) {
+    if (S.empty() || depth_ >= kMaxDepth || AnyOf(kNominativeClitics, S)) return std::nullopt;
+    for (const auto& pronoun : kQuestionedPronouns) {
+      std::string word = pronoun.str();
+      std::string clitic = kQuestionAa.str();
+      if (Tamil_Concat(word, clitic) != W) continue;
+      return WithClitic(Recurse(pronoun.str(), S, objecttype), kQuestionAa.str());
+    }
+    return std::nullopt;
+  }
+
+  // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
+  static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
+    if (S.empty() || AnyOf(kNominativeClitics, S)) return;
+    std::string suffix = S;
+    const std::vector<std::string> letters = SplitLetters(suffix);
+    if (letters.empty()) return;
+    const std::string first = PartsOf(letters.front()).cls;
+    if (first != "U" && first != "u") return;
+    for (const auto& stem : kPluralDemonstrativeStems)
+      if (stem.nominative == W) {
+        W = stem.oblique.str();
+        return;
+      }
+  }
+
+  // A case ending or postposition joins a personal pronoun's oblique stem (நான் + ஐ: என்னை); a
+  // clitic stays on the nominative (நானும்). The genitive is the oblique stem itself (என் வீடு,
+  // never என்னின்): true when W is then the whole form.
+  static bool ToObliqueStem(std::string& W, const std::string& S) {
+    if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
+    std::string suffix = S;
+    const std::vector<std::string> letters = SplitLetters(suffix);
+    if (letters.empty()) return false;
+    const std::string first = PartsOf(letters.front()).cls;
+    if (first != "U" && first != "u") return false;
+    for (const auto& stem : kObliqueStems)
+      if (stem.nominative == W || stem.oblique == W) {
+        W = stem.oblique.str();
+        return kGenitive == S;
+      }
+    return false;
   }
 
   // An indefinite pronoun takes the ending on its stem and keeps its clitic last (எதையும்).

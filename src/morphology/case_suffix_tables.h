@@ -35,6 +35,67 @@ inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
     {{226, 182}, {228}, {226, 172, 238}},                                         // e tu + ai
 }};
 
+// The personal pronouns whose case endings join a stem of their own: நான் takes them on என்
+// (என்னை, எனக்கு, என்னிடம்), நாம் on நம், நீ on உன், நாங்கள் on எங்கள், நீங்கள் on உங்கள். On the
+// nominative they make no word (நானை, நீயின், நாமுடன்).
+struct ObliqueStem {
+  TamTableWord nominative;
+  TamTableWord oblique;
+};
+inline constexpr std::array<ObliqueStem, 5> kObliqueStems{{
+    {{239, 163, 161}, {226, 161}},                      // ndaa n: e n
+    {{239, 163, 139}, {239, 139}},                      // ndaa m: nda m
+    {{99}, {224, 161}},                                 // ndii: u n
+    {{239, 163, 131, 232, 156}, {226, 131, 232, 156}},  // ndaa ng ka ll: e ng ka ll
+    {{99, 131, 232, 156}, {224, 131, 232, 156}},        // ndii ng ka ll: u ng ka ll
+}};
+
+inline constexpr TamTableWord kGenitive{222, 161};  // i n
+
+// The plural demonstratives take an ending their stored forms lack on -அற்று: அவற்றிடையில்,
+// never அவையிடையில்.
+inline constexpr std::array<ObliqueStem, 3> kPluralDemonstrativeStems{{
+    {{220, 172, 245}, {220, 245, 159, 193}},  // a vai: a va rr rru
+    {{222, 172, 245}, {222, 245, 159, 193}},  // i vai: i va rr rru
+    {{226, 172, 245}, {226, 245, 159, 193}},  // e vai: e va rr rru
+}};
+
+// The question clitic -ஆ, and the personal pronouns that may carry it when an ending still comes:
+// the ending joins the pronoun and the clitic stays last (நீயா + ஆல்: உன்னாலா, never நீயாவால்).
+inline constexpr TamTableWord kQuestionAa{221};  // aa
+inline constexpr std::array<TamTableWord, 17> kQuestionedPronouns{{
+    {239, 163, 161},            // ndaa n
+    {239, 163, 139},            // ndaa m
+    {99},                       // ndii
+    {239, 163, 131, 232, 156},  // ndaa ng ka ll
+    {99, 131, 232, 156},        // ndii ng ka ll
+    {226, 161},                 // e n
+    {224, 161},                 // u n
+    {239, 139},                 // nda m
+    {220, 245, 161},            // a va n
+    {220, 245, 156},            // a va ll
+    {220, 245, 152},            // a va r
+    {220, 245, 152, 232, 156},  // a va r ka ll
+    {222, 245, 161},            // i va n
+    {222, 245, 156},            // i va ll
+    {220, 182},                 // a tu
+    {222, 182},                 // i tu
+    {220, 172, 245},            // a vai
+}};
+
+// What the nominative itself takes: the clitics and the adverb of "by oneself" (நானும், நானே, நானா,
+// நானோ, நானாக, நானாகவே, நானாகவும், நானாவது).
+inline constexpr std::array<TamTableWord, 8> kNominativeClitics{{
+    {224, 139},            // u m
+    {227},                 // ee
+    {221},                 // aa
+    {230},                 // oo
+    {221, 232},            // aa ka
+    {221, 232, 171, 245},  // aa ka vee
+    {221, 232, 190, 139},  // aa ka vu m
+    {221, 245, 182},       // aa va tu
+}};
+
 // Pronouns with their dative, benefactive and instrumental forms.
 inline constexpr std::array<FixedSuffixJoin, 23> kPronounPairs{{
     {{239, 139}, {224, 130, 232, 163, 232}, {239, 241, 130, 232, 163, 232}},       // nda m

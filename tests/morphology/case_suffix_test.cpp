@@ -69,6 +69,58 @@ TEST(SufAlter, FixedFormsAndPronouns) {
   ExpectSuffixes(std::begin(cases), std::end(cases));
 }
 
+// A case ending or postposition joins a personal pronoun's oblique stem; a clitic and the
+// adverb in -ஆக stay on the nominative.
+TEST(SufAlter, APersonalPronounTakesItsEndingsOnItsObliqueStem) {
+  struct Join {
+    const char* word;
+    const char* suffix;
+    const char* form;
+  };
+  // A plural demonstrative on its stem in -அற்று.
+  const Join demonstratives[] = {
+      {"அவை", "இடையில்", "அவற்றிடையில்"},
+      {"இவை", "இடையில்", "இவற்றிடையில்"},
+      {"அவை", "உக்கு", "அவற்றுக்கு"},
+  };
+  for (const Join& join : demonstratives) {
+    std::string word = *UnicodeToTam(join.word);
+    std::string suffix = *UnicodeToTam(join.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToPlainUnicode(SufAlter(word, suffix, kObjectUsual, flag)), join.form)
+        << join.word << " + " << join.suffix;
+  }
+  // The question's -ஆ stays last.
+  const Join questioned[] = {
+      {"நீயா", "ஆல்", "உன்னாலா"},
+      {"அவனா", "உக்கு", "அவனுக்கா"},
+      {"என்னா", "உக்கு", "எனக்கா"},
+  };
+  const Join joins[] = {
+      {"நான்", "ஐ", "என்னை"},       {"நான்", "உக்கு", "எனக்கு"}, {"நான்", "இல்", "என்னில்"},
+      {"நான்", "ஐவிட", "என்னைவிட"}, {"நாம்", "ஐ", "நம்மை"},     {"நாம்", "உடன்", "நம்முடன்"},
+      {"நாம்", "உக்கு", "நமக்கு"},   {"நாம்", "இடம்", "நம்மிடம்"}, {"நீ", "உடன்", "உன்னுடன்"},
+      {"நீ", "இன்", "உன்"},          {"நாங்கள்", "ஐ", "எங்களை"},  {"நீங்கள்", "உக்கு", "உங்களுக்கு"},
+      {"நான்", "உம்", "நானும்"},     {"நான்", "ஏ", "நானே"},     {"நீ", "ஆ", "நீயா"},
+      {"என்", "இன்", "என்"},         {"உன்", "இன்", "உன்"},       {"எங்கள்", "இன்", "எங்கள்"},
+      {"நாம்", "ஆக", "நாமாக"},
+  };
+  for (const Join& join : questioned) {
+    std::string word = *UnicodeToTam(join.word);
+    std::string suffix = *UnicodeToTam(join.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToPlainUnicode(SufAlter(word, suffix, kObjectUsual, flag)), join.form)
+        << join.word << " + " << join.suffix;
+  }
+  for (const Join& join : joins) {
+    std::string word = *UnicodeToTam(join.word);
+    std::string suffix = *UnicodeToTam(join.suffix);
+    int flag = 0;
+    EXPECT_EQ(TamToPlainUnicode(SufAlter(word, suffix, kObjectUsual, flag)), join.form)
+        << join.word << " + " << join.suffix;
+  }
+}
+
 TEST(SufAlter, CaseSuffixFlag) {
   const struct {
     const char* reading;

@@ -80,6 +80,10 @@ TEST_F(ShippedClosedClassFormsTest, TheirFormsAndWordsThatLookAlikePass) {
       "அவர்களுக்கு, அவர்களுடைய, அவர்களை, தனியாக, எதையும், யாருக்கும், என்ன.",
       // Nouns in -க்கு with their dative or -உள், which look like a stacked dative.
       "விளக்குக்கு, கணக்குக்குப், விளக்குக்குள்.",
+      // A nominative with the adverb of "by oneself"; the verb "run" standing alone; a noun in
+      // -வில் (rainbow) with its ending, which looks like an adjective's -வில்.
+      "நானாக, நாமாக, நீயாகவே, அவனாக வந்தான்; அது அவனுடையதாக இருந்தது.",
+      "கடைக்கு ஓடு. வானவில்களைத் துரத்துவது. வானவில்லைப் பார்.",
   };
   for (const char* text : texts) EXPECT_EQ(NoForms(text, *forms_), "") << text;
 }

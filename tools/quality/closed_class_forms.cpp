@@ -17,6 +17,8 @@ constexpr std::string_view kVirama = "்";
 
 // The clitics a closed-class form may take, and the stops sandhi doubles after it.
 constexpr std::string_view kClitics[] = {"உம்", "ஏ", "ஆ", "ஓ", "தான்", "ஆவது"};
+// A personal pronoun's nominative also takes the adverb of "by oneself" (நானாக, நீயாகவே, அவனாக).
+constexpr std::string_view kByOneself[] = {"ஆக", "ஆகவே", "ஆகவும்"};
 constexpr std::string_view kDoubledStops[] = {"க்", "ச்", "த்", "ப்"};
 
 bool IsContinuationByte(char c) {
@@ -130,10 +132,13 @@ std::optional<ClosedClassWords> ClosedClassForms::ReadWords(Dictionary& dictiona
     if (className == "subject-pronoun") {
       // The possessive tells the stem the endings join: என் (my) for நான், but அவனுடைய (his) is
       // அவன் with an ending.
+      // The morphology gives நான் its endings on என் (என்னை), whose genitive is என் itself.
       const std::string possessive = TamilOf(dictionary, Cell(row, 7));
+      const bool obliqueStem = !possessive.empty() && JoinedEnding(tamil, "ஐ").rfind(possessive, 0) == 0 &&
+                               possessive.rfind(Beginning(tamil), 0) != 0;
       const bool ownStem = !possessive.empty() && possessive != tamil &&
-                           possessive != JoinedEnding(tamil, "இன்") &&
-                           possessive != JoinedEnding(tamil, "உடைய");
+                           (obliqueStem || (possessive != JoinedEnding(tamil, "இன்") &&
+                                            possessive != JoinedEnding(tamil, "உடைய")));
       words.pronouns.push_back({tamil, ownStem ? possessive : tamil});
     } else if (className == "demonstrative") {
       words.demonstratives.push_back(tamil);
@@ -151,10 +156,10 @@ std::optional<ClosedClassWords> ClosedClassForms::ReadWords(Dictionary& dictiona
     words.pronouns.push_back({tamil, tamil});
   }
   for (std::string_view suffix : PronounSuffixes()) words.endings.push_back(TamToPlainUnicode(suffix));
-  // The possessive pronoun is the stem with -உடையது (mine: என்னுடையது), its plural -உடையவை; the
-  // sociative -ஓடு alternates with -உடன்; a person's place takes -இடம் before இருந்து and -இல்.
+  // The possessive pronoun is the stem with -உடையது (mine: என்னுடையது, was mine: என்னுடையதாக), its plural
+  // -உடையவை; the sociative -ஓடு alternates with -உடன்; a person's place takes -இடம் before இருந்து and -இல்.
   words.endings.insert(words.endings.end(),
-                       {"உடையது", "உடையவை", "ஓடு", "இடமிருந்து", "இடத்தில்", "இடத்திலிருந்து"});
+                       {"உடையது", "உடையவை", "உடையதாக", "ஓடு", "இடமிருந்து", "இடத்தில்", "இடத்திலிருந்து"});
   for (const auto& row : endingRows)
     for (size_t column = 1; column <= 5; ++column) {
       const std::string ending = Cell(row, column);
@@ -181,6 +186,11 @@ ClosedClassForms::ClosedClassForms(const ClosedClassWords& words) {
     beginnings_.emplace(Beginning(pronoun.nominative), pronoun.nominative);
     beginnings_.emplace(Beginning(pronoun.stem), pronoun.nominative);
     AddWithClitics(pronoun.nominative);
+    for (std::string_view adverb : kByOneself) {
+      std::string tamForm = ToTam(pronoun.nominative);
+      std::string tamAdverb = ToTam(adverb);
+      AddWithSandhi(TamToPlainUnicode(Tamil_Concat(tamForm, tamAdverb)));
+    }
     AddForms(pronoun.stem, words.endings);
   }
   for (const std::string& demonstrative : words.demonstratives) {

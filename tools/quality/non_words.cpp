@@ -16,9 +16,9 @@ bool StartsWithCombiningSign(std::string_view word) {
   return (second == 0xAE && third >= 0xBE) || (second == 0xAF && (third <= 0x8D || third == 0x97));
 }
 
-// Case endings written as words of their own.
-constexpr std::array<std::string_view, 8> kLoneEndings = {"ஐ",  "இல்",       "க்கு", "உக்கு",
-                                                          "இன்", "இலிருந்து", "ஆல்",  "ஓடு"};
+// Case endings written as words of their own. (-ஓடு is left out: standing alone it is the verb
+// "run", ஓடு, and the noun "tile".)
+constexpr std::array<std::string_view, 7> kLoneEndings = {"ஐ", "இல்", "க்கு", "உக்கு", "இன்", "இலிருந்து", "ஆல்"};
 
 // A word that cannot take an ending in this shape, and the shapes that would put one on it. The
 // word is written without its final virama where the ending's vowel sign takes its place.
@@ -117,13 +117,17 @@ bool IsGenitiveOnPronounStem(std::string_view word) {
   return false;
 }
 
-bool HasAdjectiveWithVEnding(std::string_view word) {
+// With the closed classes, a word of the dictionary that ends in the shape (வானவில்: rainbow)
+// is no adjective with an ending, nor are its own forms (வானவில்களை).
+bool HasAdjectiveWithVEnding(std::string_view word, const ClosedClassForms* closedClasses) {
   for (std::string_view shape : kAdjectiveShapes)
     for (std::string_view ending : kVCaseEndings) {
       const std::string both = std::string(shape) + std::string(ending);
       for (size_t at = word.find(both); at != std::string_view::npos; at = word.find(both, at + 1)) {
         // -வில்லை is a verb's negative (அறியவில்லை, நீந்தவில்லை), not a locative.
-        if (word.substr(at + both.size(), std::string_view("லை").size()) != "லை") return true;
+        if (word.substr(at + both.size(), std::string_view("லை").size()) == "லை") continue;
+        if (closedClasses && closedClasses->IsDictionaryWord(word.substr(0, at + both.size()))) continue;
+        return true;
       }
     }
   return false;
@@ -140,7 +144,7 @@ std::string_view WithoutPunctuation(std::string_view word) {
   return word;
 }
 
-std::string_view WhyNotAWord(std::string_view word) {
+std::string_view WhyNotAWord(std::string_view word, const ClosedClassForms* closedClasses) {
   if (StartsWithCombiningSign(word)) return "orphan ending";
   for (std::string_view ending : kLoneEndings)
     if (word == ending) return "orphan ending";
@@ -150,7 +154,7 @@ std::string_view WhyNotAWord(std::string_view word) {
     for (std::string_view ending : bad.endings)
       if (rest.substr(0, ending.size()) == ending) return bad.why;
   }
-  if (HasAdjectiveWithVEnding(word)) return "ending on an adjective or demonstrative";
+  if (HasAdjectiveWithVEnding(word, closedClasses)) return "ending on an adjective or demonstrative";
   for (std::string_view wrong : kWrongDatives)
     if (word.substr(0, wrong.size()) == wrong) return "ending on a pronoun's wrong stem";
   if (IsWrongUnnaForm(word) || IsGenitiveOnPronounStem(word)) return "ending on a pronoun's wrong stem";
@@ -181,7 +185,7 @@ std::vector<NonWord> FindNonWords(std::string_view unicodeTamil, const ClosedCla
     if (end == std::string_view::npos) end = unicodeTamil.size();
     const std::string_view word = WithoutPunctuation(unicodeTamil.substr(start, end - start));
     if (!word.empty()) {
-      std::string_view why = WhyNotAWord(word);
+      std::string_view why = WhyNotAWord(word, closedClasses);
       if (why == "stacked endings" && closedClasses && IsKkuNounWithEnding(word, *closedClasses)) why = "";
       const std::string base = why.empty() && closedClasses ? closedClasses->MisusedBase(word) : "";
       if (!why.empty()) found.push_back({std::string(word), std::string(why)});

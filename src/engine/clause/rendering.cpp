@@ -9,6 +9,7 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "morphology/kutriyalukaram.h"
+#include "morphology/letter_parts.h"
 #include "morphology/sandhi.h"
 #include "morphology/suffix_join.h"
 #include "platform/byte_text.h"
@@ -32,6 +33,9 @@ constexpr TamTableWord kIn{222, 161};                          // இன்
 constexpr TamTableWord kIl{222, 153};                          // இல்
 constexpr TamTableWord kIrandu{222, 243, 135, 180};            // இரண்டு
 constexpr TamTableWord kIru{222, 188};                         // இரு
+constexpr TamTableWord kAal{221, 153};                         // ஆல்
+constexpr TamTableWord kAana{163, 249};                        // -ான
+constexpr TamTableWord kAtana{220, 238, 249};                  // அதன-
 constexpr TamTableWord kIndta{222, 137, 238};                  // இந்த
 constexpr TamTableWord kAndta{220, 137, 238};                  // அந்த
 constexpr TamTableWord kIvai{222, 172, 245};                   // இவை
@@ -126,9 +130,35 @@ bool GivesItsNounUm(const std::string& tword) {
   return WithoutLastLetters(tword, 1) == kEllaa.view() && GetVowelIdx(LastLetters(tword, 1)) == 0;
 }
 
+// A stored form of அது on its stem அதன்- (அதனுடன், அதனின், அதனிடம்).
+bool OnAtanStem(std::string form) {
+  std::vector<std::string> letters = SplitLetters(form);
+  std::string na = kAtana.str();
+  const std::vector<std::string> stem = SplitLetters(na);
+  return letters.size() > 2 && letters[0] == stem[0] && letters[1] == stem[1] &&
+         PartsOf(letters[2]).cc == PartsOf(stem[2]).cc;
+}
+
+// A Tamil word that opens with a vowel letter (an ending: இன், இல், ஆல், உக்கு).
+bool StartsWithVowel(std::string word) {
+  const std::vector<std::string> letters = SplitLetters(word);
+  if (letters.empty()) return false;
+  const std::string kind = PartsOf(letters.front()).cls;
+  return kind == "U" || kind == "u";
+}
+
+// இந்த, அந்த, எந்த take no clitic: the உம் of the phrase goes to its noun (எல்லா இந்தப்
+// புத்தகங்களும், எந்தப் பதிலும்; never இந்தும்).
+bool IsDemonstrativeAdjective(const std::string& tword) {
+  return tword == kIndta.view() || tword == kAndta.view() || tword == kEndta.view();
+}
+
 void AttachUm(WordRecord& record) {
   record.tword = Concat(record.tword, kUm.str());
 }
+
+std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
+                                  const std::string& ending, int joinClass);
 
 class Renderer {
  public:
@@ -153,12 +183,16 @@ class Renderer {
     return wordClass;
   }
 
+  // An adjective left without its noun (a demonstrative becomes its pronoun further on).
+  bool IsBareAdjective(int i) {
+    std::string tword = at(i).tword;
+    return at(i).oid == Oid::Adjective && GetVowelIdx(LastLetters(tword, 1)) == kVowelA &&
+           !IsDemonstrativeAdjective(tword);
+  }
+
   void AttachTo(int i, int wordClass) {
     std::string toAlter = at(i - 1).tword;
-    // An adjective left without its noun (a demonstrative becomes its pronoun further on).
-    const bool bareAdjective = at(i - 1).oid == Oid::Adjective &&
-                               GetVowelIdx(LastLetters(toAlter, 1)) == kVowelA && toAlter != kIndta.view() &&
-                               toAlter != kAndta.view() && toAlter != kEndta.view();
+    const bool bareAdjective = IsBareAdjective(i - 1);
     WordRecord preposition = at(i);
     std::string own = preposition.tword;
     const bool numberWord = at(i - 1).tense == RowTense::NumberWord;
@@ -220,7 +254,11 @@ class Renderer {
           std::swap(at(i - 1), at(i));
           --i;
         }
-        if (i > 0) at(i - 1).tword = JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
+        // An adjective left without its noun takes it as a noun in -அது (நல்லதின், never நல்லவின்).
+        if (i > 0)
+          at(i - 1).tword = IsBareAdjective(i - 1)
+                                ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
+                                : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
       }
@@ -238,10 +276,19 @@ class Renderer {
           --i;
         }
       }
-      if (at(i).pid == Pid::Preposition && (i == 0 || at(i - 1).vid > Vid::None)) {
-        // No word before it takes the ending: the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
+      // "and" takes no ending either (over and over: மேல், never மற்றுமின் மேல்), unless a noun
+      // before it takes it ("for us and for them", below).
+      const bool afterAnd =
+          i >= 1 && at(i - 1).tword == kMarrrrum.view() && !(i >= 2 && at(i - 2).nid > Nid::None);
+      if (at(i).pid == Pid::Preposition &&
+          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd)) {
+        // No word before it takes the ending (a verb, or a preposition whose noun took its own):
+        // the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
         if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
           at(i).tword = *adverb;
+          at(i).pid = Pid::None;
+          at(i).oid = Oid::Adverb;
+        } else if (WithoutItsEnding(at(i))) {
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
         }
@@ -290,6 +337,20 @@ class Renderer {
     }
   }
 
+  // A preposition with no word before it to take its ending ("the fish flipped over", "come in")
+  // says its postposition alone (மேல், வழியாக); an ending with nothing after it goes (இன் மேல், இல்
+  // would stand as endings of no word). False when the preposition has neither.
+  bool WithoutItsEnding(WordRecord& preposition) {
+    std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    if (words.empty()) return false;
+    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
+    const bool ownEnding = ending && ending->ending && *ending->ending == words.front();
+    if (!ownEnding && !(words.size() >= 2 && StartsWithVowel(words.front()))) return false;
+    words.erase(words.begin());
+    preposition.tword = JoinWithBlanks(words);
+    return true;
+  }
+
   // From p up to the first noun other than "all"; the last element when there is none.
   int NextNoun(int p) {
     int j = p;
@@ -297,16 +358,26 @@ class Renderer {
     return j;
   }
 
+  // The word that takes the உம் meant for the word at i: its noun, past a demonstrative.
+  int UmBearer(int i) { return IsDemonstrativeAdjective(at(i).tword) ? NextNoun(i + 1) : i; }
+
   bool IsAfterPrepositions(int i) const { return i > lastPreposition_ || (lastPreposition_ == 0 && i == 0); }
 
   void Coordinate(int i, const std::string& output) {
     bool& umPending = context_.Word.UmPending;
     const bool beforeLast = i < ub() - 1;
     if (output.empty()) {
-      if (beforeLast && IsAfterPrepositions(i) && (at(i + 1).tword == kMarrrrum.view() || umPending)) {
-        AttachUm(at(i));
-        umPending = false;
+      if (!beforeLast || !IsAfterPrepositions(i) || (at(i + 1).tword != kMarrrrum.view() && !umPending))
+        return;
+      if (IsDemonstrativeAdjective(at(i).tword)) {
+        // Its noun takes the உம் (எந்தப் பேருந்தும்); the "and" goes at once, so that the
+        // demonstrative joins its noun.
+        if (at(i + 1).tword == kMarrrrum.view()) at(i + 1).tword.clear();
+        umPending = true;
+        return;
       }
+      AttachUm(at(i));
+      umPending = false;
       return;
     }
     if (beforeLast && i > lastPreposition_) {
@@ -440,10 +511,10 @@ class Renderer {
       // "both" before its noun counts it and gives it உம் (இரண்டு பையன்களும்; never இரண்டும் பையன்கள்).
       if (at(i).eword == "both" && NextSpoken(i) < ub() && at(NextSpoken(i)).nid > Nid::None) {
         at(i).tword = kIrandu.str();
-        AttachUm(at(NextSpoken(i)));
+        if (const int bearer = UmBearer(NextSpoken(i)); bearer < ub()) AttachUm(at(bearer));
       }
       if (i > 0 && GivesItsNounUm(at(i - 1).tword) && !(i < ub() - 1 && at(i + 1).tword == kMarrrrum.view()))
-        AttachUm(at(i));
+        if (const int bearer = UmBearer(i); bearer < ub()) AttachUm(at(bearer));
       Coordinate(i, output);
       // Told before the join, which may give it the doubled stop of its noun (அனைத்துப்).
       const bool anaittu = at(i).tword == kAnaittu.view();
@@ -477,8 +548,14 @@ class Renderer {
 // form for is joined that way; the rest (விட, அருகில்) follows as it stands.
 std::string AttachToBareAdjective(TranslationContext& context, const std::string& adjective,
                                   const std::string& ending, int joinClass) {
+  // An adjective in -ஆன takes the ending on -ஆனது itself (சரியானதுடன், never சரியானதனுடன்).
+  const bool inAana =
+      adjective.size() >= kAana.view().size() &&
+      adjective.compare(adjective.size() - kAana.view().size(), kAana.view().size(), kAana.view()) == 0;
   for (size_t length = ending.size(); length > 0; --length) {
     const std::string asAtu = ASsSufAlter(kAtu.str(), ending.substr(0, length));
+    // (The instrumental stays on அதன்: சதுரமானதனால், because it became square.)
+    if (inAana && OnAtanStem(asAtu) && ending.substr(0, length) != kAal.view()) break;
     if (!asAtu.empty())
       return adjective + asAtu.substr(kAtu.str().size() - kTu.str().size()) + ending.substr(length);
   }

@@ -111,11 +111,14 @@ bool NamesAVerbIn(Dictionary& dictionary, const std::string& word) {
   return row && row->vid.value_or(Vid::None) == Vid::VerbForm;
 }
 
-// A leading "no" before a noun is recast as "which and" with a negation pending for the verb
-// group.
+// A leading "no" (or another negative determiner: neither) before a noun is recast as "which
+// and" with a negation pending for the verb group.
 void RecastLeadingNo(const WordsInput& in) {
   std::vector<std::string>& words = in.words;
-  if (words.size() < 3 || words[0] != "no" || in.lexicon.Is(words[1], WordClass::SubjectPronoun)) return;
+  if (words.size() < 3 || in.lexicon.Is(words[1], WordClass::SubjectPronoun)) return;
+  const bool negativeDeterminer =
+      in.lexicon.Is(words[0], WordClass::Negative) && in.lexicon.Is(words[0], WordClass::Determiner);
+  if (words[0] != "no" && !negativeDeterminer) return;
   words[0] = "which";
   words.insert(words.begin() + 1, "and");
   in.call.NoNegation = true;
