@@ -84,6 +84,8 @@ TEST_F(ShippedClosedClassFormsTest, TheirFormsAndWordsThatLookAlikePass) {
       // -வில் (rainbow) with its ending, which looks like an adjective's -வில்.
       "நானாக, நாமாக, நீயாகவே, அவனாக வந்தான்; அது அவனுடையதாக இருந்தது.",
       "கடைக்கு ஓடு. வானவில்களைத் துரத்துவது. வானவில்லைப் பார்.",
+      // A noun in -இன் with its genitive, which looks like a stacked genitive.
+      "வயலினின் ஒலி, ஹெராயினின் விலை.",
   };
   for (const char* text : texts) EXPECT_EQ(NoForms(text, *forms_), "") << text;
 }

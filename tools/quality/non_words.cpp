@@ -167,12 +167,17 @@ std::string_view WhyNotAWord(std::string_view word, const ClosedClassForms* clos
 }
 
 // A noun of the dictionary in -க்கு with its dative or -உள் (விளக்குக்கு, கணக்குக்குப், விளக்குக்குள்),
-// which the shape of a stacked dative cannot tell from one.
-bool IsKkuNounWithEnding(std::string_view word, const ClosedClassForms& closedClasses) {
+// or in -இன் with its genitive (வயலினின், ராபினின்), which the shape of stacked endings cannot
+// tell from them.
+bool IsDictionaryNounWithEnding(std::string_view word, const ClosedClassForms& closedClasses) {
   constexpr std::string_view ku = "க்கு";
   const size_t stacked = word.find("க்குக்கு");
-  return stacked != std::string_view::npos &&
-         closedClasses.IsDictionaryWord(word.substr(0, stacked + ku.size()));
+  if (stacked != std::string_view::npos &&
+      closedClasses.IsDictionaryWord(word.substr(0, stacked + ku.size())))
+    return true;
+  const size_t genitive = word.find("ினின்");
+  return genitive != std::string_view::npos &&
+         closedClasses.IsDictionaryWord(std::string(word.substr(0, genitive)) + "ின்");
 }
 
 }  // namespace
@@ -186,7 +191,8 @@ std::vector<NonWord> FindNonWords(std::string_view unicodeTamil, const ClosedCla
     const std::string_view word = WithoutPunctuation(unicodeTamil.substr(start, end - start));
     if (!word.empty()) {
       std::string_view why = WhyNotAWord(word, closedClasses);
-      if (why == "stacked endings" && closedClasses && IsKkuNounWithEnding(word, *closedClasses)) why = "";
+      if (why == "stacked endings" && closedClasses && IsDictionaryNounWithEnding(word, *closedClasses))
+        why = "";
       const std::string base = why.empty() && closedClasses ? closedClasses->MisusedBase(word) : "";
       if (!why.empty()) found.push_back({std::string(word), std::string(why)});
       if (!base.empty()) found.push_back({std::string(word), "no form of " + base});

@@ -183,6 +183,9 @@ class Renderer {
     return wordClass;
   }
 
+  // A record with no Tamil left (blanks only).
+  bool IsBlank(int i) { return at(i).tword.find_first_not_of(' ') == std::string::npos; }
+
   // An adjective left without its noun (a demonstrative becomes its pronoun further on).
   bool IsBareAdjective(int i) {
     std::string tword = at(i).tword;
@@ -255,7 +258,9 @@ class Renderer {
           --i;
         }
         // An adjective left without its noun takes it as a noun in -அது (நல்லதின், never நல்லவின்).
-        if (i > 0)
+        // A possessive is a genitive already (அவர்களின், never அவர்களினின்); a word emptied
+        // before it (the possessive s that its noun took) takes nothing.
+        if (i > 0 && !IsPossessive(context_.Words(), at(i - 1).eword) && !IsBlank(i - 1))
           at(i - 1).tword = IsBareAdjective(i - 1)
                                 ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
                                 : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
@@ -281,7 +286,8 @@ class Renderer {
       const bool afterAnd =
           i >= 1 && at(i - 1).tword == kMarrrrum.view() && !(i >= 2 && at(i - 2).nid > Nid::None);
       if (at(i).pid == Pid::Preposition &&
-          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd)) {
+          (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd ||
+           IsBlank(i - 1))) {
         // No word before it takes the ending (a verb, or a preposition whose noun took its own):
         // the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
         if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
