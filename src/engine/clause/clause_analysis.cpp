@@ -6,12 +6,6 @@
 #include "engine/clause/clause_run.h"
 
 namespace orunel {
-namespace {
-
-// The part that stands for "can" after "is", a modal too.
-constexpr const char* kIsCan = "is can";
-
-}  // namespace
 
 std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {
   AppendDoToBareModal(ss);
@@ -51,8 +45,7 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
 
 void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
   // A modal standing alone gets a verb to carry the tense; compared with letter case.
-  const bool bare =
-      (ss == "is" && context_.Clause.ByIsModal) || ss == kIsCan || context_.Words().Is(ss, WordClass::Modal);
+  const bool bare = (ss == "is" && context_.Clause.ByIsModal) || context_.Words().Is(ss, WordClass::Modal);
   if (bare) ss += " do";
 }
 

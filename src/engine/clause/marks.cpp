@@ -16,8 +16,8 @@ namespace {
 constexpr char kMarkByte = '\x02';
 
 // Each mark with the key of its dictionary rows, in the order of the enum (None first).
-constexpr std::array<const char*, 8> kCaseMarkKeys = {"",     "ofor", "oto",   "ohas",
-                                                      "oacc", "oby",  "balso", "osaid"};
+constexpr std::array<const char*, 9> kCaseMarkKeys = {"",    "ofor",  "oto",   "ohas",  "oacc",
+                                                      "oby", "balso", "osaid", "beside"};
 constexpr std::array<const char*, 13> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
     "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso"};

@@ -21,6 +21,7 @@ enum class CaseMark : unsigned char {
   Agent,   // "by": the agent of a passive or of an ability (ஆல்)
   Also,    // "but also" (உம்)
   Said,    // what a person listened to says (ஆசிரியர் சொல்வதை)
+  Beside,  // "by" before a place: where (ஜன்னலின் அருகில்), read as "beside"
 };
 
 // What opens a clause (or joins two) as the rules read it.

@@ -17,8 +17,8 @@ class BySense {
       const bool by = W(r) == "by" || CaseMarkOf(W(r)) == CaseMark::Agent;
       if (!by || !lexicon_.Is(W(r + 1), WordClass::Determiner)) continue;
       if (AfterPassiveVerb(r) || !PlaceHead(r + 2)) continue;
-      attrs_.Set(r, kAttrWord, "beside");
-      if (r < static_cast<int>(words_.size())) words_[static_cast<size_t>(r)] = "beside";
+      attrs_.Set(r, kAttrWord, MarkWord(CaseMark::Beside));
+      if (r < static_cast<int>(words_.size())) words_[static_cast<size_t>(r)] = MarkWord(CaseMark::Beside);
     }
   }
 

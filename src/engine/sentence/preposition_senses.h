@@ -2,7 +2,7 @@
 // Preposition senses: "by" (the token "oby" once the rewrite ladder ran) names the means before a bare noun
 // (by bus: பேருந்தில்) and the agent of a passive verb (built by the company), but before a place with its
 // determiner it says where (sat by the window: ஜன்னலின் அருகில்). This phase reads the sentence's words and puts
-// "beside" in place of such a "by", so that later phases translate its sense.
+// the mark Beside in place of such a "by", which later phases translate as the row of "beside".
 #include <string>
 #include <vector>
 

@@ -185,24 +185,6 @@ bool HasByAfterBlank(const std::string& text) {
   return false;
 }
 
-// A statement that opens with "when" and a clause ("when the rain stopped, we ...") is a time clause,
-// not a question: it becomes the clause mark When, which sends the clause's verb to its போது form.
-// A question keeps its "when" ("when did you come").
-void MarkOpeningWhen(const Lexicon& lexicon, std::string& text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string::npos || !MatchesAt(text, start, "when ", true)) return;
-  // Only before a following clause (the comma has become "and"): a "when" clause standing alone
-  // is the indirect question of a sentence around it ("i know when he came").
-  if (FindNoCase(text, " and ", start) == std::string::npos) return;
-  const size_t next = text.find_first_not_of(' ', start + 5);
-  if (next == std::string::npos) return;
-  const size_t end = text.find(' ', next);
-  std::string word = text.substr(next, end == std::string::npos ? std::string::npos : end - next);
-  for (char& c : word) c = LowerAscii(c);
-  if (lexicon.Is(word, WordClass::Auxiliary)) return;
-  text.replace(start, 4, MarkWord(ClauseMark::When));
-}
-
 // ", and" became "and and": one "and" joins the clauses (the second one left the first clause
 // with an "and" of its own, and its last noun took உம்).
 void CollapseDoubledAnd(std::string& text) {
@@ -263,10 +245,6 @@ void RewriteCommasAsAnd(std::string& sentence) {
 
 void JoinDoubledAnd(std::string& sentence) {
   CollapseDoubledAnd(sentence);
-}
-
-void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence) {
-  MarkOpeningWhen(lexicon, sentence);
 }
 
 std::string ExpandContractions(std::string& Text) {

@@ -28,9 +28,6 @@ void RewriteContractions(std::string& sentence);
 void RewriteCommasAsAnd(std::string& sentence);
 // ", and" became "and and": one "and" joins the clauses.
 void JoinDoubledAnd(std::string& sentence);
-// A statement that opens with "when" and a clause is a time clause: "when" becomes the clause mark
-// When.
-void MarkOpeningWhenClause(const Lexicon& lexicon, std::string& sentence);
 
 // The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
 // Rewrites Text in place and returns it.

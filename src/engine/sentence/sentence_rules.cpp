@@ -48,8 +48,6 @@ constexpr TextRule kTextRules[] = {
     {"question_tags", MarkQuestionTag},
     {"comma_and", [](const Lexicon&, std::string& s) { RewriteCommasAsAnd(s); }},
     {"doubled_and", [](const Lexicon&, std::string& s) { JoinDoubledAnd(s); }},
-    {"time_clauses", FrontTimeClause},
-    {"opening_when", MarkOpeningWhenClause},
 };
 
 // ---- words ----
@@ -138,8 +136,18 @@ void SetApart(const WordsInput& in) {
   SetApartOpeningAndTag(in.lexicon, ask, in.words, in.call);
 }
 
+// The sentence handed back reads as the time clause rules left it: the verb/noun questions quote
+// it, and a sentence joined to the next piece after an abbreviation is translated again from it.
+void HandBackMoved(const WordsInput& in, bool moved) {
+  if (moved) in.sentence = JoinWithBlanks(in.words);
+}
+
 constexpr WordRule kWordRules[] = {
+    // Over the items as split at every blank.
+    {"time_clauses", [](const WordsInput& in) { HandBackMoved(in, FrontTimeClause(in.lexicon, in.words)); }},
+    {"opening_when", [](const WordsInput& in) { HandBackMoved(in, MarkOpeningWhen(in.lexicon, in.words)); }},
     {"set_apart", SetApart},
+    // From here on over the compacted list (CompactWords).
     {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
     {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
@@ -298,6 +306,9 @@ static_assert(kRuleCount <= RuleSwitches::kMaxRules);
 constexpr size_t kConnectorsRule = kClausesFrom;
 constexpr size_t kJoinedPredicatesRule = kClausesFrom + 1;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
+// The first word rule that reads the compacted list.
+constexpr size_t kCompactedFrom = 3;
+static_assert(kWordRules[kCompactedFrom].name == "cause_clauses");
 constexpr size_t kSharedCopulaRule = kOutputFrom;
 constexpr size_t kDanglingRule = kOutputFrom + 1;
 
@@ -433,9 +444,11 @@ void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sent
 }
 
 void RunWordRules(RuleSwitches& rules, const WordsInput& in) {
-  for (size_t k = 0; k < std::size(kWordRules); ++k)
+  for (size_t k = 0; k < std::size(kWordRules); ++k) {
+    if (k == kCompactedFrom) CompactWords(in.words);
     RunRule(
         rules, kWordsFrom + k, [&] { return JoinWithBlanks(in.words); }, [&] { kWordRules[k].run(in); });
+  }
 }
 
 void RunPhraseRules(RuleSwitches& rules, const Lexicon& lexicon, std::vector<std::string>& words) {

@@ -52,17 +52,20 @@ std::span<const RegisteredRule> RuleRegister();
 std::optional<size_t> RuleIndexNamed(std::string_view name);
 std::string_view StageName(RuleStage stage);
 
-// text: the passage comma, "by", contractions, the opening comma, the question tag, commas, the clauses moved
-// to the front, the speaker's certainty and the unmarked complement. sentence is lower-case English with its
-// passages held.
+// text: the passage comma, "by", contractions, the opening comma, the question tag and commas:
+// rewrites of the string that split nothing. sentence is lower-case English with its passages held.
 void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sentence);
 
-// words: the recasts over the word list as split at blanks (empty items still in it).
+// words: the recasts over the word list. It comes as split at every blank (empty items where
+// blanks stood together); the time clause moves over it so, and the stage then compacts it
+// (CompactWords) for the recasts after them.
 struct WordsInput {
   const Lexicon& lexicon;
   Dictionary& dictionary;
   SentenceCall& call;
   std::vector<std::string>& words;
+  // The sentence as split: where a time clause moves, it is handed back as moved.
+  std::string& sentence;
 };
 void RunWordRules(RuleSwitches& rules, const WordsInput& in);
 

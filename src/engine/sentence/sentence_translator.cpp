@@ -92,7 +92,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
     return "";
   }
-  RunWordRules(rules_, {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords});
+  RunWordRules(rules_, {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords, Sentence});
   // The sentence handed back reads as recast: the verb/noun questions quote it, and a sentence
   // joined to the next piece after an abbreviation is translated again from it.
   if (call.NoNegation) Sentence = JoinWithBlanks(context_.Buffers.SentenceWords);
@@ -193,8 +193,8 @@ void SentenceTranslator::DropStrayQuotes(std::string& Sentence) {
   }
 }
 
-// The sentence's words, split at each blank once and compacted (CompactWords); false for an empty
-// sentence. The register's word rules take them from here.
+// The sentence's words, split at each blank once; false for an empty sentence. The register's word
+// rules take them from here.
 bool SentenceTranslator::SplitIntoWords(const std::string& Sentence) {
   auto& words = context_.Buffers.SentenceWords;
   if (Sentence.empty()) {
@@ -202,7 +202,6 @@ bool SentenceTranslator::SplitIntoWords(const std::string& Sentence) {
     return false;
   }
   words = SplitAtBlanks(Sentence);
-  CompactWords(words);
   return true;
 }
 

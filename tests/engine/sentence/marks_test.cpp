@@ -14,6 +14,7 @@
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/sentence_rules.h"
+#include "engine/sentence/time_clauses.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"
@@ -107,8 +108,12 @@ TEST(MarksTest, TheRewritesOpenAClauseWithItsMark) {
     RuleSwitches allOn;
     const Lexicon& lexicon = testing::ShippedDictionaryLexicon();
     RunTextRules(allOn, lexicon, sentence);
-    // The cause and the concession move as the first word rules, over the split words.
-    std::vector<std::string> words = WordsBetweenBlanks(sentence);
+    // The time clause, the cause and the concession move as the first word rules, over the split
+    // words.
+    std::vector<std::string> words = SplitAtBlanks(sentence);
+    FrontTimeClause(lexicon, words);
+    MarkOpeningWhen(lexicon, words);
+    CompactWords(words);
     FrontCauseClause(lexicon, words);
     FrontConcessionClause(lexicon, words);
     sentence = JoinWithBlanks(words);

@@ -1,4 +1,4 @@
-// "by" before a place with its determiner says where (beside): on rows built by hand, and through
+// "by" before a place with its determiner says where (the mark Beside): on rows built by hand, and through
 // the Translate command with the shipped dictionary where only a whole sentence shows it.
 #include "engine/sentence/preposition_senses.h"
 
@@ -17,6 +17,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// The mark the rows leave for such a "by": the sense of "beside".
+const std::string kBeside = MarkWord(CaseMark::Beside);
+
 Words WordsAfter(const std::vector<std::string>& rows) {
   LookedUp looked = Rows(rows);
   ChoosePrepositionSenses(ShippedDictionaryLexicon(), looked.call, looked.words);
@@ -32,16 +35,16 @@ const char* const kBy = "by 0 0 0 1 0 0";
 
 TEST(PrepositionSensesTest, ByBeforeAPlaceWithItsDeterminerIsBeside) {
   EXPECT_EQ(WordsAfter({kHe, kSat, kBy, kThe, "river 0 8 2 0 0 0"}),
-            (Words{"he", "sat", "beside", "the", "river"}));
+            (Words{"he", "sat", kBeside, "the", "river"}));
   // The rewrite ladder's "oby", other determiners, and adjectives before the place.
   EXPECT_EQ(WordsAfter({kHe, kSat, WithMarks("oby 0 0 0 1 0 0"), "his 0 0 0 0 0 0", "house 0 8 2 0 0 0"}),
-            (Words{"he", "sat", "beside", "his", "house"}));
+            (Words{"he", "sat", kBeside, "his", "house"}));
   EXPECT_EQ(WordsAfter({kHe, kSat, kBy, kThe, "old 0 0 0 0 2 0", "temple 0 8 2 0 0 0", "gate 0 8 2 0 0 0"}),
-            (Words{"he", "sat", "beside", "the", "old", "temple", "gate"}));
+            (Words{"he", "sat", kBeside, "the", "old", "temple", "gate"}));
   // Each "by" of the sentence on its own.
   EXPECT_EQ(WordsAfter({kHe, kSat, kBy, kThe, "river 0 8 2 0 0 0", "and 0 0 0 0 0 0", "slept 1 0 0 0 0 1",
                         kBy, "a 0 0 0 0 0 0", "tree 0 8 2 0 0 0"}),
-            (Words{"he", "sat", "beside", "the", "river", "and", "slept", "beside", "a", "tree"}));
+            (Words{"he", "sat", kBeside, "the", "river", "and", "slept", kBeside, "a", "tree"}));
 }
 
 TEST(PrepositionSensesTest, ByKeepsItsMeansAgentOrDeadline) {

@@ -1,11 +1,15 @@
-// Moving a statement's time clause to the front, on the lower-case sentence the ladder works on.
+// Moving a statement's time clause to the front and marking an opening "when", over the words of
+// the lower-case sentence as split at every blank.
 #include "engine/sentence/time_clauses.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/clause/marks.h"
 #include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
 
 namespace orunel {
 namespace {
@@ -25,11 +29,48 @@ TEST(TimeClausesTest, AStatementsTimeClauseGoesFirst) {
       {"i wonder when did he come.", "i wonder when did he come."},
       {"when the rain stopped and we went out.", "when the rain stopped and we went out."},
       {"he came when.", "he came when."},
+      // The sentence's ending stays at its end whatever moves, blanks among its full stops
+      // included; blanks that stand together elsewhere are one blank between the moved words.
+      {"she smiled  when she saw her mother . .", "when she saw her mother and she smiled . ."},
+      {"  while i was cooking and  the phone rang.  ", "when i was cooking and the phone rang.  "},
+      {"he came when i was sleeping...", "when i was sleeping and he came..."},
+      {". . .", ". . ."},
   };
   for (const auto& [english, expected] : cases) {
-    std::string sentence = english;
-    FrontTimeClause(testing::ShippedDictionaryLexicon(), sentence);
-    EXPECT_EQ(sentence, expected) << english;
+    std::vector<std::string> words = SplitAtBlanks(english);
+    FrontTimeClause(testing::ShippedDictionaryLexicon(), words);
+    EXPECT_EQ(JoinWithBlanks(words), expected) << english;
+  }
+}
+
+TEST(TimeClausesTest, AnOpeningWhenBeforeAClauseIsTheClauseMark) {
+  const struct {
+    const char* english;
+    bool marked;
+  } cases[] = {
+      {"when the rain stopped and  we went out", true},
+      {" when he came and we ate.", true},
+      {"when she saw her mother and she smiled.", true},
+      // A question, a "when" clause standing alone, an "and" that ends the sentence, "when"
+      // inside another word.
+      {"when did you come and go", false},
+      {"when he came", false},
+      {"when he came and", false},
+      {"whenever he came and we ate", false},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> words = SplitAtBlanks(c.english);
+    std::vector<std::string> before = words;
+    EXPECT_EQ(MarkOpeningWhen(testing::ShippedDictionaryLexicon(), words), c.marked) << c.english;
+    if (!c.marked) {
+      EXPECT_EQ(words, before) << c.english;
+      continue;
+    }
+    size_t first = 0;
+    while (words[first].empty()) ++first;
+    EXPECT_EQ(ClauseMarkOf(words[first]), ClauseMark::When) << c.english;
+    words[first] = "when";
+    EXPECT_EQ(words, before) << c.english;
   }
 }
 
