@@ -143,10 +143,11 @@ void HandBackMoved(const WordsInput& in, bool moved) {
 }
 
 constexpr WordRule kWordRules[] = {
-    // Over the items as split at every blank.
+    // Over the items as split at every blank. An opening comma that is a list's comma is "and" again
+    // before the time clause rules look for one.
+    {"set_apart", SetApart},
     {"time_clauses", [](const WordsInput& in) { HandBackMoved(in, FrontTimeClause(in.lexicon, in.words)); }},
     {"opening_when", [](const WordsInput& in) { HandBackMoved(in, MarkOpeningWhen(in.lexicon, in.words)); }},
-    {"set_apart", SetApart},
     // From here on over the compacted list (CompactWords).
     {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
