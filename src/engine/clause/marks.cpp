@@ -18,8 +18,9 @@ constexpr char kMarkByte = '\x02';
 // Each mark with the key of its dictionary rows, in the order of the enum (None first).
 constexpr std::array<const char*, 8> kCaseMarkKeys = {"",     "ofor", "oto",   "ohas",
                                                       "oacc", "oby",  "balso", "osaid"};
-constexpr std::array<const char*, 10> kClauseMarkKeys = {
-    "", "owhen", "obecause", "othough", "owhich", "evenif", "sothat", "thenonly", "nonly", "oneednot"};
+constexpr std::array<const char*, 11> kClauseMarkKeys = {"",       "owhen",    "obecause", "othough",
+                                                         "owhich", "evenif",   "sothat",   "thenonly",
+                                                         "nonly",  "oneednot", "orelative"};
 constexpr std::array<const char*, 16> kPhraseMarkKeys = {
     "",         "howmany", "howmuch", "howmuchof", "prehowmuchof", "howold",    "yearsold",   "whoareyou",
     "howoften", "howofen", "howlong", "howfor",    "whattime",     "whatcolor", "whatkindof", "whatsortof"};

@@ -35,6 +35,7 @@ enum class ClauseMark : unsigned char {
   ThenOnly,  // "then only"
   NotOnly,   // "not only" (before "but also")
   NeedNot,   // "need not"
+  Relative,  // a relative clause, whose verb becomes the participle before its noun
 };
 
 // A phrase row that stands for one idea a rule asks about.
