@@ -1,6 +1,6 @@
 #pragma once
-// The flags that carry a conditional, "when" or "because" clause from the sentence translator to the verb
-// generator. The translation context owns one set; the generator reads and resets it.
+// The flags that carry a conditional, "when", "because" or relative clause from the sentence translator to
+// the verb generator. The translation context owns one set; the generator reads and resets it.
 namespace orunel {
 
 struct ClauseFlags {
@@ -19,6 +19,9 @@ struct ClauseFlags {
   // -1 while a "because" clause, put before its main clause, waits for its verb, which becomes
   // the verbal noun with ஆல் (மழை பெய்ததால், வராததால்).
   int CauseClause = 0;
+  // -1 while a relative clause waits for its verb, which becomes the relative participle before
+  // the noun the clause describes (வென்ற பெண், வசிக்கும் பையன், படிக்காத மாணவர்கள்).
+  int RelativeClause = 0;
 };
 
 }  // namespace orunel

@@ -35,6 +35,8 @@ struct VerbCall {
   bool whenClause = false;
   bool causeClause = false;
   bool negativeCause = false;
+  bool negativeRelative = false;
+  bool relativeWithoutTu = false;  // the relative participle is the neuter form without its tu
   bool negativeInfinitive = false;
   bool purposive = false;
 

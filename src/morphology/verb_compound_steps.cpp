@@ -108,6 +108,11 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
       form = ReplaceLastSyllable(form, 1, taal);  // வருவான் -> வருவதால்
     flags.CauseClause = 0;
   }
+  if (flags.RelativeClause != 0) {
+    if (call.negativeRelative) form = Tamil_Concat(form, tam({221, 238}));  // படிக்க -> படிக்காத
+    if (call.relativeWithoutTu) form = WithoutLastLetters(form, 1);
+    flags.RelativeClause = 0;
+  }
   if (flags.WhenClause != 0) {
     if (call.whenClause && call.args.Tense == VerbTense::Past) form = WithoutLastLetters(form, 1);
     if (call.whenClause) form += tam({171, 240, 163, 182});  // போது
@@ -162,6 +167,27 @@ void ApplyClauseFlags(VerbCall& call) {
     a.Person = 3;
     a.Cnt = 1;
     call.causeClause = true;
+    return;
+  }
+  if (flags.RelativeClause != 0 &&
+      (affirmative || a.Tense == VerbTense::Negative || a.Tense == VerbTense::NegativeFuture)) {
+    // The relative participle: the past neuter without its tu (வென்றது -> வென்ற, வாங்கியது ->
+    // வாங்கிய; the past relative slot gives the rules' பேச where Tamil says பேசிய), a present
+    // aspect the same way (இருக்கிறது -> இருக்கிற), a simple present or future as the habitual
+    // future (வசிக்கும், புறப்படும்), a negative on the infinitive (படிக்காத).
+    a.Person = 3;
+    a.Cnt = 1;
+    a.Gender = VerbGender::Neuter;
+    if (a.Tense == VerbTense::Negative || a.Tense == VerbTense::NegativeFuture) {
+      a.Tense = VerbTense::Infinitive;
+      a.Gender = VerbGender::Masculine;
+      call.negativeRelative = true;
+    } else if (a.Tense == VerbTense::Past ||
+               (a.Tense == VerbTense::Present && (call.conti || call.perfect))) {
+      call.relativeWithoutTu = true;
+    } else {
+      a.Tense = VerbTense::Future;
+    }
     return;
   }
   if (flags.WhenClause != 0 && affirmative) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "morphology/verb_generator.h"
+#include "tamil/unicode_tamil.h"
 #include "verb_test_fixture.h"
 
 namespace orunel::testing {
@@ -75,6 +76,37 @@ TEST_F(ClauseFlagTest, WhenClauseTakesPootuOnARegularRootAndIsConsumed) {
     ASSERT_GE(form.size(), pootu.size());
     EXPECT_EQ(Codes(form.substr(form.size() - pootu.size())), Codes(pootu)) << tense;
     EXPECT_EQ(flags.WhenClause, 0);
+  }
+}
+
+// A relative clause's verb is the relative participle in the clause's tense: the past and a
+// present aspect the neuter without its tu, a simple present or future the habitual -உம், a
+// negative -ஆத. Every person gives the same form, and the flag is used up.
+TEST_F(ClauseFlagTest, RelativeClauseTakesTheRelativeParticipleAndIsConsumed) {
+  struct Case {
+    const char* root;
+    int tense;
+    int conti;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"செய்", VerbTense::Past, 0, "செய்த"},
+      {"பேசு", VerbTense::Past, 0, "பேசிய"},
+      {"வா", VerbTense::Past, 0, "வந்த"},
+      {"செய்", VerbTense::Present, 0, "செய்யும்"},
+      {"வா", VerbTense::Future, 0, "வரும்"},
+      {"செய்", VerbTense::Negative, 0, "செய்யாத"},
+      {"வா", VerbTense::NegativeFuture, 0, "வராத"},
+      {"பேசு", VerbTense::Present, 1, "பேசிக்கொண்டு இருக்கிற"},
+  };
+  for (const Case& c : cases) {
+    for (int person : {1, 3}) {
+      flags.RelativeClause = -1;
+      VerbArgs args = Args(c.tense, person);
+      args.Conti = c.conti;
+      EXPECT_EQ(TamToUnicode(Verb(*UnicodeToTam(c.root), args)), c.form) << c.root << " " << c.tense;
+      EXPECT_EQ(flags.RelativeClause, 0);
+    }
   }
 }
 

@@ -18,9 +18,9 @@ constexpr char kMarkByte = '\x02';
 // Each mark with the key of its dictionary rows, in the order of the enum (None first).
 constexpr std::array<const char*, 9> kCaseMarkKeys = {"",    "ofor",  "oto",   "ohas",  "oacc",
                                                       "oby", "balso", "osaid", "beside"};
-constexpr std::array<const char*, 13> kClauseMarkKeys = {
+constexpr std::array<const char*, 14> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
-    "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso"};
+    "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso", "orelative"};
 constexpr std::array<const char*, 17> kPhraseMarkKeys = {
     "",         "howmany",   "howmuch",    "howmuchof",  "prehowmuchof", "howold",
     "yearsold", "whoareyou", "howoften",   "howofen",    "howlong",      "howfor",

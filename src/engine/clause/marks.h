@@ -39,6 +39,7 @@ enum class ClauseMark : unsigned char {
   Opening,   // the comma after a sentence's opening words, before the sentence knows what they are
   TagNot,    // a tag that asks with a negative (isn't it, can't you): இல்லையா
   TagSo,     // a tag that asks with a positive after a negative clause (did he): அல்லவா
+  Relative,  // a relative clause, whose verb becomes the participle before its noun
 };
 
 // A phrase row that stands for one idea a rule asks about.

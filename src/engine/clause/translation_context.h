@@ -199,6 +199,9 @@ struct SentenceBuffers {
   // addressed by the tokens' five digits.
   std::vector<std::string> HeldParts;
   std::vector<std::string> HeldWords;
+  // The indexes of HeldParts that hold a relative clause's Tamil: it stands before its noun as an
+  // adjective does. Set by the relative_clauses rule; cleared with HeldParts.
+  std::vector<size_t> RelativeParts;
 };
 
 // The eight cells of the last non-verb, non-preposition word of a clause part; never reset.

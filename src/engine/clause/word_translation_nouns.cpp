@@ -314,7 +314,9 @@ void WordTranslator::CommonTail(WordCall& call) {
   if (call.HasNext()) {
     const RowCodes& next = call.NextRow;
     auto copula = [&] {
-      if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula) {
+      // A relative clause keeps its copula, which becomes the participle (விமானியாக இருக்கும்).
+      const bool relative = context_.Flags.RelativeClause != 0;
+      if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula && !relative) {
         if (clause.Mood > Mood::Statement) tamil = JoinSuffix(context_, tamil, kAa.str(), 2);
         word.LookupMode = true;
       } else if (next.vid == Vid::Copula) {

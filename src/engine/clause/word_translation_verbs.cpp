@@ -260,12 +260,14 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
   const ClauseFlags& flags = context_.Flags;
   const bool opened = (flags.WhenClause != 0 || flags.CauseClause != 0 || flags.ConcessionClause != 0) &&
                       clause.ConnectorWord != "and" && !clause.RightConjunct;
+  // A relative clause describes its noun: its verb is the participle, never a command.
+  const bool relative = flags.RelativeClause != 0;
   // A tensed copula ("you are right") states: the command says "be" (be quiet).
   const WordClassEntry* be = context_.Words().Entry(call.s1, WordClass::Copula);
   const bool tensedBe = be && !be->tense.empty();
   const bool command = options.OSPCmd == 0 && call.Person == 2 && !tensedBe &&
                        clause.TenseCode == TenseCode::Present && clause.Mood == Mood::Statement &&
-                       clause.LeadingWhCount == 0 && flags.ConditionalClause == 0 && !opened;
+                       clause.LeadingWhCount == 0 && flags.ConditionalClause == 0 && !opened && !relative;
   const bool imperative = command && !call.StoredStemPath;
   // "Sit and wait": the left verb of a command is the participle (உட்கார்ந்து காத்திரு); "Don't sit
   // and wait" forbids the whole, so the right verb takes the prohibition.
@@ -341,8 +343,19 @@ void WordTranslator::BuildForm(WordCall& call) {
   if (call.VerbFormKind == 0) {
     if (stored) return;
     if (call.part == Constituent::VerbGroup) {
+      const bool relative = context_.Flags.RelativeClause != 0;
+      const int transitive = call.Transitive, spTrans = call.SPTrans;
       result = GenerateFinite(call);
-      if (call.PresentNegation) result = PresentNegative(call);
+      if (call.PresentNegation && relative) {
+        // A relative clause's "does not eat" is the negative participle (சாப்பிடாத), as its
+        // "did not" is: the generator reads the flag again.
+        call.Transitive = transitive;
+        call.SPTrans = spTrans;
+        context_.Flags.RelativeClause = -1;
+        result = Generate(call, VerbTense::Negative, 3, 1, VerbGender::Masculine, 0, 0, 0);
+      } else if (call.PresentNegation) {
+        result = PresentNegative(call);
+      }
     } else if (call.part == Constituent::Rest && clause.RequestedAction && !clause.DroppedNot) {
       // The action asked for: the future relative participle with படி (மூடும்படி).
       result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0) + kPati.str();

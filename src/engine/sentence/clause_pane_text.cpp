@@ -40,6 +40,7 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
     case ClauseMark::Though:
       return "though";
     case ClauseMark::Which:
+    case ClauseMark::Relative:
       return "which";
     case ClauseMark::EvenIf:
       return "even if";

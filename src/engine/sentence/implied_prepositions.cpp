@@ -81,12 +81,14 @@ class SlotScan {
   Slot& Current() { return slots_.back(); }
   bool IsArticle(const std::string& word) const { return lexicon_.Is(word, WordClass::Article); }
   bool IsPossessiveWord(const std::string& word) const { return lexicon_.Is(word, WordClass::Possessive); }
-  // A word that opens the next clause ("I like tea but she likes coffee"): what follows it is no
-  // second object of the verb before it. "and" may join two objects and is asked on its own.
+  // A word that opens the next clause ("I like tea but she likes coffee", "met a man whose son
+  // ..."): what follows it is no second object of the verb before it. "and" may join two objects
+  // and is asked on its own; "that" opens a clause only as ThatOpensAClause says.
   bool OpensAClause(const std::string& word) const {
     return word != "and" &&
            (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
-            lexicon_.Is(word, WordClass::ClauseAdverb));
+            lexicon_.Is(word, WordClass::ClauseAdverb) ||
+            (lexicon_.Is(word, WordClass::Relative) && word != "that"));
   }
   // "that" before an article or a possessive is no determiner but the conjunction of a reported
   // clause ("knows that the bus left"): the clause's subject is no second object of the verb.

@@ -21,6 +21,17 @@ bool IsDayHalf(const std::string& word) {
   return word == "pm" || word == "am" || word == "AM" || word == "PM";
 }
 
+// A passage token that holds a relative clause's Tamil, as the sentence holds it or as a clause
+// of it holds it again (a "tmp" token whose text is that passage token).
+bool HoldsRelativeClause(const SentenceBuffers& buffers, const std::string& word) {
+  std::string token = word;
+  if (const std::optional<size_t> held = TokenNumber(word, kHeldTextPrefix))
+    token = *held < buffers.HeldParts.size() ? buffers.HeldParts[*held] : "";
+  const std::optional<size_t> index = TokenNumber(token, kPassagePrefix);
+  return index && std::find(buffers.RelativeParts.begin(), buffers.RelativeParts.end(), *index) !=
+                      buffers.RelativeParts.end();
+}
+
 }  // namespace
 
 SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& call, int i, int r) {
@@ -35,6 +46,13 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
     for (int column = kAttrVid; column <= kAttrOid; ++column) table.Set(r, column, cells[column - kAttrVid]);
     table.Set(r, kAttrTense, "2");
     call.WordRowCount = r + 1;
+    return SpecialEnd::Next;
+  }
+  // A relative clause's Tamil stands before its noun as an adjective does: no case, no object.
+  if (HoldsRelativeClause(context_.Buffers, word)) {
+    HoldWord(call, i, r, IsToken(word, kHeldTextPrefix) ? "" : word);
+    table.Set(r, kAttrNid, std::to_string(Nid::None));
+    table.Set(r, kAttrOid, std::to_string(Oid::Adjective));
     return SpecialEnd::Next;
   }
   // A token held by the sentence around this clause stays held as it is.

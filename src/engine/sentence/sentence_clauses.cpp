@@ -46,6 +46,12 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   SettleQuestion(mood.Question, mood, env.context.Clause);
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
+  if (cut.relative) {
+    std::string tamil =
+        TranslateRelativeClause(*cut.relative, env.halves, env.context.Buffers, env.context.Flags);
+    if (env.depth.CompoundGivenUp()) return std::nullopt;
+    return tamil;
+  }
   const bool wordAsked = env.context.Clause.QuestionWordAsked;
   std::string tamil = joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves))
                              : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,

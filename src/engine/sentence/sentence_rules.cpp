@@ -238,7 +238,7 @@ constexpr RowRule kRowRules[] = {
 
 // ---- clauses, constituents ----
 
-constexpr std::string_view kClauseRules[] = {"clause_connectors", "joined_predicates"};
+constexpr std::string_view kClauseRules[] = {"relative_clauses", "clause_connectors", "joined_predicates"};
 constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
@@ -246,7 +246,17 @@ constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 struct FrameRule {
   std::string_view name;
   std::optional<FramedClause> (*find)(const FrameInput& in);
+  // The frame gives the clause a fixed predicate of its own (தேவை, பிடித்தது) in place of the
+  // verb's forms.
+  bool fixedPredicate;
 };
+
+// A relative clause's verb is the participle the generator builds: no fixed predicate.
+bool OpensRelativeClause(const std::vector<std::string>& words) {
+  for (const std::string& word : words)
+    if (!word.empty()) return ClauseMarkOf(word) == ClauseMark::Relative;
+  return false;
+}
 
 // "There is" a thing: the clause is cut again, and it asks as "be" and "there" ask. Not for a
 // clause the question words open, unless they count the thing (how many boys are there).
@@ -280,11 +290,11 @@ std::optional<FramedClause> AddresseeFrame(const FrameInput& in) {
 }
 
 constexpr FrameRule kFrameRules[] = {
-    {"existential_clauses", ExistentialFrame},
-    {"age_frames", AgeFrame},
-    {"adjective_frames", AdjectiveFrame},
-    {"case_frames", VerbCaseFrame},
-    {"addressee", AddresseeFrame},
+    {"existential_clauses", ExistentialFrame, true},
+    {"age_frames", AgeFrame, true},
+    {"adjective_frames", AdjectiveFrame, true},
+    {"case_frames", VerbCaseFrame, true},
+    {"addressee", AddresseeFrame, false},
 };
 
 // ---- output ----
@@ -304,8 +314,9 @@ constexpr size_t kOutputFrom = kFrameFrom + std::size(kFrameRules);
 constexpr size_t kRuleCount = kOutputFrom + std::size(kOutputRules);
 static_assert(kRuleCount <= RuleSwitches::kMaxRules);
 
-constexpr size_t kConnectorsRule = kClausesFrom;
-constexpr size_t kJoinedPredicatesRule = kClausesFrom + 1;
+constexpr size_t kRelativeClausesRule = kClausesFrom;
+constexpr size_t kConnectorsRule = kClausesFrom + 1;
+constexpr size_t kJoinedPredicatesRule = kClausesFrom + 2;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 3;
@@ -470,6 +481,14 @@ MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in) {
 
 ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call) {
   ClauseCut cut;
+  if (rules.IsOn(kRelativeClausesRule))
+    cut.relative = FindRelativeClause(lexicon, call.WordAttributes, call.WordRowCount);
+  if (cut.relative) {
+    rules.Record(kRelativeClausesRule, "",
+                 cut.relative->Before + " [" + cut.relative->Article + " " + cut.relative->NounPhrase + "] " +
+                     cut.relative->Word + " (" + cut.relative->Clause + ") " + cut.relative->After);
+    return cut;
+  }
   if (rules.IsOn(kConnectorsRule)) cut.split = FindConnector(lexicon, call.WordAttributes, call.WordRowCount);
   if (!cut.split.Compound && rules.IsOn(kJoinedPredicatesRule))
     cut.joined = FindJoinedPredicates(lexicon, call.WordAttributes, call.WordRowCount);
@@ -487,8 +506,9 @@ void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const Sent
 }
 
 std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& in) {
+  const bool relative = OpensRelativeClause(in.words);
   for (size_t k = 0; k < std::size(kFrameRules); ++k) {
-    if (!rules.IsOn(kFrameFrom + k)) continue;
+    if (!rules.IsOn(kFrameFrom + k) || (relative && kFrameRules[k].fixedPredicate)) continue;
     if (std::optional<FramedClause> frame = kFrameRules[k].find(in)) {
       rules.Record(kFrameFrom + k, "", FrameName(frame->frame));
       return frame;

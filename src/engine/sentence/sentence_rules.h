@@ -32,6 +32,7 @@
 #include "engine/sentence/depth_budget.h"
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
+#include "engine/sentence/relative_clauses.h"
 #include "engine/sentence/rule_switches.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
@@ -87,9 +88,10 @@ MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in);
 
 // clauses: where the sentence is cut into two clauses, if anywhere.
 struct ClauseCut {
+  std::optional<RelativeClause> relative;
   ConnectorSplit split;
   std::optional<JoinedPredicates> joined;
-  bool TwoClauses() const { return split.Compound || joined.has_value(); }
+  bool TwoClauses() const { return relative.has_value() || split.Compound || joined.has_value(); }
 };
 ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call);
 

@@ -154,6 +154,7 @@ bool SentenceTranslator::StopOnDictionaryFailure() {
 void SentenceTranslator::WriteToTamilPane(const std::string& tamil) {
   hosts_.Run.InsertTamilText(tamil);
   context_.Buffers.HeldParts.clear();
+  context_.Buffers.RelativeParts.clear();
   context_.Buffers.HeldWords.clear();
 }
 

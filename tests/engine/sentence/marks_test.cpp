@@ -28,7 +28,8 @@ const CaseMark kCaseMarks[] = {CaseMark::For,   CaseMark::To,   CaseMark::Owner,
 const ClauseMark kClauseMarks[] = {ClauseMark::When,     ClauseMark::Because, ClauseMark::Though,
                                    ClauseMark::Which,    ClauseMark::EvenIf,  ClauseMark::SoThat,
                                    ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot,
-                                   ClauseMark::Opening,  ClauseMark::TagNot,  ClauseMark::TagSo};
+                                   ClauseMark::Opening,  ClauseMark::TagNot,  ClauseMark::TagSo,
+                                   ClauseMark::Relative};
 const PhraseMark kPhraseMarks[] = {
     PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf,  PhraseMark::HowMuchOfBeforeNoun,
     PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou,  PhraseMark::HowOften,

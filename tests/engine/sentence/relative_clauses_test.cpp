@@ -1,0 +1,156 @@
+// Relative clauses on rows built by hand: where the clause about a noun begins and ends, inside
+// the subject (up to the main verb) and after the main verb (to the end), opened by a relative
+// word or by its own subject (a contact clause); and the sentences that hold none. The translation
+// runs the clause with the relative mark first and holds its Tamil after the article, before the
+// rest of the noun phrase.
+#include "engine/sentence/relative_clauses.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
+
+namespace orunel::testing {
+namespace {
+
+std::optional<RelativeClause> Find(const std::vector<std::string>& rows) {
+  const LookedUp looked = Rows(rows);
+  return FindRelativeClause(ShippedDictionaryLexicon(), looked.call.WordAttributes, looked.call.WordRowCount);
+}
+
+// word vid nid evid pid oid tense
+const char* const kThe = "the 0 0 0 0 0 0";
+const char* const kGirl = "girl 0 6 0 0 0 0";
+const char* const kWho = "who 0 0 0 0 0 0";
+const char* const kThat = "that 0 0 0 0 0 0";
+const char* const kWon = "won 1 0 0 0 0 1";
+const char* const kRace = "race 0 8 2 0 0 0";
+const char* const kIs = "is 5 0 0 0 0 0";
+const char* const kMy = "my 0 0 0 0 0 0";
+const char* const kSister = "sister 0 6 0 0 0 0";
+const char* const kI = "i 0 1 0 0 1 0";
+const char* const kHe = "he 0 5 0 0 1 0";
+const char* const kRead = "read 1 0 0 0 0 1";
+const char* const kBook = "book 0 8 2 0 0 0";
+const char* const kGave = "gave 1 0 0 0 0 1";
+const char* const kMe = "me 0 1 0 0 1 0";
+const char* const kLate = "late 0 0 0 0 2 0";
+
+struct Expected {
+  std::string before, article, nounPhrase, word, clause, after;
+};
+
+void ExpectClause(const std::vector<std::string>& rows, const Expected& expected) {
+  const std::optional<RelativeClause> found = Find(rows);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Before, expected.before);
+  EXPECT_EQ(found->Article, expected.article);
+  EXPECT_EQ(found->NounPhrase, expected.nounPhrase);
+  EXPECT_EQ(found->Word, expected.word);
+  EXPECT_EQ(found->Clause, expected.clause);
+  EXPECT_EQ(found->After, expected.after);
+}
+
+TEST(RelativeClausesTest, AClauseInsideTheSubjectEndsWhereTheMainVerbBegins) {
+  // The girl who won the race is my sister.
+  ExpectClause({kThe, kGirl, kWho, kWon, kThe, kRace, kIs, kMy, kSister},
+               {"", "the", "girl", "who", "won the race", "is my sister"});
+  // The car that he bought last year is red: the clause has a subject of its own.
+  ExpectClause({kThe, "car 0 8 2 0 0 0", kThat, kHe, "bought 1 0 0 0 0 1", "last 0 0 0 0 2 0",
+                "year 0 8 2 0 0 0", kIs, "red 0 0 0 0 2 0"},
+               {"", "the", "car", "that", "he bought last year", "is red"});
+  // The students who did not study failed the exam: the whole verb group stays in the clause.
+  ExpectClause({kThe, "students 0 7 1 0 0 0", kWho, "did 1 0 0 0 0 1", "not 6 0 0 0 0 0", "study 1 0 0 0 0 0",
+                "failed 1 0 0 0 0 1", kThe, "exam 0 8 2 0 0 0"},
+               {"", "the", "students", "who", "did not study", "failed the exam"});
+}
+
+TEST(RelativeClausesTest, AClauseAfterTheMainVerbRunsToTheEndOrToTheNextConnector) {
+  // I read the book that you gave me.
+  ExpectClause({kI, kRead, kThe, kBook, kThat, "you 0 3 0 0 1 0", kGave, kMe},
+               {"i read", "the", "book", "that", "you gave me", ""});
+  // This is the shirt I bought yesterday: a contact clause opens with its subject.
+  ExpectClause(
+      {"this 0 8 0 0 0 0", kIs, kThe, "shirt 0 8 2 0 0 0", kI, "bought 1 0 0 0 0 1", "yesterday 0 0 0 0 3 0"},
+      {"this is", "the", "shirt", "", "i bought yesterday", ""});
+  // A preposition at the clause's end has its noun outside the clause (the people I work with).
+  ExpectClause(
+      {kI, "like 1 0 0 0 0 0", kThe, "people 0 7 1 0 0 0", kI, "work 1 0 0 0 0 0", "with 0 0 0 1 0 0"},
+      {"i like", "the", "people", "", "i work", ""});
+  // The girl who is not here is sick: a tensed "is" opens the main verb group after the clause's.
+  ExpectClause({kThe, kGirl, kWho, kIs, "not 6 0 0 0 0 0", "here 0 0 0 0 3 0", kIs, "sick 0 0 0 0 2 0"},
+               {"", "the", "girl", "who", "is not here", "is sick"});
+  // He met the man who sold the car and he paid.
+  ExpectClause({kHe, "met 1 0 0 0 0 1", kThe, "man 0 5 0 0 0 0", kWho, "sold 1 0 0 0 0 1", kThe,
+                "car 0 8 2 0 0 0", "and 0 0 0 0 0 0", kHe, "paid 1 0 0 0 0 1"},
+               {"he met", "the", "man", "who", "sold the car", "and he paid"});
+}
+
+TEST(RelativeClausesTest, NoRelativeClauseWithoutANounBeforeItOrAVerbInIt) {
+  const std::vector<std::vector<std::string>> none = {
+      // "that" opens what is said: after a verb, an adjective, or a reporting verb's object.
+      {kHe, "said 1 0 0 0 0 1", kThat, "she 0 6 0 0 1 0", "will 0 0 0 0 0 5", "come 1 0 0 0 0 0"},
+      {kHe, kIs, "so 0 0 0 0 3 0", "tall 0 0 0 0 2 0", kThat, kHe, "touched 1 0 0 0 0 1", kThe,
+       "roof 0 8 2 0 0 0"},
+      {kHe, "told 1 0 0 0 0 1", kThe, "man 0 5 0 0 0 0", kThat, kHe, "was 5 0 0 0 0 1", kLate},
+      // A question word opens the sentence; "who" after a pronoun.
+      {kWho, "came 1 0 0 0 0 1"},
+      {"which 0 0 0 0 5 0", kBook, "did 1 0 0 0 0 1", "you 0 3 0 0 1 0", kRead},
+      {"it 0 8 0 0 1 0", kIs, kHe, kWho, "came 1 0 0 0 0 1"},
+      // "when" after a noun is a time, and a relative word without a verb after it opens nothing.
+      {kI, "remember 1 0 0 0 0 0", kThe, "day 0 8 2 0 0 0", "when 0 0 0 0 5 0", kHe, "came 1 0 0 0 0 1"},
+      {kThe, kGirl, kWho},
+      {kThe, kGirl, kWon, kThe, kRace},
+      // "that" with a clause that lacks nothing says what the noun holds: "be" or a passive, or a
+      // noun phrase after its verb (the theory that men tell tales).
+      {kThe, "news 0 8 2 0 0 0", kThat, kThe, "visitors 0 7 1 0 0 0", "were 5 0 0 0 0 1", "lost 1 0 0 0 0 2",
+       "spread 1 0 0 0 0 1"},
+      {kHe, "liked 1 0 0 0 0 1", kThe, "theory 0 8 2 0 0 0", kThat, "men 0 7 1 0 0 0", "tell 1 0 0 0 0 0",
+       "tales 0 7 2 0 0 0"},
+      // A pronoun after a noun opens no contact clause where a clause opens the sentence, or where
+      // no main verb follows in the subject.
+      {"after 0 0 0 1 0 0", kHe, "saw 1 0 0 0 0 1", kThe, "film 0 8 2 0 0 0", kHe, "left 1 0 0 0 0 1"},
+      {"according 0 0 0 1 0 0", "to 0 0 0 1 0 0", "his 0 0 0 0 0 0", "statement 0 8 2 0 0 0", kHe,
+       "was 5 0 0 0 0 1", kLate},
+  };
+  for (const auto& rows : none) {
+    std::string text;
+    for (const std::string& row : rows) text += row.substr(0, row.find(' ')) + " ";
+    EXPECT_FALSE(Find(rows)) << text;
+  }
+}
+
+// The halves translator of a test: records each text and answers with a Tamil stand-in.
+class RecordingHalves : public HalfTranslator {
+ public:
+  std::string TranslateHalf(const std::string& text, int, const std::string&, int) override {
+    texts.push_back(text);
+    return texts.size() == 1 ? "RELATIVE" : "MAIN";
+  }
+  std::vector<std::string> texts;
+};
+
+TEST(RelativeClausesTest, TheClauseIsTranslatedFirstWithTheMarkAndHeldBeforeItsNoun) {
+  RecordingHalves halves;
+  SentenceBuffers buffers;
+  buffers.HeldParts = {"earlier passage"};
+  ClauseFlags flags;
+  flags.RelativeClause = -1;  // a clause whose verb was never built
+  const RelativeClause relative{"i read", "the", "book", "you gave me", "", "that"};
+  EXPECT_EQ(TranslateRelativeClause(relative, halves, buffers, flags), "MAIN");
+  EXPECT_EQ(flags.RelativeClause, 0) << "the main clause's verb takes no participle";
+  ASSERT_EQ(halves.texts.size(), 2u);
+  EXPECT_EQ(halves.texts[0], OpeningWith(ClauseMark::Relative) + "you gave me");
+  ASSERT_EQ(buffers.HeldParts.size(), 2u);
+  EXPECT_EQ(buffers.HeldParts[1], "RELATIVE");
+  EXPECT_EQ(buffers.RelativeParts, std::vector<size_t>{1});
+  EXPECT_EQ(halves.texts[1], "i read the " + std::string(kPassagePrefix) + "00001 book");
+}
+
+}  // namespace
+}  // namespace orunel::testing
