@@ -86,6 +86,7 @@ TEST_F(ShippedClosedClassFormsTest, TheirFormsAndWordsThatLookAlikePass) {
       "கடைக்கு ஓடு. வானவில்களைத் துரத்துவது. வானவில்லைப் பார்.",
       // A noun in -இன் with its genitive, which looks like a stacked genitive.
       "வயலினின் ஒலி, ஹெராயினின் விலை.",
+      "அவர்களிடையே, அவளிடையில், நம்மிடையே.",
   };
   for (const char* text : texts) EXPECT_EQ(NoForms(text, *forms_), "") << text;
 }

@@ -157,9 +157,10 @@ std::optional<ClosedClassWords> ClosedClassForms::ReadWords(Dictionary& dictiona
   }
   for (std::string_view suffix : PronounSuffixes()) words.endings.push_back(TamToPlainUnicode(suffix));
   // The possessive pronoun is the stem with -உடையது (mine: என்னுடையது, was mine: என்னுடையதாக), its plural
-  // -உடையவை; the sociative -ஓடு alternates with -உடன்; a person's place takes -இடம் before இருந்து and -இல்.
-  words.endings.insert(words.endings.end(),
-                       {"உடையது", "உடையவை", "உடையதாக", "ஓடு", "இடமிருந்து", "இடத்தில்", "இடத்திலிருந்து"});
+  // -உடையவை; the sociative -ஓடு alternates with -உடன்; "between" is -இடையில் or -இடையே; a person's place takes
+  // -இடம் before இருந்து and -இல்.
+  words.endings.insert(words.endings.end(), {"உடையது", "உடையவை", "உடையதாக", "இடையில்", "இடையே", "ஓடு",
+                                             "இடமிருந்து", "இடத்தில்", "இடத்திலிருந்து"});
   for (const auto& row : endingRows)
     for (size_t column = 1; column <= 5; ++column) {
       const std::string ending = Cell(row, column);

@@ -1,5 +1,6 @@
 #include "engine/clause/rendering.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/clause/adverb_prepositions.h"
@@ -139,6 +140,15 @@ bool OnAtanStem(std::string form) {
          PartsOf(letters[2]).cc == PartsOf(stem[2]).cc;
 }
 
+// A demonstrative left without its noun stands for the thing itself, whose genitive is its stem
+// (of this: இதன், never இந்தவின்); nothing for any other word.
+std::optional<std::string> DemonstrativeGenitive(const std::string& tword) {
+  if (tword == kIndta.view()) return TamTableWord{222, 238, 161}.str();  // இதன்
+  if (tword == kAndta.view()) return TamTableWord{220, 238, 161}.str();  // அதன்
+  if (tword == kEndta.view()) return TamTableWord{226, 238, 161}.str();  // எதன்
+  return std::nullopt;
+}
+
 // A Tamil word that opens with a vowel letter (an ending: இன், இல், ஆல், உக்கு).
 bool StartsWithVowel(std::string word) {
   const std::vector<std::string> letters = SplitLetters(word);
@@ -261,9 +271,10 @@ class Renderer {
         // A possessive is a genitive already (அவர்களின், never அவர்களினின்); a word emptied
         // before it (the possessive s that its noun took) takes nothing.
         if (i > 0 && !IsPossessive(context_.Words(), at(i - 1).eword) && !IsBlank(i - 1))
-          at(i - 1).tword = IsBareAdjective(i - 1)
-                                ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
-                                : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
+          at(i - 1).tword =
+              IsBareAdjective(i - 1) ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
+              : DemonstrativeGenitive(at(i - 1).tword) ? *DemonstrativeGenitive(at(i - 1).tword)
+                                                       : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
       }
