@@ -195,8 +195,8 @@ std::optional<WordClass> WordClassNamed(std::string_view name) {
 
 bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
   if (!MayHaveClasses(word)) return false;
-  const auto found = classes_.find(word);
-  return found != classes_.end() && found->second.classes.test(static_cast<size_t>(wordClass));
+  const WordClasses* found = classes_.Find(word);
+  return found && found->classes.test(static_cast<size_t>(wordClass));
 }
 
 bool Lexicon::InAnyClass(std::string_view word) const {
@@ -210,9 +210,9 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view te
 
 const WordClassEntry* Lexicon::Entry(std::string_view word, WordClass wordClass) const {
   if (!MayHaveClasses(word)) return nullptr;
-  const auto found = classes_.find(word);
-  if (found == classes_.end() || !found->second.classes.test(static_cast<size_t>(wordClass))) return nullptr;
-  for (const auto& [entryClass, entry] : found->second.entries)
+  const WordClasses* found = classes_.Find(word);
+  if (!found || !found->classes.test(static_cast<size_t>(wordClass))) return nullptr;
+  for (const auto& [entryClass, entry] : found->entries)
     if (entryClass == wordClass) return &entry;
   return nullptr;
 }
@@ -234,7 +234,7 @@ const std::vector<std::string>& Lexicon::Members(WordClass wordClass) const {
 void Lexicon::Add(std::string word, WordClass wordClass, WordClassEntry entry) {
   // A second row of the same word and class adds nothing: the first one holds.
   if (!word.empty()) shapes_[static_cast<unsigned char>(word[0])].set(std::min<size_t>(word.size(), 31));
-  WordClasses& classes = classes_[Key(word)];
+  WordClasses& classes = classes_.Insert(word);
   if (classes.classes.test(static_cast<size_t>(wordClass))) return;
   classes.classes.set(static_cast<size_t>(wordClass));
   classes.entries.emplace_back(wordClass, std::move(entry));

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/word_index.h"
 #include "platform/string_map.h"
 
 namespace orunel {
@@ -182,7 +183,7 @@ class Lexicon {
            shapes_[static_cast<unsigned char>(word[0])].test(std::min<size_t>(word.size(), 31));
   }
 
-  WordMap<WordClasses> classes_;
+  WordIndex<WordClasses> classes_;
   std::array<std::bitset<32>, 256> shapes_{};
   std::array<std::vector<std::string>, kWordClassCount> members_;
   std::unordered_map<long long, VerbTraits> traits_;

@@ -12,9 +12,13 @@ inline SqlDatabase* Connection(Dictionary& dictionary) {
 }
 
 // The count a count(*) query gives; 0 when the dictionary is not open or the query fails.
+// While reads are held the count is remembered as a number (SqlDatabase::ReadLookup).
 inline int Count(Dictionary& dictionary, const SqlQuery& query, const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
-  return db ? static_cast<int>(db->Scalar(query, params).AsInt()) : 0;
+  if (!db) return 0;
+  return db->ReadLookup<int>(query, params, [](const Recordset& rows) {
+    return rows.Eof() || rows.FieldCount() == 0 ? 0 : static_cast<int>(rows.Field(0).AsInt());
+  });
 }
 
 }  // namespace orunel::lookup_support

@@ -57,25 +57,31 @@ WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
   return row;
 }
 
+// The rows are read once per lookup while reads are held (SqlDatabase::ReadLookup): a text asks the
+// same words again and again.
 std::vector<WordRow> ReadWordRows(Dictionary& dictionary, LookupTable table, const SqlQuery& query,
                                   const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return {};
-  std::vector<WordRow> found;
-  Recordset rows = db->OpenRecordset(query, params);
-  if (rows.FieldCount() != kColumnCount) return found;
-  found.reserve(rows.RecordCount());
-  for (; !rows.Eof(); rows.MoveNext()) found.push_back(ReadWordRow(rows, table));
-  return found;
+  return db->ReadLookup<std::vector<WordRow>>(query, params, [table](Recordset rows) {
+    std::vector<WordRow> found;
+    if (rows.FieldCount() != kColumnCount) return found;
+    found.reserve(rows.RecordCount());
+    for (; !rows.Eof(); rows.MoveNext()) found.push_back(ReadWordRow(rows, table));
+    return found;
+  });
 }
 
 std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, LookupTable table, const SqlQuery& query,
                                         const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return std::nullopt;
-  const Recordset rows = db->OpenRecordset(query, params);
-  if (rows.FieldCount() != kColumnCount || rows.Eof()) return std::nullopt;
-  return ReadWordRow(rows, table);
+  return db->ReadLookup<std::optional<WordRow>>(query, params,
+                                                [table](const Recordset& rows) -> std::optional<WordRow> {
+                                                  if (rows.FieldCount() != kColumnCount || rows.Eof())
+                                                    return std::nullopt;
+                                                  return ReadWordRow(rows, table);
+                                                });
 }
 
 const char* TableName(LookupTable table) {

@@ -334,7 +334,8 @@ Recordset SqlDatabase::OpenRecordset(const SqlQuery& query, const SqlParams& par
   return ReadRows(query.Sql(), &query, params);
 }
 
-Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params) {
+Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params,
+                                Remembered** where) {
   lastError_.clear();
   lastCode_ = 0;
   if (queryObserver_) queryObserver_(sql, params);
@@ -346,7 +347,11 @@ Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, c
     key = ParamsKey(params);
     if (prepared) {
       const auto found = prepared->remembered.find(key);
-      if (found != prepared->remembered.end()) return found->second;
+      if (found != prepared->remembered.end()) {
+        if (!where) return found->second.rows;
+        *where = &found->second;
+        return {};
+      }
     }
   }
   Recordset result;
@@ -383,8 +388,9 @@ Recordset SqlDatabase::ReadRows(const std::string& sql, const SqlQuery* query, c
     data.rows.clear();
   } else if (remember && sqlite3_stmt_readonly(statement)) {
     if (rememberedCount_ >= kMaxRemembered) ForgetRows();
-    prepared->remembered.emplace(std::move(key), result);
+    const auto stored = prepared->remembered.emplace(std::move(key), Remembered{result, {}}).first;
     ++rememberedCount_;
+    if (where) *where = &stored->second;
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // A connection to one database file over SQLite 3. Outside text always travels as bound
 // parameters. Text goes in and out as 8-bit strings (TAM bytes or English) and is stored as
 // UTF-8 of the Windows-1252 characters of those bytes.
+#include <any>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,6 +66,11 @@ class SqlDatabase {
   // The first column of the first row, or Null when there is none.
   SqlValue Scalar(const std::string& sql, const SqlParams& params = {});
   SqlValue Scalar(const SqlQuery& query, const SqlParams& params = {});
+  // A lookup's rows read into a value of type T by read(const Recordset&). While reads are held the
+  // value is remembered beside the rows: the engine asks the same words again and again in a text,
+  // and a lookup asked again then copies and reads no rows, only its value.
+  template <typename T, typename Read>
+  T ReadLookup(const SqlQuery& query, const SqlParams& params, Read&& read);
 
   // Closes the connection at once; false (reason in LastError) when the file could not be
   // finished. The object is unusable afterwards.
@@ -145,9 +151,12 @@ class SqlDatabase {
   Statement* Prepared(const SqlQuery& query);
   // Prepares a statement the connection does not have yet.
   Statement* PrepareNew(const std::string& sql);
+  struct Remembered;
   // Runs a query (a lookup when query is given) and reads its rows, or hands out the rows it gave
-  // before while reads are held.
-  Recordset ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params);
+  // before while reads are held. Given where, it points it at the rows' entry when they are
+  // remembered, and hands out no copy of rows found there (the caller reads them in the entry).
+  Recordset ReadRows(const std::string& sql, const SqlQuery* query, const SqlParams& params,
+                     Remembered** where = nullptr);
   // Drops the rows remembered for held reads.
   void ForgetRows();
   // Begins the held read transaction unless one is open; false when the caller's own transaction
@@ -166,12 +175,17 @@ class SqlDatabase {
   struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const;
   };
+  // Rows a statement gave for one set of parameters while reads were held, and the value a lookup
+  // read from them (ReadLookup; empty until one does).
+  struct Remembered {
+    Recordset rows;
+    std::any value;
+  };
   struct Statement {
     std::unique_ptr<sqlite3_stmt, StatementDeleter> handle;
-    // Rows this statement gave while reads were held, by parameters (as one short key), valid for
-    // the file as it was at rememberedStamp_. Recordsets share their rows, so handing them out
-    // copies none.
-    std::unordered_map<std::string, Recordset> remembered;
+    // By parameters (as one short key), valid for the file as it was at rememberedStamp_.
+    // Recordsets share their rows, so handing them out copies none.
+    std::unordered_map<std::string, Remembered> remembered;
   };
   sqlite3* db_ = nullptr;
   std::filesystem::path file_;
@@ -193,6 +207,17 @@ class SqlDatabase {
   size_t rememberedCount_ = 0;
   std::pair<long long, long long> rememberedStamp_{-1, -1};
 };
+
+template <typename T, typename Read>
+T SqlDatabase::ReadLookup(const SqlQuery& query, const SqlParams& params, Read&& read) {
+  Remembered* remembered = nullptr;
+  const Recordset rows = ReadRows(query.Sql(), &query, params, &remembered);
+  if (!remembered) return read(rows);
+  if (const T* value = std::any_cast<T>(&remembered->value)) return *value;
+  T value = read(remembered->rows);
+  remembered->value = value;
+  return value;
+}
 
 // Runs a group of statements as one transaction: rolled back unless Commit() was called.
 class Transaction {

@@ -23,6 +23,10 @@ struct TwoConnections {
     static const SqlQuery lookup("SELECT count(*) AS n FROM word WHERE eword = ?");
     const long long byText = db.Scalar("SELECT count(*) FROM word WHERE eword = ?", {"go"}).AsInt();
     EXPECT_EQ(db.Scalar(lookup, {"go"}).AsInt(), byText);
+    // Read into a number, as the dictionary's counts are: remembered beside the rows, never staler.
+    EXPECT_EQ(
+        db.ReadLookup<long long>(lookup, {"go"}, [](const Recordset& rows) { return rows.Field(0).AsInt(); }),
+        byText);
     return byText;
   }
 
@@ -109,6 +113,43 @@ TEST(HeldReads, AWriteWhilePendingEventsRunIsSeenAtTheNextQuery) {
   EXPECT_EQ(db.Count(*db.reader), 2);
   db.reader->ReleaseReadsIfWritten();
   EXPECT_EQ(db.Count(*db.reader), 3);
+}
+
+// A lookup asked again while reads are held hands out the value it read the first time; without
+// held reads, each asking reads its rows.
+TEST(HeldReads, ALookupReadsItsRowsOncePerHeldSnapshot) {
+  const auto folder = testing::TestTmpDir("read-once");
+  TwoConnections db(folder / "t.db");
+  ASSERT_TRUE(db.reader && db.other);
+  ASSERT_TRUE(db.reader->Execute("CREATE TABLE word (eword TEXT COLLATE NOCASE, tword TEXT)"));
+  ASSERT_TRUE(db.reader->Execute("INSERT INTO word VALUES ('go', 'po'), ('come', 'vaa')"));
+  static const SqlQuery lookup("SELECT tword FROM word WHERE eword = ?");
+  int reads = 0;
+  auto tamilOf = [&](const std::string& word) {
+    return db.reader->ReadLookup<std::string>(lookup, {word}, [&](const Recordset& rows) {
+      ++reads;
+      return rows.Eof() ? std::string("-") : rows.Field(0).AsText();
+    });
+  };
+  EXPECT_EQ(tamilOf("go"), "po");
+  EXPECT_EQ(tamilOf("go"), "po");
+  EXPECT_EQ(reads, 2);
+  db.reader->HoldReads(true);
+  EXPECT_EQ(tamilOf("go"), "po");
+  EXPECT_EQ(tamilOf("come"), "vaa");
+  EXPECT_EQ(tamilOf("go"), "po");
+  EXPECT_EQ(tamilOf("stay"), "-");
+  EXPECT_EQ(tamilOf("stay"), "-");
+  EXPECT_EQ(reads, 5);
+  // The rows a plain query remembered for the same parameters are read into the value once too.
+  EXPECT_EQ(db.reader->OpenRecordset(lookup, {"come"}).Field(0).AsText(), "vaa");
+  EXPECT_EQ(reads, 5);
+  // A change drops the values with the rows.
+  ASSERT_TRUE(db.other->Execute("UPDATE word SET tword = 'poo' WHERE eword = 'go'"));
+  db.reader->ReleaseReads();
+  EXPECT_EQ(tamilOf("go"), "poo");
+  EXPECT_EQ(tamilOf("go"), "poo");
+  EXPECT_EQ(reads, 6);
 }
 
 }  // namespace
