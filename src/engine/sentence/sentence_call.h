@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -20,6 +21,10 @@ struct SentenceCall {
   bool PhraseDropped = false;
   // "be going to V" was recast as "go to V": the verb after that "to" is its infinitive.
   bool IntentGoTo = false;
+  // A causative verb or "let" before a person and a verb (made him wait, let the children play):
+  // Causative or Let, set by the causative rule; the clause takes no case frame ("had" is no
+  // possession there) and "let" no let-form.
+  VerbTraits::Complement PersonVerb = VerbTraits::Complement::None;
 
   // The lookup: one row per word that got one, WordRowCount of them.
   WordAttributeTable WordAttributes;
