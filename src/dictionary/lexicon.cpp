@@ -175,6 +175,9 @@ std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name)
   if (name.empty()) return VerbTraits::Complement::None;
   if (name == "infinitive") return VerbTraits::Complement::Infinitive;
   if (name == "request") return VerbTraits::Complement::Request;
+  if (name == "wish") return VerbTraits::Complement::Wish;
+  if (name == "causative") return VerbTraits::Complement::Causative;
+  if (name == "let") return VerbTraits::Complement::Let;
   return std::nullopt;
 }
 

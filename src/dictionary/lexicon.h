@@ -86,8 +86,12 @@ struct VerbTraits {
   // stopped: நின்றது); "" when one root serves both uses.
   std::string intransitive;
   // The verb after its "to": an infinitive (try to go: போகப் பார்), or the action it asks for,
-  // after the person asked (ask him to go: போகும்படி).
-  enum class Complement { None, Infinitive, Request } complement = Complement::None;
+  // after the person asked (ask him to go: போகும்படி). A verb of a wish takes an infinitive
+  // after its own "to" (want to go), and after a person and "to" the clause wished for (wants me
+  // to go: நான் போக வேண்டும் என்று விரும்புகிறான்). Before a person and a verb, a causative verb
+  // has the person do it (made him wait: அவனைக் காத்திருக்க வைத்தான்), "let" lets the person do it
+  // (let him go: அவனைப் போக விடு).
+  enum class Complement { None, Infinitive, Request, Wish, Causative, Let } complement = Complement::None;
 };
 
 // How an adjective after "be" stands in Tamil, with the words after its preposition (its

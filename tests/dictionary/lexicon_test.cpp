@@ -78,7 +78,8 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
         "verbtrait.tsv:4: column with: instrument or empty, not company",
         "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
         "verbtrait.tsv:6: column Wordid: not a number: six",
-        "verbtrait.tsv:7: column complement: infinitive, request or empty, not gerund"}},
+        "verbtrait.tsv:7: column complement: infinitive, request, wish, causative, let or empty, not "
+        "gerund"}},
       {"prepending",
        std::string(kEndingHeader) + "\tஇல்\n"
                                     "in\tஇல்\t\t\t\t\t\t2\n"

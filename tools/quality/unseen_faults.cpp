@@ -177,6 +177,11 @@ std::vector<std::string> VerbOnlyWords::FormBeginnings(const std::string& root, 
   if (const std::string intransitive = dictionary_.WordLexicon().TraitsOf(wordid).intransitive;
       !intransitive.empty())
     roots.push_back(intransitive);
+  // A verb that has a person do something shows the root of that frame (made me buy: வாங்க என்னை
+  // வைத்தாள், let her drive: ஓட்ட அவளை விடு).
+  const VerbTraits::Complement complement = dictionary_.WordLexicon().TraitsOf(wordid).complement;
+  if (complement == VerbTraits::Complement::Causative || complement == VerbTraits::Complement::Let)
+    roots.push_back(UnicodeToTam(complement == VerbTraits::Complement::Let ? "விடு" : "வை").value_or(""));
   ClauseFlags flags;
   VerbGenerator generator(dictionary_, flags);
   constexpr size_t kSign = 3;  // the root's last sign gives way to the endings (ஆராய்: ஆராய்ந்த)

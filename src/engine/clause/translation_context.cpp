@@ -27,6 +27,7 @@ void TranslationContext::OnSentenceEntry() {
 void TranslationContext::OnSentenceWordsStart(int subClause) {
   Clause.InOrderTo = false;
   Clause.RequestedAction = false;
+  Clause.PersonVerb = VerbTraits::Complement::None;
   Word.LookupMode = false;
   // A half of a compound sentence finds its own subject: a verb before it that found none says
   // nothing of this one (she likes dogs but she fears cats: அஞ்சுகிறாள், not அஞ்சுகிறது).

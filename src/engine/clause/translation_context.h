@@ -106,6 +106,10 @@ struct ClauseContext {
   // The verb after "to" is the action a verb asks for (asked me to close: மூடும்படி): set by the
   // word lookup from the asking verb's trait; false per sentence.
   bool RequestedAction = false;
+  // The verb group's verb has a person do the verb after them (made him wait: Causative, வை) or
+  // lets them do it (let him go: Let, விடு): set by the causative rule from the verb's trait;
+  // None per sentence.
+  VerbTraits::Complement PersonVerb = VerbTraits::Complement::None;
   // "and" or "or" when the compound being translated joins two clauses with it, else empty:
   // set by the compound-sentence phase; cleared per sentence.
   std::string ConnectorWord;

@@ -34,6 +34,8 @@ constexpr TamTableWord kAaTee{163, 171, 238};                              // �
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
 constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
 constexpr TamTableWord kPati{240, 174};                                    // படி
+constexpr TamTableWord kVai{172, 245};                                     // வை
+constexpr TamTableWord kVidu{77, 180};                                     // விடு
 constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
 constexpr TamTableWord kTal{238, 153};                                     // தல்
 constexpr TamTableWord kVatu{245, 182};                                    // வது
@@ -114,6 +116,15 @@ void WordTranslator::FindVerbSource(WordCall& call) {
     return;
   }
   call.root = verb->tword;
+  // A verb that has a person do something takes the root of that frame, of the strong class:
+  // made him wait: வைத்தான், let him go: விடு.
+  if (call.part == Constituent::VerbGroup && context_.Clause.PersonVerb != VerbTraits::Complement::None &&
+      context_.Words().TraitsOf(call.verbWordId).complement == context_.Clause.PersonVerb) {
+    call.root = context_.Clause.PersonVerb == VerbTraits::Complement::Let ? kVidu.str() : kVai.str();
+    call.Transitive = 1;
+    call.SPTrans = 0;
+    return;
+  }
   // Without an object a verb of two uses takes the weak root of its intransitive one (மழை
   // நின்றது, கண்ணாடி உடைந்தது), where the lexicon gives one.
   if (call.part == Constituent::VerbGroup && context_.Clause.ObjectlessVerb) {

@@ -347,6 +347,10 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
   // and "does not cost" keep the verb.
   if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
+  // Wanting with nothing named as the thing wants what a clause says (he wants that i must read):
+  // the verb keeps its own root (விரும்புகிறான்), as வேண்டும் has no thing to be the subject of.
+  if (clause.frame == CaseFrame::DativeWant && clause.thing.empty() && verb->rest.empty())
+    return std::nullopt;
   clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
   return clause;
 }

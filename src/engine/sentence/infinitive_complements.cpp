@@ -25,9 +25,15 @@ bool PersonWord(const WordAttributeTable& attrs, int r) {
 VerbTraits::Complement ComplementOfTo(const Lexicon& lexicon, const WordAttributeTable& attrs, int toRow) {
   using Complement = VerbTraits::Complement;
   if (toRow < 1 || attrs.Text(toRow, kAttrWord) != "to") return Complement::None;
-  if (TraitsAt(lexicon, attrs, toRow - 1).complement == Complement::Infinitive) return Complement::Infinitive;
-  for (int verb = toRow - 2; verb >= toRow - 3 && PersonWord(attrs, verb + 1); --verb)
-    if (TraitsAt(lexicon, attrs, verb).complement == Complement::Request) return Complement::Request;
+  // A verb of a wish takes an infinitive as "try" does (want to go).
+  const Complement before = TraitsAt(lexicon, attrs, toRow - 1).complement;
+  if (before == Complement::Infinitive || before == Complement::Wish) return Complement::Infinitive;
+  for (int verb = toRow - 2; verb >= toRow - 3 && PersonWord(attrs, verb + 1); --verb) {
+    const Complement asking = TraitsAt(lexicon, attrs, verb).complement;
+    if (asking == Complement::Request) return Complement::Request;
+    // The wish a clause of its own did not take (wish_clauses): the verb wished for is a verb.
+    if (asking == Complement::Wish) return Complement::Infinitive;
+  }
   return Complement::None;
 }
 

@@ -129,7 +129,8 @@ void MoodPhase::SetMood() {
       (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = W(k + 1) == "not";
-  } else if (w == "let") {
+  } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {
+    // "let" with a person and a verb after it lets them act (causative_verbs): a command.
     question.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;
   } else if (call_.SubClause == 0) {
     question.Mood = Mood::Statement;

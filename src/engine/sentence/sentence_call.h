@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/word_attributes.h"
 
@@ -26,6 +27,10 @@ struct SentenceCall {
   // Tamil stands before and after the clause's, each behind a comma.
   std::string Opening;
   ClauseMark Tag = ClauseMark::None;
+  // A causative verb or "let" before a person and a verb (made him wait, let the children play):
+  // Causative or Let, set by the causative rule; the clause takes no case frame ("had" is no
+  // possession there) and "let" no let-form.
+  VerbTraits::Complement PersonVerb = VerbTraits::Complement::None;
 
   // The lookup: one row per word that got one, WordRowCount of them.
   WordAttributeTable WordAttributes;

@@ -9,6 +9,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/addressee.h"
 #include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/clause_pane_text.h"
 #include "engine/sentence/comparative_clauses.h"
@@ -28,6 +29,7 @@
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/standing_apart.h"
 #include "engine/sentence/time_clauses.h"
+#include "engine/sentence/wish_clauses.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -109,6 +111,18 @@ bool NamesAVerbIn(Dictionary& dictionary, const std::string& word) {
   return row && row->vid.value_or(Vid::None) == Vid::VerbForm;
 }
 
+// The traits of the verb a word is a form of, by its own row or as the -s form of a verb's row.
+VerbTraits VerbTraitsIn(Dictionary& dictionary, const Lexicon& lexicon, const std::string& word) {
+  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
+    if (!row || row->vid.value_or(Vid::None) <= Vid::None || row->vid.value_or(Vid::None) == Vid::Copula)
+      continue;
+    if (row->wordid.IsNull()) return {};
+    return lexicon.TraitsOf(row->wordid.AsInt());
+  }
+  return {};
+}
+
 // A leading "no" (or another negative determiner: neither) before a noun is recast as "which
 // and" with a negation pending for the verb group.
 void RecastLeadingNo(const WordsInput& in) {
@@ -173,6 +187,17 @@ constexpr WordRule kWordRules[] = {
        in.call.IntentGoTo = RecastGoingTo(
            in.lexicon, in.words, [&](const std::string& word) { return NamesAVerbIn(dictionary, word); });
      }},
+    {"wish_clauses",
+     [](const WordsInput& in) {
+       Dictionary& dictionary = in.dictionary;
+       const Lexicon& lexicon = in.lexicon;
+       RecastWishClauses(lexicon, in.words,
+                         {[&](const std::string& word) { return VerbTraitsIn(dictionary, lexicon, word); },
+                          [&](const std::string& word) { return NamesAVerbIn(dictionary, word); },
+                          [&](const std::string& word) {
+                            return NamesAThingIn(dictionary, word) || NamesManyIn(dictionary, word);
+                          }});
+     }},
 };
 
 // ---- phrases ----
@@ -219,6 +244,12 @@ struct RowRule {
 
 constexpr RowRule kRowRules[] = {
     {"verb_noun_ambiguity", SettleVerbsAndNouns},
+    {"causative_verbs",
+     [](RowsWork& work) {
+       const CausativeVerb verb = FindCausativeVerb(work.lexicon(), work.in.call);
+       SettleCausativeVerb(verb, work.in.call);
+       work.in.context.Clause.PersonVerb = verb.kind;
+     }},
     {"participle_states",
      [](RowsWork& work) {
        // Not in the ability phrase.
@@ -277,6 +308,8 @@ std::optional<FramedClause> AdjectiveFrame(const FrameInput& in) {
 }
 
 std::optional<FramedClause> VerbCaseFrame(const FrameInput& in) {
+  // "had the mechanic fix the car" has him do it: no possession (causative_verbs).
+  if (in.call.PersonVerb != VerbTraits::Complement::None) return std::nullopt;
   return FindCaseFrame(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
                        in.dictionary);
 }
@@ -351,6 +384,8 @@ std::string RowsSnapshot(const std::vector<std::string>& words, const SentenceCa
     shot += "\n";
     for (int c = 0; c < kWordAttributeColumns; ++c) shot += (c ? "|" : "") + attrs.Text(r, c);
   }
+  if (call.PersonVerb == VerbTraits::Complement::Causative) shot += "\nthe person is made to act";
+  if (call.PersonVerb == VerbTraits::Complement::Let) shot += "\nthe person is let act";
   return shot;
 }
 

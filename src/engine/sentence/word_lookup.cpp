@@ -147,7 +147,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
       r > 0 ? ComplementOfTo(context_.Words(), table, r - 1) : VerbTraits::Complement::None;
   const bool intentVerb = call.IntentGoTo && r >= 2 && table.Text(r - 1, kAttrWord) == "to" &&
                           (table.Text(r - 2, kAttrWord) == "go" || table.Text(r - 2, kAttrWord) == "went");
-  const bool infinitive = complement == VerbTraits::Complement::Infinitive || intentVerb;
+  // The action asked for is a verb as well (asked me to close the door: not the adjective close).
+  const bool infinitive = complement == VerbTraits::Complement::Infinitive ||
+                          complement == VerbTraits::Complement::Request || intentVerb;
   if (complement == VerbTraits::Complement::Request && recordVid > Vid::None)
     context_.Clause.RequestedAction = true;
   if (r == 0) {
