@@ -185,6 +185,44 @@ TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAnRtfFile) {
   EXPECT_EQ(FileBytes(dir_ / "again.txt"), text.toStdString());
 }
 
+// An opened line with letters outside English translates without a question about any piece of a
+// word ("Łódź café" asked to add "ód" and then "café"): each name comes out in the Tamil pane in its
+// own letters, and the Tamil pane's .txt and RTF keep them.
+TEST_F(PaneFilesTest, NamesOfAnOpenedFileComeThroughATranslationInTheirOwnLetters) {
+  FrmtransPre& main = TranslatingMainWindow();
+  const QString names[] = {QString::fromUtf8("Łódź"), QString::fromUtf8("café"), QString::fromUtf8("中文"),
+                           QString::fromUtf8("😀")};
+  WriteFile(dir_ / "names.txt", "Łódź café 中文 😀.");
+  Choose(dir_ / "names.txt");
+  Run(main, "MnuOpen");
+  Run(main, "Trans");
+  for (const MessageBox::Asked& asked : MessageBox::TakeAsked()) ADD_FAILURE() << "asked: " << asked.text;
+  EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
+
+  const QString tamil = TamilPane(main).Editor()->toPlainText();
+  qsizetype at = 0;
+  for (const QString& name : names) {
+    const qsizetype found = tamil.indexOf(name, at);
+    ASSERT_GE(found, 0) << name.toStdString() << " in " << tamil.toStdString();
+    EXPECT_EQ(tamil.indexOf(name, found + 1), -1) << name.toStdString() << " once";
+    at = found + name.size();
+  }
+  EXPECT_FALSE(tamil.contains('?')) << tamil.toStdString();
+
+  Choose(dir_ / "tamil.txt");
+  Run(main, "MnuSaveTamil");
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuSaveTamil");
+  const std::string saved = FileBytes(dir_ / "tamil.txt");
+  for (const QString& name : names)
+    EXPECT_NE(saved.find(name.toStdString()), std::string::npos) << name.toStdString() << " in " << saved;
+  EnglishPane(main).SetText("");
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuOpen");
+  const QString reopened = EnglishPane(main).Editor()->toPlainText();
+  for (const QString& name : names) EXPECT_TRUE(reopened.contains(name)) << reopened.toStdString();
+}
+
 // Open then Save of a text file is byte for byte the file: its line ends stay its own. Text that no
 // file gave (after New) ends its lines in CR LF.
 TEST_F(PaneFilesTest, ASavedTextFileKeepsItsOwnLineEnds) {
