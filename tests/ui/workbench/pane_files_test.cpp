@@ -139,7 +139,8 @@ TEST_F(PaneFilesTest, Utf8FilesOpenAsUtf8AndWhatHasNoFormIsCounted) {
   EXPECT_EQ(EnglishPane(main).Editor()->toPlainText().left(9), QString::fromUtf8("a → b ⇒ c"));
   EXPECT_EQ(EnglishPane(main).Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
   EXPECT_EQ(main.StatusPanelText(1),
-            "2 characters of the file have no form for translation (the pane keeps them)");
+            "2 characters of the file have no 8-bit form (the pane keeps them, and translation keeps them as "
+            "they are)");
 }
 
 // Characters outside Windows-1252 (and beyond 16 bits) stay in the English pane from Open to Save,
@@ -174,9 +175,10 @@ TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAnRtfFile) {
   EXPECT_EQ(EnglishPane(main).Text(),
             "?\xf3"
             "d? caf\xe9 ?? ??")
-      << "translation reads them as '?'";
+      << "the pane's 8-bit text holds '?' for them; translation reads them spelled out";
   EXPECT_EQ(main.StatusPanelText(1),
-            "5 characters of the file have no form for translation (the pane keeps them)");
+            "5 characters of the file have no 8-bit form (the pane keeps them, and translation keeps them as "
+            "they are)");
   Choose(dir_ / "again.rtf");
   Run(main, "MnuSave");
   EXPECT_EQ(FileBytes(dir_ / "again.rtf"), rtf);
