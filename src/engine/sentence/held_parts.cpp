@@ -1,5 +1,6 @@
 #include "engine/sentence/held_parts.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "dictionary/abbreviation_lookups.h"
@@ -9,6 +10,7 @@
 #include "engine/sentence/word_attributes.h"
 #include "morphology/case_suffix.h"
 #include "platform/byte_text.h"
+#include "platform/spelled_letters.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
@@ -20,6 +22,12 @@ constexpr TamTableWord kBlankEnrru{32, 226, 161, 193};  // " என்று"
 // The quotative particle put after a quoted passage: a blank and "enru".
 std::string QuotativeParticle() {
   return kBlankEnrru.str();
+}
+
+// One word holding a letter English does not write (café, or a letter without an 8-bit form).
+bool IsKeptName(const std::string& text) {
+  if (text.empty() || text.find(' ') != std::string::npos) return false;
+  return std::any_of(text.begin(), text.end(), IsLetterOutsideEnglish) || HoldsSpelledLetter(text);
 }
 
 // The text split at every ".": "u.s.a" gives u, s and a.
@@ -113,6 +121,9 @@ std::string HeldTextStore::Read(std::string& eword123) {
   }
   const bool finalStop = EndsWith(eword123, ".");
   if (finalStop) eword123.pop_back();
+  // A name with letters English does not write reads as itself, in its own letters: read letter by
+  // letter it lost them.
+  if (IsKeptName(eword123)) return KeptText(eword123) + (finalStop ? "." : "");
 
   std::string result;
   if (eword123.find(' ') != std::string::npos) {

@@ -12,6 +12,7 @@
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
 #include "platform/byte_text.h"
+#include "platform/spelled_letters.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -68,9 +69,9 @@ SentenceTranslator::SpecialEnd SentenceTranslator::SpecialWord(SentenceCall& cal
     return SpecialEnd::Next;
   }
 
-  // A word with letters that English does not write (café, Łódź) is a name: held as it is, never
-  // asked about or offered to the dictionary.
-  if (std::any_of(word.begin(), word.end(), IsLetterOutsideEnglish)) {
+  // A word with letters that English does not write (café, Łódź, and letters without an 8-bit form,
+  // which come spelled out) is a name: held as it is, never asked about or offered to the dictionary.
+  if (std::any_of(word.begin(), word.end(), IsLetterOutsideEnglish) || HoldsSpelledLetter(word)) {
     HoldWord(call, i, r, word);
     return SpecialEnd::Next;
   }

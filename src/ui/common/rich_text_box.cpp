@@ -23,6 +23,7 @@
 #include "ui/common/letter_caret.h"
 #include "ui/common/message_box.h"
 #include "ui/common/script_runs_qt.h"
+#include "ui/common/spelled_script_text.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -356,13 +357,14 @@ ScriptText RichTextBox::ScriptRuns() const {
                       [this](const QTextCharFormat& format) { return !IsTamText(format); });
 }
 
+// English letters without an 8-bit form go to the translator spelled out, never as '?'.
 ScriptText RichTextBox::ScriptRunsForTranslation() const {
   const QTextDocument& document = *editor_->document();
   const QString raw = document.toRawText();
   const auto isEnglish = [this](const QTextCharFormat& format) { return !IsTamText(format); };
   const int end = document.characterCount() - 1;
   if (!std::any_of(raw.begin(), raw.end(), [](QChar ch) { return IsUnicodeTamil(ch.unicode()); }))
-    return ScriptRuns();
+    return ScriptTextSpellingLetters(document, 0, end, kLineBreak, isEnglish);
   // Stretches of Unicode Tamil (pasted from another program) are Tamil runs between the rest.
   ScriptText text;
   int at = 0;
@@ -374,7 +376,7 @@ ScriptText RichTextBox::ScriptRunsForTranslation() const {
       int leftOut = 0;
       text.Append(UnicodeToTamLeavingOut(raw.mid(at, next - at).toStdString(), leftOut), Script::Tamil);
     } else {
-      text.Append(ScriptTextOf(document, at, next, kLineBreak, isEnglish));
+      text.Append(ScriptTextSpellingLetters(document, at, next, kLineBreak, isEnglish));
     }
     at = next;
   }

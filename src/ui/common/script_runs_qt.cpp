@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/spelled_letters.h"
+#include "ui/common/spelled_script_text.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_qstring.h"
 
@@ -36,6 +38,12 @@ std::string WithLineBreak(const std::string& bytes, std::string_view lineBreak) 
       out += c;
   }
   return out;
+}
+
+// English characters with those that have no Windows-1252 form spelled out.
+std::string SpelledBytes(QString chars) {
+  chars.replace(QChar::ParagraphSeparator, QChar('\n'));
+  return Utf8ToSpelledBytes(chars.toStdString());
 }
 
 }  // namespace
@@ -71,8 +79,12 @@ void SetEnglishRunsFace(QTextDocument& document, const QString& face) {
   }
 }
 
-ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
-                        const std::function<bool(const QTextCharFormat&)>& isEnglish) {
+namespace {
+
+// As ScriptTextOf, with English characters made bytes as spell says: spelled out where they have no
+// Windows-1252 form, or '?' there.
+ScriptText ScriptTextOfDocument(const QTextDocument& document, int from, int to, std::string_view lineBreak,
+                                const std::function<bool(const QTextCharFormat&)>& isEnglish, bool spell) {
   ScriptText text;
   for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
        block = block.next()) {
@@ -88,10 +100,24 @@ ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::st
       if (chars.isEmpty()) continue;
       const bool english = isEnglish(fragment.charFormat());
       // Both forms read back as the bytes: Windows-1252 characters and the TAM screen characters.
-      text.Append(WithLineBreak(QStringToTam(chars), lineBreak), english ? Script::English : Script::Tamil);
+      const std::string bytes = english && spell ? SpelledBytes(chars) : QStringToTam(chars);
+      text.Append(WithLineBreak(bytes, lineBreak), english ? Script::English : Script::Tamil);
     }
   }
   return text;
+}
+
+}  // namespace
+
+ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
+                        const std::function<bool(const QTextCharFormat&)>& isEnglish) {
+  return ScriptTextOfDocument(document, from, to, lineBreak, isEnglish, false);
+}
+
+ScriptText ScriptTextSpellingLetters(const QTextDocument& document, int from, int to,
+                                     std::string_view lineBreak,
+                                     const std::function<bool(const QTextCharFormat&)>& isEnglish) {
+  return ScriptTextOfDocument(document, from, to, lineBreak, isEnglish, true);
 }
 
 void InsertScriptText(QTextCursor& cursor, const ScriptText& text, const QTextCharFormat& tamilFormat,

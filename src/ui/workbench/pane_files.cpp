@@ -73,7 +73,7 @@ struct PlainPiece {
 
 // What the pieces of a file lost or cannot give to translation.
 struct PieceCounts {
-  int noWindows1252Form = 0;  // English characters the pane keeps but translation reads as '?'
+  int noWindows1252Form = 0;  // English characters the pane keeps, translation spelled out
   int tamilLeftOut = 0;       // Tamil characters with no TAM form, left out
 };
 
@@ -168,7 +168,7 @@ std::vector<std::string> CountNotes(const PieceCounts& counts) {
   if (counts.noWindows1252Form > 0)
     notes.push_back(Counted(static_cast<size_t>(counts.noWindows1252Form), "character of the file has",
                             "characters of the file have") +
-                    " no form for translation (the pane keeps them)");
+                    " no 8-bit form (the pane keeps them, and translation keeps them as they are)");
   if (counts.tamilLeftOut > 0)
     notes.push_back(Counted(static_cast<size_t>(counts.tamilLeftOut), "Tamil character of the file has",
                             "Tamil characters of the file have") +

@@ -5,8 +5,11 @@
 #include <QTextEdit>
 #include <QVariant>
 
+#include "platform/byte_text.h"
+#include "platform/spelled_letters.h"
 #include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/script_runs_qt.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/workbench/frmtrans_pre.h"
 
@@ -27,6 +30,16 @@ QString WithEditorLineBreaks(const std::string& text) {
     else
       lines.push_back('\n');
   return ByteTextToQString(lines, ByteTextKind::Tam);
+}
+
+// Inserts characters at the box's caret as an English run that keeps every one of them, in the size
+// and colour in force there; Tamil inserted after it takes the Tamil format again.
+void InsertEnglishRun(RichTextBox& box, const QString& characters) {
+  QTextCursor cursor = box.Editor()->textCursor();
+  QTextCharFormat format = cursor.charFormat();
+  format.merge(EnglishRunFormat());
+  cursor.insertText(characters, format);
+  box.Editor()->setTextCursor(cursor);
 }
 
 constexpr const char* kTamilPaneFull =
@@ -102,9 +115,19 @@ std::string RunPaneUpdates::Status(int panel) const {
   return window_.StatusPanelText(panel);
 }
 
+// A name the translation kept as it is stands between two kept-text marks: its letters go in as an
+// English run, the Tamil around it as TAM.
 void RunPaneUpdates::FlushTamil() {
   if (tamil_.empty()) return;
-  window_.TamilPane().SetSelText(tamil_);
+  RichTextBox& pane = window_.TamilPane();
+  bool kept = false;
+  for (const std::string& piece : SplitAt(tamil_, kKeptTextMark)) {
+    if (kept)
+      InsertEnglishRun(pane, QString::fromStdString(SpelledBytesToUtf8(piece)));
+    else if (!piece.empty())
+      pane.SetSelText(piece);
+    kept = !kept;
+  }
   tamilWritten_ += tamil_.size();
   tamil_.clear();
 }
@@ -125,7 +148,11 @@ void RunPaneUpdates::FlushForEvents() {
 
 void RunPaneUpdates::FlushClausesAndStatus() {
   if (clearClauses_) window_.ClausePane().SetText("");
-  if (!clauses_.empty()) window_.ClausePane().SetSelText(clauses_);
+  // A name with letters spelled out for the translator shows in its own letters.
+  if (HoldsSpelledLetter(clauses_))
+    window_.ClausePane().Editor()->insertPlainText(QString::fromStdString(SpelledBytesToUtf8(clauses_)));
+  else if (!clauses_.empty())
+    window_.ClausePane().SetSelText(clauses_);
   clearClauses_ = false;
   clauses_.clear();
   for (size_t i = 0; i < status_.size(); ++i) {

@@ -139,7 +139,8 @@ TEST_F(PaneFilesTest, Utf8FilesOpenAsUtf8AndWhatHasNoFormIsCounted) {
   EXPECT_EQ(EnglishPane(main).Editor()->toPlainText().left(9), QString::fromUtf8("a → b ⇒ c"));
   EXPECT_EQ(EnglishPane(main).Text(), "a ? b ? c\r\n" + tam({239, 163, 161}));
   EXPECT_EQ(main.StatusPanelText(1),
-            "2 characters of the file have no form for translation (the pane keeps them)");
+            "2 characters of the file have no 8-bit form (the pane keeps them, and translation keeps them as "
+            "they are)");
 }
 
 // Characters outside Windows-1252 (and beyond 16 bits) stay in the English pane from Open to Save,
@@ -174,15 +175,54 @@ TEST_F(PaneFilesTest, OpenAndSaveKeepEveryCharacterOfAnRtfFile) {
   EXPECT_EQ(EnglishPane(main).Text(),
             "?\xf3"
             "d? caf\xe9 ?? ??")
-      << "translation reads them as '?'";
+      << "the pane's 8-bit text holds '?' for them; translation reads them spelled out";
   EXPECT_EQ(main.StatusPanelText(1),
-            "5 characters of the file have no form for translation (the pane keeps them)");
+            "5 characters of the file have no 8-bit form (the pane keeps them, and translation keeps them as "
+            "they are)");
   Choose(dir_ / "again.rtf");
   Run(main, "MnuSave");
   EXPECT_EQ(FileBytes(dir_ / "again.rtf"), rtf);
   Choose(dir_ / "again.txt");
   Run(main, "MnuSave");
   EXPECT_EQ(FileBytes(dir_ / "again.txt"), text.toStdString());
+}
+
+// An opened line with letters outside English translates without a question about any piece of a
+// word ("Łódź café" asked to add "ód" and then "café"): each name comes out in the Tamil pane in its
+// own letters, and the Tamil pane's .txt and RTF keep them.
+TEST_F(PaneFilesTest, NamesOfAnOpenedFileComeThroughATranslationInTheirOwnLetters) {
+  FrmtransPre& main = TranslatingMainWindow();
+  const QString names[] = {QString::fromUtf8("Łódź"), QString::fromUtf8("café"), QString::fromUtf8("中文"),
+                           QString::fromUtf8("😀")};
+  WriteFile(dir_ / "names.txt", "Łódź café 中文 😀.");
+  Choose(dir_ / "names.txt");
+  Run(main, "MnuOpen");
+  Run(main, "Trans");
+  for (const MessageBox::Asked& asked : MessageBox::TakeAsked()) ADD_FAILURE() << "asked: " << asked.text;
+  EXPECT_EQ(main.StatusPanelText(1), "Translation completed");
+
+  const QString tamil = TamilPane(main).Editor()->toPlainText();
+  qsizetype at = 0;
+  for (const QString& name : names) {
+    const qsizetype found = tamil.indexOf(name, at);
+    ASSERT_GE(found, 0) << name.toStdString() << " in " << tamil.toStdString();
+    EXPECT_EQ(tamil.indexOf(name, found + 1), -1) << name.toStdString() << " once";
+    at = found + name.size();
+  }
+  EXPECT_FALSE(tamil.contains('?')) << tamil.toStdString();
+
+  Choose(dir_ / "tamil.txt");
+  Run(main, "MnuSaveTamil");
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuSaveTamil");
+  const std::string saved = FileBytes(dir_ / "tamil.txt");
+  for (const QString& name : names)
+    EXPECT_NE(saved.find(name.toStdString()), std::string::npos) << name.toStdString() << " in " << saved;
+  EnglishPane(main).SetText("");
+  Choose(dir_ / "tamil.rtf");
+  Run(main, "MnuOpen");
+  const QString reopened = EnglishPane(main).Editor()->toPlainText();
+  for (const QString& name : names) EXPECT_TRUE(reopened.contains(name)) << reopened.toStdString();
 }
 
 // Open then Save of a text file is byte for byte the file: its line ends stay its own. Text that no

@@ -68,7 +68,8 @@ TEST_F(RtfUnicodeTamilTest, UnicodeTamilOpensAsTamilAndTheNextSaveKeepsIt) {
   EXPECT_EQ(EnglishPane(main).Text(), expected);
   EXPECT_EQ(TamFamilyAt(main, 8), kTamFontFamily) << "the Tamil shows in the Tamil font";
   EXPECT_EQ(main.StatusPanelText(1),
-            "1 character of the file has no form for translation (the pane keeps them)")
+            "1 character of the file has no 8-bit form (the pane keeps them, and translation keeps them as "
+            "they are)")
       << "the emoji is one character";
 
   // Saved and opened again; and opened again after another program dropped our TAM destinations.
