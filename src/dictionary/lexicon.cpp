@@ -203,7 +203,7 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
 }
 
 bool Lexicon::InAnyClass(std::string_view word) const {
-  return MayHaveClasses(word) && classes_.find(word) != classes_.end();
+  return MayHaveClasses(word) && classes_.Find(word) != nullptr;
 }
 
 bool Lexicon::Is(std::string_view word, WordClass wordClass, std::string_view tense) const {
