@@ -59,6 +59,7 @@ void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
 void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {
   ClauseContext& clause = context_.Clause;
   clause.MayModal = false;
+  clause.VerbsReadAsThings = false;
   if (!run.NullBoo) {
     clause.TenseCode = 0;
     clause.ModalKind = ModalKind::None;

@@ -29,6 +29,7 @@ constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};  // அதில்ல�
 constexpr TamTableWord kIru{222, 188};                    // இரு
 constexpr TamTableWord kKol{170, 232, 163, 156};          // கொள்
 constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
+constexpr TamTableWord kKal{232, 156};                    // கள்
 // The negative imperative's endings after the infinitive's a lengthened to aa (vara -> varaatee).
 constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
@@ -227,6 +228,12 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
   };
 
   ClauseContext& clause = context_.Clause;
+  if (clause.VerbsReadAsThings && call.part == Constituent::VerbGroup && call.HasNext() &&
+      !call.StoredStemPath) {
+    ReadVerbAsThing(call);
+    call.VerbFormKind = -1;  // finished
+    return;
+  }
   if (call.NextRow.vid == Vid::None && clause.TenseCode == VerbTense::Permissive && !call.StoredStemPath) {
     if (call.HasNext()) testSeries();
     if (call.VerbFormKind == 0) {
@@ -243,6 +250,28 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
     call.VerbFormKind = 2;
     clause.SubjectClass = Nid::NonHuman;
   }
+}
+
+// A verb before the clause's own in a group no rule reads (ReadGroupByOneVerb) is a thing: its
+// noun sense where the dictionary has one (cut: வெட்டு, cuts: வெட்டுகள்), else its verbal noun
+// (இழுப்பது).
+void WordTranslator::ReadVerbAsThing(WordCall& call) {
+  const std::string key = DictionaryKey(call.s1);
+  std::optional<WordRow> noun;
+  bool plural = false;
+  for (const WordRow& row : AmbigueRows(dictionary_, key))
+    if (row.vid.value_or(Vid::None) == Vid::None && row.nid.value_or(Nid::None) > Nid::None) {
+      noun = row;
+      plural = LowerAscii(row.eword.value_or("")) != LowerAscii(key);
+      break;
+    }
+  if (noun && !noun->tword.value_or("").empty()) {
+    call.WorkingTamil = plural ? Concat(*noun->tword, kKal.str()) : *noun->tword;
+  } else {
+    call.WorkingTamil = Concat(FutureStem(call), kAtu.str());
+  }
+  call.WorkingRow.vid = Vid::None;
+  call.WorkingRow.nid = Nid::NonHuman;
 }
 
 bool WordTranslator::TranslateVerb(WordCall& call) {

@@ -155,5 +155,17 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   });
 }
 
+// A clause whose verbs no rule reads keeps one verb in the tense its English form shows and reads
+// the others as things: never a chain of -கொண்டே forms ending in a cause (-ததால்) the English does
+// not have. (The golden list holds the Tamil each gets.)
+TEST_F(PlainlyWrongOutputsTest, AnUnreadVerbGroupKeepsOneFiniteVerb) {
+  for (const char* english : {"the first drop fell on my hand.", "her smile made my day.",
+                              "a loud shout woke the children.", "the long walk tired the children."}) {
+    const std::string tamil = TranslateText(english);
+    EXPECT_EQ(tamil.find("கொண்டே"), std::string::npos) << english << ": " << tamil;
+    EXPECT_EQ(tamil.find("தால்"), std::string::npos) << english << ": " << tamil;
+  }
+}
+
 }  // namespace
 }  // namespace orunel::testing
