@@ -248,11 +248,14 @@ void ClauseAnalyzer::ReadGroupByOneVerb(const ClauseRun& run, int n) {
     if (vid != Vid::VerbForm && vid != Vid::PresentParticiple) return;
   }
   // A subject pronoun among the words opens a clause of its own (i felt so bad i went): its verb
-  // is no thing.
+  // is no thing, and the sentence is for the plain-order retry to take apart.
   const Lexicon& words = context_.Words();
   for (int p = 0; p < first; ++p) {
     const std::string word = LowerAscii(table.Word(p));
-    if (words.Is(word, WordClass::SubjectPronoun) && !words.Is(word, WordClass::ObjectPronoun)) return;
+    if (words.Is(word, WordClass::SubjectPronoun) && !words.Is(word, WordClass::ObjectPronoun)) {
+      clause.ClauseInsideGroup = true;
+      return;
+    }
   }
   if (whole >= 3) {
     clause.VerbGroupCount = 2;

@@ -38,6 +38,9 @@ struct ClauseContext {
   // before it are read as things (ReadGroupByOneVerb). Set by clause analysis; false per clause
   // part.
   bool VerbsReadAsThings = false;
+  // The verb group's words hold a clause of their own (a subject pronoun before its verb), which
+  // no reading of one clause settles. Set by clause analysis; false per clause part.
+  bool ClauseInsideGroup = false;
   // TenseCode of the last clause part analysed, the fallback of a one-word verb group: set by
   // clause analysis; never reset.
   int PrevPartTense = 0;

@@ -157,10 +157,12 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
 
 // A clause whose verbs no rule reads keeps one verb in the tense its English form shows and reads
 // the others as things: never a chain of -கொண்டே forms ending in a cause (-ததால்) the English does
-// not have. (The golden list holds the Tamil each gets.)
+// not have; an action with no tense at all is named by its verbal noun. (The golden list holds
+// the Tamil each gets.)
 TEST_F(PlainlyWrongOutputsTest, AnUnreadVerbGroupKeepsOneFiniteVerb) {
-  for (const char* english : {"the first drop fell on my hand.", "her smile made my day.",
-                              "a loud shout woke the children.", "the long walk tired the children."}) {
+  for (const char* english :
+       {"the first drop fell on my hand.", "her smile made my day.", "a loud shout woke the children.",
+        "the long walk tired the children.", "indian cooking.", "a long meeting."}) {
     const std::string tamil = TranslateText(english);
     EXPECT_EQ(tamil.find("கொண்டே"), std::string::npos) << english << ": " << tamil;
     EXPECT_EQ(tamil.find("தால்"), std::string::npos) << english << ": " << tamil;
