@@ -440,6 +440,14 @@ void WordTranslator::BuildForm(WordCall& call) {
   } else if (((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
               call.Sufstr == "by") ||
              call.NextNotListed) {
+    if (!ingRow && !stored && call.NextNotListed && call.Sufstr != "while" && call.Sufstr != "by") {
+      // A verb form before another verb that the English does not make continuous: the two
+      // actions in turn (பிடித்துத் திறக்க), not a -கொண்டே form of a while it does not have.
+      VerbGenerator generator(dictionary_, context_.Flags);
+      result = ContiPreFix(generator, call.root, call.Transitive, call.SPTrans);
+      call.NextNotListed = false;
+      return;
+    }
     std::string continuous = Generate(call, VerbTense::Present, 3, 1, VerbGender::Masculine, 1, 0, 0);
     const std::string firstWord = continuous.substr(0, continuous.find(' '));
     result = Concat(firstWord, call.Sufstr == "while" ? kIrukkum.str() : kEe.str());
