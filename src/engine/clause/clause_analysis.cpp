@@ -52,6 +52,8 @@ void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
 void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {
   ClauseContext& clause = context_.Clause;
   clause.MayModal = false;
+  clause.VerbsReadAsThings = false;
+  clause.ClauseInsideGroup = false;
   if (!run.NullBoo) {
     clause.TenseCode = 0;
     clause.ModalKind = ModalKind::None;

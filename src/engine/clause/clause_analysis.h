@@ -51,6 +51,7 @@ class ClauseAnalyzer {
   void MovePostpositionPhrases(ClauseRun& run);
   void SettleNegationAndTense(ClauseRun& run, std::string& ss);
   void ReadGroupByItsLastTwo(const ClauseRun& run, int n);
+  void ReadGroupByOneVerb(const ClauseRun& run, int n);
   void ApplyTenseRules(const ClauseRun& run, int w, int n);
   void ApplyOneWordTense(const ClauseRun& run, int n);
   bool IsBarePastOfThirdSingular(const std::string& word);

@@ -34,6 +34,13 @@ struct ClauseContext {
   orunel::Negation Negation = orunel::Negation::None;
   // The modal auxiliary was "may": set by clause analysis; false per clause part.
   bool MayModal = false;
+  // The verb group held main verbs no rule reads: its last verb is the clause's, and the verbs
+  // before it are read as things (ReadGroupByOneVerb). Set by clause analysis; false per clause
+  // part.
+  bool VerbsReadAsThings = false;
+  // The verb group's words hold a clause of their own (a subject pronoun before its verb), which
+  // no reading of one clause settles. Set by clause analysis; false per clause part.
+  bool ClauseInsideGroup = false;
   // TenseCode of the last clause part analysed, the fallback of a one-word verb group: set by
   // clause analysis; never reset.
   int PrevPartTense = 0;

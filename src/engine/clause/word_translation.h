@@ -93,6 +93,7 @@ class WordTranslator final : public HeldWordReader {
   // future, எழுதுவேன் ("let us go" and "shall we go?" keep போகலாம்).
   bool FirstPersonWillIsFuture(int person) const;
   void ChooseFormKind(WordCall& call);
+  void ReadVerbAsThing(WordCall& call);
   void BuildForm(WordCall& call);
   std::string Generate(WordCall& call, int tense, int person, int cnt, int gender, int conti, int perfect,
                        int voice);

@@ -29,6 +29,7 @@ constexpr TamTableWord kAtillai{220, 70, 153, 172, 244};  // அதில்ல�
 constexpr TamTableWord kIru{222, 188};                    // இரு
 constexpr TamTableWord kKol{170, 232, 163, 156};          // கொள்
 constexpr TamTableWord kAtaal{220, 238, 163, 153};        // அதால்
+constexpr TamTableWord kKal{232, 156};                    // கள்
 // The negative imperative's endings after the infinitive's a lengthened to aa (vara -> varaatee).
 constexpr TamTableWord kAaTee{163, 171, 238};                              // ாதே
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
@@ -238,6 +239,12 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
   };
 
   ClauseContext& clause = context_.Clause;
+  if (clause.VerbsReadAsThings && call.part == Constituent::VerbGroup && call.HasNext() &&
+      !call.StoredStemPath) {
+    ReadVerbAsThing(call);
+    call.VerbFormKind = -1;  // finished
+    return;
+  }
   if (call.NextRow.vid == Vid::None && clause.TenseCode == VerbTense::Permissive && !call.StoredStemPath) {
     if (call.HasNext()) testSeries();
     if (call.VerbFormKind == 0) {
@@ -254,6 +261,28 @@ void WordTranslator::ChooseFormKind(WordCall& call) {
     call.VerbFormKind = 2;
     clause.SubjectClass = Nid::NonHuman;
   }
+}
+
+// A verb before the clause's own in a group no rule reads (ReadGroupByOneVerb) is a thing: its
+// noun sense where the dictionary has one (cut: வெட்டு, cuts: வெட்டுகள்), else its verbal noun
+// (இழுப்பது).
+void WordTranslator::ReadVerbAsThing(WordCall& call) {
+  const std::string key = DictionaryKey(call.s1);
+  std::optional<WordRow> noun;
+  bool plural = false;
+  for (const WordRow& row : AmbigueRows(dictionary_, key))
+    if (row.vid.value_or(Vid::None) == Vid::None && row.nid.value_or(Nid::None) > Nid::None) {
+      noun = row;
+      plural = LowerAscii(row.eword.value_or("")) != LowerAscii(key);
+      break;
+    }
+  if (noun && !noun->tword.value_or("").empty()) {
+    call.WorkingTamil = plural ? Concat(*noun->tword, kKal.str()) : *noun->tword;
+  } else {
+    call.WorkingTamil = Concat(FutureStem(call), kAtu.str());
+  }
+  call.WorkingRow.vid = Vid::None;
+  call.WorkingRow.nid = Nid::NonHuman;
 }
 
 bool WordTranslator::TranslateVerb(WordCall& call) {
@@ -435,6 +464,14 @@ void WordTranslator::BuildForm(WordCall& call) {
   } else if (((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
               call.Sufstr == "by") ||
              call.NextNotListed) {
+    if (!ingRow && !stored && call.NextNotListed && call.Sufstr != "while" && call.Sufstr != "by") {
+      // A verb form before another verb that the English does not make continuous: the two
+      // actions in turn (பிடித்துத் திறக்க), not a -கொண்டே form of a while it does not have.
+      VerbGenerator generator(dictionary_, context_.Flags);
+      result = ContiPreFix(generator, call.root, call.Transitive, call.SPTrans);
+      call.NextNotListed = false;
+      return;
+    }
     std::string continuous = Generate(call, VerbTense::Present, 3, 1, VerbGender::Masculine, 1, 0, 0);
     const std::string firstWord = continuous.substr(0, continuous.find(' '));
     result = Concat(firstWord, call.Sufstr == "while" ? kIrukkum.str() : kEe.str());
@@ -443,6 +480,11 @@ void WordTranslator::BuildForm(WordCall& call) {
     call.NextNotListed = false;
   } else if ((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
              (call.HasNext() || clause.ImperativeCheck == 1)) {
+    result = verbalNoun();
+  } else if (clause.TenseCode == TenseCode::None && !clause.ClauseInsideGroup) {
+    // A verb no rule gave a tense (French cooking, a casual meeting) names the action: the
+    // verbal noun, with no ஆல் of a cause the English does not have. A clause inside the group
+    // keeps its connector form, which sends the sentence to the plain-order retry.
     result = verbalNoun();
   } else {
     result = Concat(base, ataal);

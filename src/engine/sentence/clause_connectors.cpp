@@ -82,12 +82,17 @@ class ConnectorScan {
            N(r, kAttrPid) == Pid::None && (N(r, kAttrOid) == Oid::Adjective || N(r, kAttrOid) == Oid::Adverb);
   }
   // "and now he is looking", "but then the bus came": the adverb opens a clause of its own, whose
-  // subject follows it; the coordinator before it joins clauses, not two adverbs.
+  // subject follows it, or a command; the coordinator before it joins clauses, not two adverbs.
   bool AdverbBeforeSubjectAt(int r) const {
     if (r + 1 >= rows_ || Bad(r, kAttrOid) || N(r, kAttrOid) != Oid::Adverb) return false;
     const std::string& next = W(r + 1);
     return lexicon_.Is(next, WordClass::SubjectPronoun) || lexicon_.Is(next, WordClass::Article) ||
-           lexicon_.Is(next, WordClass::Possessive);
+           lexicon_.Is(next, WordClass::Possessive) || CommandAt(r + 1);
+  }
+  // "and please call me": a base form after the adverb is a command, a clause of its own.
+  bool CommandAt(int r) const {
+    return !Bad(r, kAttrVid) && !Bad(r, kAttrTense) && N(r, kAttrVid) == Vid::VerbForm &&
+           N(r, kAttrTense) == RowTense::Present && N(r, kAttrByAltword) == 0;
   }
   // A preposition of an object's complement stands at r: "that" before it is the pronoun ("give
   // that to me", "put that on the table"), not the word that opens a clause. A time or place

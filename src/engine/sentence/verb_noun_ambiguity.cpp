@@ -46,6 +46,9 @@ class VerbNounPass {
   bool PresentParticiple(int r) const {
     return N(r, kAttrVid) == Vid::PresentParticiple && N(r, kAttrTense) == RowTense::PresentParticiple;
   }
+  bool SharedParticipleForm(int r) const {
+    return N(r, kAttrVid) == Vid::VerbForm && N(r, kAttrTense) == RowTense::SettledByContext;
+  }
   bool ParticipleForm(int r) const {
     return PresentParticiple(r) || (N(r, kAttrVid) == Vid::VerbForm && N(r, kAttrTense) > RowTense::Present);
   }
@@ -104,6 +107,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
 
   bool articleBefore = false;
   bool subjectBefore = false;
+  bool determinedBefore = false;
   if (r > 0) {
     const int p = r - 1;
     const std::string& before = W(p);
@@ -140,6 +144,8 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     // after "be": its noun or adjective sense (the water is not clean, is the shop open?).
     const bool copulaPredicate = NegatedCopulaPredicate(r) || CopulaQuestionPredicate(r);
     if (copulaPredicate) subjectBefore = false;
+    determinedBefore = articleBefore || determinerBefore || possessiveBefore || adjectiveBefore ||
+                       demonstrativeBefore || N(p, kAttrPid) > Pid::None;
     if (articleBefore || determinerBefore || possessiveBefore || prepositionOrNounBefore || adjectiveBefore ||
         mainVerbBefore || demonstrativeBefore || copulaPredicate) {
       noun = true;
@@ -172,6 +178,13 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     }
   }
 
+  // A base form that is its own participle (cut, run, put) after a determiner, an adjective or a
+  // preposition is the noun: "a good cut", "into a run". Read as the participle, it became a
+  // second verb of the clause.
+  if (noun && determinedBefore && SharedParticipleForm(r)) {
+    HoldAsNoun(r);
+    return;
+  }
   // A participle that opens the sentence or follows an article.
   if (Flagged(r) && ParticipleForm(r) &&
       (r == 0 || articleBefore || (r == 1 && in_.Mood == Mood::AuxQuestion))) {

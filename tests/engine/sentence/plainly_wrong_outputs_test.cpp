@@ -155,5 +155,21 @@ TEST_F(PlainlyWrongOutputsTest, AnObjectBeforeAClauseConnectorKeepsItsCase) {
   });
 }
 
+// A clause whose verbs no rule reads keeps one verb in the tense its English form shows and reads
+// the others as things: never a chain of -கொண்டே forms ending in a cause (-ததால்) the English does
+// not have; an action with no tense at all is named by its verbal noun, and a verb before another
+// is the first of two actions in turn (பிடித்துத் திறக்க). (The golden list holds
+// the Tamil each gets.)
+TEST_F(PlainlyWrongOutputsTest, AnUnreadVerbGroupKeepsOneFiniteVerb) {
+  for (const char* english :
+       {"the first drop fell on my hand.", "her smile made my day.", "a loud shout woke the children.",
+        "the long walk tired the children.", "indian cooking.", "a long meeting.",
+        "she used a chair to hold the door open.", "we tried to keep the room clean."}) {
+    const std::string tamil = TranslateText(english);
+    EXPECT_EQ(tamil.find("கொண்டே"), std::string::npos) << english << ": " << tamil;
+    EXPECT_EQ(tamil.find("தால்"), std::string::npos) << english << ": " << tamil;
+  }
+}
+
 }  // namespace
 }  // namespace orunel::testing

@@ -59,6 +59,20 @@ TEST_F(VerbNounRulesTest, AfterAnArticleOrADemonstrativeAfterAVerbTheWordIsANoun
   EXPECT_EQ(held_, (Held{"walk", "walk", "walk", "walks"}));
 }
 
+// cut, run, put: the base form is the participle too (tense 9). After an adjective, an article or
+// a preposition it is the noun; after its subject or "be" it stays the verb.
+TEST_F(VerbNounRulesTest, ABaseFormThatIsItsOwnParticipleIsTheNounAfterADeterminedWord) {
+  const char* const kCut = "cut 1 0 0 0 0 9";
+  Run({"he 0 5 0 0 1 0", "gave 1 0 0 0 0 1", "a 0 0 0 0 0 0", "good 0 0 0 0 2 0", kCut}, {4});
+  Run({"he 0 5 0 0 1 0", "went 1 0 0 0 0 1", "for 0 0 0 1 0 0", "a 0 0 0 0 0 0", "run 1 0 0 0 0 9"}, {4});
+  EXPECT_EQ(held_, (Held{"cut", "run"}));
+  const LookedUp subject = Run({"they 0 7 0 0 1 0", kCut, kThe, "bread 0 8 2 0 0 0"}, {1});
+  const LookedUp passive = Run({kThe, "tree 0 8 2 0 0 0", "was 5 0 0 0 0 1", kCut}, {3});
+  EXPECT_EQ(held_.size(), 2u) << "after its subject or \"be\" the word stays the verb";
+  EXPECT_EQ(subject.words[1], "cut");
+  EXPECT_EQ(passive.words[3], "cut");
+}
+
 TEST_F(VerbNounRulesTest, AfterADeterminerThatNeverStandsAloneTheWordIsANoun) {
   // "some" has the cells of a plural subject; as a determiner it points at its noun: we need some
   // help, he did not get any help.
