@@ -157,12 +157,11 @@ void HandBackMoved(const WordsInput& in, bool moved) {
 }
 
 constexpr WordRule kWordRules[] = {
-    // Over the items as split at every blank. An opening comma that is a list's comma is "and" again
-    // before the time clause rules look for one.
-    {"set_apart", SetApart},
+    // Over the items as split at every blank.
     {"time_clauses", [](const WordsInput& in) { HandBackMoved(in, FrontTimeClause(in.lexicon, in.words)); }},
     {"opening_when", [](const WordsInput& in) { HandBackMoved(in, MarkOpeningWhen(in.lexicon, in.words)); }},
     // From here on over the compacted list (CompactWords).
+    {"set_apart", SetApart},
     {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
     {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
@@ -352,8 +351,8 @@ constexpr size_t kConnectorsRule = kClausesFrom + 1;
 constexpr size_t kJoinedPredicatesRule = kClausesFrom + 2;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
-constexpr size_t kCompactedFrom = 3;
-static_assert(kWordRules[kCompactedFrom].name == "cause_clauses");
+constexpr size_t kCompactedFrom = 2;
+static_assert(kWordRules[kCompactedFrom].name == "set_apart");
 constexpr size_t kSharedCopulaRule = kOutputFrom;
 constexpr size_t kDanglingRule = kOutputFrom + 1;
 
