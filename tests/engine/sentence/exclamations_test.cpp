@@ -16,7 +16,7 @@
 namespace orunel::testing {
 namespace {
 
-std::string Recast(const std::string& sentence) {
+std::string RecastExclamation(const std::string& sentence) {
   std::vector<std::string> words = WordsBetweenBlanks(sentence);
   RecastExclamation(ShippedDictionaryLexicon(), words);
   return ReplaceAll(JoinWithBlanks(words), MarkWord(PhraseMark::HowExclaimed), "<how>", false);
@@ -38,7 +38,7 @@ TEST(ExclamationsTest, WhatAAndHowExclaimOverTheDegreeInTheClausesOwnOrder) {
       {"how did you come", "how did you come"},
       {"what a", "what a"},
   };
-  for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
+  for (const auto& [english, recast] : cases) EXPECT_EQ(RecastExclamation(english), recast) << english;
 }
 
 }  // namespace
