@@ -1,5 +1,6 @@
 #include "morphology/case_suffix.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -122,18 +123,33 @@ class SuffixJoiner {
   std::optional<std::string> JoinBeforeQuestionClitic(const std::string& W, const std::string& S,
                                                       std::int16_t objecttype) {
     if (S.empty() || depth_ >= kMaxDepth || AnyOf(kNominativeClitics, S)) return std::nullopt;
-    for (const auto& pronoun : kQuestionedPronouns) {
-      std::string word = pronoun.str();
-      std::string clitic = kQuestionAa.str();
-      if (Tamil_Concat(word, clitic) != W) continue;
-      return WithClitic(Recurse(pronoun.str(), S, objecttype), kQuestionAa.str());
-    }
+    const std::vector<std::string>& questioned = QuestionedPronounForms();
+    for (size_t i = 0; i < questioned.size(); ++i)
+      if (questioned[i] == W)
+        return WithClitic(Recurse(kQuestionedPronouns[i].str(), S, objecttype), kQuestionAa.str());
     return std::nullopt;
+  }
+
+  // Each questioned pronoun with its -ஆ, joined once: every ending asks for them.
+  static const std::vector<std::string>& QuestionedPronounForms() {
+    static const std::vector<std::string> forms = [] {
+      std::vector<std::string> joined;
+      for (const auto& pronoun : kQuestionedPronouns) {
+        std::string word = pronoun.str();
+        std::string clitic = kQuestionAa.str();
+        joined.push_back(Tamil_Concat(word, clitic));
+      }
+      return joined;
+    }();
+    return forms;
   }
 
   // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
   static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
     if (S.empty() || AnyOf(kNominativeClitics, S)) return;
+    if (std::none_of(kPluralDemonstrativeStems.begin(), kPluralDemonstrativeStems.end(),
+                     [&](const auto& stem) { return stem.nominative == W; }))
+      return;
     std::string suffix = S;
     const std::vector<std::string> letters = SplitLetters(suffix);
     if (letters.empty()) return;
@@ -151,6 +167,9 @@ class SuffixJoiner {
   // never என்னின்): true when W is then the whole form.
   static bool ToObliqueStem(std::string& W, const std::string& S) {
     if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
+    if (std::none_of(kObliqueStems.begin(), kObliqueStems.end(),
+                     [&](const auto& stem) { return stem.nominative == W || stem.oblique == W; }))
+      return false;
     std::string suffix = S;
     const std::vector<std::string> letters = SplitLetters(suffix);
     if (letters.empty()) return false;
