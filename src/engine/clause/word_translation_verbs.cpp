@@ -481,10 +481,10 @@ void WordTranslator::BuildForm(WordCall& call) {
   } else if ((call.part == Constituent::Rest || call.part == Constituent::VerbGroup) &&
              (call.HasNext() || clause.ImperativeCheck == 1)) {
     result = verbalNoun();
-  } else if (clause.TenseCode == TenseCode::None && !clause.ClauseInsideGroup) {
+  } else if (clause.TenseCode == TenseCode::None) {
     // A verb no rule gave a tense (French cooking, a casual meeting) names the action: the
-    // verbal noun, with no ஆல் of a cause the English does not have. A clause inside the group
-    // keeps its connector form, which sends the sentence to the plain-order retry.
+    // verbal noun, with no ஆல் of a cause the English does not have, also where the group holds
+    // a clause of its own.
     result = verbalNoun();
   } else {
     result = Concat(base, ataal);
