@@ -79,14 +79,16 @@ class ConstituentCut {
 
 void ConstituentCut::Start() {
   // Question words followed at once by the verb are the subject of a question that needs no
-  // auxiliary (who came?, which boy won?); it is asked all the same.
+  // auxiliary (who came?, which boy won?); it is asked all the same, unless they stand for a
+  // leading "no" (no bus came), which asks nothing.
   // A pronoun among the words makes them a clause of their own (what he said is true).
   const int afterWh = question_.LeadingWhCount;
   bool pronounAmongThem = false;
   for (int i = 1; i < afterWh && i <= Last(); ++i)
     if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
   if (question_.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
-      !pronounAmongThem && N(afterWh, kAttrVid) > Vid::None && N(afterWh, kAttrVid) != Vid::Copula)
+      !pronounAmongThem && !call_.NoNegation && N(afterWh, kAttrVid) > Vid::None &&
+      N(afterWh, kAttrVid) != Vid::Copula)
     question_.WordAsked = true;
   if (question_.Mood > Mood::Statement || question_.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.
