@@ -175,6 +175,7 @@ class Renderer {
   explicit Renderer(TranslationContext& context) : context_(context), records_(context.WordRecords) {}
 
   std::string Render() {
+    PutDemonstrativesBeforeQuantifiers();
     AttachPrepositions();
     return JoinOutput();
   }
@@ -242,6 +243,22 @@ class Renderer {
     return EndsInAaka(record.tword) &&
            (record.oid == Oid::Adverb || record.pid == Pid::Preposition || record.nid == Nid::CaseMarked ||
             IsObjectPronoun(context_.Words(), record.eword));
+  }
+
+  // Tamil points before it counts: "all these boys" is இந்த எல்லாப் பையன்களும், "both these
+  // boys" இந்த இரண்டு பையன்களும் (never எல்லா இந்தப் பையன்களும்). The noun keeps the உம். The
+  // quantifier is told by its row (a counting adjective: all, both, some), as "both" is one too.
+  void PutDemonstrativesBeforeQuantifiers() {
+    const Lexicon& words = context_.Words();
+    for (int i = 0; i + 2 <= ub(); ++i) {
+      const WordRecord& demonstrative = at(i + 1);
+      const WordRecord& after = at(i + 2);
+      const bool beforeItsNoun = after.nid > Nid::None || after.oid == Oid::Adjective;
+      if (IsQuantifier(at(i)) && !words.Is(at(i).eword, WordClass::Demonstrative) &&
+          words.Is(demonstrative.eword, WordClass::Demonstrative) &&
+          IsDemonstrativeAdjective(demonstrative.tword) && beforeItsNoun)
+        std::swap(at(i), at(i + 1));
+    }
   }
 
   // First pass. A record that moves into the current position after a removal is visited too.
@@ -375,8 +392,12 @@ class Renderer {
     return j;
   }
 
-  // The word that takes the உம் meant for the word at i: its noun, past a demonstrative.
-  int UmBearer(int i) { return IsDemonstrativeAdjective(at(i).tword) ? NextNoun(i + 1) : i; }
+  // The word that takes the உம் meant for the word at i: its noun, past a demonstrative or an
+  // adjective of it (இந்த எல்லாப் பழைய புத்தகங்களும், never பழையும் புத்தகங்கள்).
+  int UmBearer(int i) {
+    const bool adjectiveOfNoun = at(i).oid == Oid::Adjective && at(i).nid == Nid::None;
+    return IsDemonstrativeAdjective(at(i).tword) || adjectiveOfNoun ? NextNoun(i + 1) : i;
+  }
 
   bool IsAfterPrepositions(int i) const { return i > lastPreposition_ || (lastPreposition_ == 0 && i == 0); }
 
