@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "leave-modal",
                                                                        "connector",
                                                                        "question-connector",
+                                                                       "yes-no-connector",
                                                                        "question-phrase-head",
                                                                        "opener"};
 

@@ -57,6 +57,7 @@ enum class WordClass {
   LeaveModal,             // leave-modal: opening a question before I or we, it asks leave (can I go)
   Connector,              // connector: the connector scan may split a sentence at it (and, who, then)
   QuestionConnector,      // question-connector: a connector that asks (i know where he lives)
+  YesNoConnector,         // yes-no-connector: the clause after it asks yes or no (i know whether she came)
   QuestionPhraseHead,     // question-phrase-head: the opening question goes on after it (whose book)
   Opener,  // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
   Count

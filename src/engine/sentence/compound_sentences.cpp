@@ -238,7 +238,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
     // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
-    const bool reporting = w == "that" && !split.ResultThat;
+    // So too the clause before a yes-no question: it asks only if it asks of its own.
+    const bool reporting = (w == "that" && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector);
     const std::string second = translate(halves.Left, reporting ? 0 : -1);
     return first + rule.link + second;
   }

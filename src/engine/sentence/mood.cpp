@@ -125,8 +125,12 @@ void MoodPhase::SetMood() {
   const bool unfilled =
       Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
   const int vid = N(k, kAttrVid);
-  if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
-      (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
+  if (k == 0 && context_.Words().Is(w, WordClass::YesNoConnector)) {
+    // The clause a yes-no connector opens asks in statement order, as a question whose "do" is
+    // gone: its verb takes the question ending (அவள் வருவாளா என்று).
+    question.Mood = Mood::DoQuestion;
+  } else if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
+             (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = W(k + 1) == "not";
   } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {

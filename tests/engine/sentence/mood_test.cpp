@@ -48,6 +48,8 @@ TEST(MoodTest, QuestionWordsAndMood) {
        "",
        true},
       {{"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetUs, 0, "", false},
+      // A clause that a yes-no connector opens asks in statement order: its verb takes the ending.
+      {{"whether 0 0 0 0 0 0", "she 0 5 0 0 1 0", "came 1 0 0 0 0 1"}, Mood::DoQuestion, 0, "", false},
       {{"let 1 0 0 0 0 0", "him 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetOther, 0, "", false},
   };
   for (const MoodCase& c : cases) {
