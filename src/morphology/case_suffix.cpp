@@ -144,43 +144,33 @@ class SuffixJoiner {
     return forms;
   }
 
-  // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
-  static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
-    if (S.empty() || AnyOf(kNominativeClitics, S)) return;
-    if (std::none_of(kPluralDemonstrativeStems.begin(), kPluralDemonstrativeStems.end(),
-                     [&](const auto& stem) { return stem.nominative == W; }))
-      return;
+  // An ending that begins with a vowel (ஐ, ஆல், உடன்), as the stems below take; a clitic is no
+  // such ending.
+  static bool IsVowelEnding(const std::string& S) {
+    if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
     std::string suffix = S;
     const std::vector<std::string> letters = SplitLetters(suffix);
-    if (letters.empty()) return;
+    if (letters.empty()) return false;
     const std::string first = PartsOf(letters.front()).cls;
-    if (first != "U" && first != "u") return;
-    for (const auto& stem : kPluralDemonstrativeStems)
-      if (stem.nominative == W) {
-        W = stem.oblique.str();
-        return;
-      }
+    return first == "U" || first == "u";
+  }
+
+  // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
+  static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
+    const auto stem = std::find_if(kPluralDemonstrativeStems.begin(), kPluralDemonstrativeStems.end(),
+                                   [&](const auto& s) { return s.nominative == W; });
+    if (stem != kPluralDemonstrativeStems.end() && IsVowelEnding(S)) W = stem->oblique.str();
   }
 
   // A case ending or postposition joins a personal pronoun's oblique stem (நான் + ஐ: என்னை); a
   // clitic stays on the nominative (நானும்). The genitive is the oblique stem itself (என் வீடு,
   // never என்னின்): true when W is then the whole form.
   static bool ToObliqueStem(std::string& W, const std::string& S) {
-    if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
-    if (std::none_of(kObliqueStems.begin(), kObliqueStems.end(),
-                     [&](const auto& stem) { return stem.nominative == W || stem.oblique == W; }))
-      return false;
-    std::string suffix = S;
-    const std::vector<std::string> letters = SplitLetters(suffix);
-    if (letters.empty()) return false;
-    const std::string first = PartsOf(letters.front()).cls;
-    if (first != "U" && first != "u") return false;
-    for (const auto& stem : kObliqueStems)
-      if (stem.nominative == W || stem.oblique == W) {
-        W = stem.oblique.str();
-        return kGenitive == S;
-      }
-    return false;
+    const auto stem = std::find_if(kObliqueStems.begin(), kObliqueStems.end(),
+                                   [&](const auto& s) { return s.nominative == W || s.oblique == W; });
+    if (stem == kObliqueStems.end() || !IsVowelEnding(S)) return false;
+    W = stem->oblique.str();
+    return kGenitive == S;
   }
 
   // An indefinite pronoun takes the ending on its stem and keeps its clitic last (எதையும்).

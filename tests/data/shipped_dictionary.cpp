@@ -1,34 +1,14 @@
 #include "shipped_dictionary.h"
 
 #include <cstdlib>
-#include <fstream>
 
 #include "dictionary_compiler.h"
+#include "source_rows.h"
 
 namespace orunel::testing {
 
 std::vector<std::vector<std::string>> ReadTsvRows(const std::filesystem::path& file) {
-  std::vector<std::vector<std::string>> rows;
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    std::vector<std::string> cells;
-    size_t start = 0;
-    for (size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
-      cells.push_back(line.substr(start, tab - start));
-      start = tab + 1;
-    }
-    cells.push_back(line.substr(start));
-    rows.push_back(std::move(cells));
-  }
-  return rows;
+  return ReadSourceRows(file).value_or(std::vector<std::vector<std::string>>{});
 }
 
 namespace {

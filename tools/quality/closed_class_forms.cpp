@@ -1,13 +1,12 @@
 #include "closed_class_forms.h"
 
-#include <fstream>
-
 #include "dictionary/word_lookups.h"
 #include "engine/sentence/compound_sentences.h"
 #include "morphology/case_suffix.h"
 #include "morphology/pronoun_suffix_table.h"
 #include "morphology/sandhi.h"
 #include "platform/byte_text.h"
+#include "source_rows.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -75,22 +74,12 @@ std::string JoinedEnding(const std::string& stem, const std::string& ending) {
 
 bool ReadTsvRows(const std::filesystem::path& file, std::vector<std::vector<std::string>>& rows,
                  std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::optional<std::vector<std::vector<std::string>>> read = ReadSourceRows(file);
+  if (!read) {
     error = file.string() + ": cannot read the file";
     return false;
   }
-  std::string line;
-  bool header = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line[0] == '#') continue;
-    if (header) {
-      header = false;
-      continue;
-    }
-    rows.push_back(SplitAt(line, '\t'));
-  }
+  rows = std::move(*read);
   return true;
 }
 

@@ -80,27 +80,36 @@ bool NamesManyIn(Dictionary& dictionary, const std::string& word) {
   return false;
 }
 
+// The word's own row, else the row whose other form it is (books: the -s form of book), that
+// fits: the first of the two that does.
+template <typename Fits>
+std::optional<WordRow> OwnOrOtherFormRow(Dictionary& dictionary, const std::string& word, Fits fits) {
+  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
+    std::optional<WordRow> row = WordRowOf(dictionary, column, word);
+    if (row && fits(*row)) return row;
+  }
+  return std::nullopt;
+}
+
 // A verb form by its own row or as the -s form of a verb's row (books: he books).
 bool FormsAVerbIn(Dictionary& dictionary, const std::string& word) {
-  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
-    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
-    if (row && row->vid.value_or(Vid::None) > Vid::None) return true;
-  }
-  return false;
+  return OwnOrOtherFormRow(dictionary, word,
+                           [](const WordRow& row) { return row.vid.value_or(Vid::None) > Vid::None; })
+      .has_value();
 }
 
 // A noun that names a person (mother, friend, children, friends) or a person's name (john).
 bool NamesAPersonIn(Dictionary& dictionary, const std::string& word) {
-  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
-    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
-    if (!row || row->vid.value_or(Vid::None) != Vid::None) continue;
-    const int nid = row->nid.value_or(Nid::None);
-    const int evid = row->evid.value_or(-1);
-    if (nid == Nid::Masculine || nid == Nid::Feminine ||
-        (nid == Nid::Plural && (evid == Evid::HumanSingular || evid == Evid::HumanPlural)))
-      return true;
-  }
-  return false;
+  return OwnOrOtherFormRow(
+             dictionary, word,
+             [](const WordRow& row) {
+               if (row.vid.value_or(Vid::None) != Vid::None) return false;
+               const int nid = row.nid.value_or(Nid::None);
+               const int evid = row.evid.value_or(-1);
+               return nid == Nid::Masculine || nid == Nid::Feminine ||
+                      (nid == Nid::Plural && (evid == Evid::HumanSingular || evid == Evid::HumanPlural));
+             })
+      .has_value();
 }
 
 // A verb's plain form, by an ambiguous row or its own.
@@ -113,14 +122,12 @@ bool NamesAVerbIn(Dictionary& dictionary, const std::string& word) {
 
 // The traits of the verb a word is a form of, by its own row or as the -s form of a verb's row.
 VerbTraits VerbTraitsIn(Dictionary& dictionary, const Lexicon& lexicon, const std::string& word) {
-  for (const LookupColumn column : {LookupColumn::Eword, LookupColumn::Altword}) {
-    const std::optional<WordRow> row = WordRowOf(dictionary, column, word);
-    if (!row || row->vid.value_or(Vid::None) <= Vid::None || row->vid.value_or(Vid::None) == Vid::Copula)
-      continue;
-    if (row->wordid.IsNull()) return {};
-    return lexicon.TraitsOf(row->wordid.AsInt());
-  }
-  return {};
+  const std::optional<WordRow> row = OwnOrOtherFormRow(dictionary, word, [](const WordRow& row) {
+    const int vid = row.vid.value_or(Vid::None);
+    return vid > Vid::None && vid != Vid::Copula;
+  });
+  if (!row || row->wordid.IsNull()) return {};
+  return lexicon.TraitsOf(row->wordid.AsInt());
 }
 
 // A leading "no" (or another negative determiner: neither) before a noun is recast as "which
