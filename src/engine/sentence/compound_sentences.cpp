@@ -244,11 +244,13 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return first + rule.link + second;
   }
   // Coordination: when the verb after the connector opens the right half, the two clauses share
-  // the left verb's setting. An opening cause, concession or condition keeps its own verb form:
-  // the clause after it is the main clause (a command, as often as not).
+  // the left verb's setting. An opening cause, concession, time or condition keeps its own verb
+  // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
+  // command, as often as not).
   const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
                                 StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
-                                StartsWith(halves.Left, "if ");
+                                StartsWith(halves.Left, OpeningWith(ClauseMark::When)) ||
+                                StartsWith(halves.Left, "if ") || StartsWith(halves.Left, "unless ");
   const bool shared = (w == "and" || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
                       !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);

@@ -8,7 +8,7 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
-#include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/opened_frame_predicate.h"
 #include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -98,6 +98,10 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
     Render(work, part);
   }
 
+  // A framed clause's Tamil subject is its thing (எனக்குப் பணம் தேவை), whose class the words left;
+  // a clause after it without a subject of its own does not share the thing (if you need money,
+  // call me: அழை, a command, not அழைக்கிறது).
+  if (frame) clause.SubjectClass = SubjectClass::Unknown;
   window_.RefreshEnglishPane();
   memory.SubjectAntecedent = call.Vid5Count == clause.VerbGroupCount;
   return work.resultText;
@@ -343,11 +347,10 @@ void ConstituentTranslator::TranslateWords(Work& work, Constituent part, const s
   }
 }
 
-// The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it.
+// The predicate stands for the whole verb group: its auxiliaries, negation and tense are in it, and
+// the link of a condition, cause or time that opened the clause.
 void ConstituentTranslator::FramePredicateRecord(Work& work) {
-  const std::string predicate = work.frame->frame == CaseFrame::Experiencer
-                                    ? ExperiencerPredicate(*work.frame)
-                                    : FramePredicate(context_.Words(), *work.frame);
+  const std::string predicate = OpenedFramePredicate(context_.Words(), *work.frame, context_.Flags);
   const std::string shown = pane_.Shown(predicate, context_.Buffers);
   window_.InsertClausePaneText(work.paneStarted ? kConstituentSeparator + shown : shown);
   work.paneStarted = true;
