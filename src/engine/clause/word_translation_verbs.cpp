@@ -412,8 +412,13 @@ void WordTranslator::BuildForm(WordCall& call) {
                                       : VerbTense::Purposive;
       result =
           Generate(call, tense, call.Person, call.Cnt, call.Gender, call.Conti, call.Perfect, call.Voice);
+    } else if (context_.Flags.WhenClause != 0) {
+      // A time clause without a subject (when crossing the street): its verb takes போது.
+      result = Generate(call, VerbTense::Future, 3, 1, VerbGender::Neuter, 0, 0, 0);
     } else {
-      result = Concat(FutureStem(call), ataal);
+      // A verb in the subject names the action (talking sweet: பேசுவது): the verbal noun, with no
+      // ஆல் of a cause the English does not have.
+      result = Concat(FutureStem(call), atu);
     }
     return;
   }
