@@ -231,6 +231,16 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
+  const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
+                                StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
+                                StartsWith(halves.Left, OpeningWith(ClauseMark::When)) ||
+                                StartsWith(halves.Left, "if ") || StartsWith(halves.Left, "unless ");
+  if (opensSubordinate && split.WhSplit) {
+    // "if you were there what would you do": the question word after an opening condition asks
+    // the main clause and reports nothing (நீ அங்கே இருந்தால் நீ என்ன செய்வாய்?).
+    const std::string condition = translate(halves.Left, 0);
+    return condition + " " + translate(w + " " + halves.Right, 0);
+  }
   JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
   if (orAfterCommand) rule.link = link_words::Illaiyenraal();
   if (soAfterAnd) rule.link = link_words::Athanaal();
@@ -247,10 +257,6 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // the left verb's setting. An opening cause, concession, time or condition keeps its own verb
   // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
   // command, as often as not).
-  const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
-                                StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
-                                StartsWith(halves.Left, OpeningWith(ClauseMark::When)) ||
-                                StartsWith(halves.Left, "if ") || StartsWith(halves.Left, "unless ");
   const bool shared = (w == "and" || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
                       !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);

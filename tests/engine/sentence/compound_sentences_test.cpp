@@ -77,6 +77,33 @@ TEST(CompoundJoinTest, ADemonstrativeSubjectTakesItsNounIntoTheRelativeClause) {
   EXPECT_EQ(Join("who", "it").calls[1], "it she went @0");
 }
 
+// "if he came what she went": the question word after an opening condition asks the main clause;
+// with no condition before it, the clause it opens is reported (என்று) and stands first.
+TEST(CompoundJoinTest, AQuestionWordAfterAnOpeningConditionAsksTheMainClause) {
+  static FixtureDictionary fixture("compound_condition_question", WithShippedLexicon({}));
+  for (const bool condition : {true, false}) {
+    const std::string opener = condition ? "if" : "then";
+    const LookedUp rows = Rows({opener + " 0 0 0 0 0 0", "he 0 5 0 0 1 0", "came 1 0 0 0 0 1",
+                                "what 0 0 0 0 0 0", "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"});
+    ConnectorSplit split;
+    split.Compound = true;
+    split.Position = 3;
+    split.Word = "what";
+    split.WhSplit = true;
+    bool subjectAntecedent = false;
+    std::string subjectText;
+    Halves halves;
+    const std::string tamil = TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes,
+                                                6, split, {subjectText, subjectAntecedent}, {}, halves);
+    if (condition) {
+      EXPECT_EQ(tamil, "[if he came] [what she went]");
+      EXPECT_EQ(halves.texts, (std::vector<std::string>{"if he came @0", "what she went @0"}));
+    } else {
+      EXPECT_EQ(tamil, "[what she went]" + link_words::Enru() + "[then he came]");
+    }
+  }
+}
+
 TEST(PlainOrderTest, ClausesStandInEnglishOrderWithTheirLinks) {
   const std::string ennaal = *UnicodeToTam(" என்றால் ");
   const struct {
