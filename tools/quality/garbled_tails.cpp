@@ -20,10 +20,11 @@ constexpr std::string_view kVirama = "்";
 // -ஆல் after த, ட, ற or ன (with or without the virama): the causal -ததால் / -வதால் / -பதால் read as
 // -தால், and the conditional of a past stem (வந்தால், கேட்டால், விற்றால், போனால், என்றால்), with
 // ஆனால் and அதனால். கால், பால், வால், தபால் and the other nouns in -ஆல் end otherwise; இறால் is one that
-// does not.
+// does not, nor are பின்னால் and முன்னால் (behind, ahead), which say where.
 bool IsAlConnector(std::string_view word) {
   constexpr std::string_view al = "ால்";
-  if (!EndsWith(word, al) || EndsWith(word, "இறால்")) return false;
+  if (!EndsWith(word, al) || EndsWith(word, "இறால்") || EndsWith(word, "பின்னால்") || EndsWith(word, "முன்னால்"))
+    return false;
   for (std::string_view letter : {"த", "ட", "ற", "ன"}) {
     const std::string bare = std::string(letter) + std::string(al);
     const std::string joined = std::string(letter) + std::string(kVirama) + "தால்";

@@ -18,9 +18,9 @@ bool Ends(std::string_view word, std::string_view end) {
 
 // -ஆல் after த, ட, ற or ன: the cause (-ததால், -வதால்) and the conditional of a past stem
 // (வந்தால், கேட்டால், போனால்), with ஆனால். The nouns in -ஆல் (கால், பால், தபால்) end otherwise; இறால்
-// is one that does not.
+// is one that does not, nor are பின்னால் and முன்னால் (behind, ahead), which say where.
 bool IsAlConnector(std::string_view word) {
-  if (!Ends(word, "ால்") || Ends(word, "இறால்")) return false;
+  if (!Ends(word, "ால்") || Ends(word, "இறால்") || Ends(word, "பின்னால்") || Ends(word, "முன்னால்")) return false;
   for (std::string_view end : {"தால்", "டால்", "றால்", "னால்"})
     if (Ends(word, end)) return true;
   return false;

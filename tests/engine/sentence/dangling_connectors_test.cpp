@@ -29,6 +29,8 @@ TEST(DanglingConnectorTest, AConnectorWithoutAFiniteWordAfterItDangles) {
       {"அவன் கால்.", false},              // a noun in -ஆல்
       {"ஒரு தபால்.", false},
       {"நான் இறால் சாப்பிட்டேன். அவன் இறால்", false},
+      {"எப்போதும் ஒரு படி பின்னால்.", false},  // behind
+      {"அவன் எனக்கு முன்னால்.", false},        // ahead
   };
   for (const auto& c : cases) EXPECT_EQ(HasDanglingConnector(*UnicodeToTam(c.tamil)), c.dangles) << c.tamil;
 }
