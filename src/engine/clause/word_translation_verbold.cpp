@@ -1,5 +1,7 @@
 // Word translation: verb forms assembled from the stored stems of table verbold, for verbs that
 // have no root and class for the generator.
+#include <optional>
+
 #include "dictionary/verb_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
@@ -10,6 +12,7 @@
 #include "morphology/suffix_join.h"
 #include "morphology/verb_generator.h"
 #include "tamil/tam_table_word.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 
@@ -41,6 +44,7 @@ constexpr TamTableWord kLaam{244, 163, 139};                                    
 constexpr TamTableWord kMaatt{241, 163, 134};                                   // மாட்
 constexpr TamTableWord kNgkall{131, 232, 156};                                  // ங்கள்
 constexpr TamTableWord kOom{230, 139};                                          // ஓம்
+constexpr TamTableWord kPothu{171, 240, 163, 182};                              // போது
 constexpr TamTableWord kPpatta{138, 240, 236};                                  // ப்பட
 constexpr TamTableWord kPpattalaam{138, 240, 236, 244, 163, 139};               // ப்படலாம்
 constexpr TamTableWord kPpattavillai{138, 240, 236, 77, 153, 172, 244};  // ப்படவில்லை
@@ -56,6 +60,30 @@ constexpr TamTableWord kVillai{77, 153, 172, 244};                     // வி
 struct StoredStems {
   std::string one, two, three, four, five, inf;
 };
+
+// The verb of a clause that a condition or a time opened, the form the generator gives a verb of
+// its own (ClauseFlags): the condition on the past stem with -ஆல் (தேவைப்பட்டால், ஆனால்), denied on
+// the infinitive with -ஆவிட்டால் (தேவைப்படாவிட்டால்), a concession with -உம்; the time on the past
+// stem or the neuter future with போது (புறப்பட்டபோது, புறப்படும்போது). The flags are spent, so
+// that the next clause's verb does not take them. Nothing when no such clause waits.
+std::optional<std::string> OpenedClauseForm(const StoredStems& stems, bool negated, int tenseCode,
+                                            ClauseFlags& flags) {
+  if (flags.ConditionalClause != 0) {
+    const bool denied = negated || flags.NegatedCondition != 0;
+    std::string form = denied ? TamToUnicode(stems.inf) + "ாவிட்டால" : TamToUnicode(stems.five) + "ால";
+    form += flags.EvenIfClause != 0 ? "ும் கூட" : flags.ConcessionClause != 0 ? "ும்" : "்";
+    flags.ConditionalClause = 0;
+    flags.NegatedCondition = 0;
+    flags.EvenIfClause = 0;
+    flags.ConcessionClause = 0;
+    return UnicodeToTam(form);
+  }
+  if (flags.WhenClause == 0 || negated) return std::nullopt;
+  const std::string stem = tenseCode == TenseCode::Past ? stems.five : NeuterFutureFromInfinitive(stems.inf);
+  if (stem.empty()) return std::nullopt;
+  flags.WhenClause = 0;
+  return stem + kPothu.str();
+}
 
 // The person suffix of the stored-stem forms; may replace the result (the imperative and the
 // neuter plural present take a stem of their own).
@@ -122,6 +150,11 @@ void WordTranslator::BuildStoredStemForm(WordCall& call) {
   const bool habitualNegative = negated && tc == TenseCode::Present && modal == ModalKind::None &&
                                 !clause.MayModal && context_.Flags.ConditionalClause == 0 &&
                                 !context_.Words().TraitsOf(call.verbWordId).stative;
+  if (std::optional<std::string> opened = OpenedClauseForm(stems, negated, tc, context_.Flags)) {
+    call.WorkingTamil = *opened;
+    call.StoredStemPath = true;
+    return;
+  }
   std::string result;
 
   // The base form by tense code; the tests run in order and a code turned into Consumed matches no

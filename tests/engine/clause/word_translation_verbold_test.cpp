@@ -54,6 +54,43 @@ TEST_F(StoredStemTest, FormsByTenseCode) {
   }
 }
 
+// A clause a condition or a time opened: the stored stems give the form the generator gives its
+// verbs, and the mark is spent on it, not left for the next clause's verb.
+TEST_F(StoredStemTest, AConditionOrATimeTakesItsFormAndSpendsItsMark) {
+  struct Case {
+    int tenseCode, negation;
+    ClauseFlags flags;
+    const char* expected;
+  };
+  ClauseFlags condition;
+  condition.ConditionalClause = -1;
+  ClauseFlags unless = condition;
+  unless.NegatedCondition = -1;
+  ClauseFlags evenIf = condition;
+  evenIf.EvenIfClause = -1;
+  ClauseFlags though = condition;
+  though.ConcessionClause = -1;
+  ClauseFlags when;
+  when.WhenClause = -1;
+  const Case cases[] = {
+      {1, 0, condition, "உட்கார்ந்தால்"},       // the past stem with -ஆல்
+      {1, 111, condition, "உட்காராவிட்டால்"},  // denied: the infinitive with -ஆவிட்டால்
+      {1, 0, unless, "உட்காராவிட்டால்"},      {1, 0, evenIf, "உட்கார்ந்தாலும் கூட"},
+      {1, 0, though, "உட்கார்ந்தாலும்"},       {1, 0, when, "உட்காரும்போது"},  // the neuter future with போது
+      {2, 0, when, "உட்கார்ந்தபோது"},                                       // the past stem with போது
+  };
+  for (const Case& c : cases) {
+    context_ = TranslationContext{};
+    context_.Flags = c.flags;
+    EXPECT_EQ(U(Sit(c.tenseCode, 5, 0, c.negation)), c.expected) << c.expected;
+    EXPECT_EQ(context_.Flags.ConditionalClause, 0) << c.expected;
+    EXPECT_EQ(context_.Flags.NegatedCondition, 0) << c.expected;
+    EXPECT_EQ(context_.Flags.EvenIfClause, 0) << c.expected;
+    EXPECT_EQ(context_.Flags.ConcessionClause, 0) << c.expected;
+    EXPECT_EQ(context_.Flags.WhenClause, 0) << c.expected;
+  }
+}
+
 TEST_F(StoredStemTest, TheFirstPersonKeepsThePermissiveOutsideAStatement) {
   // "shall I sit?" and "let me sit" ask leave: the permissive, not the future.
   for (const Mood mood : {Mood::AuxQuestion, Mood::LetUs}) {
