@@ -63,6 +63,15 @@ enum class PhraseMark : unsigned char {
   HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
 };
 
+// "never" negates its clause as "not" does, and Tamil says both (he never came: அவன் ஒருபோதும்
+// வரவில்லை): the text rules set the negation mark before it. A rule that reads a negation asks
+// IsNegation, which holds for "not" and the mark alike; the mark's rows are those of "not", and
+// it shows as "not".
+const char* NegationMark();
+bool IsNegation(std::string_view word);
+// The text with each negation mark as the word it reads as ("not"), to show it to the user.
+std::string WithNegationShown(const std::string& text);
+
 // The word that stands for the mark in a sentence; "" for None.
 const char* MarkWord(CaseMark mark);
 const char* MarkWord(ClauseMark mark);

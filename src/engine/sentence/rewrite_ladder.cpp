@@ -52,7 +52,7 @@ Rewrite ByRule() {
   return {"by", MarkWord(CaseMark::Agent), Edge::WholeWord, true};
 }
 
-constexpr std::array<Rewrite, 54> kContractions = {{
+constexpr std::array<Rewrite, 53> kContractions = {{
     // Before "been" "'s" is "has": "he's been ill" is a perfect, which "he is been" never reads as.
     {"he's been", "he has been", Edge::WholeWord, true},
     {"she's been", "she has been", Edge::WholeWord, true},
@@ -111,11 +111,15 @@ constexpr std::array<Rewrite, 54> kContractions = {{
     {"shouldnt", "should not", Edge::WholeWord, true},
     {"usednt", "used not", Edge::WholeWord, true},
     {"n't", " not", Edge::WordEnd, true},
-    // "never" is an adverb (oru poo tu m) that also negates: a "not" beside it makes the clause
-    // negative, as Tamil says it (he never came: a va n oru poo tu m va ra vi l lai).
-    {"never", "not never", Edge::WholeWord, true},
     {"hon'ble", "honourable", Edge::WholeWord, true},
 }};
+
+// "never" is an adverb (oru poo tu m) that also negates: the negation mark before it makes the
+// clause negative, as Tamil says it (he never came: a va n oru poo tu m va ra vi l lai).
+Rewrite NeverRule() {
+  static const std::string replacement = std::string(NegationMark()) + " never";
+  return {"never", replacement.c_str(), Edge::WholeWord, true};
+}
 
 constexpr Rewrite kComma = {",", " and ", Edge::NotInNumber, true};
 
@@ -237,6 +241,7 @@ void MarkAgentBy(std::string& sentence) {
 
 void RewriteContractions(std::string& sentence) {
   ApplyContractions(sentence);
+  Apply(sentence, NeverRule());
 }
 
 void RewriteCommasAsAnd(std::string& sentence) {
