@@ -120,8 +120,8 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     const bool adjectiveBefore = N(p, kAttrOid) == Oid::Adjective;
     bool mainVerbBefore =
         N(p, kAttrVid) > Vid::None && N(p, kAttrVid) != Vid::NegationWord && N(p, kAttrEvid) < 1;
-    // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
-    if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
+    // The ability phrase's "is" and an "is" after "able to" are not main verbs.
+    if (before == "is" && r > 1 && PhraseMarkOf(W(r - 2)) == PhraseMark::Ability) mainVerbBefore = false;
     if (lexicon_.Is(before, WordClass::Copula) && call_.AbleToSeen) mainVerbBefore = false;
     const int tenseBefore = N(p, kAttrTense);
     subjectBefore =
