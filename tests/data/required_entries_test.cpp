@@ -241,7 +241,7 @@ TEST_F(ShippedDictionaryTest, WordIdsNamedByTheRulesBelongToVerbs) {
 
 TEST_F(ShippedDictionaryTest, PhrasesTheSentenceTranslatorRecognises) {
   const std::pair<const char*, const char*> phrases[] = {
-      {"can", "BY is"},          {"can not", "BY is not"},    {"so that", "sothat"},
+      {"can", "oable is"},       {"can not", "oable is not"}, {"so that", "sothat"},
       {"even if", "evenif"},     {"how many", "howmany"},     {"what time", "whattime"},
       {"how much", "howmuch"},   {"how old", "howold"},       {"what kind of", "whatkindof"},
       {"then only", "thenonly"}, {"in front of", "pap000001"}};

@@ -21,10 +21,13 @@ constexpr std::array<const char*, 9> kCaseMarkKeys = {"",    "ofor",  "oto",   "
 constexpr std::array<const char*, 14> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
     "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso", "orelative"};
-constexpr std::array<const char*, 17> kPhraseMarkKeys = {
+constexpr std::array<const char*, 18> kPhraseMarkKeys = {
     "",         "howmany",   "howmuch",    "howmuchof",  "prehowmuchof", "howold",
     "yearsold", "whoareyou", "howoften",   "howofen",    "howlong",      "howfor",
-    "whattime", "whatcolor", "whatkindof", "whatsortof", "ohowex"};
+    "whattime", "whatcolor", "whatkindof", "whatsortof", "ohowex",       "oable"};
+
+// The negation mark's rows are those of the word it reads as.
+constexpr const char* kNegationKey = "not";
 
 std::string Marked(const std::string& key) {
   return kMarkByte + key;
@@ -106,6 +109,28 @@ const char* MarkWord(ClauseMark mark) {
 }
 const char* MarkWord(PhraseMark mark) {
   return WordOf(PhraseMarkWords(), mark);
+}
+
+const char* NegationMark() {
+  static const std::string word = Marked(kNegationKey);
+  return word.c_str();
+}
+
+bool IsNegation(std::string_view word) {
+  return word == kNegationKey || word == NegationMark();
+}
+
+std::string WithNegationShown(const std::string& text) {
+  const std::string_view mark = NegationMark();
+  std::string shown;
+  size_t at = 0;
+  for (size_t found = text.find(mark); found != std::string::npos; found = text.find(mark, at)) {
+    shown.append(text, at, found - at);
+    shown += kNegationKey;
+    at = found + mark.size();
+  }
+  shown.append(text, at);
+  return shown;
 }
 
 CaseMark CaseMarkOf(std::string_view word) {

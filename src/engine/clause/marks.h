@@ -61,7 +61,17 @@ enum class PhraseMark : unsigned char {
   WhatKindOf,
   WhatSortOf,
   HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
+  Ability,  // the ability phrase of "can", "can not", "could not": its doer takes ஆல் (என்னால் முடியும்)
 };
+
+// "never" negates its clause as "not" does, and Tamil says both (he never came: அவன் ஒருபோதும்
+// வரவில்லை): the text rules set the negation mark before it. A rule that reads a negation asks
+// IsNegation, which holds for "not" and the mark alike; the mark's rows are those of "not", and
+// it shows as "not".
+const char* NegationMark();
+bool IsNegation(std::string_view word);
+// The text with each negation mark as the word it reads as ("not"), to show it to the user.
+std::string WithNegationShown(const std::string& text);
 
 // The word that stands for the mark in a sentence; "" for None.
 const char* MarkWord(CaseMark mark);
@@ -88,7 +98,7 @@ std::string OpeningWith(ClauseMark mark);
 
 // The word of a phrase id as it enters the sentence for the phrase's English: marked when it is the
 // key of a mark or an id made up for the phrase (it holds a digit, or is made of the phrase's own
-// words: "owentout", "howmuch", "balso"); an English word of the id ("BY is", "return") as it is.
+// words: "owentout", "howmuch", "balso"); an English word of the id ("is", "return") as it is.
 std::string PhraseIdWord(const std::string& idWord, const std::string& english);
 
 // True for a marked word (a mark or a made-up phrase id).

@@ -629,8 +629,10 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
     // An agent takes ஆல் like a person: a plural pronoun (which has the class of a plural) and,
     // after "by", a demonstrative (அதால்).
     const bool demonstrative = toAlter == kAtu.view() || toAlter == kItu.view() || toAlter == kEtu.view();
-    const bool agent = (e == "by" || CaseMarkOfLookedUp(e) == CaseMark::Agent) &&
-                       (IsPluralAgentPronoun(toAlter) || (e == "by" && demonstrative));
+    // The ability's doer takes it as after "by" (அதால் முடியும்).
+    const bool by = e == "by" || PhraseMarkOfLookedUp(e) == PhraseMark::Ability;
+    const bool agent = (by || CaseMarkOfLookedUp(e) == CaseMark::Agent) &&
+                       (IsPluralAgentPronoun(toAlter) || (by && demonstrative));
     const std::string chosen =
         EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
     if (!chosen.empty()) result = attach(chosen);

@@ -102,7 +102,7 @@ struct ClauseContext {
   bool ThreeWordPattern = false;
   // 1 the sentence is a three-word imperative or exclamation: set by the sentence translator.
   int ImperativeCheck = 0;
-  // The phrase "BY is" was met and "is" counts as a modal: set by the sentence translator;
+  // The ability phrase ("can") was met and its "is" counts as a modal: set by the sentence translator;
   // false per sentence.
   bool ByIsModal = false;
   // The sentence is a leading "what" question: set per simple sentence by constituent

@@ -42,7 +42,7 @@ std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall&
 bool StandsBeforeTheVerb(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Modal) ||
          lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::PerfectAuxiliary) ||
-         lexicon.Is(word, WordClass::Copula) || word == "not" || ClauseMarkOf(word) != ClauseMark::None;
+         lexicon.Is(word, WordClass::Copula) || IsNegation(word) || ClauseMarkOf(word) != ClauseMark::None;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const Sen
   clause.tense = be->tense == "past" ? FrameTense::Past : FrameTense::Present;
   std::vector<std::string> adverbs;
   for (; at < group.size(); ++at) {
-    if (group[at] == "not")
+    if (IsNegation(group[at]))
       clause.negated = true;
     else if (IsPlainAdverb(call, group[at]))
       adverbs.push_back(group[at]);

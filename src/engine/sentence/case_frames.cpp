@@ -52,7 +52,7 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
   clause.thing = {number};
   int copulas = 0;
   for (const std::string& word : clause.verbGroup) {
-    if (word == "not")
+    if (IsNegation(word))
       clause.negated = true;
     else if (IsPresentCopula(lexicon, word))
       ++copulas;
@@ -86,7 +86,7 @@ std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const S
 // The words a frame verb's group may hold besides the verb.
 bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, "future") ||
-         word == "not";
+         IsNegation(word);
 }
 
 // An adverb and nothing else (already, just): it may stand between an auxiliary and its verb.
@@ -339,7 +339,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
   clause.question = mood != Mood::Statement;
   for (const std::string& word : auxiliaries) {
-    if (word == "not") clause.negated = true;
+    if (IsNegation(word)) clause.negated = true;
     if (word == "did") clause.tense = FrameTense::Past;
     if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
   }

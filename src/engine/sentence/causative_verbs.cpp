@@ -1,6 +1,7 @@
 #include "engine/sentence/causative_verbs.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 
 namespace orunel {
 namespace {
@@ -24,7 +25,7 @@ Complement ComplementAt(const Lexicon& lexicon, const WordAttributeTable& attrs,
 // what opens a noun phrase.
 bool PersonRow(const Lexicon& lexicon, const WordAttributeTable& attrs, int r) {
   const std::string& word = attrs.Text(r, kAttrWord);
-  if (attrs.Number(r, kAttrVid) != Vid::None || attrs.Number(r, kAttrPid) != Pid::None || word == "not")
+  if (attrs.Number(r, kAttrVid) != Vid::None || attrs.Number(r, kAttrPid) != Pid::None || IsNegation(word))
     return false;
   return attrs.Number(r, kAttrNid) > Nid::None || lexicon.Is(word, WordClass::ObjectPronoun) ||
          lexicon.Is(word, WordClass::Article) || lexicon.Is(word, WordClass::Determiner) ||

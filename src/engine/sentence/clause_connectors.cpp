@@ -103,8 +103,8 @@ class ConnectorScan {
   }
   // A row that holds no codes counts as a verb row.
   bool VerbRow(int r) const {
-    if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return W(r) != "not";
-    return N(r, kAttrVid) > Vid::None && N(r, kAttrNid) != Nid::NonHuman && W(r) != "not";
+    if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return !IsNegation(W(r));
+    return N(r, kAttrVid) > Vid::None && N(r, kAttrNid) != Nid::NonHuman && !IsNegation(W(r));
   }
 
   void Scan();

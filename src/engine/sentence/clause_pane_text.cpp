@@ -62,6 +62,8 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
       break;
   }
   if (PhraseMarkOf(word) == PhraseMark::HowExclaimed) return "how";
+  // The ability phrase's doer shows as the pane always wrote it.
+  if (PhraseMarkOf(word) == PhraseMark::Ability) return "BY";
   return std::nullopt;
 }
 

@@ -178,7 +178,8 @@ bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, i
   int r = end > 0 && attrs.Text(0, kAttrWord) == "please" ? 1 : 0;
   if (r >= end) return false;
   const std::string& word = attrs.Text(r, kAttrWord);
-  if (lexicon.Is(word, WordClass::DoAuxiliary)) return r + 1 < end && attrs.Text(r + 1, kAttrWord) == "not";
+  if (lexicon.Is(word, WordClass::DoAuxiliary))
+    return r + 1 < end && IsNegation(attrs.Text(r + 1, kAttrWord));
   if (lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Modal) ||
       lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
       lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Demonstrative))

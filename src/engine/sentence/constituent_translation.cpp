@@ -283,7 +283,7 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   if (mark == ClauseMark::When) flags.WhenClause = -1;
   if (mark == ClauseMark::Because) flags.CauseClause = -1;
   if (mark == ClauseMark::Relative) flags.RelativeClause = -1;
-  if (ifLike && words.size() > 1 && words.back() == "not") {
+  if (ifLike && words.size() > 1 && IsNegation(words.back())) {
     // "if ... not": the negation goes into the conditional form and is not translated.
     flags.NegatedCondition = -1;
     words.back().clear();

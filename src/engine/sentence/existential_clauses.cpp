@@ -24,6 +24,7 @@ class ExistentialCut {
 
  private:
   bool At(size_t i, const char* word) const { return i < words_.size() && words_[i] == word; }
+  bool NegationAt(size_t i) const { return i < words_.size() && IsNegation(words_[i]); }
   bool ReadOpening();
   bool ReadBe(size_t at);
   bool ReadHowMany();
@@ -49,9 +50,9 @@ bool ExistentialCut::ReadOpening() {
   clause_.frame = CaseFrame::Existential;
   if (At(0, "there")) return ReadBe(1);
   if (!words_.empty() && PhraseMarkOf(words_[0]) == PhraseMark::HowMany) return ReadHowMany();
-  if (At(1, "there") || (At(1, "not") && At(2, "there"))) {
+  if (At(1, "there") || (NegationAt(1) && At(2, "there"))) {
     clause_.question = true;
-    clause_.negated = At(1, "not");
+    clause_.negated = NegationAt(1);
     if (!ReadBe(0)) return false;
     tailAt_ = clause_.negated ? 3 : 2;
     if (clause_.tense == FrameTense::Future) {
@@ -59,7 +60,7 @@ bool ExistentialCut::ReadOpening() {
       if (!At(tailAt_, "be")) return false;
       ++tailAt_;
     }
-    if (At(tailAt_, "not")) {
+    if (NegationAt(tailAt_)) {
       clause_.negated = true;
       ++tailAt_;
     }
@@ -96,7 +97,7 @@ bool ExistentialCut::ReadBe(size_t at) {
   clause_.verbGroup = {be};
   if (clause_.question) return true;
   tailAt_ = at + 1;
-  if (At(tailAt_, "not")) {
+  if (NegationAt(tailAt_)) {
     clause_.negated = true;
     ++tailAt_;
   }

@@ -1,5 +1,7 @@
 #include "engine/sentence/going_to.h"
 
+#include "engine/clause/marks.h"
+
 namespace orunel {
 namespace {
 
@@ -26,7 +28,7 @@ bool RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, cons
     if (be == at) continue;
     const bool past = CopulaTense(lexicon, words[be]) == "past";
     const bool statement = be + 1 == at;
-    const bool negated = be + 2 == at && words[be + 1] == "not";
+    const bool negated = be + 2 == at && IsNegation(words[be + 1]);
     if (statement) {
       words[at] = past ? "went" : "go";
       words.erase(words.begin() + static_cast<std::ptrdiff_t>(be));

@@ -1,6 +1,7 @@
 #include "engine/sentence/joined_predicates.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
@@ -18,7 +19,7 @@ class PredicateScan {
     const int copula = CopulaRow(link);
     if (link < 0 || copula < 1) return std::nullopt;
     if (!Predicate(copula + 1, link) || !Predicate(link + 1, rows_)) return std::nullopt;
-    if (W(link) == "and" && W(copula + 1) == "not" && W(link + 1) != "not") return std::nullopt;
+    if (W(link) == "and" && IsNegation(W(copula + 1)) && !IsNegation(W(link + 1))) return std::nullopt;
     for (int r = 0; r < copula; ++r)
       if (Code(r, kAttrVid) != Vid::None) return std::nullopt;
 
@@ -50,7 +51,7 @@ class PredicateScan {
   // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end, or the state a
   // verb's participle says, held as a word (the room is clean: சுத்தமாக).
   bool Predicate(int from, int end) const {
-    if (from < end && W(from) == "not") ++from;
+    if (from < end && IsNegation(W(from))) ++from;
     if (from >= end) return false;
     for (int r = from; r < end - 1; ++r)
       if (!Only(r, Oid::Adverb)) return false;

@@ -1,5 +1,7 @@
 #include "engine/sentence/leave_questions.h"
 
+#include "engine/clause/marks.h"
+
 namespace orunel {
 
 void RecastLeaveQuestions(const Lexicon& lexicon, std::vector<std::string>& words) {
@@ -7,7 +9,7 @@ void RecastLeaveQuestions(const Lexicon& lexicon, std::vector<std::string>& word
   if (words.size() < 3) return;
   const WordClassEntry* subject = lexicon.Entry(words[1], WordClass::SubjectPronoun);
   // "Can I not ...?" asks whether one is able (என்னால் போகமுடியாதா?).
-  if (!subject || words[2] == "not") return;
+  if (!subject || IsNegation(words[2])) return;
   if (subject->person == 1 && lexicon.Is(words[0], WordClass::LeaveModal))
     words[0] = "may";
   else if (subject->person == 2 && words[0] == "could")

@@ -132,7 +132,7 @@ void MoodPhase::SetMood() {
   } else if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
              (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
-    result_.NegatedQuestion = W(k + 1) == "not";
+    result_.NegatedQuestion = IsNegation(W(k + 1));
   } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {
     // "let" with a person and a verb after it lets them act (causative_verbs): a command.
     question.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;

@@ -17,10 +17,20 @@
 namespace orunel {
 namespace {
 
-constexpr const char* kAbilityId = "BY is";
-constexpr const char* kNegatedAbilityId = "BY is not";
-// "could not": the inability of the past (அவளால் நடக்க முடியவில்லை).
-constexpr const char* kPastNegatedAbilityId = "BY was not";
+// The ids of the ability phrase: its mark (the doer takes ஆல்: என்னால் முடியும்), then the "be"
+// that reads as a modal. "could not" is the inability of the past (அவளால் நடக்க முடியவில்லை).
+struct AbilityIds {
+  std::string can;
+  std::string canNot;
+  std::string couldNot;
+};
+const AbilityIds& Ability() {
+  static const AbilityIds ids = [] {
+    const std::string mark = DictionaryKey(MarkWord(PhraseMark::Ability));
+    return AbilityIds{mark + " is", mark + " is not", mark + " was not"};
+  }();
+  return ids;
+}
 // The lexicon's prepositions before a reflexive, "by" and the marks of a case the rules imply.
 bool IsPrepositionBeforeReflexive(const Lexicon& lexicon, const std::string& word) {
   const CaseMark mark = CaseMarkOf(word);
@@ -117,7 +127,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // A clause of a compound sentence comes back here with the ability phrase already replaced and
   // looked up ("i oby is not come"): its modal reading holds for the clause as it did for the
   // whole sentence, or "come" turned passive (வரப்படவில்லை).
-  // The ability phrase's "BY" is the agent mark once the word lookup has read it.
+  // The ability phrase's mark is the agent mark once the clause is translated again (agent_by).
   if (CaseMarkOf(word(p)) == CaseMark::Agent && p + 1 < static_cast<int>(words.size()) &&
       IsOneOf(word(p + 1), {"is", "was"}))
     MarkAbilityPhrase();
@@ -166,11 +176,12 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   std::string id = prepid;
   if (longest == "in order to") context_.Clause.InOrderTo = true;
   if (longest == "able to") call.AbleToSeen = true;
+  const AbilityIds& abilityIds = Ability();
   if (context_.Options.OCan == 1) {
-    if (id == kAbilityId) id = "may";
-    if (id == kNegatedAbilityId) id = "may not";
+    if (id == abilityIds.can) id = "may";
+    if (id == abilityIds.canNot) id = "may not";
   }
-  const bool ability = id == kAbilityId || id == kNegatedAbilityId || id == kPastNegatedAbilityId;
+  const bool ability = id == abilityIds.can || id == abilityIds.canNot || id == abilityIds.couldNot;
   if (ability) {
     MarkAbilityPhrase();
     // Question order ("can you swim"), unless a pronoun or question word opens the sentence and
@@ -182,7 +193,11 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
       questionOrder = p + 1 < static_cast<int>(words.size()) && !IsV(dictionary_, word(p + 1));
     else
       questionOrder = p == 0;
-    if (questionOrder) id = id.substr(3) + " BY";  // "BY is not" -> "is not BY"
+    if (questionOrder) {
+      // The mark goes after the "be": "is not" and the mark.
+      const size_t be = id.find(' ') + 1;
+      id = id.substr(be) + " " + id.substr(0, be - 1);
+    }
   }
 
   std::vector<std::string> replacement;

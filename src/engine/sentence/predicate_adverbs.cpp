@@ -4,6 +4,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
@@ -37,9 +38,10 @@ void PutAdverbBeforePredicate(const Lexicon& lexicon, SentenceCall& call,
   if (predicate < 2 || adverb >= static_cast<int>(sentenceWords.size())) return;
   const std::string& before = attrs.Text(predicate - 1, kAttrWord);
   // A question puts the copula before a one-word subject: are you hungry now.
-  const bool afterCopula = IsCopulaWord(lexicon, before) ||
-                           (before == "not" && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord))) ||
-                           (predicate == 2 && IsCopulaWord(lexicon, attrs.Text(0, kAttrWord)));
+  const bool afterCopula =
+      IsCopulaWord(lexicon, before) ||
+      (IsNegation(before) && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord))) ||
+      (predicate == 2 && IsCopulaWord(lexicon, attrs.Text(0, kAttrWord)));
   if (!afterCopula || !IsPredicate(attrs, predicate) || !IsPlainAdverb(attrs, adverb)) return;
   std::string& predicateWord = sentenceWords[static_cast<size_t>(predicate)];
   std::string& adverbWord = sentenceWords[static_cast<size_t>(adverb)];

@@ -52,7 +52,13 @@ Rewrite ByRule() {
   return {"by", MarkWord(CaseMark::Agent), Edge::WholeWord, true};
 }
 
-constexpr std::array<Rewrite, 54> kContractions = {{
+// A clause translated again after its ability phrase was read (a half of a compound sentence:
+// "i can swim and she can dance") holds the ability's mark: its doer is the agent (அவளால்).
+Rewrite AbilityAsAgentRule() {
+  return {MarkWord(PhraseMark::Ability), MarkWord(CaseMark::Agent), Edge::WholeWord, false};
+}
+
+constexpr std::array<Rewrite, 53> kContractions = {{
     // Before "been" "'s" is "has": "he's been ill" is a perfect, which "he is been" never reads as.
     {"he's been", "he has been", Edge::WholeWord, true},
     {"she's been", "she has been", Edge::WholeWord, true},
@@ -111,11 +117,15 @@ constexpr std::array<Rewrite, 54> kContractions = {{
     {"shouldnt", "should not", Edge::WholeWord, true},
     {"usednt", "used not", Edge::WholeWord, true},
     {"n't", " not", Edge::WordEnd, true},
-    // "never" is an adverb (oru poo tu m) that also negates: a "not" beside it makes the clause
-    // negative, as Tamil says it (he never came: a va n oru poo tu m va ra vi l lai).
-    {"never", "not never", Edge::WholeWord, true},
     {"hon'ble", "honourable", Edge::WholeWord, true},
 }};
+
+// "never" is an adverb (oru poo tu m) that also negates: the negation mark before it makes the
+// clause negative, as Tamil says it (he never came: a va n oru poo tu m va ra vi l lai).
+Rewrite NeverRule() {
+  static const std::string replacement = std::string(NegationMark()) + " never";
+  return {"never", replacement.c_str(), Edge::WholeWord, true};
+}
 
 constexpr Rewrite kComma = {",", " and ", Edge::NotInNumber, true};
 
@@ -178,10 +188,14 @@ void Apply(std::string& text, const Rewrite& rule) {
   text = std::move(result);
 }
 
-// "by" becomes the preposition token only when it stands as a word after a blank somewhere.
+// "by" becomes the preposition token only when it (or the ability's mark) stands as a word after
+// a blank somewhere.
 bool HasByAfterBlank(const std::string& text) {
   for (size_t at = FindNoCase(text, " by"); at != std::string::npos; at = FindNoCase(text, " by", at + 1))
     if (EdgeHolds(text, at + 1, 2, Edge::WordEnd)) return true;
+  const std::string ability = MarkWord(PhraseMark::Ability);
+  for (size_t at = text.find(" " + ability); at != std::string::npos; at = text.find(" " + ability, at + 1))
+    if (EdgeHolds(text, at + 1, ability.size(), Edge::WordEnd)) return true;
   return false;
 }
 
@@ -232,11 +246,14 @@ void RewritePassageComma(std::string& sentence) {
 }
 
 void MarkAgentBy(std::string& sentence) {
-  if (HasByAfterBlank(sentence)) Apply(sentence, ByRule());
+  if (!HasByAfterBlank(sentence)) return;
+  Apply(sentence, ByRule());
+  Apply(sentence, AbilityAsAgentRule());
 }
 
 void RewriteContractions(std::string& sentence) {
   ApplyContractions(sentence);
+  Apply(sentence, NeverRule());
 }
 
 void RewriteCommasAsAnd(std::string& sentence) {

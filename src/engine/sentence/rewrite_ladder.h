@@ -22,15 +22,15 @@ size_t FindNoCase(const std::string& text, const std::string& find, size_t start
 void RewritePassageComma(std::string& sentence);
 // "by" as a word after a blank becomes the agent mark.
 void MarkAgentBy(std::string& sentence);
-// The contractions (ExpandContractions).
+// The contractions (ExpandContractions), and the negation mark before "never".
 void RewriteContractions(std::string& sentence);
 // Every comma that is no thousands comma becomes " and ".
 void RewriteCommasAsAnd(std::string& sentence);
 // ", and" became "and and": one "and" joins the clauses.
 void JoinDoubledAnd(std::string& sentence);
 
-// The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable").
-// Rewrites Text in place and returns it.
+// The contraction rewrites of the ladder alone ("it's" to "it is" ... "hon'ble" to "honourable"),
+// as the spell check looks a word up. Rewrites Text in place and returns it.
 std::string ExpandContractions(std::string& Text);
 
 // Drops the empty items of words and reduces "as X as" to "X as" (repeatedly). When words holds

@@ -169,7 +169,7 @@ void ConstituentCut::OtherRow(int i) {
     if (initialTo_) {
       ++scanPos_;
       initialTo_ = false;
-    } else if (W(i) != "not" && verbStart_ == 0) {
+    } else if (!IsNegation(W(i)) && verbStart_ == 0) {
       if (restStart_ < 1) verbStart_ = scanPos_;
     } else {
       ++scanPos_;
@@ -211,7 +211,7 @@ bool ConstituentCut::OpensBeforeSubject(int i) const {
     return false;
   if (N(i, kAttrOid) != Oid::Adverb || N(i, kAttrVid) > Vid::None) return false;
   const int next = i + 1;
-  return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && W(next) != "not";
+  return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && !IsNegation(W(next));
 }
 
 // "what" or "which" alone, asked with a form of "be" and followed by a subject and no verb.
@@ -317,7 +317,7 @@ void ConstituentCut::TakeVerbGroup() {
       out_.VerbGroup = {question_.Mood == Mood::LetUs ? "may" : "shall"};
       // "let us not argue" advises against it, as "need not" does (நாம் வாதிடவேண்டாம்), never
       // the negated future (வாதிடமாட்டோம்) nor the neuter (வாதிடாது).
-      if (verbStart_ >= 1 && verbStart_ < restStart_ && Word(verbStart_) == "not") {
+      if (verbStart_ >= 1 && verbStart_ < restStart_ && IsNegation(Word(verbStart_))) {
         out_.VerbGroup = {MarkWord(ClauseMark::NeedNot)};
         letNot = verbStart_;
       }
@@ -337,7 +337,7 @@ void ConstituentCut::TakeVerbGroup() {
     const std::string word = Word(k);
     if (k == letNot) continue;
     // A "not" that ends the verb group is not translated as a word.
-    if (k == restStart_ - 1 && word == "not") {
+    if (k == restStart_ - 1 && IsNegation(word)) {
       clause.DroppedNot = true;
       continue;
     }

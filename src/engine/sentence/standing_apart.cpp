@@ -113,7 +113,7 @@ void MarkQuestionTag(const Lexicon& lexicon, std::string& sentence) {
   }
   if (comma == std::string::npos || sentence.find_first_not_of(' ') >= comma) return;
   const std::vector<std::string> tag = WordsBetweenBlanks(sentence.substr(after));
-  const bool negative = tag.size() == 3 && tag[1] == "not";
+  const bool negative = tag.size() == 3 && IsNegation(tag[1]);
   if (tag.size() != 2 && !negative) return;
   const std::string& pronoun = tag.back();
   if (!IsTagVerb(lexicon, tag.front()) ||

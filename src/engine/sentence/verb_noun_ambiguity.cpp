@@ -6,6 +6,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
@@ -54,12 +55,12 @@ class VerbNounPass {
   }
 
   bool AskVerb(int r) {
-    return host_.AskYesNoQuestion("In the Sentence '" + in_.Sentence + ".'  Is the Word '" + W(r) +
-                                  "'  a verb");
+    return host_.AskYesNoQuestion("In the Sentence '" + WithNegationShown(in_.Sentence) +
+                                  ".'  Is the Word '" + W(r) + "'  a verb");
   }
   bool AskNoun(int r) {
-    return host_.AskYesNoQuestion("In the Sentence '" + in_.Sentence + ".'  Is the Word '" + W(r) +
-                                  "'  a Noun");
+    return host_.AskYesNoQuestion("In the Sentence '" + WithNegationShown(in_.Sentence) +
+                                  ".'  Is the Word '" + W(r) + "'  a Noun");
   }
 
   void SettleVerb(int r) {
@@ -119,14 +120,14 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     const bool adjectiveBefore = N(p, kAttrOid) == Oid::Adjective;
     bool mainVerbBefore =
         N(p, kAttrVid) > Vid::None && N(p, kAttrVid) != Vid::NegationWord && N(p, kAttrEvid) < 1;
-    // The ability phrase "BY is" and an "is" after "able to" are not main verbs.
-    if (before == "is" && r > 1 && W(r - 2) == "BY") mainVerbBefore = false;
+    // The ability phrase's "is" and an "is" after "able to" are not main verbs.
+    if (before == "is" && r > 1 && PhraseMarkOf(W(r - 2)) == PhraseMark::Ability) mainVerbBefore = false;
     if (lexicon_.Is(before, WordClass::Copula) && call_.AbleToSeen) mainVerbBefore = false;
     const int tenseBefore = N(p, kAttrTense);
     subjectBefore =
         (!Flagged(p) && N(p, kAttrNid) > Nid::FirstSingular && tenseBefore != RowTense::PastParticiple &&
          tenseBefore != RowTense::PresentParticiple && tenseBefore != RowTense::NumberWord) ||
-        before == "not";
+        IsNegation(before);
     // "this", "these" or "those" after a verb or a preposition points at a noun ("read this book"):
     // it cannot be the clause's subject there.
     const bool demonstrativeBefore =
@@ -218,13 +219,13 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
 // read so here.
 bool VerbNounPass::NegatedCopulaPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  return r > 1 && W(r - 1) == "not" && IsCopulaWord(lexicon_, W(r - 2));
+  return r > 1 && IsNegation(W(r - 1)) && IsCopulaWord(lexicon_, W(r - 2));
 }
 
 // Row r is the last word of a question that "be" opens, after its subject: is the water clean?
 bool VerbNounPass::CopulaQuestionPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || W(1) == "not" || VerbAfter(r)) return false;
+  if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || IsNegation(W(1)) || VerbAfter(r)) return false;
   for (int k = 1; k < r; ++k)
     if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
   return true;

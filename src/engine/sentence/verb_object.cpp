@@ -35,7 +35,7 @@ WordKinds KindsOf(const SentenceCall& call, const std::string& word) {
 
 // A word of the verb group that carries its tense or negation, not the verb itself.
 bool AuxiliaryWord(const Lexicon& lexicon, const std::string& word) {
-  return word == "not" || lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Copula) ||
+  return IsNegation(word) || lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Copula) ||
          lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::PerfectAuxiliary) ||
          lexicon.Is(word, WordClass::Modal);
 }

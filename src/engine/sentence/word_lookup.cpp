@@ -47,7 +47,8 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
   for (int i = 0; i <= last; ++i) {
     const int r = call.WordRowCount;
     CurrentWord = words[static_cast<size_t>(i)];
-    if (LowerAscii(CurrentWord) == "by") call.BySeen = true;
+    if (LowerAscii(CurrentWord) == "by" || PhraseMarkOf(CurrentWord) == PhraseMark::Ability)
+      call.BySeen = true;
     if (IsHeldWordToken(CurrentWord)) CurrentWord = GetTempApp(CurrentWord);
     if (CurrentWord.empty()) continue;
 

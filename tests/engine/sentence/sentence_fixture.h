@@ -49,6 +49,7 @@ inline const std::string kSentenceWords =
         .Add(Entry("for", "க்கு").Pid(1))
         .Add(Entry("to", "க்கு").Pid(1))
         .Add(Entry("oby", "ஆல்").Pid(1))
+        .Add(Entry("oable", "ஆல்").Pid(1))
         .Add(Entry("is", "இரு").Vid(5))
         .Add(Entry("was", "இரு").Vid(5).Tense(1))
         .Add(Entry("swim", " ").Vid(1).Altword("swims").Id(10))
@@ -91,7 +92,7 @@ inline const std::string kSentencePhrases =
     "in front\twrd000001\n"
     "in front of the house\twrd000002\n"
     "himself\twrd000003\n"
-    "can\tBY is\n"
+    "can\toable is\n"
     "in order to\twrd000004\n"
     "able to\twrd000005\n"
     "asap\tin no time\n"
@@ -100,7 +101,7 @@ inline const std::string kSentencePhrases =
     "wake up\twrd000007\n"
     "wake * up\twrd000008\n"
     "call back\twrd000009\n"
-    "put on\tBY is\n";
+    "put on\toable is\n";
 
 inline const std::string kSentenceAppint =
     "eword\ttword\n"

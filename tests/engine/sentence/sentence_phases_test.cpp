@@ -100,8 +100,10 @@ TEST(VerbNounAmbiguityTest, APresentParticipleAfterAnArticleIsAskedAboutOnce) {
 }
 
 TEST(VerbNounAmbiguityTest, AfterTheAbilityPhraseAWordIsNoNoun) {
-  // "BY is" then a flagged base form: the "is" is no main verb, so the word stays a verb.
-  VerbNounRun run({"he 0 5 0 0 1 0", "BY 0 0 0 0 0 0", "is 5 0 0 0 0 0", "walk 1 0 0 0 0 0 0 603"}, {3});
+  // The ability phrase's mark and "is", then a flagged base form: the "is" is no main verb, so the
+  // word stays a verb.
+  VerbNounRun run(
+      {"he 0 5 0 0 1 0", WithMarks("oable 0 0 0 0 0 0"), "is 5 0 0 0 0 0", "walk 1 0 0 0 0 0 0 603"}, {3});
   run.Run(0);
   EXPECT_TRUE(run.held.empty());
   EXPECT_FALSE(run.flagged(3));

@@ -78,18 +78,18 @@ TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
     int modal;
     int OSPCmd;
   } cases[] = {
-      {0, "can you swim", {"is", "BY", "you", "swim"}, -1, 1},
-      {0, "he can swim", {"he", "BY", "is", "swim"}, -1, 1},
-      {0, "he can the tree", {"he", "is", "BY", "the", "tree"}, -1, 1},
-      {0, "he can", {"he", "BY", "is"}, -1, 1},
-      {0, "you can swim", {"you", "BY", "is", "swim"}, -1, 1},
+      {0, "can you swim", {"is", "oable", "you", "swim"}, -1, 1},
+      {0, "he can swim", {"he", "oable", "is", "swim"}, -1, 1},
+      {0, "he can the tree", {"he", "is", "oable", "the", "tree"}, -1, 1},
+      {0, "he can", {"he", "oable", "is"}, -1, 1},
+      {0, "you can swim", {"you", "oable", "is", "swim"}, -1, 1},
       {1, "can you swim", {"may", "you", "swim"}, 0, 0},
       {1, "he can swim", {"he", "may", "swim"}, 0, 0},
   };
   for (const auto& c : cases) {
     host_.storedOptions["OCan"] = c.OCan;
     host_.storedOptions["OSPCmd"] = 0;
-    EXPECT_EQ(Matched(c.sentence), c.words) << c.sentence;
+    EXPECT_EQ(Matched(c.sentence), WithMarks(c.words)) << c.sentence;
     EXPECT_EQ(context_.Clause.ByIsModal, c.modal == -1) << c.sentence;
     EXPECT_EQ(context_.Options.OSPCmd, c.OSPCmd) << c.sentence;
   }

@@ -27,8 +27,6 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"i\"m happy", "i am happy"},
       {"you\"re late", "you are late"},
       {"she\"ll come", "she will come"},
-      {"he never came", "he not never came"},
-      {"i will never forget", "i will not never forget"},
       {"don't go", "do not go"},
       {"it's late", "it is late"},
       {"let's go", "let us go"},
@@ -86,6 +84,29 @@ TEST(RewriteLadder, LeavesLettersInsideWordsAlone) {
     RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
   }
+}
+
+// "never" negates its clause: the negation mark before it, which every rule reads as "not" and the
+// user is shown as "not". The spell check's expansion leaves "never" a word of its own.
+TEST(RewriteLadder, MarksTheNegationBeforeNever) {
+  const LadderCase cases[] = {
+      {"he never came", "he not never came"},
+      {"i will never forget", "i will not never forget"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = c.sentence;
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
+    EXPECT_EQ(sentence.find(" not "), std::string::npos) << c.sentence;
+    EXPECT_NE(sentence.find(std::string(NegationMark()) + " never"), std::string::npos) << c.sentence;
+    EXPECT_EQ(WithNegationShown(sentence), c.rewritten) << c.sentence;
+  }
+  EXPECT_TRUE(IsNegation(NegationMark()));
+  EXPECT_TRUE(IsNegation("not"));
+  EXPECT_FALSE(IsNegation("never"));
+  EXPECT_EQ(DictionaryKey(NegationMark()), "not");
+  std::string word = "never";
+  EXPECT_EQ(ExpandContractions(word), "never");
 }
 
 TEST(RewriteLadder, ExpandContractionsLeavesInterjectionsAndCommas) {
