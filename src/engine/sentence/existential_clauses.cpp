@@ -24,6 +24,7 @@ class ExistentialCut {
 
  private:
   bool At(size_t i, const char* word) const { return i < words_.size() && words_[i] == word; }
+  bool Denies(size_t i) const { return i < words_.size() && lexicon_.Is(words_[i], WordClass::Negator); }
   bool ReadOpening();
   bool ReadBe(size_t at);
   bool ReadHowMany();
@@ -34,7 +35,8 @@ class ExistentialCut {
 
   // A form of "be" with a tense: is, are, was, were.
   bool IsFiniteBe(const std::string& word) const {
-    return lexicon_.Is(word, WordClass::Copula, "present") || lexicon_.Is(word, WordClass::Copula, "past");
+    return lexicon_.Is(word, WordClass::Copula, kPresentTense) ||
+           lexicon_.Is(word, WordClass::Copula, kPastTense);
   }
 
   const Lexicon& lexicon_;
@@ -49,9 +51,9 @@ bool ExistentialCut::ReadOpening() {
   clause_.frame = CaseFrame::Existential;
   if (At(0, "there")) return ReadBe(1);
   if (!words_.empty() && PhraseMarkOf(words_[0]) == PhraseMark::HowMany) return ReadHowMany();
-  if (At(1, "there") || (At(1, "not") && At(2, "there"))) {
+  if (At(1, "there") || (Denies(1) && At(2, "there"))) {
     clause_.question = true;
-    clause_.negated = At(1, "not");
+    clause_.negated = Denies(1);
     if (!ReadBe(0)) return false;
     tailAt_ = clause_.negated ? 3 : 2;
     if (clause_.tense == FrameTense::Future) {
@@ -59,7 +61,7 @@ bool ExistentialCut::ReadOpening() {
       if (!At(tailAt_, "be")) return false;
       ++tailAt_;
     }
-    if (At(tailAt_, "not")) {
+    if (Denies(tailAt_)) {
       clause_.negated = true;
       ++tailAt_;
     }
@@ -85,18 +87,18 @@ bool ExistentialCut::ReadHowMany() {
 bool ExistentialCut::ReadBe(size_t at) {
   if (at >= words_.size()) return false;
   const std::string& be = words_[at];
-  if (lexicon_.Is(be, WordClass::Copula, "present"))
+  if (lexicon_.Is(be, WordClass::Copula, kPresentTense))
     clause_.tense = FrameTense::Present;
-  else if (lexicon_.Is(be, WordClass::Copula, "past"))
+  else if (lexicon_.Is(be, WordClass::Copula, kPastTense))
     clause_.tense = FrameTense::Past;
-  else if (lexicon_.Is(be, WordClass::Modal, "future"))
+  else if (lexicon_.Is(be, WordClass::Modal, kFutureTense))
     clause_.tense = FrameTense::Future;
   else
     return false;
   clause_.verbGroup = {be};
   if (clause_.question) return true;
   tailAt_ = at + 1;
-  if (At(tailAt_, "not")) {
+  if (Denies(tailAt_)) {
     clause_.negated = true;
     ++tailAt_;
   }
@@ -157,7 +159,7 @@ bool ExistentialCut::OpensAClause(size_t i) const {
   const std::string& word = words_[i];
   if (lexicon_.Is(word, WordClass::Relative) || lexicon_.Is(word, WordClass::Coordinator)) return true;
   // "to" before a verb is its infinitive; before a place it says where to (a bus to madurai).
-  if (word == "to") return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
+  if (lexicon_.Is(word, WordClass::InfinitiveMarker)) return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
   return IsVerb(word);
 }
 

@@ -18,7 +18,9 @@ class PredicateScan {
     const int copula = CopulaRow(link);
     if (link < 0 || copula < 1) return std::nullopt;
     if (!Predicate(copula + 1, link) || !Predicate(link + 1, rows_)) return std::nullopt;
-    if (W(link) == "and" && W(copula + 1) == "not" && W(link + 1) != "not") return std::nullopt;
+    if (Is(W(link), WordClass::AdditiveCoordinator) && Is(W(copula + 1), WordClass::Negator) &&
+        !Is(W(link + 1), WordClass::Negator))
+      return std::nullopt;
     for (int r = 0; r < copula; ++r)
       if (Code(r, kAttrVid) != Vid::None) return std::nullopt;
 
@@ -42,6 +44,7 @@ class PredicateScan {
       if (c < '0' || c > '9') return -1;
     return attrs_.Number(r, column);
   }
+  bool Is(const std::string& word, WordClass wordClass) const { return lexicon_.Is(word, wordClass); }
   // A row that is only an adjective or only an adverb: no verb, noun or preposition sense.
   bool Only(int r, int oid) const {
     return Code(r, kAttrVid) == Vid::None && Code(r, kAttrNid) == Nid::None && Code(r, kAttrEvid) == 0 &&
@@ -50,7 +53,7 @@ class PredicateScan {
   // Rows from to end - 1: perhaps "not", adverbs, then one adjective at the end, or the state a
   // verb's participle says, held as a word (the room is clean: சுத்தமாக).
   bool Predicate(int from, int end) const {
-    if (from < end && W(from) == "not") ++from;
+    if (from < end && Is(W(from), WordClass::Negator)) ++from;
     if (from >= end) return false;
     for (int r = from; r < end - 1; ++r)
       if (!Only(r, Oid::Adverb)) return false;
@@ -60,7 +63,7 @@ class PredicateScan {
   int LinkRow() const {
     int found = -1;
     for (int r = 0; r < rows_; ++r) {
-      if (!IsOneOf(W(r), {"but", "and"})) continue;
+      if (W(r) != "but" && !Is(W(r), WordClass::AdditiveCoordinator)) continue;
       if (found >= 0) return -1;
       found = r;
     }

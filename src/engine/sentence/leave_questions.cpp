@@ -7,7 +7,7 @@ void RecastLeaveQuestions(const Lexicon& lexicon, std::vector<std::string>& word
   if (words.size() < 3) return;
   const WordClassEntry* subject = lexicon.Entry(words[1], WordClass::SubjectPronoun);
   // "Can I not ...?" asks whether one is able (என்னால் போகமுடியாதா?).
-  if (!subject || words[2] == "not") return;
+  if (!subject || lexicon.Is(words[2], WordClass::Negator)) return;
   if (subject->person == 1 && lexicon.Is(words[0], WordClass::LeaveModal))
     words[0] = "may";
   else if (subject->person == 2 && words[0] == "could")

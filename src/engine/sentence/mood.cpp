@@ -93,7 +93,7 @@ void MoodPhase::CollectQuestionWords() {
       if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
       // An infinitive "to" ends the question words.
       const int nextTense = N(i + 1, kAttrTense);
-      if (W(i) == "to" && N(i + 1, kAttrVid) == Vid::VerbForm &&
+      if (context_.Words().Is(W(i), WordClass::InfinitiveMarker) && N(i + 1, kAttrVid) == Vid::VerbForm &&
           (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext))
         break;
     }
@@ -132,7 +132,7 @@ void MoodPhase::SetMood() {
   } else if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
              (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
-    result_.NegatedQuestion = W(k + 1) == "not";
+    result_.NegatedQuestion = context_.Words().Is(W(k + 1), WordClass::Negator);
   } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {
     // "let" with a person and a verb after it lets them act (causative_verbs): a command.
     question.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;

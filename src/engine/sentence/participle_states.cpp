@@ -56,7 +56,7 @@ class StatePass {
   bool AfterCopula(int r) const { return r > 0 && IsCopulaWord(lexicon_, W(r - 1)); }
   // The participle of a question that "be" opens, after its subject: is the door closed?
   bool EndOfCopulaQuestion(int r) const {
-    if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || W(1) == "not") return false;
+    if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || lexicon_.Is(W(1), WordClass::Negator)) return false;
     for (int k = 1; k < r; ++k)
       if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
     for (int k = r + 1; k < call_.WordRowCount; ++k)

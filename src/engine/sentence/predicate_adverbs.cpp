@@ -38,7 +38,8 @@ void PutAdverbBeforePredicate(const Lexicon& lexicon, SentenceCall& call,
   const std::string& before = attrs.Text(predicate - 1, kAttrWord);
   // A question puts the copula before a one-word subject: are you hungry now.
   const bool afterCopula = IsCopulaWord(lexicon, before) ||
-                           (before == "not" && IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord))) ||
+                           (lexicon.Is(before, WordClass::Negator) &&
+                            IsCopulaWord(lexicon, attrs.Text(predicate - 2, kAttrWord))) ||
                            (predicate == 2 && IsCopulaWord(lexicon, attrs.Text(0, kAttrWord)));
   if (!afterCopula || !IsPredicate(attrs, predicate) || !IsPlainAdverb(attrs, adverb)) return;
   std::string& predicateWord = sentenceWords[static_cast<size_t>(predicate)];

@@ -37,6 +37,7 @@ class ConstituentCut {
   // Cells of rows the lookup did not fill are empty and read as 0.
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Is(const std::string& word, WordClass wordClass) const { return context_.Words().Is(word, wordClass); }
   std::string Word(int index) const {
     return index >= 0 && index <= Last() ? words_[static_cast<size_t>(index)] : std::string();
   }
@@ -126,15 +127,16 @@ void ConstituentCut::NominalRow(int i) {
   const int nid = N(i, kAttrNid);
   const int tense = N(i, kAttrTense);
   if (i > scanPos_ && verbStart_ == 0 && restStart_ < 1) verbStart_ = scanPos_;
-  if (w != "s" && nid == Nid::None && question_.Mood > Mood::Statement && nounSeen_ && verbStart_ == 0 &&
-      restStart_ < 1)
+  if (!Is(w, WordClass::PossessiveMarker) && nid == Nid::None && question_.Mood > Mood::Statement &&
+      nounSeen_ && verbStart_ == 0 && restStart_ < 1)
     verbStart_ = scanPos_;
   ++scanPos_;
   if (vid <= Vid::None && nid > Nid::None && tense != RowTense::PastParticiple) nounSeen_ = true;
-  if (tense == RowTense::Past && nid > Nid::None && i < Last() && W(i + 1) != "and" && verbStart_ == 0)
+  if (tense == RowTense::Past && nid > Nid::None && i < Last() &&
+      !Is(W(i + 1), WordClass::AdditiveCoordinator) && verbStart_ == 0)
     verbStart_ = i;
   if (vid == Vid::None && tense == RowTense::PastParticiple) fallbackStart_ = i;
-  if (w == "s" && fallbackStart_ <= 0) fallbackStart_ = i - 1;
+  if (Is(w, WordClass::PossessiveMarker) && fallbackStart_ <= 0) fallbackStart_ = i - 1;
 }
 
 void ConstituentCut::ToRow(int i) {
@@ -169,7 +171,7 @@ void ConstituentCut::OtherRow(int i) {
     if (initialTo_) {
       ++scanPos_;
       initialTo_ = false;
-    } else if (W(i) != "not" && verbStart_ == 0) {
+    } else if (!Is(W(i), WordClass::Negator) && verbStart_ == 0) {
       if (restStart_ < 1) verbStart_ = scanPos_;
     } else {
       ++scanPos_;
@@ -179,7 +181,8 @@ void ConstituentCut::OtherRow(int i) {
 
   // A second verb starts the rest.
   if (!prevNominal_ && verbSeen_ && !restFound_ && N(i, kAttrTense) == RowTense::Present &&
-      N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 && W(i - 1) != "and") {
+      N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 &&
+      !Is(W(i - 1), WordClass::AdditiveCoordinator)) {
     restFound_ = true;
     if (verbStart_ == 0) verbStart_ = -1;
     if (oid != Oid::Adverb)
@@ -211,7 +214,8 @@ bool ConstituentCut::OpensBeforeSubject(int i) const {
     return false;
   if (N(i, kAttrOid) != Oid::Adverb || N(i, kAttrVid) > Vid::None) return false;
   const int next = i + 1;
-  return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb && W(next) != "not";
+  return N(next, kAttrVid) <= Vid::None && N(next, kAttrOid) != Oid::Adverb &&
+         !Is(W(next), WordClass::Negator);
 }
 
 // "what" or "which" alone, asked with a form of "be" and followed by a subject and no verb.
@@ -281,7 +285,7 @@ void ConstituentCut::BuildPhrases() {
   context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
     if (N(r, kAttrNid) > Nid::None) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
-    if (W(r) == "and") context_.Word.SubjectAnd = true;
+    if (Is(W(r), WordClass::AdditiveCoordinator)) context_.Word.SubjectAnd = true;
   }
 }
 
@@ -317,7 +321,7 @@ void ConstituentCut::TakeVerbGroup() {
       out_.VerbGroup = {question_.Mood == Mood::LetUs ? "may" : "shall"};
       // "let us not argue" advises against it, as "need not" does (நாம் வாதிடவேண்டாம்), never
       // the negated future (வாதிடமாட்டோம்) nor the neuter (வாதிடாது).
-      if (verbStart_ >= 1 && verbStart_ < restStart_ && Word(verbStart_) == "not") {
+      if (verbStart_ >= 1 && verbStart_ < restStart_ && Is(Word(verbStart_), WordClass::Negator)) {
         out_.VerbGroup = {MarkWord(ClauseMark::NeedNot)};
         letNot = verbStart_;
       }
@@ -337,7 +341,7 @@ void ConstituentCut::TakeVerbGroup() {
     const std::string word = Word(k);
     if (k == letNot) continue;
     // A "not" that ends the verb group is not translated as a word.
-    if (k == restStart_ - 1 && word == "not") {
+    if (k == restStart_ - 1 && Is(word, WordClass::Negator)) {
       clause.DroppedNot = true;
       continue;
     }

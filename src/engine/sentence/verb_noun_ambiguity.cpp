@@ -111,10 +111,12 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 0) {
     const int p = r - 1;
     const std::string& before = W(p);
-    articleBefore = lexicon_.Is(before, WordClass::Article) || before == "s";
+    articleBefore =
+        lexicon_.Is(before, WordClass::Article) || lexicon_.Is(before, WordClass::PossessiveMarker);
     const bool possessiveBefore =
-        N(p, kAttrNid) > Nid::None && (N(p, kAttrTense) == RowTense::NumberWord ||
-                                       N(p, kAttrTense) == RowTense::PastParticiple || before == "her");
+        N(p, kAttrNid) > Nid::None &&
+        (N(p, kAttrTense) == RowTense::NumberWord || N(p, kAttrTense) == RowTense::PastParticiple ||
+         (lexicon_.Is(before, WordClass::ObjectPronoun) && lexicon_.Is(before, WordClass::Possessive)));
     const bool prepositionOrNounBefore = N(p, kAttrPid) > Pid::None || Flagged(p);
     const bool adjectiveBefore = N(p, kAttrOid) == Oid::Adjective;
     bool mainVerbBefore =
@@ -126,7 +128,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     subjectBefore =
         (!Flagged(p) && N(p, kAttrNid) > Nid::FirstSingular && tenseBefore != RowTense::PastParticiple &&
          tenseBefore != RowTense::PresentParticiple && tenseBefore != RowTense::NumberWord) ||
-        before == "not";
+        lexicon_.Is(before, WordClass::Negator);
     // "this", "these" or "those" after a verb or a preposition points at a noun ("read this book"):
     // it cannot be the clause's subject there.
     const bool demonstrativeBefore =
@@ -171,7 +173,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 2 && W(r - 1) == "is" && W(r - 2) == "by") noun = false;
 
   if (BaseForm(r) && !noun) {
-    if (r > 0 && W(r - 1) == "and" && UserAsked()) {
+    if (r > 0 && lexicon_.Is(W(r - 1), WordClass::AdditiveCoordinator) && UserAsked()) {
       if (AskVerb(r)) SettleVerbRewritten(r);
     } else {
       SettleVerbRewritten(r);
@@ -218,13 +220,14 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
 // read so here.
 bool VerbNounPass::NegatedCopulaPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  return r > 1 && W(r - 1) == "not" && IsCopulaWord(lexicon_, W(r - 2));
+  return r > 1 && lexicon_.Is(W(r - 1), WordClass::Negator) && IsCopulaWord(lexicon_, W(r - 2));
 }
 
 // Row r is the last word of a question that "be" opens, after its subject: is the water clean?
 bool VerbNounPass::CopulaQuestionPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
-  if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || W(1) == "not" || VerbAfter(r)) return false;
+  if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || lexicon_.Is(W(1), WordClass::Negator) || VerbAfter(r))
+    return false;
   for (int k = 1; k < r; ++k)
     if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
   return true;

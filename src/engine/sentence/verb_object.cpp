@@ -35,9 +35,9 @@ WordKinds KindsOf(const SentenceCall& call, const std::string& word) {
 
 // A word of the verb group that carries its tense or negation, not the verb itself.
 bool AuxiliaryWord(const Lexicon& lexicon, const std::string& word) {
-  return word == "not" || lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Copula) ||
-         lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::PerfectAuxiliary) ||
-         lexicon.Is(word, WordClass::Modal);
+  return lexicon.Is(word, WordClass::Negator) || lexicon.Is(word, WordClass::Auxiliary) ||
+         lexicon.Is(word, WordClass::Copula) || lexicon.Is(word, WordClass::DoAuxiliary) ||
+         lexicon.Is(word, WordClass::PerfectAuxiliary) || lexicon.Is(word, WordClass::Modal);
 }
 
 // An adverb and nothing else (already, here, quickly): it says nothing of an object.
