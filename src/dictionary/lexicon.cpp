@@ -44,7 +44,14 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "question-connector",
                                                                        "yes-no-connector",
                                                                        "question-phrase-head",
-                                                                       "opener"};
+                                                                       "opener",
+                                                                       "infinitive-marker",
+                                                                       "indefinite-article",
+                                                                       "additive-coordinator",
+                                                                       "concessive",
+                                                                       "every-person",
+                                                                       "request-marker",
+                                                                       "possessive-marker"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

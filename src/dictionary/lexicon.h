@@ -59,13 +59,27 @@ enum class WordClass {
   QuestionConnector,      // question-connector: a connector that asks (i know where he lives)
   YesNoConnector,         // yes-no-connector: the clause after it asks yes or no (i know whether she came)
   QuestionPhraseHead,     // question-phrase-head: the opening question goes on after it (whose book)
-  Opener,  // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
+  Opener,             // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
+  InfinitiveMarker,   // infinitive-marker: the word before a verb's infinitive (to)
+  IndefiniteArticle,  // indefinite-article: a, an: one of a kind, a count of one
+  AdditiveCoordinator,  // additive-coordinator: the coordinator that adds, as a list's comma does (and)
+  Concessive,           // concessive: a subordinator that concedes (although, though)
+  EveryPerson,          // every-person: a word for all people (everyone, everybody)
+  RequestMarker,        // request-marker: the word that makes a command a request (please)
+  PossessiveMarker,     // possessive-marker: the owner's "'s", split from its noun (s)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
 
 // The class named by a wordclass cell; nullopt for an unknown name.
 std::optional<WordClass> WordClassNamed(std::string_view name);
+
+// The cells of wordclass's tense and number columns, as a WordClassEntry holds them.
+inline constexpr std::string_view kPresentTense = "present";
+inline constexpr std::string_view kPastTense = "past";
+inline constexpr std::string_view kFutureTense = "future";
+inline constexpr std::string_view kSingularNumber = "singular";
+inline constexpr std::string_view kPluralNumber = "plural";
 
 // The extra cells of one word in one class ("" or 0 where the class has none).
 struct WordClassEntry {

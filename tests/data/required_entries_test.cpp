@@ -1,9 +1,12 @@
 // The entries that the translator's rules name, with the codes those rules test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shipped_dictionary.h"
 #include "tamil/tam_literal.h"
@@ -271,6 +274,27 @@ TEST_F(ShippedDictionaryTest, VerbListsHoldWeatherAndVerbTakingVerbs) {
 TEST_F(ShippedDictionaryTest, FormsShowingSeveralTensesLeaveTheTenseToTheClause) {
   for (const char* form : {"put", "cut", "hit", "set", "let", "come", "read", "run"})
     EXPECT_EQ(db().Scalar("select tense from word where eword = ? and vid = 1", {form}).AsInt(), 9) << form;
+}
+
+// A rule that asks one of these classes was written for exactly these words: a word added to one
+// (never to the negator, say) changes every rule that asks it, so it comes with its own rule.
+TEST_F(ShippedDictionaryTest, NarrowClassesHoldTheWordsTheirRulesWereWrittenFor) {
+  const Lexicon& lexicon = dictionary().WordLexicon();
+  const std::pair<WordClass, std::vector<std::string>> classes[] = {
+      {WordClass::InfinitiveMarker, {"to"}},
+      {WordClass::IndefiniteArticle, {"a", "an"}},
+      {WordClass::AdditiveCoordinator, {"and"}},
+      {WordClass::Concessive, {"although", "though"}},
+      {WordClass::EveryPerson, {"everyone", "everybody"}},
+      {WordClass::RequestMarker, {"please"}},
+      {WordClass::PossessiveMarker, {"s"}}};
+  for (const auto& [wordClass, words] : classes) {
+    std::vector<std::string> members = lexicon.Members(wordClass);
+    std::sort(members.begin(), members.end());
+    std::vector<std::string> expected = words;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(members, expected) << words.front();
+  }
 }
 
 }  // namespace

@@ -159,15 +159,15 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   for (int q = 0; q <= run.n; ++q) {
     const int vid = table.Number(q, kAttrVid);
     const int nid = table.Number(q, kAttrNid);
-    if (table.Word(q) == "to" && vid == Vid::None) {
+    const bool to = context_.Words().Is(table.Word(q), WordClass::InfinitiveMarker);
+    if (to && vid == Vid::None) {
       const int nextVid = table.Number(q + 1, kAttrVid);
       if (nextVid == Vid::VerbForm || nextVid == Vid::Copula)
         run.InfinitivePos = assembled.Count();
       else
         emit(q);
-    } else if (table.Word(q) != "to" &&
-               (vid == Vid::None ||
-                (nid == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple)))) {
+    } else if (!to && (vid == Vid::None ||
+                       (nid == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple)))) {
       emit(q);
     }
   }

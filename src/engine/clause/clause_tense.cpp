@@ -36,6 +36,7 @@ constexpr int FormByModalEvid(int modal1Code, int evid) {
 // The cells the rules read, at the current position w of the tense loop and the last position n.
 struct VerbGroupView {
   const AttributeTable& table;
+  const Lexicon& words;
   int w;
   int n;
 
@@ -44,6 +45,10 @@ struct VerbGroupView {
   int pid(int p) const { return table.Number(p, kAttrPid); }
   int tense(int p) const { return table.Number(p, kAttrTense); }
   std::string word(int p) const { return LowerAscii(table.Word(p)); }
+  // The word at p is "do" of this tense (do, does: present; did: past).
+  bool DoOfTense(int p, std::string_view doTense) const {
+    return words.Is(word(p), WordClass::DoAuxiliary, doTense);
+  }
 
   bool PerfectAux(int p) const { return OneOf(pid(p), {Pid::PresentPerfect, Pid::PastPerfect}); }
   bool PastOrParticiple(int p) const {
@@ -79,8 +84,8 @@ std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v, bool byIsModal) {
     return RuleEffect{FormByModalEvid(TenseCode::Modal1, v.evid(w)), {w}, ModalEffect::MayCheck};
   if (v.Modal56(w))
     return RuleEffect{FormByModalEvid(TenseCode::Modal1, v.evid(w)), {w}, ModalEffect::ByTenseColumn};
-  if (v.word(w) == "do" || v.word(w) == "does") return RuleEffect{TenseCode::Present, {w}};
-  if (v.word(w) == "did") return RuleEffect{TenseCode::Past, {w}};
+  if (v.DoOfTense(w, kPresentTense)) return RuleEffect{TenseCode::Present, {w}};
+  if (v.DoOfTense(w, kPastTense)) return RuleEffect{TenseCode::Past, {w}};
   if (v.tense(w) == RowTense::PresentParticiple && v.vid(w) == Vid::PresentParticiple &&
       v.vid(n) == Vid::Copula)
     return RuleEffect{FormByTense(TenseCode::Continuous, v.tense(n)), {n}};
@@ -181,7 +186,7 @@ bool ClauseAnalyzer::IsBarePastOfThirdSingular(const std::string& word) {
 void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
   ClauseContext& clause = context_.Clause;
   AttributeTable& table = context_.ClauseAttributes;
-  const VerbGroupView view{table, w, n};
+  const VerbGroupView view{table, context_.Words(), w, n};
   if (clause.VerbGroupCount == 1) {
     ApplyOneWordTense(run, n);
     return;
@@ -293,7 +298,8 @@ void ClauseAnalyzer::SettleNegationAndTense(ClauseRun& run, std::string& ss) {
   // Step 1: the verb-group window and a negation word standing last.
   bool andAdjusted = false;
   if (clause.VerbGroupCount > 0) {
-    if (n >= clause.VerbGroupCount && table.Word(n - clause.VerbGroupCount) == "and") {
+    if (n >= clause.VerbGroupCount &&
+        context_.Words().Is(table.Word(n - clause.VerbGroupCount), WordClass::AdditiveCoordinator)) {
       --clause.VerbGroupCount;
       --n;
       andAdjusted = true;

@@ -115,8 +115,9 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
                                   table.Number(x, kAttrOid) == Oid::Adjective &&
                                   table.Number(x, kAttrNid) > Nid::None;
     const bool belongs = !recipientPassed && !otherObjectOpens &&
-                         ((kinds.Plain(x) && (next == "s" || next == "and" || !inSpan ||
-                                              table.Number(x, kAttrOid) == Oid::Adjective)) ||
+                         ((kinds.Plain(x) && (context_.Words().Is(next, WordClass::PossessiveMarker) ||
+                                              context_.Words().Is(next, WordClass::AdditiveCoordinator) ||
+                                              !inSpan || table.Number(x, kAttrOid) == Oid::Adjective)) ||
                           kinds.Noun(x) || kinds.MarkedParticiple(x));
     if (!belongs) {
       spans.End(spanCount) = w;
@@ -147,7 +148,7 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
       }
       inSpan = true;
     }
-    if (table.Word(w) == "and") {
+    if (context_.Words().Is(table.Word(w), WordClass::AdditiveCoordinator)) {
       inSpan = false;
       andPassed = true;
     }

@@ -74,7 +74,7 @@ int VowelBeforeLastLetter(const std::string& tword) {
 bool IsObjectPronoun(const Lexicon& lexicon, const std::string& word) {
   if (lexicon.Is(word, WordClass::ObjectPronoun)) return true;
   const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
-  return demonstrative && demonstrative->number == "singular";
+  return demonstrative && demonstrative->number == kSingularNumber;
 }
 
 // The pronoun's form ends in the accusative ai or the dative ku.
@@ -183,6 +183,8 @@ class Renderer {
  private:
   WordRecord& at(int i) { return records_[i]; }
   int ub() const { return records_.UpperBound(); }
+
+  bool IsAnd(int i) { return context_.Words().Is(at(i).eword, WordClass::AdditiveCoordinator); }
 
   // The class the previous word gives a preposition or the possessive "s".
   int BaseClass(int i) {
@@ -296,7 +298,7 @@ class Renderer {
         genitiveJoined = i > 0;
       }
       if (i > 0) {
-        if (at(i).eword == "and" && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
+        if (IsAnd(i) && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
           RemoveWordRecord(records_, i);
           continue;
         }
@@ -304,7 +306,7 @@ class Renderer {
         if (at(i - 1).tense == RowTense::NumberWord &&
             (at(i).nid > Nid::None || at(i).oid == Oid::Adjective) && at(i - 1).tword == kOnrru.view())
           at(i - 1).tword = kOru.str();
-        if (!at(i).tword.empty() && at(i).tword.back() == '.' && at(i - 1).eword == "and") {
+        if (!at(i).tword.empty() && at(i).tword.back() == '.' && IsAnd(i - 1)) {
           RemoveWordRecord(records_, i - 1);
           --i;
         }
@@ -327,7 +329,7 @@ class Renderer {
           at(i).oid = Oid::Adverb;
         }
       }
-      if (at(i).pid == Pid::Preposition && i >= 2 && at(i - 1).eword == "and" && at(i - 2).nid > Nid::None) {
+      if (at(i).pid == Pid::Preposition && i >= 2 && IsAnd(i - 1) && at(i - 2).nid > Nid::None) {
         // "for us and for them": the first ending belongs to the noun before "and", which a case
         // ending never takes; each noun takes its ending and உம் in place of "and"
         // (அவனுக்காகவும் அவளுக்காகவும், never மற்றுமுக்காக).
@@ -364,7 +366,7 @@ class Renderer {
           RemoveWordRecord(records_, i);
           continue;
         }
-      } else if (at(i).eword == "s" && i > 0) {
+      } else if (context_.Words().Is(at(i).eword, WordClass::PossessiveMarker) && i > 0) {
         AttachTo(i, BaseClass(i));
       }
       ++i;

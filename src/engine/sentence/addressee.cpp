@@ -17,8 +17,9 @@ std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall&
   // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
   if (object.empty() || lexicon.Is(object.front(), WordClass::IndefinitePerson)) return {};
   // "her" before a noun is its possessive (told her mother the news).
-  if ((IsPersonPronoun(lexicon, object.front()) && object.front() != "her") ||
-      (object.front() == "her" && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
+  const bool possessive = IsObjectOrPossessive(lexicon, object.front());
+  if ((IsPersonPronoun(lexicon, object.front()) && !possessive) ||
+      (possessive && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
     return {object.front()};
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
@@ -68,7 +69,7 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
       AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
   // A thing said goes first and the person follows "to" (explained the problem to the teacher),
   // in the verb group or at the front of the rest: the thing stays the verb's object.
-  if (clause.addressee.empty() && inGroup && start == 0 && !OpensAVerb(call, words.front())) {
+  if (clause.addressee.empty() && inGroup && start == 0 && !OpensAVerb(lexicon, call, words.front())) {
     clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
     const auto to = std::find(words.begin(), words.end(), "to");
     if (to != words.end()) {
@@ -94,18 +95,15 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
   else
     clause.restWordsTaken = taken;
   // One told or asked to do something is its doer (அவனை நிறுத்தச் சொன்னான்).
-  if (!clause.thing.empty() && OpensAVerb(call, clause.thing.front())) return std::nullopt;
+  if (!clause.thing.empty() && OpensAVerb(lexicon, call, clause.thing.front())) return std::nullopt;
   return clause;
 }
 
-std::optional<FramedClause> FindAddresseeOfFrameVerb(const SentenceCall& call, const Constituents& parts,
-                                                     const std::vector<std::string>& sentenceWords, Mood mood,
-                                                     bool whQuestion, const std::string& whPhrase,
-                                                     Dictionary& dictionary) {
-  const std::optional<FrameVerb> verb =
-      FrameVerbOf(call, parts, sentenceWords, mood, whQuestion, whPhrase, dictionary);
+std::optional<FramedClause> FindAddresseeOfFrameVerb(const SentenceCall& call,
+                                                     const std::optional<FrameVerb>& verb,
+                                                     const Lexicon& lexicon) {
   if (!verb || verb->frame != CaseFrame::Addressee) return std::nullopt;
-  return AddresseeAfterVerb(dictionary.WordLexicon(), call, verb->group, verb->verbAt, verb->rest);
+  return AddresseeAfterVerb(lexicon, call, verb->group, verb->verbAt, verb->rest);
 }
 
 std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Constituents& parts,
@@ -123,7 +121,8 @@ std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Consti
   std::optional<FramedClause> clause = AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
   // The person after the verb is told to do something (tell him to wait): the complement's rule
   // reads it.
-  if (!clause || (clause->restWordsTaken < rest.size() && OpensAVerb(call, rest[clause->restWordsTaken])))
+  if (!clause ||
+      (clause->restWordsTaken < rest.size() && OpensAVerb(lexicon, call, rest[clause->restWordsTaken])))
     return std::nullopt;
   if (frame == CaseFrame::Hearer) {
     // The one heard is the subject of what they say: நான் சொல்வதைக் கேள், never என்.

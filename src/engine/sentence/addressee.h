@@ -25,12 +25,11 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
                                                const std::vector<std::string>& group, size_t verbAt,
                                                const std::vector<std::string>& rest);
 
-// The addressee of a clause whose frame verb (FrameVerbOf) has the addressee frame: a statement or
-// a question of the case frames' shape (she told the teacher the news).
-std::optional<FramedClause> FindAddresseeOfFrameVerb(const SentenceCall& call, const Constituents& parts,
-                                                     const std::vector<std::string>& sentenceWords, Mood mood,
-                                                     bool whQuestion, const std::string& whPhrase,
-                                                     Dictionary& dictionary);
+// The addressee of a clause whose frame verb (FrameVerbOf, nothing for none) has the addressee
+// frame: a statement or a question of the case frames' shape (she told the teacher the news).
+std::optional<FramedClause> FindAddresseeOfFrameVerb(const SentenceCall& call,
+                                                     const std::optional<FrameVerb>& verb,
+                                                     const Lexicon& lexicon);
 
 // The addressee of a clause the case frames leave: a command (speak to the manager), or a clause
 // whose verb follows a modal (can I speak to your father, you should talk to him). Nothing for a

@@ -90,7 +90,7 @@ void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenc
   }
   if (words.size() < 5) return;
   const WordClassEntry* speaker = lexicon.Entry(words[0], WordClass::SubjectPronoun);
-  if (!speaker || speaker->person != 1 || !lexicon.Is(words[1], WordClass::Copula, "present")) return;
+  if (!speaker || speaker->person != 1 || !lexicon.Is(words[1], WordClass::Copula, kPresentTense)) return;
   const AdjectiveFrame* row = lexicon.FrameOf(words[2], words[3]);
   if (!row || row->kind != AdjectiveFrameKind::Certainty) return;
   const size_t clause = words[3] == "that" ? 4 : 3;
@@ -114,11 +114,11 @@ std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const Sen
   if ((mood != Mood::Statement && !asked) || subject.empty()) return std::nullopt;
   const std::string copula = asked ? sentenceWords.front() : (group.empty() ? "" : group.front());
   const WordClassEntry* be = lexicon.Entry(copula, WordClass::Copula);
-  if (!be || (be->tense != "present" && be->tense != "past")) return std::nullopt;
+  if (!be || (be->tense != kPresentTense && be->tense != kPastTense)) return std::nullopt;
   size_t at = !group.empty() && group.front() == copula ? 1 : 0;
   FramedClause clause;
   clause.question = asked;
-  clause.tense = be->tense == "past" ? FrameTense::Past : FrameTense::Present;
+  clause.tense = be->tense == kPastTense ? FrameTense::Past : FrameTense::Present;
   std::vector<std::string> adverbs;
   for (; at < group.size(); ++at) {
     if (IsNegation(group[at]))
@@ -146,7 +146,7 @@ std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const Sen
   } else {
     // The complement runs to the end of the clause: used to the cold, fond of music. A verb is
     // no thing (used to go).
-    if (after.size() < 2 || OpensAVerb(call, after[1])) return std::nullopt;
+    if (after.size() < 2 || OpensAVerb(lexicon, call, after[1])) return std::nullopt;
     clause.thing.insert(clause.thing.end(), after.begin() + 1, after.end());
     clause.restWordsTaken = rest.size();
     // A person liked or known keeps the object case (எனக்கு அவளைப் பிடிக்கும்).

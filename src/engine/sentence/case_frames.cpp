@@ -18,7 +18,7 @@ bool IsYearsOld(const std::string& word) {
 }
 
 bool IsPresentCopula(const Lexicon& lexicon, const std::string& word) {
-  return lexicon.Is(word, WordClass::Copula, "present");
+  return lexicon.Is(word, WordClass::Copula, kPresentTense);
 }
 
 // "be" in the present with a number of years old after it: he is ten years old, she is not five
@@ -85,7 +85,7 @@ std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const S
 
 // The words a frame verb's group may hold besides the verb.
 bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
-  return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, "future") ||
+  return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, kFutureTense) ||
          IsNegation(word);
 }
 
@@ -104,7 +104,7 @@ bool OnlyAnAdverb(const SentenceCall& call, const std::string& word) {
 // A word that counts more than one: a plural quantifier (many, several) or "how many".
 bool CountsMany(const Lexicon& lexicon, const std::string& word) {
   const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
-  return (quantifier && quantifier->number == "plural") || PhraseMarkOf(word) == PhraseMark::HowMany;
+  return (quantifier && quantifier->number == kPluralNumber) || PhraseMarkOf(word) == PhraseMark::HowMany;
 }
 
 }  // namespace
@@ -119,7 +119,9 @@ ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
   bool counted = false;
   for (const std::string& word : thing) {
     const int r = call.RowOf(word);
-    if (word == "and" || (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition)) break;
+    if (lexicon.Is(word, WordClass::AdditiveCoordinator) ||
+        (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition))
+      break;
     if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
         CountsMany(lexicon, word))
       counted = true;
@@ -147,7 +149,8 @@ namespace {
 bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
                     size_t at) {
   const std::string& word = words[at];
-  if (word != "her") return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
+  if (!IsObjectOrPossessive(lexicon, word))
+    return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
   if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
@@ -165,7 +168,7 @@ bool KeepsAPersonObject(CaseFrame frame) {
 // A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
 // that the dictionary gives (யாரையும்).
 bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
-  return IsPersonPronoun(lexicon, person) || person == "everybody" || person == "everyone";
+  return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson);
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
@@ -186,16 +189,41 @@ bool ThingAskedMoves(const FramedClause& clause) {
 
 }  // namespace
 
+namespace {
+
+// Each frame's name, in the order of CaseFrame: the frame cell of the verb table (for the frames a
+// verb may have) and of the framepredicate table, and the frame a trace shows.
+struct FrameName {
+  CaseFrame frame;
+  std::string_view name;
+  bool verbCell;
+};
+constexpr FrameName kFrameNames[] = {{CaseFrame::None, "none", false},
+                                     {CaseFrame::DativeNeed, "dative-need", true},
+                                     {CaseFrame::DativeWant, "dative-want", true},
+                                     {CaseFrame::DativeLike, "dative-like", true},
+                                     {CaseFrame::DativeKnow, "dative-know", true},
+                                     {CaseFrame::Possessor, "possessor", true},
+                                     {CaseFrame::Addressee, "addressee", true},
+                                     {CaseFrame::Hearer, "hearer", true},
+                                     {CaseFrame::Existential, "existential", false},
+                                     {CaseFrame::Age, "age", false},
+                                     {CaseFrame::Price, "price", true},
+                                     {CaseFrame::Experiencer, "experiencer", false}};
+static_assert(std::size(kFrameNames) == static_cast<size_t>(CaseFrame::Experiencer) + 1);
+
+}  // namespace
+
 CaseFrame CaseFrameNamed(std::string_view cell) {
-  if (cell == "dative-need") return CaseFrame::DativeNeed;
-  if (cell == "dative-want") return CaseFrame::DativeWant;
-  if (cell == "dative-like") return CaseFrame::DativeLike;
-  if (cell == "dative-know") return CaseFrame::DativeKnow;
-  if (cell == "possessor") return CaseFrame::Possessor;
-  if (cell == "addressee") return CaseFrame::Addressee;
-  if (cell == "hearer") return CaseFrame::Hearer;
-  if (cell == "price") return CaseFrame::Price;
+  for (const FrameName& row : kFrameNames)
+    if (row.verbCell && row.name == cell) return row.frame;
   return CaseFrame::None;
+}
+
+std::string_view CaseFrameName(CaseFrame frame) {
+  for (const FrameName& row : kFrameNames)
+    if (row.frame == frame) return row.name;
+  return "";
 }
 
 int VerbRowOf(const SentenceCall& call, const std::string& word) {
@@ -207,8 +235,8 @@ int VerbRowOf(const SentenceCall& call, const std::string& word) {
   return -1;
 }
 
-bool OpensAVerb(const SentenceCall& call, const std::string& word) {
-  if (word == "to") return true;
+bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
+  if (lexicon.Is(word, WordClass::InfinitiveMarker)) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
     if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None) return true;
@@ -217,6 +245,10 @@ bool OpensAVerb(const SentenceCall& call, const std::string& word) {
 
 bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::Determiner);
+}
+
+bool IsObjectOrPossessive(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::ObjectPronoun) && lexicon.Is(word, WordClass::Possessive);
 }
 
 bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
@@ -300,13 +332,10 @@ std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituent
   return verb;
 }
 
-std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
+std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
-                                          bool whQuestion, const std::string& whPhrase,
-                                          Dictionary& dictionary) {
-  const Lexicon& lexicon = dictionary.WordLexicon();
-  const std::optional<FrameVerb> verb =
-      FrameVerbOf(call, parts, sentenceWords, mood, whQuestion, whPhrase, dictionary);
+                                          const std::string& whPhrase, const std::optional<FrameVerb>& verb,
+                                          const Lexicon& lexicon) {
   // The addressee's verb is read by the addressee's rule (FindAddresseeOfFrameVerb).
   if (!verb || verb->frame == CaseFrame::Addressee) return std::nullopt;
   const std::vector<std::string>& group = verb->group;
@@ -316,7 +345,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   following.insert(following.end(), verb->rest.begin(), verb->rest.end());
   const auto pastAdverbs = std::find_if(following.begin(), following.end(),
                                         [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
-  if (pastAdverbs != following.end() && OpensAVerb(call, *pastAdverbs)) return std::nullopt;
+  if (pastAdverbs != following.end() && OpensAVerb(lexicon, call, *pastAdverbs)) return std::nullopt;
 
   FramedClause clause;
   clause.frame = verb->frame;
@@ -340,8 +369,8 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Consti
   clause.question = mood != Mood::Statement;
   for (const std::string& word : auxiliaries) {
     if (IsNegation(word)) clause.negated = true;
-    if (word == "did") clause.tense = FrameTense::Past;
-    if (word == "will" || word == "shall") clause.tense = FrameTense::Future;
+    if (lexicon.Is(word, WordClass::DoAuxiliary, kPastTense)) clause.tense = FrameTense::Past;
+    if (lexicon.Is(word, WordClass::Modal, kFutureTense)) clause.tense = FrameTense::Future;
   }
   if (verb->rowTense == RowTense::Past) clause.tense = FrameTense::Past;
   // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
@@ -424,27 +453,10 @@ std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWord
 
 namespace {
 
-// The cells of the framepredicate table: the frame's, the tense's (by FrameTense) and the thing's
-// had (by ThingNumber; "" for one thing, where "have" does not agree).
-struct FrameCell {
-  CaseFrame frame;
-  std::string_view cell;
-};
-constexpr FrameCell kFrameCells[] = {{CaseFrame::DativeNeed, "dative-need"},
-                                     {CaseFrame::DativeWant, "dative-want"},
-                                     {CaseFrame::DativeLike, "dative-like"},
-                                     {CaseFrame::DativeKnow, "dative-know"},
-                                     {CaseFrame::Possessor, "possessor"},
-                                     {CaseFrame::Age, "age"},
-                                     {CaseFrame::Price, "price"}};
-constexpr std::string_view kTenseCells[] = {"present", "past", "future"};
+// The cells of the framepredicate table besides the frame's (CaseFrameName): the tense's (by
+// FrameTense) and the thing's had (by ThingNumber; "" for one thing, where "have" does not agree).
+constexpr std::string_view kTenseCells[] = {kPresentTense, kPastTense, kFutureTense};
 constexpr std::string_view kThingCells[] = {"", "man", "woman", "people", "things", "person"};
-
-std::string_view CellOf(CaseFrame frame) {
-  for (const FrameCell& cell : kFrameCells)
-    if (cell.frame == frame) return cell.cell;
-  return "";
-}
 
 }  // namespace
 
@@ -454,8 +466,8 @@ std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause) {
   // அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
   const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
   const CaseFramePredicate* predicate =
-      lexicon.PredicateOf(CellOf(frame), kTenseCells[static_cast<size_t>(clause.tense)], clause.negated,
-                          kThingCells[static_cast<size_t>(clause.thingNumber)]);
+      lexicon.PredicateOf(CaseFrameName(frame), kTenseCells[static_cast<size_t>(clause.tense)],
+                          clause.negated, kThingCells[static_cast<size_t>(clause.thingNumber)]);
   if (!predicate) return "";
   return clause.question ? predicate->question : predicate->statement;
 }

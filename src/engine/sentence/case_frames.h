@@ -49,6 +49,9 @@ enum class CaseFrame {
 // The frame named by a verb row's frame cell; None for an empty or unknown cell.
 CaseFrame CaseFrameNamed(std::string_view cell);
 
+// The frame's name: its cell in the verb and framepredicate tables, and what a trace shows.
+std::string_view CaseFrameName(CaseFrame frame);
+
 enum class FrameTense { Present, Past, Future };
 
 // What a possessor has, as far as "have" agrees with it: one thing, one man, one woman, people,
@@ -95,10 +98,14 @@ CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dict
 int VerbRowOf(const SentenceCall& call, const std::string& word);
 
 // The word opens a verb of its own (like swimming, need to go, has been sold).
-bool OpensAVerb(const SentenceCall& call, const std::string& word);
+bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word);
 
 // The words that open a noun phrase of their own after a person: the thing told or asked.
 bool OpensAPhrase(const Lexicon& lexicon, const std::string& word);
+
+// An object pronoun that is a possessive too (her): before a noun it is the noun's owner (her
+// address), elsewhere the verb's object (know her well).
+bool IsObjectOrPossessive(const Lexicon& lexicon, const std::string& word);
 
 // A pronoun in its object form that names a person (me, him, us, them, you; not "it").
 bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word);
@@ -129,13 +136,13 @@ std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituent
                                      const std::vector<std::string>& sentenceWords, Mood mood,
                                      bool whQuestion, const std::string& whPhrase, Dictionary& dictionary);
 
-// The case frame of the clause's frame verb, other than the addressee's (addressee.h), and its
-// object; nothing for a verb followed by "to" or another verb (need to go, like swimming, has been
-// sold), whose object is no thing.
-std::optional<FramedClause> FindCaseFrame(const SentenceCall& call, const Constituents& parts,
+// The case frame of the clause's frame verb (FrameVerbOf, nothing for none), other than the
+// addressee's (addressee.h), and its object; nothing for a verb followed by "to" or another verb
+// (need to go, like swimming, has been sold), whose object is no thing.
+std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
                                           const std::vector<std::string>& sentenceWords, Mood mood,
-                                          bool whQuestion, const std::string& whPhrase,
-                                          Dictionary& dictionary);
+                                          const std::string& whPhrase, const std::optional<FrameVerb>& verb,
+                                          const Lexicon& lexicon);
 
 // An age: "be" in the present with a number of years old after it (he is ten years old), or "how
 // old" asked of a subject (how old are you).

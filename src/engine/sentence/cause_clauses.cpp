@@ -17,11 +17,11 @@ bool JoinsClauses(const Lexicon& lexicon, const std::string& word) {
          ClauseMarkOf(word) == ClauseMark::When;
 }
 
-// The position of the only word equal to word, or 0 when there is none or more than one.
-size_t OnlyPosition(const std::vector<std::string>& words, const std::string& word) {
+// The position of the only word of the class, or 0 when there is none or more than one.
+size_t OnlyPosition(const Lexicon& lexicon, const std::vector<std::string>& words, WordClass wordClass) {
   size_t found = 0;
   for (size_t k = 0; k < words.size(); ++k) {
-    if (words[k] != word) continue;
+    if (!lexicon.Is(words[k], wordClass)) continue;
     if (found != 0) return 0;
     found = k;
   }
@@ -86,10 +86,6 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
   return first;
 }
 
-bool IsConcessionWord(const std::string& word) {
-  return word == "although" || word == "though";
-}
-
 }  // namespace
 
 void FrontConcessionClause(const Lexicon& lexicon, std::vector<std::string>& sentenceWords) {
@@ -99,16 +95,16 @@ void FrontConcessionClause(const Lexicon& lexicon, std::vector<std::string>& sen
 
   // "even though" reads as "though".
   const size_t opener = words[0] == "even" ? 1 : 0;
-  if (IsConcessionWord(words[opener])) {
+  if (lexicon.Is(words[opener], WordClass::Concessive)) {
     // "although Y and X": the comma after the concession has become "and".
-    const size_t link = OnlyPosition(words, "and");
+    const size_t link = OnlyPosition(lexicon, words, WordClass::AdditiveCoordinator);
     if (link < opener + 3 || link + 2 > words.size() || OtherJoins(lexicon, words, opener, link)) return;
     sentenceWords = split->Ended(Opened(ClauseMark::Though, split->Slice(opener + 1, words.size())));
     return;
   }
   size_t at = 0;
   for (size_t k = 1; k < words.size(); ++k) {
-    if (!IsConcessionWord(words[k])) continue;
+    if (!lexicon.Is(words[k], WordClass::Concessive)) continue;
     if (at != 0) return;  // two of them: left as it is
     at = k;
   }
@@ -126,10 +122,10 @@ void FrontCauseClause(const Lexicon& lexicon, std::vector<std::string>& sentence
 
   if (words.front() == "because") {
     // "because Y and X": the comma after the cause has become "and".
-    const size_t link = OnlyPosition(words, "and");
+    const size_t link = OnlyPosition(lexicon, words, WordClass::AdditiveCoordinator);
     if (link < 3 || link + 2 > words.size() || words[1] == "of" || OtherJoins(lexicon, words, 0, link))
       return;
-    if (words[link + 1] == "please") return;
+    if (lexicon.Is(words[link + 1], WordClass::RequestMarker)) return;
     sentenceWords = split->Ended(Opened(ClauseMark::Because, split->Slice(1, words.size())));
     return;
   }
@@ -137,7 +133,7 @@ void FrontCauseClause(const Lexicon& lexicon, std::vector<std::string>& sentence
   for (size_t k = 1; k < words.size(); ++k)
     if (words[k] == "because") at = k;
   if (at < 2 || at + 2 > words.size() || words[at + 1] == "of" || OtherJoins(lexicon, words, at, at)) return;
-  if (words.front() == "please") return;
+  if (lexicon.Is(words.front(), WordClass::RequestMarker)) return;
   sentenceWords = split->Ended(
       Opened(ClauseMark::Because, Joined(split->Slice(at + 1, words.size()), split->Slice(0, at))));
 }

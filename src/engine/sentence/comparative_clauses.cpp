@@ -40,7 +40,7 @@ void SecondPredicateAfterComparison(const Lexicon& lexicon, Dictionary& dictiona
       return;
     size_t join = than + 1;
     while (join < words.size() && !lexicon.Is(words[join], WordClass::Coordinator)) ++join;
-    if (join + 1 >= words.size() || words[join] != "and") return;
+    if (join + 1 >= words.size() || !lexicon.Is(words[join], WordClass::AdditiveCoordinator)) return;
     size_t adjective = join + 1;
     const bool intensified = words[adjective] == "much" || words[adjective] == "far";
     if (intensified) ++adjective;

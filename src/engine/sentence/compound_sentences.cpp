@@ -175,7 +175,7 @@ std::string ReplacedWord(const std::string& text, const std::string& from, const
 // The rows before end open a command: a verb in its plain form first (after "please"), or "do not"
 // (close the door, or ...: the clause after "or" says what follows when the command is not kept).
 bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, int end) {
-  int r = end > 0 && attrs.Text(0, kAttrWord) == "please" ? 1 : 0;
+  int r = end > 0 && lexicon.Is(attrs.Text(0, kAttrWord), WordClass::RequestMarker) ? 1 : 0;
   if (r >= end) return false;
   const std::string& word = attrs.Text(r, kAttrWord);
   if (lexicon.Is(word, WordClass::DoAuxiliary))
@@ -201,13 +201,14 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
                               const ReorderedWordCells& reordered, HalfTranslator& translator) {
   ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
+  const bool joinedByAnd = lexicon.Is(w, WordClass::AdditiveCoordinator);
   // "close the door, or the cat will come in": the comma before "or" has become "and"; after a
   // command the clause "or" opens says what follows when it is not kept (இல்லையென்றால்).
-  const bool orAfterCommand = (w == "or" || (w == "and" && StartsWith(halves.Right, "or "))) &&
+  const bool orAfterCommand = (w == "or" || (joinedByAnd && StartsWith(halves.Right, "or "))) &&
                               OpensWithCommand(lexicon, attrs, split.Position);
-  if (orAfterCommand && w == "and") halves.Right.erase(0, 3);
+  if (orAfterCommand && joinedByAnd) halves.Right.erase(0, 3);
   // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
-  const bool soAfterAnd = w == "and" && StartsWith(halves.Right, "so ");
+  const bool soAfterAnd = joinedByAnd && StartsWith(halves.Right, "so ");
   if (soAfterAnd) halves.Right.erase(0, 3);
   // "so tall that he can touch the roof": the passed-over "so" says how much, as "very" does; the
   // result follows after அதனால்.
@@ -258,7 +259,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // the left verb's setting. An opening cause, concession, time or condition keeps its own verb
   // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
   // command, as often as not).
-  const bool shared = (w == "and" || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
+  const bool shared = (joinedByAnd || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
                       !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
   // After an opening cause or condition the right half is the main clause, a sentence of its own.

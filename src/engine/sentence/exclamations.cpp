@@ -42,7 +42,7 @@ void RecastWhatA(const Lexicon& lexicon, std::vector<std::string>& words) {
 
 void RecastExclamation(const Lexicon& lexicon, std::vector<std::string>& words) {
   if (words.size() < 3) return;
-  if (words[0] == "what" && (words[1] == "a" || words[1] == "an")) {
+  if (words[0] == "what" && lexicon.Is(words[1], WordClass::IndefiniteArticle)) {
     RecastWhatA(lexicon, words);
     return;
   }

@@ -35,7 +35,8 @@ class ExistentialCut {
 
   // A form of "be" with a tense: is, are, was, were.
   bool IsFiniteBe(const std::string& word) const {
-    return lexicon_.Is(word, WordClass::Copula, "present") || lexicon_.Is(word, WordClass::Copula, "past");
+    return lexicon_.Is(word, WordClass::Copula, kPresentTense) ||
+           lexicon_.Is(word, WordClass::Copula, kPastTense);
   }
 
   const Lexicon& lexicon_;
@@ -86,11 +87,11 @@ bool ExistentialCut::ReadHowMany() {
 bool ExistentialCut::ReadBe(size_t at) {
   if (at >= words_.size()) return false;
   const std::string& be = words_[at];
-  if (lexicon_.Is(be, WordClass::Copula, "present"))
+  if (lexicon_.Is(be, WordClass::Copula, kPresentTense))
     clause_.tense = FrameTense::Present;
-  else if (lexicon_.Is(be, WordClass::Copula, "past"))
+  else if (lexicon_.Is(be, WordClass::Copula, kPastTense))
     clause_.tense = FrameTense::Past;
-  else if (lexicon_.Is(be, WordClass::Modal, "future"))
+  else if (lexicon_.Is(be, WordClass::Modal, kFutureTense))
     clause_.tense = FrameTense::Future;
   else
     return false;
@@ -158,7 +159,7 @@ bool ExistentialCut::OpensAClause(size_t i) const {
   const std::string& word = words_[i];
   if (lexicon_.Is(word, WordClass::Relative) || lexicon_.Is(word, WordClass::Coordinator)) return true;
   // "to" before a verb is its infinitive; before a place it says where to (a bus to madurai).
-  if (word == "to") return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
+  if (lexicon_.Is(word, WordClass::InfinitiveMarker)) return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
   return IsVerb(word);
 }
 

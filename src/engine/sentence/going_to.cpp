@@ -15,7 +15,9 @@ std::string CopulaTense(const Lexicon& lexicon, const std::string& word) {
 
 bool RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, const NamesAVerb& namesAVerb) {
   for (size_t at = 1; at + 2 < words.size(); ++at) {
-    if (words[at] != "going" || words[at + 1] != "to" || !namesAVerb(words[at + 2])) continue;
+    if (words[at] != "going" || !lexicon.Is(words[at + 1], WordClass::InfinitiveMarker) ||
+        !namesAVerb(words[at + 2]))
+      continue;
     // The "be" of the group: right before (i am going), before "not" (is not going), or opening
     // the question before its subject (are you going, is the boy going).
     size_t be = at;
@@ -26,7 +28,7 @@ bool RecastGoingTo(const Lexicon& lexicon, std::vector<std::string>& words, cons
       }
     }
     if (be == at) continue;
-    const bool past = CopulaTense(lexicon, words[be]) == "past";
+    const bool past = CopulaTense(lexicon, words[be]) == kPastTense;
     const bool statement = be + 1 == at;
     const bool negated = be + 2 == at && IsNegation(words[be + 1]);
     if (statement) {

@@ -81,11 +81,12 @@ class SlotScan {
   Slot& Current() { return slots_.back(); }
   bool IsArticle(const std::string& word) const { return lexicon_.Is(word, WordClass::Article); }
   bool IsPossessiveWord(const std::string& word) const { return lexicon_.Is(word, WordClass::Possessive); }
+  bool IsAnd(const std::string& word) const { return lexicon_.Is(word, WordClass::AdditiveCoordinator); }
   // A word that opens the next clause ("I like tea but she likes coffee", "met a man whose son
   // ..."): what follows it is no second object of the verb before it. "and" may join two objects
   // and is asked on its own; "that" opens a clause only as ThatOpensAClause says.
   bool OpensAClause(const std::string& word) const {
-    return word != "and" &&
+    return !IsAnd(word) &&
            (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
             lexicon_.Is(word, WordClass::ClauseAdverb) ||
             (lexicon_.Is(word, WordClass::Relative) && word != "that"));
@@ -119,7 +120,7 @@ void SlotScan::Scan() {
     // A word that opens the next clause (or "and") ends the verb's objects: what follows belongs
     // to the next clause ("she likes dogs but she is afraid of cats", "he lost his job and now he
     // ..." have no second object).
-    if (r > 0 && (OpensAClause(W(r)) || W(r) == "and" || ThatOpensAClause(r))) {
+    if (r > 0 && (OpensAClause(W(r)) || IsAnd(W(r)) || ThatOpensAClause(r))) {
       slots_.push_back(Slot{.afterClauseOpener = true});
       verbAtStart_ = false;
       runAfterVerb_ = 0;
@@ -154,7 +155,7 @@ void SlotScan::RecordVerb(int r) {
 }
 
 void SlotScan::Objects(int r) {
-  if (W(r - 1) != "and" && !OpensAClause(W(r - 1)) && PlainRow(r - 1) && Current().objectSeen) {
+  if (!IsAnd(W(r - 1)) && !OpensAClause(W(r - 1)) && PlainRow(r - 1) && Current().objectSeen) {
     // A second object begins: the verb takes two, and a new slot starts.
     Current().doubleObject = true;
     Current().objectSeen = false;
@@ -164,7 +165,7 @@ void SlotScan::Objects(int r) {
   Slot& slot = Current();
   if (Filled(r - 1) && N(r - 1, kAttrNid) > Nid::None && runAfterVerb_ > 0 &&
       r - runAfterVerb_ - 1 == slot.verb && HasVerb(slot) && !slot.objectSeen) {
-    if (W(r) == "and" || N(r, kAttrPid) >= Pid::Preposition) {
+    if (IsAnd(W(r)) || N(r, kAttrPid) >= Pid::Preposition) {
       slots_.emplace_back();
     } else if (NumberBeforeItsNoun(r)) {
       return;
@@ -199,7 +200,7 @@ void SlotScan::Insert() {
       // So does the end of the verb's clause ("come and help me").
       blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
                 N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 ||
-                N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || next == "and";
+                N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || IsAnd(next);
     }
     if (!blocked) preposition = ExpectedPreposition(lexicon_, attrs_.Text(v, kAttrWordid), next);
     if (slots_[s].doubleObject) preposition = MarkWord(CaseMark::To);

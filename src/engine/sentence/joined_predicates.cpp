@@ -19,7 +19,7 @@ class PredicateScan {
     const int copula = CopulaRow(link);
     if (link < 0 || copula < 1) return std::nullopt;
     if (!Predicate(copula + 1, link) || !Predicate(link + 1, rows_)) return std::nullopt;
-    if (W(link) == "and" && IsNegation(W(copula + 1)) && !IsNegation(W(link + 1))) return std::nullopt;
+    if (Is(W(link), WordClass::AdditiveCoordinator) && IsNegation(W(copula + 1)) && !IsNegation(W(link + 1))) return std::nullopt;
     for (int r = 0; r < copula; ++r)
       if (Code(r, kAttrVid) != Vid::None) return std::nullopt;
 
@@ -43,6 +43,7 @@ class PredicateScan {
       if (c < '0' || c > '9') return -1;
     return attrs_.Number(r, column);
   }
+  bool Is(const std::string& word, WordClass wordClass) const { return lexicon_.Is(word, wordClass); }
   // A row that is only an adjective or only an adverb: no verb, noun or preposition sense.
   bool Only(int r, int oid) const {
     return Code(r, kAttrVid) == Vid::None && Code(r, kAttrNid) == Nid::None && Code(r, kAttrEvid) == 0 &&
@@ -61,7 +62,7 @@ class PredicateScan {
   int LinkRow() const {
     int found = -1;
     for (int r = 0; r < rows_; ++r) {
-      if (!IsOneOf(W(r), {"but", "and"})) continue;
+      if (W(r) != "but" && !Is(W(r), WordClass::AdditiveCoordinator)) continue;
       if (found >= 0) return -1;
       found = r;
     }

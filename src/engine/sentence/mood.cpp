@@ -93,7 +93,7 @@ void MoodPhase::CollectQuestionWords() {
       if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
       // An infinitive "to" ends the question words.
       const int nextTense = N(i + 1, kAttrTense);
-      if (W(i) == "to" && N(i + 1, kAttrVid) == Vid::VerbForm &&
+      if (context_.Words().Is(W(i), WordClass::InfinitiveMarker) && N(i + 1, kAttrVid) == Vid::VerbForm &&
           (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext))
         break;
     }

@@ -280,9 +280,23 @@ constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
 
+// What the frame rules read: the clause, and its frame verb, looked up once for the rules that ask
+// for it (the case frame's and the addressee's).
+struct FrameWork {
+  const FrameInput& in;
+  std::optional<std::optional<FrameVerb>> verb;
+
+  const std::optional<FrameVerb>& Verb() {
+    if (!verb)
+      verb = FrameVerbOf(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
+                         in.dictionary);
+    return *verb;
+  }
+};
+
 struct FrameRule {
   std::string_view name;
-  std::optional<FramedClause> (*find)(const FrameInput& in);
+  std::optional<FramedClause> (*find)(FrameWork& work);
   // The frame gives the clause a fixed predicate of its own (தேவை, பிடித்தது) in place of the
   // verb's forms.
   bool fixedPredicate;
@@ -297,34 +311,37 @@ bool OpensRelativeClause(const std::vector<std::string>& words) {
 
 // "There is" a thing: the clause is cut again, and it asks as "be" and "there" ask. Not for a
 // clause the question words open, unless they count the thing (how many boys are there).
-std::optional<FramedClause> ExistentialFrame(const FrameInput& in) {
+std::optional<FramedClause> ExistentialFrame(FrameWork& work) {
+  const FrameInput& in = work.in;
   const bool countAsked = !in.words.empty() && PhraseMarkOf(in.words.front()) == PhraseMark::HowMany;
   if (in.givenCut || (in.whQuestion && !countAsked)) return std::nullopt;
   return FindExistential(in.dictionary.WordLexicon(), in.call, in.words);
 }
 
-std::optional<FramedClause> AgeFrame(const FrameInput& in) {
+std::optional<FramedClause> AgeFrame(FrameWork& work) {
+  const FrameInput& in = work.in;
   return FindAgeFrames(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
                        in.dictionary.WordLexicon());
 }
 
-std::optional<FramedClause> AdjectiveFrame(const FrameInput& in) {
+std::optional<FramedClause> AdjectiveFrame(FrameWork& work) {
+  const FrameInput& in = work.in;
   if (!AdjectiveFramesMayApply(in.parts, in.whQuestion)) return std::nullopt;
   return FindAdjectiveFrame(in.dictionary.WordLexicon(), in.call, in.parts, in.words, in.question.Mood);
 }
 
-std::optional<FramedClause> VerbCaseFrame(const FrameInput& in) {
+std::optional<FramedClause> VerbCaseFrame(FrameWork& work) {
+  const FrameInput& in = work.in;
   // "had the mechanic fix the car" has him do it: no possession (causative_verbs).
   if (in.call.PersonVerb != VerbTraits::Complement::None) return std::nullopt;
-  return FindCaseFrame(in.call, in.parts, in.words, in.question.Mood, in.whQuestion, in.question.WhPhrase,
-                       in.dictionary);
+  return FindCaseFrame(in.call, in.words, in.question.Mood, in.question.WhPhrase, work.Verb(),
+                       in.dictionary.WordLexicon());
 }
 
 // The addressee of a frame verb, or else of a command or a verb after a modal.
-std::optional<FramedClause> AddresseeFrame(const FrameInput& in) {
-  if (auto told = FindAddresseeOfFrameVerb(in.call, in.parts, in.words, in.question.Mood, in.whQuestion,
-                                           in.question.WhPhrase, in.dictionary))
-    return told;
+std::optional<FramedClause> AddresseeFrame(FrameWork& work) {
+  const FrameInput& in = work.in;
+  if (auto told = FindAddresseeOfFrameVerb(in.call, work.Verb(), in.dictionary.WordLexicon())) return told;
   return FindAddressee(in.call, in.parts, in.whQuestion, in.dictionary);
 }
 
@@ -406,36 +423,6 @@ void RunRule(RuleSwitches& rules, size_t index, Snapshot snapshot, Action action
   const std::string before = snapshot();
   action();
   rules.Record(index, before, snapshot());
-}
-
-const char* FrameName(CaseFrame frame) {
-  switch (frame) {
-    case CaseFrame::None:
-      return "none";
-    case CaseFrame::DativeNeed:
-      return "dative-need";
-    case CaseFrame::DativeWant:
-      return "dative-want";
-    case CaseFrame::DativeLike:
-      return "dative-like";
-    case CaseFrame::DativeKnow:
-      return "dative-know";
-    case CaseFrame::Possessor:
-      return "possessor";
-    case CaseFrame::Addressee:
-      return "addressee";
-    case CaseFrame::Hearer:
-      return "hearer";
-    case CaseFrame::Existential:
-      return "existential";
-    case CaseFrame::Age:
-      return "age";
-    case CaseFrame::Price:
-      return "price";
-    case CaseFrame::Experiencer:
-      return "experiencer";
-  }
-  return "";
 }
 
 }  // namespace
@@ -548,10 +535,11 @@ void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const Sent
 
 std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& in) {
   const bool relative = OpensRelativeClause(in.words);
+  FrameWork work{in, std::nullopt};
   for (size_t k = 0; k < std::size(kFrameRules); ++k) {
     if (!rules.IsOn(kFrameFrom + k) || (relative && kFrameRules[k].fixedPredicate)) continue;
-    if (std::optional<FramedClause> frame = kFrameRules[k].find(in)) {
-      rules.Record(kFrameFrom + k, "", FrameName(frame->frame));
+    if (std::optional<FramedClause> frame = kFrameRules[k].find(work)) {
+      rules.Record(kFrameFrom + k, "", std::string(CaseFrameName(frame->frame)));
       return frame;
     }
   }

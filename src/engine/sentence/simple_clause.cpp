@@ -37,6 +37,7 @@ class ConstituentCut {
   // Cells of rows the lookup did not fill are empty and read as 0.
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Is(const std::string& word, WordClass wordClass) const { return context_.Words().Is(word, wordClass); }
   std::string Word(int index) const {
     return index >= 0 && index <= Last() ? words_[static_cast<size_t>(index)] : std::string();
   }
@@ -126,15 +127,16 @@ void ConstituentCut::NominalRow(int i) {
   const int nid = N(i, kAttrNid);
   const int tense = N(i, kAttrTense);
   if (i > scanPos_ && verbStart_ == 0 && restStart_ < 1) verbStart_ = scanPos_;
-  if (w != "s" && nid == Nid::None && question_.Mood > Mood::Statement && nounSeen_ && verbStart_ == 0 &&
-      restStart_ < 1)
+  if (!Is(w, WordClass::PossessiveMarker) && nid == Nid::None && question_.Mood > Mood::Statement &&
+      nounSeen_ && verbStart_ == 0 && restStart_ < 1)
     verbStart_ = scanPos_;
   ++scanPos_;
   if (vid <= Vid::None && nid > Nid::None && tense != RowTense::PastParticiple) nounSeen_ = true;
-  if (tense == RowTense::Past && nid > Nid::None && i < Last() && W(i + 1) != "and" && verbStart_ == 0)
+  if (tense == RowTense::Past && nid > Nid::None && i < Last() &&
+      !Is(W(i + 1), WordClass::AdditiveCoordinator) && verbStart_ == 0)
     verbStart_ = i;
   if (vid == Vid::None && tense == RowTense::PastParticiple) fallbackStart_ = i;
-  if (w == "s" && fallbackStart_ <= 0) fallbackStart_ = i - 1;
+  if (Is(w, WordClass::PossessiveMarker) && fallbackStart_ <= 0) fallbackStart_ = i - 1;
 }
 
 void ConstituentCut::ToRow(int i) {
@@ -179,7 +181,8 @@ void ConstituentCut::OtherRow(int i) {
 
   // A second verb starts the rest.
   if (!prevNominal_ && verbSeen_ && !restFound_ && N(i, kAttrTense) == RowTense::Present &&
-      N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 && W(i - 1) != "and") {
+      N(scanPos_, kAttrByAltword) == 0 && scanPos_ - 1 != prevVerbPos_ && i > 0 &&
+      !Is(W(i - 1), WordClass::AdditiveCoordinator)) {
     restFound_ = true;
     if (verbStart_ == 0) verbStart_ = -1;
     if (oid != Oid::Adverb)
@@ -281,7 +284,7 @@ void ConstituentCut::BuildPhrases() {
   context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
     if (N(r, kAttrNid) > Nid::None) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
-    if (W(r) == "and") context_.Word.SubjectAnd = true;
+    if (Is(W(r), WordClass::AdditiveCoordinator)) context_.Word.SubjectAnd = true;
   }
 }
 

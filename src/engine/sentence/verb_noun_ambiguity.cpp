@@ -112,10 +112,12 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 0) {
     const int p = r - 1;
     const std::string& before = W(p);
-    articleBefore = lexicon_.Is(before, WordClass::Article) || before == "s";
+    articleBefore =
+        lexicon_.Is(before, WordClass::Article) || lexicon_.Is(before, WordClass::PossessiveMarker);
     const bool possessiveBefore =
-        N(p, kAttrNid) > Nid::None && (N(p, kAttrTense) == RowTense::NumberWord ||
-                                       N(p, kAttrTense) == RowTense::PastParticiple || before == "her");
+        N(p, kAttrNid) > Nid::None &&
+        (N(p, kAttrTense) == RowTense::NumberWord || N(p, kAttrTense) == RowTense::PastParticiple ||
+         (lexicon_.Is(before, WordClass::ObjectPronoun) && lexicon_.Is(before, WordClass::Possessive)));
     const bool prepositionOrNounBefore = N(p, kAttrPid) > Pid::None || Flagged(p);
     const bool adjectiveBefore = N(p, kAttrOid) == Oid::Adjective;
     bool mainVerbBefore =
@@ -172,7 +174,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   if (r > 2 && W(r - 1) == "is" && W(r - 2) == "by") noun = false;
 
   if (BaseForm(r) && !noun) {
-    if (r > 0 && W(r - 1) == "and" && UserAsked()) {
+    if (r > 0 && lexicon_.Is(W(r - 1), WordClass::AdditiveCoordinator) && UserAsked()) {
       if (AskVerb(r)) SettleVerbRewritten(r);
     } else {
       SettleVerbRewritten(r);

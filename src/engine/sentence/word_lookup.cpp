@@ -146,7 +146,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   // that asks for an action, the verb is the action asked.
   const VerbTraits::Complement complement =
       r > 0 ? ComplementOfTo(context_.Words(), table, r - 1) : VerbTraits::Complement::None;
-  const bool intentVerb = call.IntentGoTo && r >= 2 && table.Text(r - 1, kAttrWord) == "to" &&
+  const Lexicon& lexicon = context_.Words();
+  const bool afterTo = r > 0 && lexicon.Is(table.Text(r - 1, kAttrWord), WordClass::InfinitiveMarker);
+  const bool intentVerb = call.IntentGoTo && r >= 2 && afterTo &&
                           (table.Text(r - 2, kAttrWord) == "go" || table.Text(r - 2, kAttrWord) == "went");
   // The action asked for is a verb as well (asked me to close the door: not the adjective close).
   const bool infinitive = complement == VerbTraits::Complement::Infinitive ||
@@ -158,10 +160,9 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   } else if (ChoiceMeaning) {
     if (table.Number(r, kAttrVid) > Vid::None) {
       flag(true);
-      if ((tword == "V" || infinitive) && table.Text(r - 1, kAttrWord) == "to") flag(false);
+      if ((tword == "V" || infinitive) && afterTo) flag(false);
     }
   } else {
-    const bool afterTo = table.Text(r - 1, kAttrWord) == "to";
     const int tense = table.Number(r, kAttrTense);
     const int prevVid = table.Number(r - 1, kAttrVid);
     const int prevTense = table.Number(r - 1, kAttrTense);
@@ -213,8 +214,10 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   const int vid = table.Number(r, kAttrVid);
   if (vid > Vid::None && !call.VerbNounFlags[static_cast<size_t>(r)]) ++call.PlainVerbCount;
   if (vid > Vid::None && vid != Vid::Copula && table.Number(r, kAttrEvid) == 0) ++call.MainVerbCount;
-  if (vid == Vid::Copula && (i == 0 || words[static_cast<size_t>(i - 1)] != "to")) ++call.Vid5Count;
-  if (i == 0 && CurrentWord == "to") LeadingTo = true;
+  if (vid == Vid::Copula &&
+      (i == 0 || !context_.Words().Is(words[static_cast<size_t>(i - 1)], WordClass::InfinitiveMarker)))
+    ++call.Vid5Count;
+  if (i == 0 && context_.Words().Is(CurrentWord, WordClass::InfinitiveMarker)) LeadingTo = true;
   call.WordRowCount = r + 1;
 }
 

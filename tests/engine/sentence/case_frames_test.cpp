@@ -74,6 +74,32 @@ TEST(CaseFrameNamedTest, TheVerbTablesFrameCells) {
     EXPECT_EQ(CaseFrameNamed(cell), CaseFrame::None) << cell;
 }
 
+// One name per frame: a verb's frame cell reads back as its frame; the frames no verb row names
+// (the existential, an age, an adjective's experiencer) have a name for the trace and the
+// framepredicate table, never a verb's. Every framepredicate row names a frame.
+TEST(CaseFrameNamedTest, EachFrameHasOneNameThatTheTablesUse) {
+  for (CaseFrame frame :
+       {CaseFrame::DativeNeed, CaseFrame::DativeWant, CaseFrame::DativeLike, CaseFrame::DativeKnow,
+        CaseFrame::Possessor, CaseFrame::Addressee, CaseFrame::Hearer, CaseFrame::Price})
+    EXPECT_EQ(CaseFrameNamed(CaseFrameName(frame)), frame) << CaseFrameName(frame);
+  for (CaseFrame frame : {CaseFrame::None, CaseFrame::Existential, CaseFrame::Age, CaseFrame::Experiencer}) {
+    EXPECT_FALSE(CaseFrameName(frame).empty());
+    EXPECT_EQ(CaseFrameNamed(CaseFrameName(frame)), CaseFrame::None) << CaseFrameName(frame);
+  }
+  const std::string table = ShippedSource("framepredicate");
+  size_t rows = 0;
+  for (const std::string& line : SplitAt(table, '\n')) {
+    if (line.empty() || line[0] == '#' || line.rfind("frame\t", 0) == 0) continue;
+    const std::string frame = line.substr(0, line.find('\t'));
+    bool named = false;
+    for (int k = 0; k <= static_cast<int>(CaseFrame::Experiencer); ++k)
+      named = named || CaseFrameName(static_cast<CaseFrame>(k)) == frame;
+    EXPECT_TRUE(named) << frame;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0u);
+}
+
 TEST_F(CaseFramesTest, AFrameVerbGivesItsFrameTenseAndNegation) {
   const auto need = Frame({kI, kNeed, kA, kBook}, "i", "need a book");
   ASSERT_TRUE(need);
