@@ -3,6 +3,8 @@
 // the verb generator. The translation context owns one set; the generator reads and resets it.
 namespace orunel {
 
+enum class ParticipialNoun : unsigned char { None, Person, Thing, PersonObject, ThingObject };
+
 struct ClauseFlags {
   // -1 while a clause beginning with "if", "unless", "evenif" or "othough" waits for its verb.
   int ConditionalClause = 0;
@@ -22,6 +24,10 @@ struct ClauseFlags {
   // -1 while a relative clause waits for its verb, which becomes the relative participle before
   // the noun the clause describes (வென்ற பெண், வசிக்கும் பையன், படிக்காத மாணவர்கள்).
   int RelativeClause = 0;
+  // With RelativeClause, a clause that stands for its noun (whoever comes, whatever you want): the
+  // verb becomes the participial noun, of a person (வருபவர், வந்தவர்) or a thing (விரும்புவது),
+  // as the subject or, with the accusative, the object (வருபவரை, விரும்புவதை).
+  ParticipialNoun Participial = ParticipialNoun::None;
 };
 
 }  // namespace orunel

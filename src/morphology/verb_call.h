@@ -37,6 +37,7 @@ struct VerbCall {
   bool negativeCause = false;
   bool negativeRelative = false;
   bool relativeWithoutTu = false;  // the relative participle is the neuter form without its tu
+  bool participialFuture = false;  // the participial noun is made from the future (வருவான்: வருபவர்)
   bool negativeInfinitive = false;
   bool purposive = false;
 

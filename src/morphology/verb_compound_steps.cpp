@@ -78,6 +78,23 @@ std::string ReplaceLastSyllable(const std::string& form, int vowel, const std::s
   return WithoutLastLetters(form, 2) + Fuse(x.cc, vowel) + tail;
 }
 
+// The participial noun of the form the relative clause built: from the future (வருவான்: வருபவர்,
+// வருவது; படிப்பான்: படிப்பவர், படிப்பது), the past or a present aspect (வந்தது: வந்தவர், வந்தது)
+// or the negative participle (வராத: வராதவர், வராதது); an object takes ஐ (வருபவரை, விரும்புவதை).
+std::string ParticipialNounOf(const VerbCall& call, const std::string& form, ParticipialNoun kind) {
+  const bool person = kind == ParticipialNoun::Person || kind == ParticipialNoun::PersonObject;
+  const std::string var = tam({245, 152});  // வர்
+  std::string noun;
+  if (call.participialFuture)
+    noun = person ? WithoutLastLetters(form, 2) + tam({240}) + var : ReplaceLastSyllable(form, 1, tam({182}));
+  else if (call.relativeWithoutTu)
+    noun = person ? WithoutLastLetters(form, 1) + var : form;
+  else
+    noun = form + (person ? var : tam({182}));  // the negative participle
+  const bool object = kind == ParticipialNoun::PersonObject || kind == ParticipialNoun::ThingObject;
+  return object ? Tamil_Concat(noun, tam({228})) : noun;
+}
+
 std::string ApplyAspect(const VerbCall& call, const std::string& form) {
   std::string t = call.aspectParticiple;
   const std::string withKonnTtu = LastLetters(t, 3) == KonnTtu() ? t : Tamil_Concat(t, KonnTtu());
@@ -110,8 +127,12 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
   }
   if (flags.RelativeClause != 0) {
     if (call.negativeRelative) form = Tamil_Concat(form, tam({221, 238}));  // படிக்க -> படிக்காத
-    if (call.relativeWithoutTu) form = WithoutLastLetters(form, 1);
+    if (flags.Participial != ParticipialNoun::None)
+      form = ParticipialNounOf(call, form, flags.Participial);
+    else if (call.relativeWithoutTu)
+      form = WithoutLastLetters(form, 1);
     flags.RelativeClause = 0;
+    flags.Participial = ParticipialNoun::None;
   }
   if (flags.WhenClause != 0) {
     if (call.whenClause && call.args.Tense == VerbTense::Past) form = WithoutLastLetters(form, 1);
@@ -185,6 +206,11 @@ void ApplyClauseFlags(VerbCall& call) {
     } else if (a.Tense == VerbTense::Past ||
                (a.Tense == VerbTense::Present && (call.conti || call.perfect))) {
       call.relativeWithoutTu = true;
+    } else if (flags.Participial != ParticipialNoun::None) {
+      // The participial noun is made from the future masculine (வருவான், படிப்பான்).
+      a.Tense = VerbTense::Future;
+      a.Gender = VerbGender::Masculine;
+      call.participialFuture = true;
     } else {
       a.Tense = VerbTense::Future;
     }

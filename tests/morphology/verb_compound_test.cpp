@@ -110,6 +110,40 @@ TEST_F(ClauseFlagTest, RelativeClauseTakesTheRelativeParticipleAndIsConsumed) {
   }
 }
 
+// A clause that stands for its noun (whoever comes, whatever you want) makes the participle its
+// noun: of a person or a thing, from the future, the past or the negative, and with ஐ as an object.
+// Both flags are used up.
+TEST_F(ClauseFlagTest, ParticipialNounOfAPersonOrAThing) {
+  struct Case {
+    const char* root;
+    int tense;
+    bool strong;  // படி: படிப்பான், of the strong class
+    ParticipialNoun noun;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"வா", VerbTense::Present, false, ParticipialNoun::Person, "வருபவர்"},
+      {"வா", VerbTense::Future, false, ParticipialNoun::Thing, "வருவது"},
+      {"படி", VerbTense::Present, true, ParticipialNoun::Person, "படிப்பவர்"},
+      {"படி", VerbTense::Present, true, ParticipialNoun::Thing, "படிப்பது"},
+      {"விரும்பு", VerbTense::Present, false, ParticipialNoun::ThingObject, "விரும்புவதை"},
+      {"வா", VerbTense::Past, false, ParticipialNoun::Person, "வந்தவர்"},
+      {"வா", VerbTense::Past, false, ParticipialNoun::Thing, "வந்தது"},
+      {"வா", VerbTense::Past, false, ParticipialNoun::PersonObject, "வந்தவரை"},
+      {"செய்", VerbTense::Negative, false, ParticipialNoun::Person, "செய்யாதவர்"},
+      {"செய்", VerbTense::Negative, false, ParticipialNoun::Thing, "செய்யாதது"},
+  };
+  for (const Case& c : cases) {
+    flags.RelativeClause = -1;
+    flags.Participial = c.noun;
+    VerbArgs args = Args(c.tense, 3);
+    if (c.strong) args.Transitive = VerbClass::Strong;
+    EXPECT_EQ(TamToUnicode(Verb(*UnicodeToTam(c.root), args)), c.form) << c.root << " " << c.tense;
+    EXPECT_EQ(flags.RelativeClause, 0);
+    EXPECT_EQ(flags.Participial, ParticipialNoun::None);
+  }
+}
+
 TEST_F(ClauseFlagTest, NestedCallsLeaveTheFlagsSet) {
   flags = {-1, -1, -1};
   VerbArgs args = Args(2, 3);

@@ -163,6 +163,8 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     if (CaseMarkOf(table.Word(*end)) == CaseMark::Also &&
         ClauseMarkOf(table.Word(*start - 1)) == ClauseMark::NotOnly)
       continue;
+    // Two alternatives keep the order the English gives them (நீயோ நானோ).
+    if (CaseMarkOf(table.Word(*end)) == CaseMark::Either) continue;
     const int length = *end - *start;
     const std::vector<AttributeColumn> phrase = TakeColumns(table, *start, *end);
     for (int q = *start - 1; q >= *first; --q) table.SetColumn(q + length + 1, table.Column(q));

@@ -637,7 +637,10 @@ std::string AttachPostposition(TranslationContext& context, std::string& toAlter
                        (IsPluralAgentPronoun(toAlter) || (by && demonstrative));
     const std::string chosen =
         EndingFor(*ending, agent ? Evid::HumanSingular : wordClass, context.Word.InstrumentalVerb);
-    if (!chosen.empty()) result = attach(chosen);
+    // The clitic of an alternative joins the word as it stands, not its oblique stem (ஆங்கிலமோ,
+    // never ஆங்கிலத்தோ).
+    const bool clitic = CaseMarkOfLookedUp(e) == CaseMark::Either;
+    if (!chosen.empty()) result = clitic ? Concat(toAlter, chosen) : attach(chosen);
     if (!chosen.empty() && !ending->follows.empty()) {
       // The postposition is a word of its own: the ending before it doubles its stop as before
       // any word (உணவுக்குப் பிறகு, எனக்குப் பிறகு).

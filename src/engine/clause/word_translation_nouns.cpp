@@ -22,6 +22,8 @@ constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்
 constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
 constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
+constexpr TamTableWord kVai{172, 245};                           // வை
+constexpr TamTableWord kVarkall{245, 152, 232, 156};             // வர்கள்
 
 // The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the
 // mark of an implied one) gives one sense, the agent's "by" another.
@@ -64,6 +66,24 @@ std::optional<int> ObjectReflexiveSense(const Lexicon& lexicon, const std::strin
   if (reflexive->person == 2) return options.OYou == 0 ? 7 : 8;
   if (reflexive->person == 1 && plural) return options.OFPerP == 0 ? 5 : 6;
   return plural ? 7 : 5;
+}
+
+// Whether the clause part is a copula clause whose predicate noun names persons (are they your
+// friends: அவர்கள், never அவை): the last noun before the copula is a person's. The question puts
+// the pronoun and its predicate in one part, so no agreement has been met when "they" is read.
+bool PredicateNamesPersons(const AttributeTable& part) {
+  int predicate = -1;
+  for (int k = 0; k < part.Count(); ++k) {
+    if (part.Number(k, kAttrVid) == Vid::Copula) {
+      if (predicate < 0) return false;
+      const int nid = part.Number(predicate, kAttrNid);
+      return nid == Nid::Masculine || nid == Nid::Feminine || nid == Nid::Plural;
+    }
+    if (part.Number(k, kAttrVid) == Vid::None && part.Number(k, kAttrOid) == Oid::Other &&
+        part.Number(k, kAttrNid) > Nid::None)
+      predicate = k;
+  }
+  return false;
 }
 
 // The sense of "they"/"them"/"their" (0 avai, 1 avarkal) that a plural noun's agreement class
@@ -172,6 +192,11 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       // avai before a rational ending.
       if (const int agreed = PluralPronounSenseByAgreement(word.PluralGender); agreed >= 0 && sense <= 1)
         sense = agreed;
+      else if (s1 == "they" && PredicateNamesPersons(context_.ClauseAttributes)) {
+        // அவை (sense 0, 2) becomes அவர்கள் (1, 3), and the verb agrees with persons (இருந்தார்களா).
+        if (sense == 0 || sense == 2) *sense += 1;
+        word.PluralGender = 1;
+      }
       break;
     }
     case Nid::NonHuman:
@@ -210,11 +235,16 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
   // mine, yours, ours and theirs have that form already (என்னுடையது, never என்னுடையதுது).
   const bool standsAlone =
       call.HasNext() ? next.vid >= Vid::Copula : OwnedThingSubject(context_.Words(), call);
-  if (standsAlone && !call.NoPossessiveEnding &&
-      (context_.Words().Is(s1, WordClass::PossessivePronoun) ||
-       context_.Words().Is(s1, WordClass::Possessive)) &&
-      LastLetters(call.WorkingRow.tword, 1) != kTu.view())
-    call.WorkingRow.tword += kTu.str();
+  if (!standsAlone || call.NoPossessiveEnding ||
+      !(context_.Words().Is(s1, WordClass::PossessivePronoun) ||
+        context_.Words().Is(s1, WordClass::Possessive)))
+    return;
+  std::string& owned = call.WorkingRow.tword;
+  if (LastLetters(owned, 1) != kTu.view()) owned += kTu.str();
+  // The predicate of a plural subject owns as many: things (these books are mine: என்னுடையவை) or
+  // persons (the boys are his: அவனுடையவர்கள்).
+  if (call.part != Constituent::Subject && clause.SubjectClass == Nid::Plural && word.PluralGender >= 1)
+    owned = WithoutLastLetters(owned, 1) + (word.PluralGender == 1 ? kVarkall.str() : kVai.str());
 }
 
 void WordTranslator::MarkCountedUnit(WordCall& call) {

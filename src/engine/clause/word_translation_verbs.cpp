@@ -384,6 +384,7 @@ void WordTranslator::BuildForm(WordCall& call) {
     if (stored) return;
     if (call.part == Constituent::VerbGroup) {
       const bool relative = context_.Flags.RelativeClause != 0;
+      const ParticipialNoun participial = context_.Flags.Participial;
       const int transitive = call.Transitive, spTrans = call.SPTrans;
       result = GenerateFinite(call);
       if (call.PresentNegation && relative) {
@@ -392,6 +393,7 @@ void WordTranslator::BuildForm(WordCall& call) {
         call.Transitive = transitive;
         call.SPTrans = spTrans;
         context_.Flags.RelativeClause = -1;
+        context_.Flags.Participial = participial;
         result = Generate(call, VerbTense::Negative, 3, 1, VerbGender::Masculine, 0, 0, 0);
       } else if (call.PresentNegation) {
         result = PresentNegative(call);

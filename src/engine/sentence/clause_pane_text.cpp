@@ -27,6 +27,8 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
       return "by";
     case CaseMark::Also:
       return "but also";
+    case CaseMark::Either:  // "or" or "nor" between the alternatives; after the last, no word
+      return "";
     case CaseMark::Beside:  // the sense the rows gave "by" before a place: shown by its key
       break;
     case CaseMark::None:

@@ -203,6 +203,11 @@ void SlotScan::Insert() {
                 N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || IsAnd(next);
     }
     if (!blocked) preposition = ExpectedPreposition(lexicon_, attrs_.Text(v, kAttrWordid), next);
+    // An adjective with no noun after it says how one goes or comes (came first), not where to.
+    const bool loneAdjective =
+        N(v + 1, kAttrOid) == Oid::Adjective && N(v + 1, kAttrNid) == Nid::None &&
+        !(Filled(v + 2) && (N(v + 2, kAttrNid) > Nid::None || N(v + 2, kAttrOid) == Oid::Adjective));
+    if (loneAdjective && preposition == "to") preposition.clear();
     if (slots_[s].doubleObject) preposition = MarkWord(CaseMark::To);
     if (!preposition.empty()) InsertRowAfter(v, preposition, s);
   }

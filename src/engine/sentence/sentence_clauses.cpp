@@ -46,9 +46,10 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   SettleQuestion(mood.Question, mood, env.context.Clause);
   if (!env.depth.MayCutCompound()) return std::nullopt;
   const DepthBudget::Level level = env.depth.EnterCompound();
-  if (cut.relative) {
+  if (cut.free || cut.relative) {
     std::string tamil =
-        TranslateRelativeClause(*cut.relative, env.halves, env.context.Buffers, env.context.Flags);
+        cut.free ? TranslateFreeRelative(*cut.free, env.halves, env.context.Buffers, env.context.Flags)
+                 : TranslateRelativeClause(*cut.relative, env.halves, env.context.Buffers, env.context.Flags);
     if (env.depth.CompoundGivenUp()) return std::nullopt;
     return tamil;
   }

@@ -9,6 +9,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/addressee.h"
 #include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/alternatives.h"
 #include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/clause_pane_text.h"
@@ -130,6 +131,18 @@ VerbTraits VerbTraitsIn(Dictionary& dictionary, const Lexicon& lexicon, const st
   return lexicon.TraitsOf(row->wordid.AsInt());
 }
 
+// The plural of a noun, by its own row or its noun sense (book: books); "" for any other word.
+std::string PluralOfNounIn(Dictionary& dictionary, const std::string& word) {
+  std::vector<WordRow> rows = AmbigueRows(dictionary, DictionaryKey(word));
+  if (std::optional<WordRow> own = WordRowOf(dictionary, LookupColumn::Eword, word))
+    rows.insert(rows.begin(), *own);
+  for (const WordRow& row : rows)
+    if (row.vid.value_or(Vid::None) == Vid::None && row.nid.value_or(Nid::None) > Nid::None &&
+        row.tense.value_or(0) != RowTense::NumberWord && !row.altword.value_or("").empty())
+      return *row.altword;
+  return "";
+}
+
 // A leading "no" (or another negative determiner: neither) before a noun is recast as "which
 // and" with a negation pending for the verb group.
 void RecastLeadingNo(const WordsInput& in) {
@@ -173,6 +186,21 @@ constexpr WordRule kWordRules[] = {
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
     {"speakers_certainty", [](const WordsInput& in) { SpeakersCertainty(in.lexicon, in.words); }},
     {"complement_clauses", [](const WordsInput& in) { OpenUnmarkedComplement(in.lexicon, in.words); }},
+    // Before no_negation, which would read a leading "neither" as "no".
+    {"alternatives",
+     [](const WordsInput& in) {
+       Dictionary& dictionary = in.dictionary;
+       const AlternativesFound found = MarkAlternatives(
+           in.lexicon, in.words, [&](const std::string& word) { return FormsAVerbIn(dictionary, word); },
+           [&](const std::string& word) {
+             return NamesAThingIn(dictionary, word) || NamesManyIn(dictionary, word) ||
+                    NamesAPersonIn(dictionary, word);
+           });
+       if (found.negated) in.call.NoNegation = true;
+       if (!found.marked)
+         RecastEitherOfTwo(in.words,
+                           [&](const std::string& word) { return PluralOfNounIn(dictionary, word); });
+     }},
     {"no_negation", RecastLeadingNo},
     {"verbal_noun_after_than",
      [](const WordsInput& in) { VerbalNounAfterThan(in.lexicon, in.dictionary, in.words); }},
@@ -275,7 +303,8 @@ constexpr RowRule kRowRules[] = {
 
 // ---- clauses, constituents ----
 
-constexpr std::string_view kClauseRules[] = {"relative_clauses", "clause_connectors", "joined_predicates"};
+constexpr std::string_view kClauseRules[] = {"free_relatives", "relative_clauses", "clause_connectors",
+                                             "joined_predicates"};
 constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
@@ -370,9 +399,10 @@ constexpr size_t kOutputFrom = kFrameFrom + std::size(kFrameRules);
 constexpr size_t kRuleCount = kOutputFrom + std::size(kOutputRules);
 static_assert(kRuleCount <= RuleSwitches::kMaxRules);
 
-constexpr size_t kRelativeClausesRule = kClausesFrom;
-constexpr size_t kConnectorsRule = kClausesFrom + 1;
-constexpr size_t kJoinedPredicatesRule = kClausesFrom + 2;
+constexpr size_t kFreeRelativesRule = kClausesFrom;
+constexpr size_t kRelativeClausesRule = kClausesFrom + 1;
+constexpr size_t kConnectorsRule = kClausesFrom + 2;
+constexpr size_t kJoinedPredicatesRule = kClausesFrom + 3;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 2;
@@ -509,6 +539,12 @@ MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in) {
 
 ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call) {
   ClauseCut cut;
+  if (rules.IsOn(kFreeRelativesRule))
+    cut.free = FindFreeRelative(lexicon, call.WordAttributes, call.WordRowCount);
+  if (cut.free) {
+    rules.Record(kFreeRelativesRule, "", cut.free->Before + " (" + cut.free->Clause + ") " + cut.free->After);
+    return cut;
+  }
   if (rules.IsOn(kRelativeClausesRule))
     cut.relative = FindRelativeClause(lexicon, call.WordAttributes, call.WordRowCount);
   if (cut.relative) {

@@ -30,6 +30,7 @@
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/depth_budget.h"
+#include "engine/sentence/free_relatives.h"
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/relative_clauses.h"
@@ -88,10 +89,13 @@ MoodResult RunRowRules(RuleSwitches& rules, const RowsInput& in);
 
 // clauses: where the sentence is cut into two clauses, if anywhere.
 struct ClauseCut {
+  std::optional<FreeRelative> free;
   std::optional<RelativeClause> relative;
   ConnectorSplit split;
   std::optional<JoinedPredicates> joined;
-  bool TwoClauses() const { return relative.has_value() || split.Compound || joined.has_value(); }
+  bool TwoClauses() const {
+    return free.has_value() || relative.has_value() || split.Compound || joined.has_value();
+  }
 };
 ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call);
 

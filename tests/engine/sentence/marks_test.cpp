@@ -24,12 +24,11 @@ namespace orunel::testing {
 namespace {
 
 const CaseMark kCaseMarks[] = {CaseMark::For,   CaseMark::To,   CaseMark::Owner, CaseMark::Object,
-                               CaseMark::Agent, CaseMark::Also, CaseMark::Said};
-const ClauseMark kClauseMarks[] = {ClauseMark::When,     ClauseMark::Because, ClauseMark::Though,
-                                   ClauseMark::Which,    ClauseMark::EvenIf,  ClauseMark::SoThat,
-                                   ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot,
-                                   ClauseMark::Opening,  ClauseMark::TagNot,  ClauseMark::TagSo,
-                                   ClauseMark::Relative};
+                               CaseMark::Agent, CaseMark::Also, CaseMark::Said,  CaseMark::Either};
+const ClauseMark kClauseMarks[] = {
+    ClauseMark::When,   ClauseMark::Because,  ClauseMark::Though,  ClauseMark::Which,   ClauseMark::EvenIf,
+    ClauseMark::SoThat, ClauseMark::ThenOnly, ClauseMark::NotOnly, ClauseMark::NeedNot, ClauseMark::Opening,
+    ClauseMark::TagNot, ClauseMark::TagSo,    ClauseMark::Relative};
 const PhraseMark kPhraseMarks[] = {
     PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf,  PhraseMark::HowMuchOfBeforeNoun,
     PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou,  PhraseMark::HowOften,

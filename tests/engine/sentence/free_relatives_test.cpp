@@ -1,0 +1,110 @@
+// Free relatives on rows built by hand: "whoever"/"whatever" and the clause after it, as the
+// subject up to the main verb group or as the object after the main verb; and the sentences that
+// hold none. The translation runs the clause as a relative clause whose verb is the participial
+// noun and puts its held Tamil in the clause's place.
+#include "engine/sentence/free_relatives.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/looked_up_rows.h"
+#include "engine/support/shipped_lexicon.h"
+
+namespace orunel::testing {
+namespace {
+
+std::optional<FreeRelative> Find(const std::vector<std::string>& rows) {
+  const LookedUp looked = Rows(rows);
+  return FindFreeRelative(ShippedDictionaryLexicon(), looked.call.WordAttributes, looked.call.WordRowCount);
+}
+
+// word vid nid evid pid oid tense
+const char* const kWhoever = "whoever 0 7 0 0 0 0";
+const char* const kWhatever = "whatever 0 8 2 0 0 0";
+const char* const kComes = "comes 1 0 0 0 0 0";
+const char* const kFirst = "first 0 0 0 0 2 0";
+const char* const kWill = "will 0 0 0 0 0 0";
+const char* const kGet = "get 1 0 0 0 0 0";
+const char* const kA = "a 0 0 0 0 0 0";
+const char* const kPrize = "prize 0 8 2 0 0 0";
+const char* const kYou = "you 0 3 0 0 1 0";
+const char* const kWant = "want 1 0 0 0 0 0";
+const char* const kEat = "eat 1 0 0 0 0 0";
+const char* const kCan = "can 0 0 0 0 0 0";
+
+TEST(FreeRelativesTest, TheClauseIsTheSubjectUpToTheMainVerbOrTheObjectToTheEnd) {
+  // Whoever comes first will get a prize.
+  std::optional<FreeRelative> found = Find({kWhoever, kComes, kFirst, kWill, kGet, kA, kPrize});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Before, "");
+  EXPECT_EQ(found->Clause, "comes first");
+  EXPECT_EQ(found->After, "will get a prize");
+  EXPECT_EQ(found->Noun, ParticipialNoun::Person);
+  // You can eat whatever you want.
+  found = Find({kYou, kCan, kEat, kWhatever, kYou, kWant});
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->Before, "you can eat");
+  EXPECT_EQ(found->Clause, "you want");
+  EXPECT_EQ(found->After, "");
+  EXPECT_EQ(found->Noun, ParticipialNoun::ThingObject);
+}
+
+TEST(FreeRelativesTest, ElsewhereOrWithoutAClauseItKeepsItsReading) {
+  const std::vector<std::vector<std::string>> none = {
+      // No main verb after a subject clause.
+      {kWhoever, kComes, kFirst},
+      // No verb in the clause's first words.
+      {kWhatever, kA, kPrize},
+      // After a preposition (give it to whoever asks).
+      {kYou, kCan, kGet, "it 0 8 0 0 1 0", "to 0 0 0 1 0 0", kWhoever, kComes},
+      // After a verb whose object takes an implied "for" (help whoever comes: உதவு takes the dative).
+      {"we 0 2 0 0 1 0", kWill, "help 1 0 0 0 0 0 0 241", kWhoever, kComes},
+  };
+  for (const auto& rows : none) {
+    std::string text;
+    for (const std::string& row : rows) text += row.substr(0, row.find(' ')) + " ";
+    EXPECT_FALSE(Find(rows)) << text;
+  }
+}
+
+// The halves translator of a test: records each text and the flag the clause was given, and
+// answers with a Tamil stand-in.
+class RecordingHalves : public HalfTranslator {
+ public:
+  explicit RecordingHalves(const ClauseFlags& flags) : flags_(flags) {}
+  std::string TranslateHalf(const std::string& text, int, const std::string&, int) override {
+    texts.push_back(text);
+    nouns.push_back(flags_.Participial);
+    return texts.size() == 1 ? "NOUN" : "MAIN";
+  }
+  std::vector<std::string> texts;
+  std::vector<ParticipialNoun> nouns;
+
+ private:
+  const ClauseFlags& flags_;
+};
+
+TEST(FreeRelativesTest, TheClauseIsTranslatedAsItsNounAndHeldInItsPlace) {
+  ClauseFlags flags;
+  RecordingHalves halves(flags);
+  SentenceBuffers buffers;
+  buffers.HeldParts = {"earlier passage"};
+  const FreeRelative relative{"you can eat", "you want", "", ParticipialNoun::ThingObject};
+  EXPECT_EQ(TranslateFreeRelative(relative, halves, buffers, flags), "MAIN");
+  ASSERT_EQ(halves.texts.size(), 2u);
+  EXPECT_EQ(halves.texts[0], OpeningWith(ClauseMark::Relative) + "you want");
+  EXPECT_EQ(halves.nouns[0], ParticipialNoun::ThingObject);
+  EXPECT_EQ(halves.nouns[1], ParticipialNoun::None) << "the main clause's verb is no participial noun";
+  EXPECT_EQ(flags.RelativeClause, 0);
+  ASSERT_EQ(buffers.HeldParts.size(), 2u);
+  EXPECT_EQ(buffers.HeldParts[1], "NOUN");
+  EXPECT_TRUE(buffers.RelativeParts.empty()) << "the noun is no adjective of a noun after it";
+  EXPECT_EQ(halves.texts[1], "you can eat " + std::string(kPassagePrefix) + "00001");
+}
+
+}  // namespace
+}  // namespace orunel::testing
