@@ -7,6 +7,7 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "morphology/letter_parts.h"
 #include "morphology/suffix_join.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -22,6 +23,7 @@ constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்
 constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
 constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
+constexpr TamTableWord kUtaiya{224, 172, 236, 242};              // உடைய
 
 // The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the
 // mark of an implied one) gives one sense, the agent's "by" another.
@@ -79,6 +81,15 @@ int PluralPronounSenseByAgreement(int pluralGender) {
 bool IsHumanGroupNoun(const WordRecord& row) {
   return (row.oid == Oid::Other || row.eword == "everybody") && row.nid == Nid::Plural &&
          row.evid == Evid::HumanPlural && row.tense != RowTense::NumberWord;
+}
+
+// The thing a possessive owns: அவனுடைய gives அவனுடையது, and a stem (என், உன்) takes -உடைய
+// first (என்னுடையது, never என்து). A genitive in -இன் stays as it is.
+std::string OwnedThing(TranslationContext& context, const std::string& possessive) {
+  const bool onStem = PartsOf(LastLetters(possessive, 1)).cls == "M";
+  const std::string owner = onStem ? JoinSuffix(context, possessive, kUtaiya.str(), 1) : possessive;
+  context.Word.CaseSuffixFlag = 0;
+  return PartsOf(LastLetters(owner, 1)).cls == "M" ? possessive : owner + kTu.str();
 }
 
 }  // namespace
@@ -214,7 +225,7 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       (context_.Words().Is(s1, WordClass::PossessivePronoun) ||
        context_.Words().Is(s1, WordClass::Possessive)) &&
       LastLetters(call.WorkingRow.tword, 1) != kTu.view())
-    call.WorkingRow.tword += kTu.str();
+    call.WorkingRow.tword = OwnedThing(context_, call.WorkingRow.tword);
 }
 
 void WordTranslator::MarkCountedUnit(WordCall& call) {
