@@ -351,7 +351,7 @@ class Renderer {
           at(i).tword = *adverb;
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
-        } else if (WithoutItsEnding(at(i))) {
+        } else if (WithoutItsEnding(at(i), !VerbalNounBefore(i) || tookOneAlready)) {
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
         }
@@ -360,6 +360,8 @@ class Renderer {
           RemoveWordRecord(records_, i);
           continue;
         }
+        // A postposition said alone takes no ending of a preposition after it (போது, never போதுவால்).
+        if (at(i).pid != Pid::Preposition && !IsBlank(i)) endingTaker_ = i;
       }
       if (at(i).pid == Pid::Preposition && i >= 2 && at(i - 1).eword == "and" && at(i - 2).nid > Nid::None) {
         // "for us and for them": the first ending belongs to the noun before "and", which a case
@@ -411,7 +413,11 @@ class Renderer {
   // says its postposition alone (மேல், வழியாக); an ending with nothing after it goes (இன் மேல், இல்
   // would stand as endings of no word), as does one that says nothing ("on" after "opposite"), so
   // that it joins no postposition before it. False when the preposition has neither.
-  bool WithoutItsEnding(WordRecord& preposition) {
+  // With anyEnding false (a verb form before it, which takes an ending as a noun: வாழ்வதற்காக,
+  // செலவழிப்பதில்), only the ending the preposition's row names goes, and a preposition that says
+  // nothing stays to give the verb its ending.
+  bool WithoutItsEnding(WordRecord& preposition, bool anyEnding) {
+    if (!anyEnding && !BeginsWithItsNamedEnding(preposition)) return false;
     if (!BeginsWithAnEnding(preposition)) return false;
     std::vector<std::string> words = SplitAtBlanks(preposition.tword);
     if (!words.empty()) words.erase(words.begin());
@@ -426,6 +432,19 @@ class Renderer {
     const std::vector<std::string> words = SplitAtBlanks(preposition.tword);
     return IsLoneCaseEnding(words.front()) || StartsWithVowel(words.front());
   }
+
+  // The ending column of the preposition's row begins its Tamil, or two words that begin with a
+  // vowel do (இன் மேல்).
+  bool BeginsWithItsNamedEnding(const WordRecord& preposition) {
+    const std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    if (words.empty() || words.front().empty()) return false;
+    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
+    return (ending && ending->ending && *ending->ending == words.front()) ||
+           (words.size() >= 2 && StartsWithVowel(words.front()));
+  }
+
+  // A verb form before record i that takes endings as a noun does (not an infinitive in -அ).
+  bool VerbalNounBefore(int i) { return i > 0 && at(i - 1).vid > Vid::None && !TakesNoEnding(i - 1); }
 
   // Whether the preposition's Tamil begins with one of its endings (or says nothing at all).
   bool BeginsWithAnEnding(const WordRecord& preposition) {

@@ -192,6 +192,12 @@ TEST_F(RenderingTest, AnInfinitiveOrAnAdverbInATakesNoEnding) {
   Add("almost", "கிட்டத்தட்ட", 0, 0, 0, 3);
   Add("through", "இன் வழியாக", 0, 0, 1);
   EXPECT_TAMIL(Render(), "கிட்டத்தட்ட வழியாக");  // never கிட்டத்தட்டவின் வழியாக
+
+  // A verbal noun takes it as a noun does.
+  context_.WordRecords.Reset();
+  Add("living", "வாழ்வது", 0, 0, 0, 0, 3, 2);
+  Add("for", "க்காக", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "வாழ்வதற்காக");
 }
 
 TEST_F(RenderingTest, AttachPostpositionTable) {
