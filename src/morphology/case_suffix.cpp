@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "morphology/case_suffix_tables.h"
@@ -76,19 +79,59 @@ bool IsNumericText(std::string text) {
   return digits;
 }
 
+// An ending that begins with a vowel (ஐ, ஆல், உடன்), as the pronoun stems take; a clitic is no
+// such ending.
+bool IsVowelEnding(const std::string& S) {
+  if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
+  std::string suffix = S;
+  const std::vector<std::string> letters = SplitLetters(suffix);
+  if (letters.empty()) return false;
+  const std::string first = PartsOf(letters.front()).cls;
+  return first == "U" || first == "u";
+}
+
+// What a pronoun already carries, made by the joining rules themselves from the pronouns and the
+// endings they take. A form with a case ending takes no second one (அவனுக்கு, அவர்களின்,
+// என்னைவிட, அவளாக; never அவனுக்கின், அவர்களினை, அவளாகவால்). A possessive takes no clitic
+// either (அவனுடையவா, உன்னா): a clitic belongs to its noun. An emphatic form (நானே, உன்னையே)
+// takes an ending under its -ஏ (எனக்கே).
+struct CarriedForms {
+  std::unordered_set<std::string> cased;
+  std::unordered_set<std::string> possessive;
+  std::unordered_map<std::string, std::string> emphatic;  // the form with -ஏ: the form under it
+  std::unordered_set<std::string> pronouns;               // the pronouns and stems they are made from
+};
+
+const CarriedForms& PronounCarriedForms();
+
 class SuffixJoiner {
  public:
-  SuffixJoiner(int& caseSuffixFlag, int depth) : flag_(caseSuffixFlag), depth_(depth) {}
+  SuffixJoiner(int& caseSuffixFlag, int depth, bool keepCarried = true)
+      : flag_(caseSuffixFlag), depth_(depth), keepCarried_(keepCarried) {}
 
   std::string Run(std::string& W, std::string& S, std::int16_t objecttype) {
     TrimBlanks(W);
     TrimBlanks(S);
     flag_ = 0;
+    // A pronoun takes the dative family with its vowel, as its stored forms have it: என்ன + க்கு
+    // is எதற்கு (never என்னக்கு), எது + க்காக is எதற்காக.
+    if (keepCarried_ && S.substr(0, kDeadK.view().size()) == kDeadK.view() &&
+        PronounCarriedForms().pronouns.contains(W))
+      S = kVowelU.str() + S;
+    if (auto kept = KeepWhatItCarries(W, S, objecttype)) return *kept;
+    return Join(W, S, objecttype);
+  }
 
+ private:
+  std::string Join(std::string& W, std::string& S, std::int16_t objecttype) {
     JoinEmphatic(W, S, objecttype);
     if (auto clitic = JoinBeforeClitic(W, S, objecttype)) return *clitic;
     if (auto question = JoinBeforeQuestionClitic(W, S, objecttype)) return *question;
     if (AnyOf(kSuffixFreeForms, W)) return W;
+    // "without" follows a personal pronoun as a word: நான் இல்லாமல் (not being I), never என்னில்லாமல்.
+    if (kWithout == S && std::any_of(kObliqueStems.begin(), kObliqueStems.end(),
+                                     [&](const auto& stem) { return stem.nominative == W; }))
+      return W + " " + S;
     if (ToObliqueStem(W, S)) return W;
     if (std::string form = ASsSufAlter(W, S); !form.empty()) return form;
     ToPluralDemonstrativeStem(W, S);
@@ -102,10 +145,48 @@ class SuffixJoiner {
     return General(W, S, objecttype);
   }
 
- private:
   std::string Recurse(std::string W, std::string S, std::int16_t objecttype) {
-    SuffixJoiner inner(flag_, depth_ + 1);
+    SuffixJoiner inner(flag_, depth_ + 1, keepCarried_);
     return inner.Run(W, S, objecttype);
+  }
+
+  // A word that already carries what S would add keeps it (see CarriedForms); a demonstrative
+  // adjective gives a case ending to its pronoun; "and" takes nothing. Nothing when S joins as
+  // usual.
+  std::optional<std::string> KeepWhatItCarries(std::string& W, std::string& S, std::int16_t objecttype) {
+    if (!keepCarried_ || S.empty() || W.empty() || depth_ >= kMaxDepth) return std::nullopt;
+    if (AnyOf(kConjunctions, W)) return W + AfterTheEnding(S);
+    const bool clitic = AnyOf(kNominativeClitics, S);
+    for (const auto& demonstrative : kDemonstrativeAdjectives)
+      if (demonstrative.nominative == W)
+        return clitic ? W : Recurse(demonstrative.oblique.str(), S, objecttype);
+    // A postposition after an ending joins as ever (அவனைவிட, அவனிடமிருந்து).
+    const bool caseEnding = BeginsWithCaseEnding(S);
+    const CarriedForms& carried = PronounCarriedForms();
+    if (carried.possessive.contains(W) && (clitic || (caseEnding && !IsOblique(W)))) return W;
+    if (carried.cased.contains(W) && caseEnding) return W + AfterTheEnding(S);
+    if (const auto under = carried.emphatic.find(W); under != carried.emphatic.end())
+      return WithClitic(Recurse(under->second, S, objecttype), kEmphaticEe.str());
+    return std::nullopt;
+  }
+
+  // S is a case ending, alone or before its postposition (இல், ஐவிட, ஐப் பற்றி, உக்கு அருகில்).
+  static bool BeginsWithCaseEnding(const std::string& S) {
+    const std::string first = S.substr(0, S.find(' '));
+    return IsLoneCaseEnding(first) || first.substr(0, kAccusative.view().size()) == kAccusative.view();
+  }
+
+  // A postposition after an ending that is left out (ஐப் பற்றி: பற்றி) still follows as a word.
+  static std::string AfterTheEnding(const std::string& S) {
+    const size_t blank = S.find(' ');
+    return blank == std::string::npos ? "" : S.substr(blank);
+  }
+
+  // The oblique stems take their case endings (என் + ஐ: என்னை), though each is a possessive too.
+  static bool IsOblique(const std::string& W) {
+    return std::any_of(kObliqueStems.begin(), kObliqueStems.end(),
+                       [&](const auto& s) { return s.oblique == W; }) ||
+           AnyOf(kReflexiveStems, W);
   }
 
   // A trailing emphatic ee: the words before it are inflected, and the ee joins the result.
@@ -144,17 +225,6 @@ class SuffixJoiner {
     return forms;
   }
 
-  // An ending that begins with a vowel (ஐ, ஆல், உடன்), as the stems below take; a clitic is no
-  // such ending.
-  static bool IsVowelEnding(const std::string& S) {
-    if (S.empty() || AnyOf(kNominativeClitics, S)) return false;
-    std::string suffix = S;
-    const std::vector<std::string> letters = SplitLetters(suffix);
-    if (letters.empty()) return false;
-    const std::string first = PartsOf(letters.front()).cls;
-    return first == "U" || first == "u";
-  }
-
   // அவை, இவை, எவை take an ending the stored table lacks on their stem in -அற்று.
   static void ToPluralDemonstrativeStem(std::string& W, const std::string& S) {
     const auto stem = std::find_if(kPluralDemonstrativeStems.begin(), kPluralDemonstrativeStems.end(),
@@ -179,6 +249,8 @@ class SuffixJoiner {
     if (S.empty() || depth_ >= kMaxDepth) return std::nullopt;
     const std::optional<CliticPronoun> pronoun = SplitCliticPronoun(W);
     if (!pronoun) return std::nullopt;
+    // It has its clitic already: a second one goes (எதுவாவது + ஆ: never எதுவாவாவது).
+    if (AnyOf(kNominativeClitics, S)) return W;
     if (AnyOf(kFlaggedCaseSuffixes, S)) flag_ = -1;
     // Before விட (than) the clitic stays on the accusative: எதையும்விட, never எதைவிடும்.
     if (kAccusativeThan == S)
@@ -450,7 +522,55 @@ class SuffixJoiner {
 
   int& flag_;
   int depth_;
+  bool keepCarried_;
 };
+
+const CarriedForms& PronounCarriedForms() {
+  static const CarriedForms forms = [] {
+    std::vector<std::string> pronouns;
+    for (const auto& pronoun : kQuestionedPronouns) pronouns.push_back(pronoun.str());
+    for (const auto& stem : kObliqueStems) pronouns.push_back(stem.nominative.str());
+    for (std::string_view pronoun : SuffixPronouns()) pronouns.emplace_back(pronoun);
+    for (const auto& stem : kReflexiveStems) pronouns.push_back(stem.str());
+    for (const auto& pair : kPronounPairs) pronouns.push_back(pair.word.str());
+    std::vector<std::string> endings;
+    for (std::string_view ending : PronounSuffixes())
+      if (!AnyOf(kNominativeClitics, std::string(ending))) endings.emplace_back(ending);
+    // The adverb of "by oneself" (நானாக, நானாகவே, நானாகவும்) takes no case after it either.
+    for (const auto& clitic : kNominativeClitics)
+      if (clitic.view().substr(0, kAaSuffixes[1].view().size()) == kAaSuffixes[1].view())
+        endings.push_back(clitic.str());
+    const std::string possessiveEnding = kPossessive.str();
+
+    CarriedForms carried;
+    carried.pronouns.insert(pronouns.begin(), pronouns.end());
+    int flag = 0;
+    auto join = [&](const std::string& word, const std::string& ending) {
+      std::string w = word;
+      std::string s = ending;
+      return SuffixJoiner(flag, 0, false).Run(w, s, kObjectUsual);
+    };
+    for (const std::string& pronoun : pronouns) {
+      for (const std::string& ending : endings) {
+        const std::string form = join(pronoun, ending);
+        // The genitive of என், உன் is the stem itself, which takes its endings.
+        if (std::find(pronouns.begin(), pronouns.end(), form) != pronouns.end()) continue;
+        carried.cased.insert(form);
+        if (kGenitive == ending || ending == possessiveEnding) carried.possessive.insert(form);
+      }
+    }
+    for (const auto& stem : kObliqueStems) carried.possessive.insert(stem.oblique.str());
+    for (const auto& stem : kReflexiveStems) carried.possessive.insert(stem.str());
+    std::vector<std::string> underEmphatic = pronouns;
+    underEmphatic.insert(underEmphatic.end(), carried.cased.begin(), carried.cased.end());
+    for (const std::string& form : underEmphatic) {
+      if (carried.possessive.contains(form)) continue;
+      carried.emphatic.emplace(join(form, kEmphaticEe.str()), form);
+    }
+    return carried;
+  }();
+  return forms;
+}
 
 }  // namespace
 
@@ -458,6 +578,12 @@ std::string SufAlter(std::string& toAlter, std::string& Sufstr, std::int16_t obj
                      int& CaseSuffixFlag) {
   SuffixJoiner joiner(CaseSuffixFlag, 0);
   return joiner.Run(toAlter, Sufstr, objecttype);
+}
+
+bool IsLoneCaseEnding(const std::string& word) {
+  // The dative family may come without its vowel (க்கு, க்காக), as "to" and "for" give it.
+  const bool withoutVowel = word.substr(0, kDeadK.view().size()) == kDeadK.view();
+  return AnyOf(kCaseEndings, withoutVowel ? kVowelU.str() + word : word);
 }
 
 }  // namespace orunel

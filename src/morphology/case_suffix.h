@@ -22,4 +22,8 @@ inline constexpr std::int16_t kObjectNumeral = 13;
 // and set when a dative, accusative or benefactive ending was attached.
 std::string SufAlter(std::string& toAlter, std::string& Sufstr, std::int16_t objecttype, int& CaseSuffixFlag);
 
+// Whether word is a case ending alone (ஆல், இல், இலிருந்து, உக்கு, க்கு): an ending that no word
+// took, never a word of its own.
+bool IsLoneCaseEnding(const std::string& word);
+
 }  // namespace orunel

@@ -36,21 +36,24 @@ inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
 }};
 
 // The personal pronouns whose case endings join a stem of their own: நான் takes them on என்
-// (என்னை, எனக்கு, என்னிடம்), நாம் on நம், நீ on உன், நாங்கள் on எங்கள், நீங்கள் on உங்கள். On the
-// nominative they make no word (நானை, நீயின், நாமுடன்).
+// (என்னை, எனக்கு, என்னிடம்), நாம் on நம், நீ on உன், நாங்கள் on எங்கள், நீங்கள் on உங்கள், and the
+// reflexives தான், தாம் on தன், தம். On the nominative they make no word (நானை, நீயின், நாமுடன்).
 struct ObliqueStem {
   TamTableWord nominative;
   TamTableWord oblique;
 };
-inline constexpr std::array<ObliqueStem, 5> kObliqueStems{{
+inline constexpr std::array<ObliqueStem, 7> kObliqueStems{{
     {{239, 163, 161}, {226, 161}},                      // ndaa n: e n
     {{239, 163, 139}, {239, 139}},                      // ndaa m: nda m
     {{99}, {224, 161}},                                 // ndii: u n
     {{239, 163, 131, 232, 156}, {226, 131, 232, 156}},  // ndaa ng ka ll: e ng ka ll
     {{99, 131, 232, 156}, {224, 131, 232, 156}},        // ndii ng ka ll: u ng ka ll
+    {{238, 163, 161}, {238, 161}},                      // taa n: ta n
+    {{238, 163, 139}, {238, 139}},                      // taa m: ta m
 }};
 
-inline constexpr TamTableWord kGenitive{222, 161};  // i n
+inline constexpr TamTableWord kGenitive{222, 161};                     // i n
+inline constexpr TamTableWord kWithout{222, 153, 244, 163, 241, 153};  // i l laa ma l
 
 // The plural demonstratives take an ending their stored forms lack on -அற்று: அவற்றிடையில்,
 // never அவையிடையில்.
@@ -94,6 +97,26 @@ inline constexpr std::array<TamTableWord, 8> kNominativeClitics{{
     {221, 232, 171, 245},  // aa ka vee
     {221, 232, 190, 139},  // aa ka vu m
     {221, 245, 182},       // aa va tu
+}};
+
+// The reflexive stems, which take case endings as the personal pronouns do (தன்னை, தமக்கு).
+inline constexpr std::array<TamTableWord, 2> kReflexiveStems{{
+    {238, 161},  // ta n
+    {238, 139},  // ta m
+}};
+
+// The demonstrative adjectives and the pronouns they stand for without their noun: a case ending
+// goes on the pronoun (இதை, அதில்; never இந்தவை), and a clitic belongs to the noun (இந்தவா).
+inline constexpr std::array<ObliqueStem, 3> kDemonstrativeAdjectives{{
+    {{222, 137, 238}, {222, 182}},  // i nd ta: i tu
+    {{220, 137, 238}, {220, 182}},  // a nd ta: a tu
+    {{226, 137, 238}, {226, 182}},  // e nd ta: e tu
+}};
+
+// "and" and "or" join words; they take no ending of their own (மற்றுமின், அல்லதில்).
+inline constexpr std::array<TamTableWord, 2> kConjunctions{{
+    {241, 159, 193, 139},  // ma rr rru m
+    {220, 153, 244, 182},  // a l la tu
 }};
 
 // Pronouns with their dative, benefactive and instrumental forms.
@@ -178,6 +201,21 @@ inline constexpr std::array<HundredsStem, 9> kHundredsStems{{
     {{229, 161, 240, 182}, {170, 238, 163, 156, 247, 163, 74, 243, 139}, {}, true},  // o n pa tu
 }};
 
+// The case endings that never stand as words of their own. (-ஓடு alone is the verb "run".)
+inline constexpr std::array<TamTableWord, 11> kCaseEndings{{
+    {228},                      // ai
+    {221, 153},                 // aa l
+    {224, 130, 176},            // u k ku
+    {224, 130, 232, 163, 232},  // u k kaa ka
+    {224, 130, 176, 156},       // u k ku ll
+    {222, 153},                 // i l
+    {222, 76, 188, 137, 182},   // i li ru nd tu
+    {222, 161},                 // i n
+    {222, 236, 139},            // i tta m
+    {224, 236, 161},            // u tta n
+    {224, 172, 236, 242},       // u ttai ya
+}};
+
 // Suffixes that mark the word for the word translator (dative, accusative, benefactive).
 inline constexpr std::array<TamTableWord, 3> kFlaggedCaseSuffixes{{
     {224, 130, 176},            // u k ku
@@ -186,8 +224,10 @@ inline constexpr std::array<TamTableWord, 3> kFlaggedCaseSuffixes{{
 }};
 
 inline constexpr TamTableWord kEmphaticEe{227};                                 // ee
+inline constexpr TamTableWord kPossessive{224, 172, 236, 242};                  // u ttai ya
 inline constexpr TamTableWord kVerbalNounEnding{245, 182};                      // va tu
 inline constexpr TamTableWord kDative{224, 130, 176};                           // u k ku
+inline constexpr TamTableWord kBareDative{130, 176};                            // k ku
 inline constexpr TamTableWord kVerbalNounDative{220, 159, 232, 163, 232};       // a rr kaa ka
 inline constexpr TamTableWord kPlural{232, 156};                                // ka ll
 inline constexpr std::array<TamTableWord, 2> kAaSuffixes{{{221}, {221, 232}}};  // aa, aa ka

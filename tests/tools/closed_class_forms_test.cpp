@@ -86,6 +86,9 @@ TEST_F(ShippedClosedClassFormsTest, TheirFormsAndWordsThatLookAlikePass) {
       "கடைக்கு ஓடு. வானவில்களைத் துரத்துவது. வானவில்லைப் பார்.",
       // A noun in -இன் with its genitive, which looks like a stacked genitive.
       "வயலினின் ஒலி, ஹெராயினின் விலை.",
+      // A noun in -க் with its dative, which looks like a stacked dative; a noun in -ப்பான் with
+      // its accusative, which looks like an -ஆன adjective with one.
+      "ஈராக்குக்குச் சென்றான்; துளைப்பானைப் பயன்படுத்து.",
       "அவர்களிடையே, அவளிடையில், நம்மிடையே.",
   };
   for (const char* text : texts) EXPECT_EQ(NoForms(text, *forms_), "") << text;

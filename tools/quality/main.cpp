@@ -5,11 +5,13 @@
 // translation shows without a reference; then counts the words of the frequency list
 // (frequent_words.txt) that the dictionary lacks. With --record it also rewrites the recorded
 // figures (data/quality/recorded_figures.tsv): those of reference.tsv, which the floor test holds
-// the translator to, and the others for the record.
+// the translator to, and the others for the record. With --every FAULT (non-word, cause-or-time,
+// ...) the report lists every WordNet translation that shows that fault, not only a sample.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "closed_class_forms.h"
@@ -55,10 +57,21 @@ void AddSetFigures(const std::string& setName, const orunel::QualitySummary& sum
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string record = argc > 1 ? argv[1] : "";
-  if (argc > 2 || (argc == 2 && record != "--record")) {
-    std::cerr << "usage: quality_report [--record]\n";
-    return 2;
+  bool record = false;
+  std::optional<orunel::UnseenFault> listedInFull;
+  for (int at = 1; at < argc; ++at) {
+    const std::string option = argv[at];
+    if (option == "--record") {
+      record = true;
+    } else if (option == "--every" && at + 1 < argc && orunel::FaultNamed(argv[at + 1])) {
+      listedInFull = orunel::FaultNamed(argv[++at]);
+    } else {
+      std::cerr << "usage: quality_report [--record] [--every FAULT]\n  FAULT:";
+      for (size_t i = 0; i < orunel::kUnseenFaultCount; ++i)
+        std::cerr << " " << orunel::FaultName(static_cast<orunel::UnseenFault>(i));
+      std::cerr << "\n";
+      return 2;
+    }
   }
   const Clock::time_point start = Clock::now();
   const std::filesystem::path source(ORUNEL_QUALITY_SOURCE_DIR);
@@ -119,7 +132,7 @@ int main(int argc, char** argv) {
     figures->covered = static_cast<int>(covered.size());
     const std::string corpus = "the WordNet examples (" + orunel::kWordNetFolder.string() + "/data.*)";
     std::cout << orunel::FormatUnseenSummary(*figures, corpus) << "  (" << Seconds(unseenStart) << ")\n";
-    report += orunel::FormatUnseenReport(*figures, corpus) + "\n";
+    report += orunel::FormatUnseenReport(*figures, corpus, 15, listedInFull) + "\n";
     for (auto& figure : figures->Recorded()) otherFigures.push_back(std::move(figure));
   }
 
@@ -132,7 +145,7 @@ int main(int argc, char** argv) {
   std::cout << orunel::FormatWordCoverage(kFrequentWords, words->size(), missing, false);
   report += "# " + orunel::FormatWordCoverage(kFrequentWords, words->size(), missing, true);
 
-  if (!record.empty()) {
+  if (record) {
     std::ofstream(source / "data/quality/recorded_figures.tsv")
         << orunel::FormatRecordedFigures(reference, otherFigures);
     std::cout << "recorded in data/quality/recorded_figures.tsv\n";

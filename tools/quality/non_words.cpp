@@ -86,16 +86,20 @@ bool StartsWithAnyOf(std::string_view rest, const std::vector<std::string_view>&
   return false;
 }
 
-bool HasEndingOnAnaForm(std::string_view word) {
+// With the closed classes, a noun of the dictionary in -மான் or -ப்பான் (துளைப்பான்: a drill) with
+// its ending (துளைப்பானை) is no -ஆன adjective with one.
+bool HasEndingOnAnaForm(std::string_view word, const ClosedClassForms* closedClasses) {
   // Two letters at least before the -ஆன: மானை, மானுக்கு (the deer) stand alone.
   constexpr size_t kTwoLetters = 6;
   for (std::string_view stem : {"ானதன", "ானதின"})
     for (size_t at = word.find(stem); at != std::string_view::npos; at = word.find(stem, at + 1))
       if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + stem.size()), kAnaEndings, 2)) return true;
   for (std::string_view adjective : kAnaAdjectives)
-    for (size_t at = word.find(adjective); at != std::string_view::npos; at = word.find(adjective, at + 1))
-      if (at >= kTwoLetters && StartsWithAnyOf(word.substr(at + adjective.size()), kAnaEndings, 0))
-        return true;
+    for (size_t at = word.find(adjective); at != std::string_view::npos; at = word.find(adjective, at + 1)) {
+      if (at < kTwoLetters || !StartsWithAnyOf(word.substr(at + adjective.size()), kAnaEndings, 0)) continue;
+      const std::string noun = std::string(word.substr(0, at + adjective.size())) + "்";
+      if (!closedClasses || !closedClasses->IsDictionaryWord(noun)) return true;
+    }
   return false;
 }
 
@@ -158,7 +162,7 @@ std::string_view WhyNotAWord(std::string_view word, const ClosedClassForms* clos
   for (std::string_view wrong : kWrongDatives)
     if (word.substr(0, wrong.size()) == wrong) return "ending on a pronoun's wrong stem";
   if (IsWrongUnnaForm(word) || IsGenitiveOnPronounStem(word)) return "ending on a pronoun's wrong stem";
-  if (HasEndingOnAnaForm(word)) return "ending on an -ஆன form";
+  if (HasEndingOnAnaForm(word, closedClasses)) return "ending on an -ஆன form";
   // A possessive pronoun's -உடையது takes the ending itself (என்னுடையதை), never the genitive.
   if (word.find("ுடையதின்") != std::string_view::npos) return "genitive on a possessive";
   for (std::string_view stacked : kStackedEndings)
@@ -167,13 +171,15 @@ std::string_view WhyNotAWord(std::string_view word, const ClosedClassForms* clos
 }
 
 // A noun of the dictionary in -க்கு with its dative or -உள் (விளக்குக்கு, கணக்குக்குப், விளக்குக்குள்),
-// or in -இன் with its genitive (வயலினின், ராபினின்), which the shape of stacked endings cannot
-// tell from them.
+// one in -க் with its dative (ஈராக்குக்கு), or one in -இன் with its genitive (வயலினின், ராபினின்),
+// which the shape of stacked endings cannot tell from them.
 bool IsDictionaryNounWithEnding(std::string_view word, const ClosedClassForms& closedClasses) {
   constexpr std::string_view ku = "க்கு";
+  constexpr std::string_view deadK = "க்";
   const size_t stacked = word.find("க்குக்கு");
   if (stacked != std::string_view::npos &&
-      closedClasses.IsDictionaryWord(word.substr(0, stacked + ku.size())))
+      (closedClasses.IsDictionaryWord(word.substr(0, stacked + ku.size())) ||
+       closedClasses.IsDictionaryWord(word.substr(0, stacked + deadK.size()))))
     return true;
   const size_t genitive = word.find("ினின்");
   return genitive != std::string_view::npos &&

@@ -62,18 +62,25 @@ std::string FormatUnseenSummary(const UnseenFigures& figures, const std::string&
   return text;
 }
 
+std::optional<UnseenFault> FaultNamed(std::string_view name) {
+  for (size_t i = 0; i < kUnseenFaultCount; ++i)
+    if (FaultName(static_cast<UnseenFault>(i)) == name) return static_cast<UnseenFault>(i);
+  return std::nullopt;
+}
+
 std::string FormatUnseenReport(const UnseenFigures& figures, const std::string& corpusName,
-                               size_t samplesPerFault) {
+                               size_t samplesPerFault, std::optional<UnseenFault> listedInFull) {
   std::string text = "# " + FormatUnseenSummary(figures, corpusName);
   text += "# Each fault is found from the English and the Tamil alone; no reference says what is right.\n";
   for (size_t i = 0; i < kUnseenFaultCount; ++i) {
     const auto fault = static_cast<UnseenFault>(i);
     const auto& examples = figures.withFault[i];
+    const size_t shownAtMost = fault == listedInFull ? examples.size() : samplesPerFault;
     text += "\n" + std::string(FaultName(fault)) + ": " + std::string(FaultMeaning(fault)) + "\n";
     if (examples.empty()) text += "  none\n";
     // Every n-th, so that the sample spreads over the nouns', verbs', adjectives' and adverbs' examples.
-    const size_t step = examples.size() <= samplesPerFault ? 1 : examples.size() / samplesPerFault;
-    for (size_t at = 0, shown = 0; at < examples.size() && shown < samplesPerFault; at += step, ++shown) {
+    const size_t step = examples.size() <= shownAtMost ? 1 : examples.size() / shownAtMost;
+    for (size_t at = 0, shown = 0; at < examples.size() && shown < shownAtMost; at += step, ++shown) {
       text += "  english: " + examples[at].english + "\n";
       text += "  tamil:   " + examples[at].tamil + "\n";
       if (!examples[at].evidence.empty()) text += "  shows:   " + examples[at].evidence + "\n";

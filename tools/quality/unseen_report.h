@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,9 +45,13 @@ std::optional<UnseenFigures> TranslateUnseen(const std::filesystem::path& progra
 // A few lines for the terminal.
 std::string FormatUnseenSummary(const UnseenFigures& figures, const std::string& corpusName);
 
+// The fault of that name ("non-word", ...), if there is one.
+std::optional<UnseenFault> FaultNamed(std::string_view name);
+
 // The report part: the figures, then up to samplesPerFault translations of each fault, spread over
-// the corpus.
+// the corpus; every translation of the fault listedInFull, so that a worklist misses none.
 std::string FormatUnseenReport(const UnseenFigures& figures, const std::string& corpusName,
-                               size_t samplesPerFault = 15);
+                               size_t samplesPerFault = 15,
+                               std::optional<UnseenFault> listedInFull = std::nullopt);
 
 }  // namespace orunel

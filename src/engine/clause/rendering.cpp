@@ -1,5 +1,7 @@
 #include "engine/clause/rendering.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -206,7 +208,24 @@ class Renderer {
            !IsDemonstrativeAdjective(tword);
   }
 
-  void AttachTo(int i, int wordClass) {
+  // A verb's infinitive or an adverb in -அ (வருந்த, கிட்டத்தட்ட) takes no case ending: it would
+  // join through -வ- (வருந்தவின், கிட்டத்தட்டவில்), which makes no word.
+  bool TakesNoEnding(int i) {
+    const WordRecord& record = at(i);
+    return (record.vid > Vid::None || record.oid == Oid::Adverb) &&
+           GetVowelIdx(LastLetters(record.tword, 1)) == kVowelA;
+  }
+
+  // A passage held in brackets or quotes, translated on its own: no ending joins it.
+  bool IsHeldPassage(int i) {
+    const std::string& tword = at(i).tword;
+    return !tword.empty() && (tword.back() == ')' || tword.back() == '"');
+  }
+
+  // False when the record before says nothing (a preposition whose noun took its own ending):
+  // an ending there would stand as a word of its own.
+  bool AttachTo(int i, int wordClass) {
+    if (IsBlank(i - 1) || TakesNoEnding(i - 1) || IsHeldPassage(i - 1)) return false;
     std::string toAlter = at(i - 1).tword;
     const bool bareAdjective = IsBareAdjective(i - 1);
     WordRecord preposition = at(i);
@@ -224,6 +243,7 @@ class Renderer {
     // is told by its English word instead.
     if (at(i - 1).oid != Oid::PersonalPronoun && EndsInAaka(at(i - 1).tword) && !EndsInAaka(toAlter))
       at(i - 1).nid = Nid::CaseMarked;
+    return true;
   }
 
   // "of" between a group and a count taken from it (two of them, some of my friends, none of
@@ -270,7 +290,14 @@ class Renderer {
       // The genitive "of" (in) joined here is not joined a second time as a postposition below
       // (arisiyinin for arisiyin, "of rice").
       bool genitiveJoined = false;
-      if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
+      // A noun whose ending the preposition just before took takes no second ending from the next
+      // ("of the mean of the population": மக்கள்தொகையின், never மக்கள்தொகையினின்); a postposition
+      // of its own still follows (வீட்டுக்கு வரை).
+      if (at(i).pid != Pid::Preposition) endingTaker_ = -1;
+      const bool tookOneAlready = i > 0 && i - 1 == endingTaker_ && BeginsWithACaseEnding(at(i));
+      if (at(i).tword == kIn.view() && tookOneAlready) {
+        // Said by the ending the noun took.
+      } else if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
         // "we" as the group takes the ending on its oblique stem (நம்மில், எங்களில்; never நாமில்).
         std::string group = at(i - 1).tword;
         if (group == kNaam.view()) group = kNam.str();
@@ -289,13 +316,15 @@ class Renderer {
         // An adjective left without its noun takes it as a noun in -அது (நல்லதின், never நல்லவின்).
         // A possessive is a genitive already (அவர்களின், never அவர்களினின்); a word emptied
         // before it (the possessive s that its noun took) takes nothing.
-        if (i > 0 && !IsPossessive(context_.Words(), at(i - 1).eword) && !IsBlank(i - 1))
+        if (i > 0 && !IsPossessive(context_.Words(), at(i - 1).eword) && !IsBlank(i - 1) &&
+            !TakesNoEnding(i - 1))
           at(i - 1).tword =
               IsBareAdjective(i - 1) ? JoinSuffix(context_, at(i - 1).tword + kTu.str(), kIn.str(), 1)
               : DemonstrativeGenitive(at(i - 1).tword) ? *DemonstrativeGenitive(at(i - 1).tword)
                                                        : JoinSuffix(context_, at(i - 1).tword, kIn.str(), 1);
         at(i).tword.clear();
         genitiveJoined = i > 0;
+        if (genitiveJoined) endingTaker_ = i - 1;
       }
       if (i > 0) {
         if (IsAnd(i) && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
@@ -317,17 +346,24 @@ class Renderer {
           i >= 1 && at(i - 1).tword == kMarrrrum.view() && !(i >= 2 && at(i - 2).nid > Nid::None);
       if (at(i).pid == Pid::Preposition &&
           (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd ||
-           IsBlank(i - 1))) {
+           IsBlank(i - 1) || TakesNoEnding(i - 1) || tookOneAlready || IsHeldPassage(i - 1))) {
         // No word before it takes the ending (a verb, or a preposition whose noun took its own):
         // the adverb use ("ran inside": உள்ளே ஓடினார்கள்).
         if (const std::optional<std::string> adverb = AdverbReading(at(i).eword)) {
           at(i).tword = *adverb;
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
-        } else if (WithoutItsEnding(at(i))) {
+        } else if (WithoutItsEnding(at(i), !VerbalNounBefore(i) || tookOneAlready)) {
           at(i).pid = Pid::None;
           at(i).oid = Oid::Adverb;
         }
+        // Nothing left of it: it goes, as it would have once its noun took its ending.
+        if (tookOneAlready && IsBlank(i) && records_.Size() > 1) {
+          RemoveWordRecord(records_, i);
+          continue;
+        }
+        // A postposition said alone takes no ending of a preposition after it (போது, never போதுவால்).
+        if (at(i).pid != Pid::Preposition && !IsBlank(i)) endingTaker_ = i;
       }
       if (at(i).pid == Pid::Preposition && i >= 2 && IsAnd(i - 1) && at(i - 2).nid > Nid::None) {
         // "for us and for them": the first ending belongs to the noun before "and", which a case
@@ -355,8 +391,9 @@ class Renderer {
                             : Evid::Place;
             if (hasNext && at(i + 1).oid == Oid::Adjective) wordClass = Evid::HumanPlural;
           }
-          AttachTo(i, wordClass);
-          if (coordinatedEndings_ > 0) {
+          const bool attached = AttachTo(i, wordClass);
+          if (attached) endingTaker_ = i - 1;
+          if (attached && coordinatedEndings_ > 0) {
             AttachUm(at(i - 1));
             --coordinatedEndings_;
           }
@@ -367,7 +404,8 @@ class Renderer {
           continue;
         }
       } else if (context_.Words().Is(at(i).eword, WordClass::PossessiveMarker) && i > 0) {
-        AttachTo(i, BaseClass(i));
+        // The possessive s with no word to take it says nothing.
+        if (!AttachTo(i, BaseClass(i))) at(i).tword.clear();
       }
       ++i;
     }
@@ -375,22 +413,62 @@ class Renderer {
 
   // A preposition with no word before it to take its ending ("the fish flipped over", "come in")
   // says its postposition alone (மேல், வழியாக); an ending with nothing after it goes (இன் மேல், இல்
-  // would stand as endings of no word). False when the preposition has neither.
-  bool WithoutItsEnding(WordRecord& preposition) {
+  // would stand as endings of no word), as does one that says nothing ("on" after "opposite"), so
+  // that it joins no postposition before it. False when the preposition has neither.
+  // With anyEnding false (a verb form before it, which takes an ending as a noun: வாழ்வதற்காக,
+  // செலவழிப்பதில்), only the ending the preposition's row names goes, and a preposition that says
+  // nothing stays to give the verb its ending.
+  bool WithoutItsEnding(WordRecord& preposition, bool anyEnding) {
+    if (!anyEnding && !BeginsWithItsNamedEnding(preposition)) return false;
+    if (!BeginsWithAnEnding(preposition)) return false;
     std::vector<std::string> words = SplitAtBlanks(preposition.tword);
-    if (words.empty()) return false;
-    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
-    const bool ownEnding = ending && ending->ending && *ending->ending == words.front();
-    if (!ownEnding && !(words.size() >= 2 && StartsWithVowel(words.front()))) return false;
-    words.erase(words.begin());
+    if (!words.empty()) words.erase(words.begin());
     preposition.tword = JoinWithBlanks(words);
     return true;
   }
 
-  // From p up to the first noun other than "all"; the last element when there is none.
+  // Whether the preposition's Tamil begins with a case ending, which joins the word before it (இன்,
+  // க்கு, உக்கு வெளியே), or says nothing at all; வரை and விட are words of their own.
+  bool BeginsWithACaseEnding(const WordRecord& preposition) {
+    if (preposition.tword.find_first_not_of(' ') == std::string::npos) return true;
+    const std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    return IsLoneCaseEnding(words.front()) || StartsWithVowel(words.front());
+  }
+
+  // The ending column of the preposition's row begins its Tamil, or two words that begin with a
+  // vowel do (இன் மேல்).
+  bool BeginsWithItsNamedEnding(const WordRecord& preposition) {
+    const std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    if (words.empty() || words.front().empty()) return false;
+    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
+    return (ending && ending->ending && *ending->ending == words.front()) ||
+           (words.size() >= 2 && StartsWithVowel(words.front()));
+  }
+
+  // A verb form before record i that takes endings as a noun does (not an infinitive in -அ).
+  bool VerbalNounBefore(int i) { return i > 0 && at(i - 1).vid > Vid::None && !TakesNoEnding(i - 1); }
+
+  // Whether the preposition's Tamil begins with one of its endings (or says nothing at all).
+  bool BeginsWithAnEnding(const WordRecord& preposition) {
+    if (preposition.tword.find_first_not_of(' ') == std::string::npos) return true;
+    const std::vector<std::string> words = SplitAtBlanks(preposition.tword);
+    const PrepositionEnding* ending = context_.Words().EndingOf(DictionaryKey(preposition.eword));
+    // Any of its endings: "by" ends in இல், a person's in ஆல்.
+    const bool ownEnding =
+        (ending && std::ranges::any_of(std::array{&ending->ending, &ending->person, &ending->living,
+                                                  &ending->thing, &ending->instrument},
+                                       [&](const auto* one) { return *one && **one == words.front(); })) ||
+        (words.size() == 1 && IsLoneCaseEnding(words.front()));
+    return ownEnding || (words.size() >= 2 && StartsWithVowel(words.front()));
+  }
+
+  // From p up to the first noun other than "all" and a demonstrative (whose row is a noun's too:
+  // அந்த கெட்ட கனவும், never அந்தும்); the last element when there is none.
   int NextNoun(int p) {
     int j = p;
-    while (j < ub() && !(at(j).nid > Nid::None && at(j).eword != "all")) ++j;
+    while (j < ub() &&
+           !(at(j).nid > Nid::None && at(j).eword != "all" && !IsDemonstrativeAdjective(at(j).tword)))
+      ++j;
     return j;
   }
 
@@ -576,6 +654,8 @@ class Renderer {
   TranslationContext& context_;
   WordRecordList& records_;
   int lastPreposition_ = 0;
+  // The record that took the ending of the preposition after it, while prepositions follow it.
+  int endingTaker_ = -1;
   // The endings of "P X and P Y" still to take உம் after their case ending.
   int coordinatedEndings_ = 0;
   int searchPosition_ = 0;

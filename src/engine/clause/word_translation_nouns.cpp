@@ -7,6 +7,7 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "morphology/letter_parts.h"
 #include "morphology/suffix_join.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -24,6 +25,7 @@ constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
 constexpr TamTableWord kVai{172, 245};                           // வை
 constexpr TamTableWord kVarkall{245, 152, 232, 156};             // வர்கள்
+constexpr TamTableWord kUtaiya{224, 172, 236, 242};              // உடைய
 
 // The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the
 // mark of an implied one) gives one sense, the agent's "by" another.
@@ -99,6 +101,15 @@ int PluralPronounSenseByAgreement(int pluralGender) {
 bool IsHumanGroupNoun(const WordRecord& row) {
   return (row.oid == Oid::Other || row.eword == "everybody") && row.nid == Nid::Plural &&
          row.evid == Evid::HumanPlural && row.tense != RowTense::NumberWord;
+}
+
+// The thing a possessive owns: அவனுடைய gives அவனுடையது, and a stem (என், உன்) takes -உடைய
+// first (என்னுடையது, never என்து). A genitive in -இன் stays as it is.
+std::string OwnedThing(TranslationContext& context, const std::string& possessive) {
+  const bool onStem = PartsOf(LastLetters(possessive, 1)).cls == "M";
+  const std::string owner = onStem ? JoinSuffix(context, possessive, kUtaiya.str(), 1) : possessive;
+  context.Word.CaseSuffixFlag = 0;
+  return PartsOf(LastLetters(owner, 1)).cls == "M" ? possessive : owner + kTu.str();
 }
 
 }  // namespace
@@ -240,10 +251,11 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
         context_.Words().Is(s1, WordClass::Possessive)))
     return;
   std::string& owned = call.WorkingRow.tword;
-  if (LastLetters(owned, 1) != kTu.view()) owned += kTu.str();
+  if (LastLetters(owned, 1) != kTu.view()) owned = OwnedThing(context_, owned);
   // The predicate of a plural subject owns as many: things (these books are mine: என்னுடையவை) or
   // persons (the boys are his: அவனுடையவர்கள்).
-  if (call.part != Constituent::Subject && clause.SubjectClass == Nid::Plural && word.PluralGender >= 1)
+  if (call.part != Constituent::Subject && clause.SubjectClass == Nid::Plural && word.PluralGender >= 1 &&
+      LastLetters(owned, 1) == kTu.view())
     owned = WithoutLastLetters(owned, 1) + (word.PluralGender == 1 ? kVarkall.str() : kVai.str());
 }
 

@@ -152,6 +152,54 @@ TEST_F(RenderingTest, RecordMovedUpByARemovalIsStillRendered) {
   EXPECT_EQ(context_.WordRecords.Size(), 2);
 }
 
+// A word takes one ending: a second preposition that begins with an ending says only what follows
+// it, and an ending with no word before it to take it (a record emptied by its own ending) goes.
+TEST_F(RenderingTest, AWordTakesOneEndingAndALoneEndingGoes) {
+  Add("population", "மக்கள்தொகை", 8, 2);
+  Add("of", "இன்", 0, 0, 1);
+  Add("of", "இன்", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "மக்கள்தொகையின்");  // never மக்கள்தொகையினின்
+
+  context_.WordRecords.Reset();
+  Add("smoke", "புகை", 8, 2);
+  Add("for", "க்காக", 0, 0, 1);
+  Add("outside", "உக்கு வெளியே", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "புகைக்கு வெளியே");  // never புகைக்குக்கு
+
+  context_.WordRecords.Reset();
+  Add("side", "பக்கங்கள்", 8, 2);
+  Add("opposite", "உக்கு எதிரே", 0, 0, 1);
+  Add("on", " ", 0, 0, 1);
+  Add("lived", "வாழ்ந்தோம்", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "பக்கங்களுக்கு எதிரே வாழ்ந்தோம்");  // never எதிரே இல்
+
+  context_.WordRecords.Reset();
+  Add("salary", "சம்பளம்", 8, 2);
+  Add("on", " ", 0, 0, 1);
+  Add("oby", "ஆல்", 0, 0, 1);
+  Add("squeeze", "பிழியமுடியும்", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "சம்பளத்தில் பிழியமுடியும்");  // never சம்பளத்தில் ஆல்
+}
+
+// A verb's infinitive or an adverb in -அ would take an ending through -வ-, which makes no word.
+TEST_F(RenderingTest, AnInfinitiveOrAnAdverbInATakesNoEnding) {
+  Add("regret", "வருந்த", 0, 0, 0, 0, 0, 1);
+  Add("of", "இன்", 0, 0, 1);
+  Add("glow", "ஒளிர்கிறது", 0, 0, 0, 0, 1, 1);
+  EXPECT_TAMIL(Render(), "வருந்த ஒளிர்கிறது");  // never வருந்தவின்
+
+  context_.WordRecords.Reset();
+  Add("almost", "கிட்டத்தட்ட", 0, 0, 0, 3);
+  Add("through", "இன் வழியாக", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "கிட்டத்தட்ட வழியாக");  // never கிட்டத்தட்டவின் வழியாக
+
+  // A verbal noun takes it as a noun does.
+  context_.WordRecords.Reset();
+  Add("living", "வாழ்வது", 0, 0, 0, 0, 3, 2);
+  Add("for", "க்காக", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "வாழ்வதற்காக");
+}
+
 TEST_F(RenderingTest, AttachPostpositionTable) {
   struct Case {
     const char* eword;
