@@ -44,7 +44,9 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "question-connector",
                                                                        "yes-no-connector",
                                                                        "question-phrase-head",
-                                                                       "opener"};
+                                                                       "opener",
+                                                                       "complement-noun",
+                                                                       "object-verb"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

@@ -59,7 +59,9 @@ enum class WordClass {
   QuestionConnector,      // question-connector: a connector that asks (i know where he lives)
   YesNoConnector,         // yes-no-connector: the clause after it asks yes or no (i know whether she came)
   QuestionPhraseHead,     // question-phrase-head: the opening question goes on after it (whose book)
-  Opener,  // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
+  Opener,          // opener: opening a sentence before a comma, it keeps its own reading (well, of course)
+  ComplementNoun,  // complement-noun: a "that" clause after it says what it holds (the fact that he came)
+  ObjectVerb,      // object-verb: a verb form not said without its object (bring, bought)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -22,6 +22,7 @@ enum class CaseMark : unsigned char {
   Also,    // "but also" (உம்)
   Said,    // what a person listened to says (ஆசிரியர் சொல்வதை)
   Beside,  // "by" before a place: where (ஜன்னலின் அருகில்), read as "beside"
+  Being,  // an apposition before the noun it names (நம் ஆசிரியரான அருண்): ஆன
 };
 
 // What opens a clause (or joins two) as the rules read it.
