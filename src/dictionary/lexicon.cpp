@@ -51,7 +51,9 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "concessive",
                                                                        "every-person",
                                                                        "request-marker",
-                                                                       "possessive-marker"};
+                                                                       "possessive-marker",
+                                                                       "complement-noun",
+                                                                       "object-verb"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

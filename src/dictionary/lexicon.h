@@ -67,6 +67,8 @@ enum class WordClass {
   EveryPerson,          // every-person: a word for all people (everyone, everybody)
   RequestMarker,        // request-marker: the word that makes a command a request (please)
   PossessiveMarker,     // possessive-marker: the owner's "'s", split from its noun (s)
+  ComplementNoun,  // complement-noun: a "that" clause after it says what it holds (the fact that he came)
+  ObjectVerb,      // object-verb: a verb form not said without its object (bring, bought)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

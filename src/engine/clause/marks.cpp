@@ -16,8 +16,8 @@ namespace {
 constexpr char kMarkByte = '\x02';
 
 // Each mark with the key of its dictionary rows, in the order of the enum (None first).
-constexpr std::array<const char*, 10> kCaseMarkKeys = {"",    "ofor",  "oto",   "ohas",   "oacc",
-                                                       "oby", "balso", "osaid", "beside", "oeither"};
+constexpr std::array<const char*, 11> kCaseMarkKeys = {"",      "ofor",  "oto",    "ohas",    "oacc",  "oby",
+                                                       "balso", "osaid", "beside", "oeither", "obeing"};
 constexpr std::array<const char*, 14> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
     "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso", "orelative"};

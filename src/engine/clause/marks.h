@@ -23,6 +23,7 @@ enum class CaseMark : unsigned char {
   Said,    // what a person listened to says (ஆசிரியர் சொல்வதை)
   Beside,  // "by" before a place: where (ஜன்னலின் அருகில்), read as "beside"
   Either,  // each of two alternatives, "either X or Y", "neither X nor Y": X-ஓ Y-ஓ (நீயோ நானோ)
+  Being,  // an apposition before the noun it names (நம் ஆசிரியரான அருண்): ஆன
 };
 
 // What opens a clause (or joins two) as the rules read it.

@@ -327,7 +327,13 @@ bool WordTranslator::TranslateVerb(WordCall& call) {
                           (call.Cnt > 1 ? kAaTiirkal.str() : kAaTee.str());
     } else {
       VerbGenerator generator(dictionary_, context_.Flags);
+      const std::string root = call.root;
       call.WorkingTamil = GetComm(generator, call.root, ImperativeArgs{0, 0, 0, 0, call.Cnt - 1});
+      // A root the polite plural has no form of (வா, போ) is not lost: it keeps its plain form.
+      if (call.WorkingTamil.empty() && call.Cnt > 1) {
+        call.root = root;
+        call.WorkingTamil = GetComm(generator, call.root);
+      }
     }
     return true;
   }

@@ -22,6 +22,7 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
     case CaseMark::Owner:
     case CaseMark::Object:
     case CaseMark::Said:
+    case CaseMark::Being:  // the comma of an apposition
       return "";
     case CaseMark::Agent:
       return "by";

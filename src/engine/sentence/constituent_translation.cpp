@@ -129,10 +129,10 @@ std::string ConstituentTranslator::Analyse(Work& work, Constituent part, Anteced
   clause.ConnectorWord = connector == "and" || connector == "or" ? connector : "";
   clause.RightConjunct = work.call.RightConjunct == -1;
   if (clause.SubjectClass <= SubjectClass::Unknown && c.Subject.empty()) {
-    // No subject: a command to the second person.
+    // No subject: a command to the second person, in the plural to many called at once.
     clause.SubjectClass = Nid::Second;
     context_.Options.OSPCmd = 0;
-    context_.Options.OYou = 0;
+    context_.Options.OYou = work.call.OpeningCallsMany ? 1 : 0;
   }
   if (text.subject == " what") clause.SubjectClass = Nid::NonHuman;
   clause.ConstituentNo = Constituent::VerbGroup;

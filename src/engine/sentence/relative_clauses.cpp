@@ -4,10 +4,13 @@
 #include "engine/clause/marks.h"
 #include "engine/sentence/held_parts.h"
 #include "platform/byte_text.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
+
+constexpr TamTableWord kBlankEnra{32, 226, 161, 248};  // " என்ற"
 
 class RelativeScan {
  public:
@@ -24,6 +27,11 @@ class RelativeScan {
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
   bool Is(int r, WordClass c) const { return lexicon_.Is(W(r), c); }
+  // The relative that is a demonstrative too (that): after a noun it may also open what the noun
+  // holds, what is told, or a result.
+  bool ThatAt(int r) const { return Is(r, WordClass::Relative) && Is(r, WordClass::Demonstrative); }
+  // A relative word that also opens a clause of its own (when): after a noun it tells a time.
+  bool TimeRelativeAt(int r) const { return Is(r, WordClass::Relative) && Is(r, WordClass::Subordinator); }
 
   // A noun that a clause may describe: no pronoun, no verb, no word of a closed class.
   bool NounAt(int r) const {
@@ -79,18 +87,42 @@ class RelativeScan {
     const long long id = attrs_.Number(verb, kAttrWordid);
     return id > 0 && lexicon_.TraitsOf(id).implied == "to";
   }
+  // A verb not said without its object or a clause (bring, tell): a clause of it that shows none
+  // left its object out.
+  bool NeedsObject(int verb) const {
+    return Is(verb, WordClass::ObjectVerb) || Is(verb, WordClass::ReportingVerb);
+  }
+  // The preposition at r is the one the verb implies (came to: the lookup's rows put it after a
+  // verb that stands without its object), not one the noun is the object of.
+  bool ImpliedAfter(int verb, int r) const {
+    const long long id = attrs_.Number(verb, kAttrWordid);
+    return r == verb + 1 && id > 0 && W(r) == lexicon_.TraitsOf(id).implied;
+  }
+  // The group's last verb: the one its object would follow.
+  int LastVerbOfGroup(int verb, int verbGroupEnd) const {
+    int head = verb;
+    for (int k = verb; k < verbGroupEnd; ++k)
+      if (VerbAt(k)) head = k;
+    return head;
+  }
   // "that" after a noun with a clause of its own subject says what the noun holds (the theory that
   // men tell tales, the news that the visitors were lost) where the clause lacks nothing: "be" or
   // a passive, or a noun phrase after its verb. An object relative leaves its object out.
   bool CompleteClause(int verb, int verbGroupEnd, int clauseEnd) const {
     if (Is(verb, WordClass::Copula)) return N(clauseEnd - 1, kAttrPid) != Pid::Preposition;
-    int head = verb;  // the group's last verb: the one its object would follow
-    for (int k = verb; k < verbGroupEnd; ++k)
-      if (VerbAt(k)) head = k;
-    if (TakesRecipient(head) || verbGroupEnd >= clauseEnd) return false;
+    if (TakesRecipient(LastVerbOfGroup(verb, verbGroupEnd)) || verbGroupEnd >= clauseEnd) return false;
     // A pronoun alone after the verb may be whom the thing went to (the book you gave me).
     return NounAt(verbGroupEnd) || Is(verbGroupEnd, WordClass::Article) ||
            Is(verbGroupEnd, WordClass::Possessive);
+  }
+
+  // A person's pronoun alone after the verb of a clause whose object is the noun (the letter you
+  // sent me, the song she sang us) is whom the thing went to or was done for: the dative, as the
+  // second of two objects takes it in a main clause.
+  bool RecipientFills(int from, int clauseEnd) const {
+    const WordClassEntry* pronoun =
+        from < clauseEnd ? lexicon_.Entry(W(from), WordClass::ObjectPronoun) : nullptr;
+    return pronoun && pronoun->rational && from + 1 == clauseEnd;
   }
 
   // The first word of the noun phrase whose noun stands at head.
@@ -158,7 +190,7 @@ class RelativeScan {
 
   std::optional<RelativeClause> ClauseAt(int r) const {
     const std::string& word = W(r);
-    const bool relativeWord = Is(r, WordClass::Relative) && word != "when";
+    const bool relativeWord = Is(r, WordClass::Relative) && !TimeRelativeAt(r);
     // A contact clause opens with its own subject pronoun and verb (the shirt i bought); a noun
     // right after the pronoun is that verb read as a noun (the food she cooks).
     const bool contact = !relativeWord && Is(r, WordClass::SubjectPronoun) && r + 1 < rows_ &&
@@ -166,10 +198,14 @@ class RelativeScan {
     if ((!relativeWord && !contact) || !NounAt(r - 1)) return std::nullopt;
     const int start = NounPhraseStart(r - 1);
     // "tell the man that he is late", "told the man i was ill": the clause is what is told.
-    const bool mayBeTold = contact || word == "that";
-    if (mayBeTold && start > 0 && Is(start - 1, WordClass::ReportingVerb)) return std::nullopt;
+    const bool that = relativeWord && ThatAt(r);
+    const bool mayBeTold = contact || that;
+    // Not so after a noun that may hold a statement (heard the news that she won).
+    if (mayBeTold && !(that && Is(r - 1, WordClass::ComplementNoun)) && start > 0 &&
+        Is(start - 1, WordClass::ReportingVerb))
+      return std::nullopt;
     if (contact && (!DeterminedAt(start) || OpensWithSubordinateClause())) return std::nullopt;
-    if (word == "that" && ResultBefore(r)) return std::nullopt;
+    if (that && ResultBefore(r)) return std::nullopt;
     const int clauseStart = relativeWord ? r + 1 : r;
     const int verb = contact ? r + 1 : ClauseVerb(clauseStart);
     if (verb < 0) return std::nullopt;
@@ -180,8 +216,11 @@ class RelativeScan {
     if (mainVerbBefore) {
       while (end < rows_ && !EndsClauseAt(end)) ++end;
     } else {
-      // Inside the subject: the clause ends where the main verb group begins.
-      while (end < rows_ && !FiniteAt(end) && !EndsClauseAt(end)) ++end;
+      // Inside the subject: the clause ends where the main verb group begins, past a second verb
+      // group the clause joins to its first (the man who came and sat here).
+      while (end < rows_ && !FiniteAt(end) && !EndsClauseAt(end))
+        end = Is(end, WordClass::Coordinator) && end + 1 < rows_ && VerbAt(end + 1) ? AfterVerbGroup(end + 1)
+                                                                                    : end + 1;
     }
     // A contact clause inside the subject goes on to the main verb: without one the words are a
     // clause of their own (according to his statement he was in london).
@@ -192,14 +231,27 @@ class RelativeScan {
     const bool ownSubject = verb > clauseStart;
     // A contact clause is always one whose object is the noun: with an object of its own it is
     // what the noun holds (a danger he would do the wrong thing).
-    if ((word == "that" || contact) && ownSubject && CompleteClause(verb, verbGroupEnd, end))
-      return std::nullopt;
+    if ((that || contact) && ownSubject && CompleteClause(verb, verbGroupEnd, end)) return std::nullopt;
+    // "the fact that he came", "the news that she won": after a noun that may hold a statement, a
+    // clause of its own subject without an object says what the noun holds too, unless its verb
+    // is not said without one (the news that he brought) or a preposition at its end has the noun
+    // for its object (the idea that he spoke about).
+    const int head = LastVerbOfGroup(verb, verbGroupEnd);
+    const bool holds = that && ownSubject && Is(r - 1, WordClass::ComplementNoun) && !NeedsObject(head) &&
+                       (clauseEnd == end || ImpliedAfter(head, clauseEnd));
     RelativeClause found;
+    found.Complement = holds;
     for (int k = 0; k < start; ++k) AppendWord(found.Before, W(k));
     int k = start;
     if (Is(k, WordClass::Article)) AppendWord(found.Article, W(k++));
     for (; k < r; ++k) AppendWord(found.NounPhrase, W(k));
-    for (k = clauseStart; k < clauseEnd; ++k) AppendWord(found.Clause, W(k));
+    // where, whose: the noun is a place or an owner, and a pronoun after the verb its object.
+    const bool objectIsTheNoun = contact || (relativeWord && !Is(r, WordClass::QuestionConnector));
+    const bool recipient = !holds && ownSubject && objectIsTheNoun && RecipientFills(verbGroupEnd, clauseEnd);
+    for (k = clauseStart; k < clauseEnd; ++k) {
+      if (recipient && k == verbGroupEnd) AppendWord(found.Clause, MarkWord(CaseMark::To));
+      AppendWord(found.Clause, W(k));
+    }
     for (k = end; k < rows_; ++k) AppendWord(found.After, W(k));
     if (relativeWord) found.Word = word;
     return found;
@@ -231,13 +283,14 @@ std::optional<RelativeClause> FindRelativeClause(const Lexicon& lexicon, const W
 
 std::string TranslateRelativeClause(const RelativeClause& relative, HalfTranslator& halves,
                                     SentenceBuffers& buffers, ClauseFlags& flags) {
-  const std::string participle =
-      halves.TranslateHalf(OpeningWith(ClauseMark::Relative) + relative.Clause, 0, "", 0);
+  // What a noun holds is a statement of its own, closed by என்ற (அவன் வந்தான் என்ற உண்மை).
+  const std::string opening = relative.Complement ? "" : OpeningWith(ClauseMark::Relative);
+  const std::string participle = halves.TranslateHalf(opening + relative.Clause, 0, "", 0);
   // A clause whose verb the generator never built (a dropped copula, a frame's fixed predicate)
   // leaves the flag: it must not reach the main clause's verb.
   flags.RelativeClause = 0;
   if (participle.empty() || participle == "Xtension") return participle == "Xtension" ? "" : participle;
-  buffers.HeldParts.push_back(TrimmedBlanks(participle));
+  buffers.HeldParts.push_back(TrimmedBlanks(participle) + (relative.Complement ? kBlankEnra.str() : ""));
   buffers.RelativeParts.push_back(buffers.HeldParts.size() - 1);
   const std::string token = MakeToken(kPassagePrefix, buffers.HeldParts.size() - 1);
   const std::string main =

@@ -23,19 +23,26 @@ struct RelativeClause {
   std::string Clause;      // the relative clause without its relative word
   std::string After;       // the main clause's words after the relative clause
   std::string Word;        // the relative word; "" for a contact clause
+  // The clause says what the noun holds (the fact that he came): a statement closed by என்ற, not
+  // a participle.
+  bool Complement = false;
 };
 
 // Rows 0 to rowCount - 1: the first relative clause after a noun, where one opens with a relative
 // word (not "when", a time) or with a subject pronoun and its verb (the book i read). A clause
 // inside the subject ends where the main verb group begins; one after the main verb runs to the
 // next connector. Nothing for "that" after a reporting verb's object (tell the man that ...), nor
-// where the clause holds no verb.
+// where the clause holds no verb. After a noun that may hold a statement (fact, news) a "that"
+// clause of its own subject is what the noun holds. Where the clause's verb implies "to" (give,
+// send) and a person alone follows it, that person is the recipient and takes the implied "to"'s
+// mark (the letter you sent me: நீ எனக்கு அனுப்பிய கடிதம்).
 std::optional<RelativeClause> FindRelativeClause(const Lexicon& lexicon, const WordAttributeTable& attrs,
                                                  int rowCount);
 
-// Translates the relative clause through halves as a clause of the relative mark, holds its Tamil
-// in the buffers' held parts (a relative part), and translates the main clause with the held
-// passage after the article, as an adjective of the noun phrase.
+// Translates the relative clause through halves as a clause of the relative mark (what a noun
+// holds: as a statement, then என்ற), holds its Tamil in the buffers' held parts (a relative
+// part), and translates the main clause with the held passage after the article, as an adjective
+// of the noun phrase.
 std::string TranslateRelativeClause(const RelativeClause& relative, HalfTranslator& halves,
                                     SentenceBuffers& buffers, ClauseFlags& flags);
 

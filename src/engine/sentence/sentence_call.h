@@ -26,6 +26,7 @@ struct SentenceCall {
   // sentence's opening comma (well, of course, john), and the tag that asks at its end. Their
   // Tamil stands before and after the clause's, each behind a comma.
   std::string Opening;
+  bool OpeningCallsMany = false;  // the vocative calls many (friends): its Tamil takes -ஏ
   ClauseMark Tag = ClauseMark::None;
   // A causative verb or "let" before a person and a verb (made him wait, let the children play):
   // Causative or Let, set by the causative rule; the clause takes no case frame ("had" is no

@@ -166,7 +166,8 @@ void SetApart(const WordsInput& in) {
   Dictionary& dictionary = in.dictionary;
   const ApartQuestions ask{[&](const std::string& word) { return NamesAPersonIn(dictionary, word); },
                            [&](const std::string& word) { return NamesAVerbIn(dictionary, word); },
-                           [&](const std::string& word) { return FormsAVerbIn(dictionary, word); }};
+                           [&](const std::string& word) { return FormsAVerbIn(dictionary, word); },
+                           [&](const std::string& word) { return NamesManyIn(dictionary, word); }};
   SetApartOpeningAndTag(in.lexicon, ask, in.words, in.call);
 }
 

@@ -15,9 +15,11 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/clause/tam_words.h"
 #include "engine/sentence/meanings_listing.h"
 #include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/sentence_rules.h"
+#include "morphology/sandhi.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -93,6 +95,8 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     return "";
   }
   RunWordRules(rules_, {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords, Sentence});
+  // Many called at once are spoken to in the plural: நீங்கள், கேளுங்கள்.
+  if (call.OpeningCallsMany) context_.Options.OYou = 1;
   // The sentence handed back reads as recast: the verb/noun questions quote it, and a sentence
   // joined to the next piece after an abbreviation is translated again from it.
   if (call.NoNegation) Sentence = JoinWithBlanks(context_.Buffers.SentenceWords);
@@ -137,6 +141,8 @@ std::string SentenceTranslator::WithPartsApart(const SentenceCall& call, std::st
   if (!call.Opening.empty()) {
     std::string opening = AbbreviationReading(dictionary_, call.Opening).value_or("");
     if (opening.empty()) opening = held_.ReadHeldText(call.Opening);
+    // Many called at once take the vocative -ஏ (நண்பர்களே).
+    if (!opening.empty() && call.OpeningCallsMany) opening = Tamil_Concat(opening, tam_words::kEe.str());
     if (!opening.empty()) tamil = opening + ", " + tamil;
   }
   if (call.Tag == ClauseMark::None) return tamil;

@@ -58,9 +58,17 @@ void JoinAsAnd(std::vector<std::string>& words, WordIt mark) {
     *mark = "and";
 }
 
+// A noun phrase opened by an article, a possessive or a determiner (our teacher, a doctor), not a
+// name on its own.
+bool Determined(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Article) || lexicon.Is(word, WordClass::Possessive) ||
+         lexicon.Is(word, WordClass::Determiner);
+}
+
 // "arun <,> our teacher <,> is kind": a noun phrase between the two marks before the verb names
-// the words before it; the clause's subject is the one phrase "our teacher arun" (எங்கள் ஆசிரியர்
-// அருண்), its article left out (a doctor: மருத்துவர்).
+// the words before it; the clause's subject is one phrase whose noun is the name, or the first
+// phrase where neither is a name, and the other phrase stands before it with ஆன (எங்கள்
+// ஆசிரியரான அருண், மருத்துவரான என் நண்பர்), its article left out.
 bool NameApposed(const Lexicon& lexicon, const ApartQuestions& ask, std::vector<std::string>& words,
                  WordIt first) {
   const auto second = std::find(first + 1, words.end(), MarkWord(ClauseMark::Opening));
@@ -71,8 +79,17 @@ bool NameApposed(const Lexicon& lexicon, const ApartQuestions& ask, std::vector<
   if (named == second || !MayBeNamed(lexicon, *named)) return false;
   if (lexicon.Is(*named, WordClass::Article)) ++named;
   if (named == second) return false;
-  std::vector<std::string> subject(named, second);
-  subject.insert(subject.end(), words.begin(), first);
+  std::vector<std::string> head(words.begin(), first);
+  std::vector<std::string> apposed(named, second);
+  // "our neighbour <,> sita <,> is a doctor": the name is the noun, our neighbour names her.
+  if (Determined(lexicon, head.front()) && !Determined(lexicon, first[1])) {
+    if (lexicon.Is(head.front(), WordClass::Article)) head.erase(head.begin());
+    if (head.empty()) return false;
+    std::swap(head, apposed);
+  }
+  std::vector<std::string> subject = std::move(head);
+  subject.emplace_back(MarkWord(CaseMark::Being));
+  subject.insert(subject.end(), apposed.begin(), apposed.end());
   subject.insert(subject.end(), second + 1, words.end());
   words = std::move(subject);
   return true;
@@ -151,11 +168,13 @@ void SetApartOpeningAndTag(const Lexicon& lexicon, const ApartQuestions& ask, st
       words.erase(mark);
     } else if (lexicon.Is(joined, WordClass::Opener) || (person && MayFollowVocative(lexicon, ask, *next))) {
       call.Opening = joined;
+      call.OpeningCallsMany = person && ask.namesMany(joined);
       words.erase(words.begin(), mark + 1);
     } else if (NameApposed(lexicon, ask, words, mark)) {
       // the noun phrase names the subject: one constituent
     } else if (person && OpensASubjectAlone(lexicon, *next, words)) {
       call.Opening = joined;
+      call.OpeningCallsMany = ask.namesMany(joined);
       words.erase(words.begin(), mark + 1);
     } else {
       JoinAsAnd(words, mark);

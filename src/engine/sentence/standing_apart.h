@@ -30,12 +30,16 @@ struct ApartQuestions {
   std::function<bool(const std::string&)> namesAVerb;
   // The word is a verb's form of its own or its -s form (lives, came).
   std::function<bool(const std::string&)> formsAVerb;
+  // The word names many (friends, children).
+  std::function<bool(const std::string&)> namesMany;
 };
 
 // word rule: the words before the Opening mark go to call.Opening when they are an opener, or a
 // person's name or noun before a clause's first word (a pronoun, a question word, an auxiliary, a
-// verb); a noun phrase between two marks before a verb names the words before it and goes before
-// them; else each mark is the "and" it was. A tag's mark at the end goes to call.Tag.
+// verb), and a noun that names many calls them all (call.OpeningCallsMany: நண்பர்களே); a noun
+// phrase between two marks before a verb and the words before it are one subject, the name its
+// noun and the other phrase before it with the Being mark (நம் அண்டை வீட்டாரான சீதா); else each
+// mark is the "and" it was. A tag's mark at the end goes to call.Tag.
 void SetApartOpeningAndTag(const Lexicon& lexicon, const ApartQuestions& ask, std::vector<std::string>& words,
                            SentenceCall& call);
 

@@ -14,6 +14,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
+#include "tamil/tam_literal.h"
 
 namespace orunel::testing {
 namespace {
@@ -71,9 +72,10 @@ TEST(RelativeClausesTest, AClauseInsideTheSubjectEndsWhereTheMainVerbBegins) {
 }
 
 TEST(RelativeClausesTest, AClauseAfterTheMainVerbRunsToTheEndOrToTheNextConnector) {
-  // I read the book that you gave me.
-  ExpectClause({kI, kRead, kThe, kBook, kThat, "you 0 3 0 0 1 0", kGave, kMe},
-               {"i read", "the", "book", "that", "you gave me", ""});
+  // I read the book that you gave me: the person after the verb is whom the book went to (எனக்கு).
+  ExpectClause(
+      {kI, kRead, kThe, kBook, kThat, "you 0 3 0 0 1 0", kGave, kMe},
+      {"i read", "the", "book", "that", "you gave " + std::string(MarkWord(CaseMark::To)) + " me", ""});
   // This is the shirt I bought yesterday: a contact clause opens with its subject.
   ExpectClause(
       {"this 0 8 0 0 0 0", kIs, kThe, "shirt 0 8 2 0 0 0", kI, "bought 1 0 0 0 0 1", "yesterday 0 0 0 0 3 0"},
@@ -89,6 +91,53 @@ TEST(RelativeClausesTest, AClauseAfterTheMainVerbRunsToTheEndOrToTheNextConnecto
   ExpectClause({kHe, "met 1 0 0 0 0 1", kThe, "man 0 5 0 0 0 0", kWho, "sold 1 0 0 0 0 1", kThe,
                 "car 0 8 2 0 0 0", "and 0 0 0 0 0 0", kHe, "paid 1 0 0 0 0 1"},
                {"he met", "the", "man", "who", "sold the car", "and he paid"});
+}
+
+TEST(RelativeClausesTest, TwoVerbsOfTheClauseInsideTheSubjectStayInIt) {
+  // The man who came and sat here is my uncle: the clause runs past "and" to the main verb.
+  ExpectClause({kThe, "man 0 5 0 0 0 0", kWho, "came 1 0 0 0 0 1", "and 0 0 0 0 0 0", "sat 1 0 0 0 0 1",
+                "here 0 0 0 0 3 0", kIs, kMy, "uncle 0 5 0 0 0 0"},
+               {"", "the", "man", "who", "came and sat here", "is my uncle"});
+}
+
+TEST(RelativeClausesTest, APersonsPronounAfterTheVerbOfAnObjectRelativeIsTheRecipient) {
+  const std::string to = MarkWord(CaseMark::To);
+  // This is the letter which you sent me; the song she sang us (a contact clause).
+  ExpectClause({"this 0 8 0 0 0 0", kIs, kThe, "letter 0 8 2 0 0 0", "which 0 0 0 0 5 0", "you 0 3 0 0 1 0",
+                "sent 1 0 0 0 0 1", kMe},
+               {"this is", "the", "letter", "which", "you sent " + to + " me", ""});
+  ExpectClause({kI, "liked 1 0 0 0 0 1", kThe, "song 0 8 2 0 0 0", "she 0 6 0 0 1 0", "sang 1 0 0 0 0 1",
+                "us 0 2 0 0 1 0"},
+               {"i liked", "the", "song", "", "she sang " + to + " us", ""});
+  // After "where" the pronoun is the object (the house where you saw me); "it" is no person.
+  ExpectClause({"this 0 8 0 0 0 0", kIs, kThe, "house 0 8 2 0 0 0", "where 0 0 0 0 5 0", "you 0 3 0 0 1 0",
+                "saw 1 0 0 0 0 1", kMe},
+               {"this is", "the", "house", "where", "you saw me", ""});
+  ExpectClause(
+      {kI, "lost 1 0 0 0 0 1", kThe, "box 0 8 2 0 0 0", kThat, "you 0 3 0 0 1 0", kGave, "it 0 8 0 0 1 0"},
+      {"i lost", "the", "box", "that", "you gave it", ""});
+}
+
+TEST(RelativeClausesTest, ThatAfterANounThatHoldsAStatementOpensWhatItHolds) {
+  // The fact that he came surprised me: what the fact holds, in the subject.
+  const std::vector<std::string> fact = {
+      kThe, "fact 0 8 2 0 0 0", kThat, kHe, "came 1 0 0 0 0 1", "surprised 1 0 0 0 0 1", kMe};
+  ExpectClause(fact, {"", "the", "fact", "that", "he came", "surprised me"});
+  EXPECT_TRUE(Find(fact)->Complement);
+  // I heard the news that she won: after a reporting verb as well.
+  const std::vector<std::string> news = {kI,    "heard 1 0 0 0 0 1", kThe, "news 0 8 2 0 0 0",
+                                         kThat, "she 0 6 0 0 1 0",   kWon};
+  ExpectClause(news, {"i heard", "the", "news", "that", "she won", ""});
+  EXPECT_TRUE(Find(news)->Complement);
+  // The news that he brought was good: "bring" is not said without its object, so the clause
+  // left it out, and the noun is that object: a relative clause.
+  const std::vector<std::string> brought = {
+      kThe, "news 0 8 2 0 0 0", kThat, kHe, "brought 1 0 0 0 0 1", "was 5 0 0 0 0 1", "good 0 0 0 0 2 0"};
+  ExpectClause(brought, {"", "the", "news", "that", "he brought", "was good"});
+  EXPECT_FALSE(Find(brought)->Complement);
+  // After a noun of no such class the clause is a relative one (the car that he bought).
+  EXPECT_FALSE(
+      Find({kThe, "car 0 8 2 0 0 0", kThat, kHe, "left 1 0 0 0 0 1", kIs, "red 0 0 0 0 2 0"})->Complement);
 }
 
 TEST(RelativeClausesTest, NoRelativeClauseWithoutANounBeforeItOrAVerbInIt) {
@@ -150,6 +199,20 @@ TEST(RelativeClausesTest, TheClauseIsTranslatedFirstWithTheMarkAndHeldBeforeItsN
   EXPECT_EQ(buffers.HeldParts[1], "RELATIVE");
   EXPECT_EQ(buffers.RelativeParts, std::vector<size_t>{1});
   EXPECT_EQ(halves.texts[1], "i read the " + std::string(kPassagePrefix) + "00001 book");
+}
+
+TEST(RelativeClausesTest, WhatANounHoldsIsTranslatedAsAStatementClosedByEnra) {
+  RecordingHalves halves;
+  SentenceBuffers buffers;
+  ClauseFlags flags;
+  RelativeClause holds{"", "the", "fact", "he came", "surprised me", "that"};
+  holds.Complement = true;
+  EXPECT_EQ(TranslateRelativeClause(holds, halves, buffers, flags), "MAIN");
+  ASSERT_EQ(halves.texts.size(), 2u);
+  EXPECT_EQ(halves.texts[0], "he came") << "no relative mark: the verb keeps its finite form";
+  ASSERT_EQ(buffers.HeldParts.size(), 1u);
+  EXPECT_EQ(buffers.HeldParts[0], "RELATIVE" + tam({32, 226, 161, 248}));  // " என்ற"
+  EXPECT_EQ(halves.texts[1], "the " + std::string(kPassagePrefix) + "00000 fact surprised me");
 }
 
 }  // namespace

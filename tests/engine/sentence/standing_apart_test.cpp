@@ -74,21 +74,25 @@ struct Apart {
   std::string clause;
   std::string opening;
   ClauseMark tag = ClauseMark::None;
+  bool callsMany = false;
 };
 
 Apart SetApart(const std::string& marked) {
   static const std::set<std::string> persons{"john", "mother", "children"};
   static const std::set<std::string> verbs{"come", "sit", "go"};
   static const std::set<std::string> forms{"come", "sit", "go", "lives"};
+  static const std::set<std::string> many{"children"};
   const ApartQuestions ask{[](const std::string& w) { return persons.count(w) > 0; },
                            [](const std::string& w) { return verbs.count(w) > 0; },
-                           [](const std::string& w) { return forms.count(w) > 0; }};
+                           [](const std::string& w) { return forms.count(w) > 0; },
+                           [](const std::string& w) { return many.count(w) > 0; }};
   std::string text = ReplaceAll(marked, "<,>", MarkWord(ClauseMark::Opening), false);
   text = ReplaceAll(text, "<not>", MarkWord(ClauseMark::TagNot), false);
   std::vector<std::string> words = WordsBetweenBlanks(text);
   SentenceCall call;
   SetApartOpeningAndTag(ShippedDictionaryLexicon(), ask, words, call);
-  return {JoinWithBlanks(words), call.Opening, call.Tag};
+  return {ReplaceAll(JoinWithBlanks(words), MarkWord(CaseMark::Being), "<being>", false), call.Opening,
+          call.Tag, call.OpeningCallsMany};
 }
 
 TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd) {
@@ -115,10 +119,14 @@ TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd)
       {"john <,> mary and i came", "john and mary and i came", ""},
       {"apples <,> i like", "apples and i like", ""},
       {"john <,> and mary came", "john and mary came", ""},
-      // A noun phrase between two marks before the verb names the words before it.
-      {"arun <,> our teacher <,> is kind", "our teacher arun is kind", ""},
-      {"john <,> our teacher <,> is kind", "our teacher john is kind", ""},
-      {"my friend <,> a doctor <,> lives here", "doctor my friend lives here", ""},
+      // A noun phrase between two marks before the verb names the words before it: the name is
+      // the noun, or the first phrase where neither is a name, and the other phrase goes before it
+      // with the Being mark (-ஆன), without its article.
+      {"arun <,> our teacher <,> is kind", "arun <being> our teacher is kind", ""},
+      {"john <,> our teacher <,> is kind", "john <being> our teacher is kind", ""},
+      {"my friend <,> a doctor <,> lives here", "my friend <being> doctor lives here", ""},
+      {"our neighbour <,> sita <,> is a doctor", "sita <being> our neighbour is a doctor", ""},
+      {"the doctor <,> ravi <,> is here", "ravi <being> doctor is here", ""},
       {"john <,> come here <,> now", "come here and now", "john"},
       {"the book <,> the pen <,> and the bag", "the book and the pen and the bag", ""},
   };
@@ -127,6 +135,11 @@ TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd)
     EXPECT_EQ(apart.clause, c.clause) << c.marked;
     EXPECT_EQ(apart.opening, c.opening) << c.marked;
   }
+  // Only a vocative that names many calls them all (குழந்தைகளே).
+  EXPECT_TRUE(SetApart("children <,> sit down").callsMany);
+  EXPECT_FALSE(SetApart("mother <,> i am hungry").callsMany);
+  EXPECT_FALSE(SetApart("john <,> come here").callsMany);
+  EXPECT_FALSE(SetApart("well <,> i think so").callsMany);
   const Apart tagged = SetApart("well <,> it is cold <not>");
   EXPECT_EQ(tagged.clause, "it is cold");
   EXPECT_EQ(tagged.opening, "well");
