@@ -62,7 +62,6 @@ enum class PhraseMark : unsigned char {
   WhatSortOf,
   HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
   Ability,  // the ability phrase of "can", "can not", "could not": its doer takes ஆல் (என்னால் முடியும்)
-  CountedPersons,  // "all of us" after its pronoun: the persons it counts (நாம் அனைவரும்), read as "everyone"
 };
 
 // "never" negates its clause as "not" does, and Tamil says both (he never came: அவன் ஒருபோதும்

@@ -264,14 +264,12 @@ void WordTranslator::NounPath(WordCall& call) {
       clause.SubjectClass = row.nid;
       makePlural();
     } else if (!word.SubjectAnd) {
-      // "all", and the persons a pronoun counts (all of us: CountedPersons, whose rows are those of
-      // "everyone"), count the persons the subject already named: the verb agrees with those (நாம்
-      // அனைவரும் வந்தோம்).
+      // "all", and "everyone" after a pronoun (we everyone: all of us), count the persons the
+      // subject already named: the verb agrees with those (நாம் அனைவரும் வந்தோம்).
       if (row.nid == Nid::NonHuman && row.evid < Evid::Unclassified)
         clause.SubjectClass = Nid::NonHuman;
       else if (row.nid < Nid::NonHuman &&
-               !((call.s1 == "all" || PhraseMarkOfLookedUp(call.s1) == PhraseMark::CountedPersons) &&
-                 clause.SubjectClass > SubjectClass::Unknown))
+               !((call.s1 == "all" || call.s1 == "everyone") && clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
       if (IsHumanGroupNoun(row)) word.PluralGender = 1;
       if (OwnedThingSubject(context_.Words(), call)) clause.SubjectClass = Nid::NonHuman;

@@ -147,8 +147,7 @@ namespace {
 bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
                     size_t at) {
   const std::string& word = words[at];
-  if (word != "her")
-    return IsPersonPronoun(lexicon, word) || lexicon.Is(DictionaryKey(word), WordClass::IndefinitePerson);
+  if (word != "her") return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
   if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
@@ -166,8 +165,7 @@ bool KeepsAPersonObject(CaseFrame frame) {
 // A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
 // that the dictionary gives (யாரையும்).
 bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
-  return IsPersonPronoun(lexicon, person) || person == "everybody" ||
-         PhraseMarkOfLookedUp(person) == PhraseMark::CountedPersons;
+  return IsPersonPronoun(lexicon, person) || person == "everybody" || person == "everyone";
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/clause/marks.h"
-
 namespace orunel {
 namespace {
 
@@ -74,9 +72,9 @@ void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& word
 
 // "all of us": Tamil counts the persons with அனைவர் after the pronoun, which keeps its clitic
 // after any case (நாம் அனைவரும், நம் அனைவரையும், நம் அனைவரையும்விட; never நம்மின்
-// அனைத்து). "you" and "them" stay: their Tamil number is the user's choice (நீ or நீங்கள், அவை). The
-// count is the mark CountedPersons after the pronoun. Opening the clause, the phrase is its subject and
-// the pronoun stays the subject (நாம் அனைவரும்); elsewhere the pronoun owns the count (நம் அனைவரையும்).
+// அனைத்து). "you" and "them" stay: their Tamil number is the user's choice (நீ or நீங்கள், அவை). Opening the
+// clause, the phrase is its subject and the pronoun stays the subject (we everyone); elsewhere the pronoun
+// owns the count (our everyone).
 void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
   for (size_t at = 0; at + 2 < words.size(); ++at) {
     if (words[at] != "all" || words[at + 1] != "of") continue;
@@ -87,7 +85,7 @@ void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
     const bool opensClause = at == 0 || lexicon.Is(words[at - 1], WordClass::Coordinator) ||
                              lexicon.Is(words[at - 1], WordClass::Conjunction);
     words[at] = opensClause ? pronoun->pronoun : pronoun->possessive;
-    words[at + 1] = MarkWord(PhraseMark::CountedPersons);
+    words[at + 1] = "everyone";
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
   }
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/sentence/opening_phrase.h"
-#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 
@@ -69,8 +68,7 @@ TEST(PronounShapesTest, AnObjectPronounAfterOfOwnsTheNounBeforeIt) {
   for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
 }
 
-// "all of us" counts the persons (we and the mark CountedPersons, written by its key "everyone":
-// நாம் அனைவரும்), as the subject where it opens its
+// "all of us" counts the persons (we everyone: நாம் அனைவரும்), as the subject where it opens its
 // clause and as the owner elsewhere; "all the" loses its article before a plural noun that is no
 // verb form.
 bool NamesManyHere(const std::string& word) {
@@ -108,7 +106,7 @@ TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
       {"i read all the books", "i read all the books"},
       {"all students came", "all students came"},
   };
-  for (const auto& [english, recast] : cases) EXPECT_EQ(RecastCounts(english), WithMarks(recast)) << english;
+  for (const auto& [english, recast] : cases) EXPECT_EQ(RecastCounts(english), recast) << english;
   // Without the plural test no article goes.
   EXPECT_EQ(Recast("all the students came"), "all the students came");
 }
