@@ -109,6 +109,22 @@ TEST(RewriteLadder, MarksTheNegationBeforeNever) {
   EXPECT_EQ(ExpandContractions(word), "never");
 }
 
+// A clause translated again after its ability phrase was read holds the ability's mark: after a
+// blank it becomes the agent mark, as "by" does (she can dance: அவளால்).
+TEST(RewriteLadder, TheAbilityMarkAfterABlankIsTheAgent) {
+  const LadderCase cases[] = {
+      {"she oable is dance", "she oby is dance"},
+      {"i oable was not sleep by the fire", "i oby was not sleep oby the fire"},
+      {"oable is you swim", "oable is you swim"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = WithMarks(c.sentence);
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
+    EXPECT_EQ(sentence, WithMarks(c.rewritten)) << c.sentence;
+  }
+}
+
 TEST(RewriteLadder, ExpandContractionsLeavesInterjectionsAndCommas) {
   std::string text = "Well, it's ok, isnt it";
   EXPECT_EQ(ExpandContractions(text), "Well, it is ok, is not it");
