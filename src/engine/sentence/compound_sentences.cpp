@@ -172,10 +172,12 @@ std::string ReplacedWord(const std::string& text, const std::string& from, const
   return JoinWithBlanks(words);
 }
 
-// The rows before end open a command: a verb in its plain form first (after "please"), or "do not"
-// (close the door, or ...: the clause after "or" says what follows when the command is not kept).
-bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, int end) {
-  int r = end > 0 && lexicon.Is(attrs.Text(0, kAttrWord), WordClass::RequestMarker) ? 1 : 0;
+// The rows from start to before end open a command: a verb in its plain form first (after
+// "please"), or "do not" (close the door, or ...: the clause after "or" says what follows when the
+// command is not kept).
+bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, int start, int end) {
+  int r =
+      start < end && lexicon.Is(attrs.Text(start, kAttrWord), WordClass::RequestMarker) ? start + 1 : start;
   if (r >= end) return false;
   const std::string& word = attrs.Text(r, kAttrWord);
   if (lexicon.Is(word, WordClass::DoAuxiliary))
@@ -184,7 +186,10 @@ bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, i
       lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
       lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Demonstrative))
     return false;
-  return attrs.Number(r, kAttrVid) == Vid::VerbForm && attrs.Number(r, kAttrTense) == RowTense::Present;
+  // A base form that is also a participle (come, put) is the plain form where a clause opens with it.
+  const int tense = attrs.Number(r, kAttrTense);
+  return attrs.Number(r, kAttrVid) == Vid::VerbForm &&
+         (tense == RowTense::Present || tense == RowTense::SettledByContext);
 }
 
 }  // namespace
@@ -205,7 +210,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // "close the door, or the cat will come in": the comma before "or" has become "and"; after a
   // command the clause "or" opens says what follows when it is not kept (இல்லையென்றால்).
   const bool orAfterCommand = (w == "or" || (joinedByAnd && StartsWith(halves.Right, "or "))) &&
-                              OpensWithCommand(lexicon, attrs, split.Position);
+                              OpensWithCommand(lexicon, attrs, 0, split.Position);
   if (orAfterCommand && joinedByAnd) halves.Right.erase(0, 3);
   // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
   const bool soAfterAnd = joinedByAnd && StartsWith(halves.Right, "so ");
@@ -233,10 +238,17 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return x + " " + y;
   }
 
-  const bool opensSubordinate = StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
-                                StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) ||
-                                StartsWith(halves.Left, OpeningWith(ClauseMark::When)) ||
-                                StartsWith(halves.Left, "if ") || StartsWith(halves.Left, "unless ");
+  // After an opening cause, concession or condition the right half is the main clause, a sentence
+  // of its own; after an opening time or "unless" so is a command (when i call you, come here: வா),
+  // and a clause with a subject keeps what the clause before it found (When the guests arrived, my
+  // mother served them: அவர்களிடம்).
+  const bool opensTimeOrUnless =
+      StartsWith(halves.Left, OpeningWith(ClauseMark::When)) || StartsWith(halves.Left, "unless ");
+  const bool mainClauseAlone =
+      StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
+      StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) || StartsWith(halves.Left, "if ") ||
+      (opensTimeOrUnless && OpensWithCommand(lexicon, attrs, split.Position + 1, rowCount));
+  const bool opensSubordinate = mainClauseAlone || opensTimeOrUnless;
   if (opensSubordinate && split.WhSplit) {
     // "if you were there what would you do": the question word after an opening condition asks
     // the main clause and reports nothing (நீ அங்கே இருந்தால் நீ என்ன செய்வாய்?).
@@ -262,8 +274,7 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   const bool shared = (joinedByAnd || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
                       !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
-  // After an opening cause or condition the right half is the main clause, a sentence of its own.
-  const std::string second = translate(halves.Right, opensSubordinate ? 0 : -1, "", shared ? -1 : 0);
+  const std::string second = translate(halves.Right, mainClauseAlone ? 0 : -1, "", shared ? -1 : 0);
   return first + rule.link + second;
 }
 

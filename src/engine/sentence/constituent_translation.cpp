@@ -99,9 +99,15 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
   }
 
   // A framed clause's Tamil subject is its thing (எனக்குப் பணம் தேவை), whose class the words left;
-  // a clause after it without a subject of its own does not share the thing (if you need money,
-  // call me: அழை, a command, not அழைக்கிறது).
-  if (frame) clause.SubjectClass = SubjectClass::Unknown;
+  // a clause after it without a subject of its own shares the English subject, not the thing (if
+  // you need money, call me: அழை, a command, not அழைக்கிறது; i know the answer and tell it:
+  // சொல்கிறேன்).
+  if (frame) {
+    const int englishSubject = NumberOrZero(parts.LastSubjectNid);
+    clause.SubjectClass = englishSubject >= Nid::FirstSingular && englishSubject <= Nid::NonHuman
+                              ? englishSubject
+                              : SubjectClass::Unknown;
+  }
   window_.RefreshEnglishPane();
   memory.SubjectAntecedent = call.Vid5Count == clause.VerbGroupCount;
   return work.resultText;
