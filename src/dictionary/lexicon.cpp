@@ -44,7 +44,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "question-connector",
                                                                        "yes-no-connector",
                                                                        "question-phrase-head",
-                                                                       "opener"};
+                                                                       "opener",
+                                                                       "infinitive-marker"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {
@@ -179,6 +180,8 @@ std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name)
   if (name == "wish") return VerbTraits::Complement::Wish;
   if (name == "causative") return VerbTraits::Complement::Causative;
   if (name == "let") return VerbTraits::Complement::Let;
+  if (name == "help") return VerbTraits::Complement::Help;
+  if (name == "allow") return VerbTraits::Complement::Allow;
   return std::nullopt;
 }
 
