@@ -188,6 +188,8 @@ std::optional<VerbTraits::Complement> VerbComplementNamed(std::string_view name)
   if (name == "wish") return VerbTraits::Complement::Wish;
   if (name == "causative") return VerbTraits::Complement::Causative;
   if (name == "let") return VerbTraits::Complement::Let;
+  if (name == "help") return VerbTraits::Complement::Help;
+  if (name == "allow") return VerbTraits::Complement::Allow;
   return std::nullopt;
 }
 

@@ -107,8 +107,19 @@ struct VerbTraits {
   // after its own "to" (want to go), and after a person and "to" the clause wished for (wants me
   // to go: நான் போக வேண்டும் என்று விரும்புகிறான்). Before a person and a verb, a causative verb
   // has the person do it (made him wait: அவனைக் காத்திருக்க வைத்தான்), "let" lets the person do it
-  // (let him go: அவனைப் போக விடு).
-  enum class Complement { None, Infinitive, Request, Wish, Causative, Let } complement = Complement::None;
+  // (let him go: அவனைப் போக விடு), and "help" helps the person do it, who takes its dative
+  // (helped her carry: அவளுக்குச் சுமக்க உதவினான்); before a person, "to" and a verb, "allow" lets
+  // the person do it in its own words (allowed me to swim: என்னை நீந்த அனுமதித்தாள்).
+  enum class Complement {
+    None,
+    Infinitive,
+    Request,
+    Wish,
+    Causative,
+    Let,
+    Help,
+    Allow
+  } complement = Complement::None;
 };
 
 // How an adjective after "be" stands in Tamil, with the words after its preposition (its

@@ -78,7 +78,7 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
         "verbtrait.tsv:4: column with: instrument or empty, not company",
         "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
         "verbtrait.tsv:6: column Wordid: not a number: six",
-        "verbtrait.tsv:7: column complement: infinitive, request, wish, causative, let or empty, not "
+        "verbtrait.tsv:7: column complement: infinitive, request, wish, causative, let, help, allow or empty, not "
         "gerund"}},
       {"prepending",
        std::string(kEndingHeader) + "\tஇல்\n"

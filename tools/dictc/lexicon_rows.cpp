@@ -43,7 +43,8 @@ std::string VerbTraitFault(const std::vector<std::string>& cells) {
   if (!OneOf(Cell(cells, 4), {"", "to", "in", "for", "as"}))
     return "column implied: to, in, for, as or empty, not " + Cell(cells, 4);
   if (!VerbComplementNamed(Cell(cells, 6)))
-    return "column complement: infinitive, request, wish, causative, let or empty, not " + Cell(cells, 6);
+    return "column complement: infinitive, request, wish, causative, let, help, allow or empty, not " +
+           Cell(cells, 6);
   return "";
 }
 

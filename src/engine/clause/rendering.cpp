@@ -533,6 +533,10 @@ class Renderer {
     // கொஞ்சம் கொஞ்சமாக).
     if (a.nid == Nid::CaseMarked && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelAi && b.oid == Oid::Adverb)
       return true;
+    // So does it the stop of a noun after it: the person a verb makes act, before the act's object
+    // (தன் சகோதரனைப் பெட்டியைத் தூக்க வைத்தான்).
+    if (a.nid == Nid::CaseMarked && GetVowelIdx(LastLetters(a.tword, 1)) == kVowelAi && b.nid > Nid::None)
+      return true;
     // A noun's dative doubles the stop after it too (என் மனைவிக்குக் காபி பிடிக்கும்).
     if (a.nid == Nid::CaseMarked && LastLetters(a.tword, 2) == kUkku.str().substr(1) && !b.tword.empty())
       return true;

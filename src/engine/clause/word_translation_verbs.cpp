@@ -119,8 +119,10 @@ void WordTranslator::FindVerbSource(WordCall& call) {
   call.root = verb->tword;
   // A verb that has a person do something takes the root of that frame, of the strong class:
   // made him wait: வைத்தான், let him go: விடு.
-  if (call.part == Constituent::VerbGroup && context_.Clause.PersonVerb != VerbTraits::Complement::None &&
-      context_.Words().TraitsOf(call.verbWordId).complement == context_.Clause.PersonVerb) {
+  const VerbTraits::Complement personVerb = context_.Clause.PersonVerb;
+  if (call.part == Constituent::VerbGroup &&
+      (personVerb == VerbTraits::Complement::Causative || personVerb == VerbTraits::Complement::Let) &&
+      context_.Words().TraitsOf(call.verbWordId).complement == personVerb) {
     call.root = context_.Clause.PersonVerb == VerbTraits::Complement::Let ? kVidu.str() : kVai.str();
     call.Transitive = 1;
     call.SPTrans = 0;

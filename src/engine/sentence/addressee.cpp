@@ -46,6 +46,15 @@ bool StandsBeforeTheVerb(const Lexicon& lexicon, const std::string& word) {
          lexicon.Is(word, WordClass::Copula) || IsNegation(word) || ClauseMarkOf(word) != ClauseMark::None;
 }
 
+// The rest after the words the frame took is an act asked of the person: "to" and a verb (asked
+// me to close the door, told him to wait).
+bool AskedToAct(const Lexicon& lexicon, const SentenceCall& call, const FramedClause& clause,
+                const std::vector<std::string>& rest) {
+  const size_t from = std::min(clause.restWordsTaken, rest.size());
+  return from + 1 < rest.size() && lexicon.Is(rest[from], WordClass::InfinitiveMarker) &&
+         VerbRowOf(call, rest[from + 1]) >= 0;
+}
+
 }  // namespace
 
 std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const SentenceCall& call,
@@ -96,6 +105,7 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
     clause.restWordsTaken = taken;
   // One told or asked to do something is its doer (அவனை நிறுத்தச் சொன்னான்).
   if (!clause.thing.empty() && OpensAVerb(lexicon, call, clause.thing.front())) return std::nullopt;
+  clause.personActs = AskedToAct(lexicon, call, clause, rest);
   return clause;
 }
 

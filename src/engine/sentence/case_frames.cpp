@@ -390,6 +390,20 @@ ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& claus
 }
 
 void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+  if (clause.frame == CaseFrame::Addressee && clause.personActs) {
+    std::vector<std::string> group = clause.addressee;
+    group.push_back(MarkWord(clause.addresseeCase));
+    group.insert(group.end(), clause.verbGroup.begin(), clause.verbGroup.end());
+    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
+    parts.VerbGroup = std::move(group);
+    std::vector<std::string> rest = clause.afterAddressee;
+    const std::vector<std::string> after = WordsWithText(parts.Rest);
+    rest.insert(rest.end(),
+                after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
+                after.end());
+    parts.Rest = std::move(rest);
+    return;
+  }
   if (clause.frame == CaseFrame::Addressee) {
     std::vector<std::string> group = clause.verbGroup;
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());

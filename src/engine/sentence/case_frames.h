@@ -74,6 +74,10 @@ struct FramedClause {
   // Addressee only: a phrase a preposition opens after the person (asked him about the tickets);
   // it follows the person in the rest, where a command keeps its verb (அவனிடம் அதைப் பற்றிக் கேள்).
   std::vector<std::string> afterAddressee;
+  // Addressee only: the person is asked or told to act, and the rest is the act (asked me to
+  // close the door): the person goes before the verb, the act stays the rest (என்னிடம் கேட்டான்,
+  // கதவை மூடும்படி).
+  bool personActs = false;
   // Addressee: how many words at the front of the rest ("to" and the person) it took; an
   // adjective's frame: the words of the rest its complement took.
   size_t restWordsTaken = 0;

@@ -8,6 +8,8 @@
 #include "engine/clause/rendering.h"
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
+#include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/opened_frame_predicate.h"
 #include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
@@ -377,8 +379,11 @@ void ConstituentTranslator::Render(Work& work, Constituent part) {
     work.heldRecords = context_.WordRecords;
     return;
   }
+  // The person a verb makes, lets, helps or asks to act is said before the act (causative_verbs).
   if (part == Constituent::VerbGroup)
-    context_.WordRecords = WordRecordList::JoinRestAndVerbGroup(work.heldRecords, context_.WordRecords);
+    context_.WordRecords = context_.Clause.PersonVerb != VerbTraits::Complement::None
+                               ? JoinPersonFirst(work.heldRecords, context_.WordRecords)
+                               : WordRecordList::JoinRestAndVerbGroup(work.heldRecords, context_.WordRecords);
   if (part == Constituent::VerbGroup && work.frame) {
     // The subject's records go first, without their spare.
     std::vector<WordRecord>& records = context_.WordRecords.Items();

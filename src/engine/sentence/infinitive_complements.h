@@ -12,7 +12,8 @@ namespace orunel {
 
 // What the verb governing the "to" at toRow makes of the verb after it: the verb right before
 // "to" (try to open), or an asking verb before the person asked, one or two words (ask him to call,
-// told the boy to wait). None when no such verb governs it. Reads rows up to toRow.
+// told the boy to wait); after a verb that allows the person (allowed them to play) the
+// infinitive. None when no such verb governs it. Reads rows up to toRow.
 VerbTraits::Complement ComplementOfTo(const Lexicon& lexicon, const WordAttributeTable& attrs, int toRow);
 
 }  // namespace orunel

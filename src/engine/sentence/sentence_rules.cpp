@@ -21,6 +21,7 @@
 #include "engine/sentence/going_to.h"
 #include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/leave_questions.h"
+#include "engine/sentence/negated_questions.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/sentence/participle_states.h"
 #include "engine/sentence/predicate_adverbs.h"
@@ -215,6 +216,7 @@ constexpr WordRule kWordRules[] = {
            [&](const std::string& word) { return NamesManyIn(dictionary, word); },
            [&](const std::string& word) { return FormsAVerbIn(dictionary, word); });
      }},
+    {"negated_questions", [](const WordsInput& in) { PutSubjectBeforeNegatedModal(in.lexicon, in.words); }},
     {"leave_questions", [](const WordsInput& in) { RecastLeaveQuestions(in.lexicon, in.words); }},
     {"going_to",
      [](const WordsInput& in) {
@@ -282,7 +284,7 @@ constexpr RowRule kRowRules[] = {
     {"causative_verbs",
      [](RowsWork& work) {
        const CausativeVerb verb = FindCausativeVerb(work.lexicon(), work.in.call);
-       SettleCausativeVerb(verb, work.in.call);
+       SettleCausativeVerb(work.lexicon(), verb, work.in.call, work.words());
        work.in.context.Clause.PersonVerb = verb.kind;
      }},
     {"participle_states",
@@ -440,6 +442,9 @@ std::string RowsSnapshot(const std::vector<std::string>& words, const SentenceCa
   }
   if (call.PersonVerb == VerbTraits::Complement::Causative) shot += "\nthe person is made to act";
   if (call.PersonVerb == VerbTraits::Complement::Let) shot += "\nthe person is let act";
+  if (call.PersonVerb == VerbTraits::Complement::Help) shot += "\nthe person is helped to act";
+  if (call.PersonVerb == VerbTraits::Complement::Request) shot += "\nthe person is asked to act";
+  if (call.PersonVerb == VerbTraits::Complement::Allow) shot += "\nthe person is allowed to act";
   return shot;
 }
 

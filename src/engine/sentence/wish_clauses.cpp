@@ -12,7 +12,7 @@ constexpr size_t kLongestPerson = 3;
 // A word of the phrase that names the person: an object pronoun, what opens a noun phrase, or a
 // noun that is no verb's form here.
 bool PersonWord(const Lexicon& lexicon, const std::string& word, const WishWords& dictionary) {
-  if (word == "to" || word.empty()) return false;
+  if (word.empty() || lexicon.Is(word, WordClass::InfinitiveMarker)) return false;
   if (lexicon.Is(word, WordClass::ObjectPronoun) || lexicon.Is(word, WordClass::Article) ||
       lexicon.Is(word, WordClass::Determiner) || lexicon.Is(word, WordClass::Possessive))
     return true;
@@ -25,7 +25,7 @@ std::optional<size_t> ToAfterPerson(const Lexicon& lexicon, const std::vector<st
                                     size_t verb, const WishWords& dictionary) {
   for (size_t to = verb + 2; to <= verb + 1 + kLongestPerson && to + 1 < words.size(); ++to) {
     if (!PersonWord(lexicon, words[to - 1], dictionary)) return std::nullopt;
-    if (words[to] != "to") continue;
+    if (!lexicon.Is(words[to], WordClass::InfinitiveMarker)) continue;
     if (!dictionary.namesAVerb(words[to + 1])) return std::nullopt;
     // A pronoun stands alone (want you to go), never before more person words.
     if (to - verb > 2 && lexicon.Is(words[verb + 1], WordClass::ObjectPronoun) &&
@@ -39,7 +39,7 @@ std::optional<size_t> ToAfterPerson(const Lexicon& lexicon, const std::vector<st
 // "would you like to": "do you want to".
 bool RecastOfferedAct(const Lexicon& lexicon, std::vector<std::string>& words) {
   if (words.size() < 5 || words[0] != "would" || !lexicon.Is(words[1], WordClass::SubjectPronoun) ||
-      words[2] != "like" || words[3] != "to")
+      words[2] != "like" || !lexicon.Is(words[3], WordClass::InfinitiveMarker))
     return false;
   words[0] = "do";
   words[2] = "want";

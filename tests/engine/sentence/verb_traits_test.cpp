@@ -10,22 +10,24 @@
 #include "engine/sentence/infinitive_complements.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/marked_words.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 
 namespace orunel::testing {
 namespace {
 
 const Lexicon& FixtureTraits() {
-  static FixtureDictionary fixture("verb-traits",
-                                   {{"verbtrait",
-                                     "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n"
-                                     "10\tgo\t0\t\tto\n"
-                                     "11\tstay\t\t\tin\n"
-                                     "12\twait\t\t\tfor\n"
-                                     "13\tbecome\t\t\tas\n"
-                                     "14\tknow\t1\n"
-                                     "15\ttry\t0\t\t\t\tinfinitive\n"
-                                     "16\task\t0\t\tfor\t\trequest\n"}});
+  // The shipped word classes give the infinitive's "to".
+  static FixtureDictionary fixture(
+      "verb-traits", WithShippedLexicon({{"verbtrait",
+                                          "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n"
+                                          "10\tgo\t0\t\tto\n"
+                                          "11\tstay\t\t\tin\n"
+                                          "12\twait\t\t\tfor\n"
+                                          "13\tbecome\t\t\tas\n"
+                                          "14\tknow\t1\n"
+                                          "15\ttry\t0\t\t\t\tinfinitive\n"
+                                          "16\task\t0\t\tfor\t\trequest\n"}}));
   return fixture.dictionary().WordLexicon();
 }
 
