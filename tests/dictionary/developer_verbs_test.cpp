@@ -6,6 +6,7 @@
 
 #include "platform/sql_database.h"
 #include "support/fixture_dictionary.h"
+#include "support/tam_from_unicode.h"
 #include "support/word_rows.h"
 #include "tamil/unicode_tamil.h"
 
@@ -16,9 +17,7 @@ using testing::Entry;
 using testing::FixtureDictionary;
 using testing::WordRows;
 
-std::string Tam(const char* unicode) {
-  return UnicodeToTam(unicode).value_or("");
-}
+using testing::Tam;
 
 EnglishVerbForms Forms(const char* present, const char* past, const char* participle, const char* ing,
                        const char* s) {

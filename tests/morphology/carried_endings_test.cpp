@@ -6,14 +6,13 @@
 #include <string>
 
 #include "morphology/case_suffix.h"
+#include "support/tam_from_unicode.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
 
-std::string Tam(const char* unicode) {
-  return UnicodeToTam(unicode).value_or("");
-}
+using testing::Tam;
 
 struct JoinCase {
   const char* word;

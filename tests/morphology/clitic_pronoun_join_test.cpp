@@ -5,6 +5,7 @@
 #include <string>
 
 #include "morphology/case_suffix.h"
+#include "support/tam_from_unicode.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -16,9 +17,7 @@ struct CliticJoinCase {
   const char* expected;
 };
 
-std::string Tam(const char* unicode) {
-  return UnicodeToTam(unicode).value_or("");
-}
+using testing::Tam;
 
 std::string Join(const char* word, const char* ending, int& flag) {
   std::string w = Tam(word);

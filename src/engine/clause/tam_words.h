@@ -15,6 +15,8 @@ inline constexpr TamTableWord kItu{222, 182};                        // இத�
 inline constexpr TamTableWord kKkuuttaatu{130, 195, 236, 163, 182};  // க்கூடாது
 inline constexpr TamTableWord kTu{182};                              // து
 inline constexpr TamTableWord kUm{224, 139};                         // உம்
+inline constexpr TamTableWord kVai{172, 245};                        // வை
+inline constexpr TamTableWord kVarkall{245, 152, 232, 156};          // வர்கள்
 
 // "everybody" and "each one", which take the clitic um after any case ending.
 inline constexpr TamTableWord kAnaivar{220, 172, 249, 245, 152};                   // அனைவர்

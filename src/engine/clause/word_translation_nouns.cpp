@@ -23,8 +23,6 @@ constexpr TamTableWord kKonnttee{170, 232, 163, 135, 171, 236};  // கொண்
 constexpr TamTableWord kPoola{171, 240, 163, 244};               // போல
 constexpr TamTableWord kTan{238, 161};                           // தன்
 constexpr TamTableWord kTangal{238, 131, 232, 156};              // தங்கள்
-constexpr TamTableWord kVai{172, 245};                           // வை
-constexpr TamTableWord kVarkall{245, 152, 232, 156};             // வர்கள்
 constexpr TamTableWord kUtaiya{224, 172, 236, 242};              // உடைய
 
 // The extra sense number a reflexive pronoun takes from the word after it: a preposition (or the

@@ -26,7 +26,6 @@ constexpr TamTableWord kVaikall{172, 245, 232, 156};     // வைகள்
 constexpr TamTableWord kVall{245, 156};                  // வள்
 constexpr TamTableWord kVan{245, 161};                   // வன்
 constexpr TamTableWord kVar{245, 152};                   // வர்
-constexpr TamTableWord kVarkall{245, 152, 232, 156};     // வர்கள்
 
 constexpr TamTableWord kNa{249};  // ன
 

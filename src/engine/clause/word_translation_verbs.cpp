@@ -35,7 +35,6 @@ constexpr TamTableWord kAaTee{163, 171, 238};                              // �
 constexpr TamTableWord kAaTiirkal{163, 98, 152, 232, 156};                 // ாதீர்கள்
 constexpr TamTableWord kBlankPoruttttu{32, 170, 240, 163, 188, 134, 180};  // " பொருட்டு"
 constexpr TamTableWord kPati{240, 174};                                    // படி
-constexpr TamTableWord kVai{172, 245};                                     // வை
 constexpr TamTableWord kVidu{77, 180};                                     // விடு
 constexpr TamTableWord kIrukkum{222, 188, 130, 176, 139};                  // இருக்கும்
 constexpr TamTableWord kTal{238, 153};                                     // தல்

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <string>
 
+#include "support/tam_from_unicode.h"
 #include "tamil/keyboard_session.h"
 #include "tamil/tamil_text.h"
 #include "tamil/unicode_tamil.h"
@@ -22,9 +23,7 @@
 namespace orunel {
 namespace {
 
-std::string Tam(const char* unicode) {
-  return UnicodeToTam(unicode).value_or("");
-}
+using testing::Tam;
 
 // வளையல் is வ, ைள (prefix sign first), ய, ல்; கொடு is ொ (e sign, க, aa sign), டு.
 TEST(TamLetterStopsTest, StopsLieBetweenLettersOnly) {
