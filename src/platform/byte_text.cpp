@@ -60,6 +60,12 @@ std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, s
   return text;
 }
 
+void AppendWithBlank(std::string& text, const std::string& word) {
+  if (word.empty()) return;
+  if (!text.empty()) text += ' ';
+  text += word;
+}
+
 std::string WithoutEndMarks(std::string word) {
   while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
   return word;

@@ -51,12 +51,14 @@ inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
 // The words between blanks: runs of blanks and blanks at either end give no empty word.
 std::vector<std::string> WordsBetweenBlanks(const std::string& text);
 
-// The words with one blank between each two; no words give "".
 // The word without the full stops and question marks at its end ("now." -> "now").
 std::string WithoutEndMarks(std::string word);
 
+// The words with one blank between each two; no words give "".
 std::string JoinWithBlanks(const std::vector<std::string>& words);
 // words[from, to) with one blank between each two.
 std::string JoinWithBlanks(const std::vector<std::string>& words, size_t from, size_t to);
+// The word added at the end of text, after one blank unless text is empty; an empty word adds nothing.
+void AppendWithBlank(std::string& text, const std::string& word);
 
 }  // namespace orunel

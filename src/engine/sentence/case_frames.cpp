@@ -389,6 +389,20 @@ ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& claus
   return question;
 }
 
+namespace {
+
+// rest followed by the words of the clause's rest that the frame did not take.
+std::vector<std::string> WithRestNotTaken(std::vector<std::string> rest, const FramedClause& clause,
+                                          const PhraseWords& clauseRest) {
+  const std::vector<std::string> after = WordsWithText(clauseRest);
+  rest.insert(rest.end(),
+              after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
+              after.end());
+  return rest;
+}
+
+}  // namespace
+
 void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
   if (clause.frame == CaseFrame::Addressee && clause.personActs) {
     std::vector<std::string> group = clause.addressee;
@@ -397,11 +411,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     group.insert(group.end(), clause.thing.begin(), clause.thing.end());
     parts.VerbGroup = std::move(group);
     std::vector<std::string> rest = clause.afterAddressee;
-    const std::vector<std::string> after = WordsWithText(parts.Rest);
-    rest.insert(rest.end(),
-                after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
-                after.end());
-    parts.Rest = std::move(rest);
+    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
     return;
   }
   if (clause.frame == CaseFrame::Addressee) {
@@ -411,11 +421,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     std::vector<std::string> rest = clause.addressee;
     rest.push_back(MarkWord(clause.addresseeCase));
     rest.insert(rest.end(), clause.afterAddressee.begin(), clause.afterAddressee.end());
-    const std::vector<std::string> after = WordsWithText(parts.Rest);
-    rest.insert(rest.end(),
-                after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
-                after.end());
-    parts.Rest = std::move(rest);
+    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
     return;
   }
   parts.VerbGroup = clause.verbGroup;
@@ -427,11 +433,7 @@ void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
     parts.VerbTail.clear();
   }
   // An adjective's complement may have come from the rest: those words are in the thing now.
-  const std::vector<std::string> after = WordsWithText(parts.Rest);
-  rest.insert(rest.end(),
-              after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
-              after.end());
-  parts.Rest = std::move(rest);
+  parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
 }
 
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,

@@ -36,9 +36,9 @@ class FreeRelativeScan {
         if (end >= rows_) return std::nullopt;
       }
       FreeRelative found;
-      for (int k = 0; k < r; ++k) AppendWord(found.Before, W(k));
-      for (int k = r + 1; k < end; ++k) AppendWord(found.Clause, W(k));
-      for (int k = end; k < rows_; ++k) AppendWord(found.After, W(k));
+      for (int k = 0; k < r; ++k) AppendWithBlank(found.Before, W(k));
+      for (int k = r + 1; k < end; ++k) AppendWithBlank(found.Clause, W(k));
+      for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
       found.Noun = person ? (object ? ParticipialNoun::PersonObject : ParticipialNoun::Person)
                           : (object ? ParticipialNoun::ThingObject : ParticipialNoun::Thing);
       return found;
@@ -88,11 +88,6 @@ class FreeRelativeScan {
       ++end;
     }
     return end;
-  }
-
-  static void AppendWord(std::string& text, const std::string& word) {
-    if (word.empty()) return;
-    text += text.empty() ? word : " " + word;
   }
 
   const Lexicon& lexicon_;

@@ -241,25 +241,20 @@ class RelativeScan {
                        (clauseEnd == end || ImpliedAfter(head, clauseEnd));
     RelativeClause found;
     found.Complement = holds;
-    for (int k = 0; k < start; ++k) AppendWord(found.Before, W(k));
+    for (int k = 0; k < start; ++k) AppendWithBlank(found.Before, W(k));
     int k = start;
-    if (Is(k, WordClass::Article)) AppendWord(found.Article, W(k++));
-    for (; k < r; ++k) AppendWord(found.NounPhrase, W(k));
+    if (Is(k, WordClass::Article)) AppendWithBlank(found.Article, W(k++));
+    for (; k < r; ++k) AppendWithBlank(found.NounPhrase, W(k));
     // where, whose: the noun is a place or an owner, and a pronoun after the verb its object.
     const bool objectIsTheNoun = contact || (relativeWord && !Is(r, WordClass::QuestionConnector));
     const bool recipient = !holds && ownSubject && objectIsTheNoun && RecipientFills(verbGroupEnd, clauseEnd);
     for (k = clauseStart; k < clauseEnd; ++k) {
-      if (recipient && k == verbGroupEnd) AppendWord(found.Clause, MarkWord(CaseMark::To));
-      AppendWord(found.Clause, W(k));
+      if (recipient && k == verbGroupEnd) AppendWithBlank(found.Clause, MarkWord(CaseMark::To));
+      AppendWithBlank(found.Clause, W(k));
     }
-    for (k = end; k < rows_; ++k) AppendWord(found.After, W(k));
+    for (k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
     if (relativeWord) found.Word = word;
     return found;
-  }
-
-  static void AppendWord(std::string& text, const std::string& word) {
-    if (word.empty()) return;
-    text += text.empty() ? word : " " + word;
   }
 
   const Lexicon& lexicon_;
