@@ -21,10 +21,10 @@ constexpr std::array<const char*, 11> kCaseMarkKeys = {"",      "ofor",  "oto", 
 constexpr std::array<const char*, 14> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
     "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso", "orelative"};
-constexpr std::array<const char*, 18> kPhraseMarkKeys = {
-    "",         "howmany",   "howmuch",    "howmuchof",  "prehowmuchof", "howold",
-    "yearsold", "whoareyou", "howoften",   "howofen",    "howlong",      "howfor",
-    "whattime", "whatcolor", "whatkindof", "whatsortof", "ohowex",       "oable"};
+constexpr std::array<const char*, 19> kPhraseMarkKeys = {
+    "",           "howmany",    "howmuch", "howmuchof", "prehowmuchof", "howold",   "yearsold",
+    "whoareyou",  "howoften",   "howofen", "howlong",   "howfor",       "whattime", "whatcolor",
+    "whatkindof", "whatsortof", "ohowex",  "oable",     "oeveryone"};
 
 // The negation mark's rows are those of the word it reads as.
 constexpr const char* kNegationKey = "not";

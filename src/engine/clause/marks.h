@@ -64,6 +64,7 @@ enum class PhraseMark : unsigned char {
   WhatSortOf,
   HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
   Ability,  // the ability phrase of "can", "can not", "could not": its doer takes ஆல் (என்னால் முடியும்)
+  Everyone,  // "all of" a plural pronoun, after the pronoun: the persons it counts (நாம் அனைவரும்)
 };
 
 // "never" negates its clause as "not" does, and Tamil says both (he never came: அவன் ஒருபோதும்

@@ -381,7 +381,7 @@ class Renderer {
           if (at(i).eword == "of" && i < ub() - 1 &&
               (context_.Words().Is(at(i + 1).eword, WordClass::Quantifier) ||
                context_.Words().Is(at(i + 1).eword, WordClass::IndefinitePerson) ||
-               at(i + 1).eword == "which"))
+               PhraseMarkOfLookedUp(at(i + 1).eword) == PhraseMark::Everyone || at(i + 1).eword == "which"))
             wordClass = Evid::Place;
           // "as" after a verb form or before an adjective compares (ஐப் போலவே), else it says
           // the role (ஆக): the living class's ending of the lexicon.

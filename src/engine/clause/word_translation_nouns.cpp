@@ -304,12 +304,13 @@ void WordTranslator::NounPath(WordCall& call) {
       clause.SubjectClass = row.nid;
       makePlural();
     } else if (!word.SubjectAnd) {
-      // "all", and "everyone" after a pronoun (we everyone: all of us), count the persons the
+      // "all", and the count after a pronoun (we everyone: all of us), count the persons the
       // subject already named: the verb agrees with those (நாம் அனைவரும் வந்தோம்).
       if (row.nid == Nid::NonHuman && row.evid < Evid::Unclassified)
         clause.SubjectClass = Nid::NonHuman;
       else if (row.nid < Nid::NonHuman &&
-               !((call.s1 == "all" || call.s1 == "everyone") && clause.SubjectClass > SubjectClass::Unknown))
+               !((call.s1 == "all" || PhraseMarkOfLookedUp(call.s1) == PhraseMark::Everyone) &&
+                 clause.SubjectClass > SubjectClass::Unknown))
         clause.SubjectClass = row.nid;
       if (IsHumanGroupNoun(row)) word.PluralGender = 1;
       if (OwnedThingSubject(context_.Words(), call)) clause.SubjectClass = Nid::NonHuman;

@@ -150,7 +150,8 @@ bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std:
                     size_t at) {
   const std::string& word = words[at];
   if (!IsObjectOrPossessive(lexicon, word))
-    return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson);
+    return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson) ||
+           PhraseMarkOf(word) == PhraseMark::Everyone;
   if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
@@ -168,7 +169,8 @@ bool KeepsAPersonObject(CaseFrame frame) {
 // A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
 // that the dictionary gives (யாரையும்).
 bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
-  return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson);
+  return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson) ||
+         PhraseMarkOf(person) == PhraseMark::Everyone;
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun

@@ -67,6 +67,7 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
   if (PhraseMarkOf(word) == PhraseMark::HowExclaimed) return "how";
   // The ability phrase's doer shows as the pane always wrote it.
   if (PhraseMarkOf(word) == PhraseMark::Ability) return "BY";
+  if (PhraseMarkOf(word) == PhraseMark::Everyone) return "everyone";
   return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/clause/marks.h"
+
 namespace orunel {
 namespace {
 
@@ -74,7 +76,7 @@ void PossessiveBeforeNoun(const Lexicon& lexicon, std::vector<std::string>& word
 // after any case (நாம் அனைவரும், நம் அனைவரையும், நம் அனைவரையும்விட; never நம்மின்
 // அனைத்து). "you" and "them" stay: their Tamil number is the user's choice (நீ or நீங்கள், அவை). Opening the
 // clause, the phrase is its subject and the pronoun stays the subject (we everyone); elsewhere the pronoun
-// owns the count (our everyone).
+// owns the count (our everyone). The count is a mark, so that no rule takes it for a typed "everyone".
 void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
   for (size_t at = 0; at + 2 < words.size(); ++at) {
     if (words[at] != "all" || words[at + 1] != "of") continue;
@@ -85,7 +87,7 @@ void CountedPersons(const Lexicon& lexicon, std::vector<std::string>& words) {
     const bool opensClause = at == 0 || lexicon.Is(words[at - 1], WordClass::Coordinator) ||
                              lexicon.Is(words[at - 1], WordClass::Conjunction);
     words[at] = opensClause ? pronoun->pronoun : pronoun->possessive;
-    words[at + 1] = "everyone";
+    words[at + 1] = MarkWord(PhraseMark::Everyone);
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 2);
   }
 }

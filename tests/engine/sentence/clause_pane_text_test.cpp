@@ -54,6 +54,8 @@ TEST(ClausePaneTextTest, TheEnginesOwnMarksShowAsWhatTheyStandFor) {
       {OpeningWith(ClauseMark::EvenIf) + "it rains", "even if it rains"},
       {OpeningWith(ClauseMark::NotOnly) + "he", "not only he"},
       {std::string("you ") + MarkWord(ClauseMark::NeedNot) + " come", "you need not come"},
+      // The persons counted after a pronoun (all of us) show as the pane always wrote them.
+      {std::string("we ") + MarkWord(PhraseMark::Everyone) + " came", "we everyone came"},
       // A mark no rule names for the pane shows as its key, without the engine's byte.
       {std::string(MarkWord(PhraseMark::HowMuchOfBeforeNoun)) + " water", "prehowmuchof water"},
       {MarkWord(CaseMark::To), ""},  // a constituent of engine marks only shows nothing

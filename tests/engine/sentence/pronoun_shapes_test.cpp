@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/clause/marks.h"
 #include "engine/sentence/opening_phrase.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
@@ -85,11 +86,13 @@ std::string RecastCounts(const std::string& sentence) {
 }
 
 TEST(PronounShapesTest, AllOfUsAndAllTheStudentsAreCounted) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"all of us came", "we everyone came"},
-      {"she invited all of us", "she invited our everyone"},
-      {"he is older than all of us", "he is older than our everyone"},
-      {"i stayed and all of us ate", "i stayed and we everyone ate"},
+  // The persons counted after the pronoun stand as their mark, never as a typed "everyone".
+  const std::string everyone = MarkWord(PhraseMark::Everyone);
+  const std::pair<std::string, std::string> cases[] = {
+      {"all of us came", "we " + everyone + " came"},
+      {"she invited all of us", "she invited our " + everyone},
+      {"he is older than all of us", "he is older than our " + everyone},
+      {"i stayed and all of us ate", "i stayed and we " + everyone + " ate"},
       {"all the students came", "all students came"},
       {"all of the children sang", "all children sang"},
       {"both the students came", "both students came"},
