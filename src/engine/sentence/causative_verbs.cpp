@@ -74,28 +74,6 @@ bool ActAt(const Lexicon& lexicon, const WordAttributeTable& attrs, int rows, in
          PlainVerbRow(attrs, after + 1);
 }
 
-// A row of its own for a word the rules put in (a preposition), in the rows and the words alike.
-void InsertPrepositionRow(SentenceCall& call, std::vector<std::string>& words, int at,
-                          const std::string& preposition) {
-  WordAttributeTable& attrs = call.WordAttributes;
-  std::vector<WordAttributeTable::Row> rows;
-  for (int r = 0; r < attrs.Rows(); ++r) rows.push_back(attrs.GetRow(r));
-  WordAttributeTable::Row row;
-  row.fill("0");
-  row[kAttrWord] = preposition;
-  row[kAttrPid] = "1";
-  row[kAttrNoMeaning] = "";
-  const size_t rowAt = std::min(static_cast<size_t>(at), rows.size());
-  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(rowAt), row);
-  attrs.Reset(static_cast<int>(rows.size()));
-  for (size_t r = 0; r < rows.size(); ++r) attrs.SetRow(static_cast<int>(r), rows[r]);
-  std::vector<bool>& flags = call.VerbNounFlags;
-  if (flags.size() < rowAt) flags.resize(rowAt, false);
-  flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(rowAt), false);
-  words.insert(words.begin() + static_cast<std::ptrdiff_t>(std::min(rowAt, words.size())), preposition);
-  ++call.WordRowCount;
-}
-
 }  // namespace
 
 CausativeVerb FindCausativeVerb(const Lexicon& lexicon, const SentenceCall& call) {

@@ -214,31 +214,33 @@ void SlotScan::Insert() {
 }
 
 void SlotScan::InsertRowAfter(int v, const std::string& preposition, size_t slotIndex) {
-  const int at = v + 1;
+  InsertPrepositionRow(call_, words_, v + 1, preposition);
+  for (size_t s = slotIndex + 1; s < slots_.size(); ++s)
+    if (slots_[s].verb > 0) ++slots_[s].verb;
+}
+
+}  // namespace
+
+void InsertPrepositionRow(SentenceCall& call, std::vector<std::string>& words, int at,
+                          const std::string& preposition) {
+  WordAttributeTable& attrs = call.WordAttributes;
   std::vector<WordAttributeTable::Row> rows;
-  for (int r = 0; r < attrs_.Rows(); ++r) rows.push_back(attrs_.GetRow(r));
+  for (int r = 0; r < attrs.Rows(); ++r) rows.push_back(attrs.GetRow(r));
   WordAttributeTable::Row row;
   row.fill("0");
   row[kAttrWord] = preposition;
   row[kAttrPid] = "1";
   row[kAttrNoMeaning] = "";
-  const size_t rowAt = static_cast<size_t>(std::min(at, static_cast<int>(rows.size())));
+  const size_t rowAt = std::min(static_cast<size_t>(at), rows.size());
   rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(rowAt), row);
-  attrs_.Reset(static_cast<int>(rows.size()));
-  for (size_t r = 0; r < rows.size(); ++r) attrs_.SetRow(static_cast<int>(r), rows[r]);
-
-  auto& flags = call_.VerbNounFlags;
+  attrs.Reset(static_cast<int>(rows.size()));
+  for (size_t r = 0; r < rows.size(); ++r) attrs.SetRow(static_cast<int>(r), rows[r]);
+  std::vector<bool>& flags = call.VerbNounFlags;
   if (flags.size() < rowAt) flags.resize(rowAt, false);
   flags.insert(flags.begin() + static_cast<std::ptrdiff_t>(rowAt), false);
-  const size_t wordAt = std::min(static_cast<size_t>(at), words_.size());
-  words_.insert(words_.begin() + static_cast<std::ptrdiff_t>(wordAt), preposition);
-
-  for (size_t s = slotIndex + 1; s < slots_.size(); ++s)
-    if (slots_[s].verb > 0) ++slots_[s].verb;
-  ++call_.WordRowCount;
+  words.insert(words.begin() + static_cast<std::ptrdiff_t>(std::min(rowAt, words.size())), preposition);
+  ++call.WordRowCount;
 }
-
-}  // namespace
 
 std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code,
                                 const std::string& nextWord) {

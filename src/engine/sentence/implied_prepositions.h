@@ -23,4 +23,9 @@ std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code,
 void InsertImpliedPrepositions(const Lexicon& lexicon, SentenceCall& call,
                                std::vector<std::string>& sentenceWords);
 
+// A row of its own at row `at` for a preposition a rule puts in, in call.WordAttributes,
+// call.VerbNounFlags and words alike; call.WordRowCount grows by one.
+void InsertPrepositionRow(SentenceCall& call, std::vector<std::string>& words, int at,
+                          const std::string& preposition);
+
 }  // namespace orunel
