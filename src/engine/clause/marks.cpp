@@ -21,10 +21,10 @@ constexpr std::array<const char*, 11> kCaseMarkKeys = {"",      "ofor",  "oto", 
 constexpr std::array<const char*, 14> kClauseMarkKeys = {
     "",         "owhen", "obecause", "othough",  "owhich",  "evenif", "sothat",
     "thenonly", "nonly", "oneednot", "oopening", "otagnot", "otagso", "orelative"};
-constexpr std::array<const char*, 19> kPhraseMarkKeys = {
+constexpr std::array<const char*, 20> kPhraseMarkKeys = {
     "",           "howmany",    "howmuch", "howmuchof", "prehowmuchof", "howold",   "yearsold",
     "whoareyou",  "howoften",   "howofen", "howlong",   "howfor",       "whattime", "whatcolor",
-    "whatkindof", "whatsortof", "ohowex",  "oable",     "oeveryone"};
+    "whatkindof", "whatsortof", "ohowex",  "oable",     "oeveryone",    "onone"};
 
 // The negation mark's rows are those of the word it reads as.
 constexpr const char* kNegationKey = "not";
@@ -81,6 +81,19 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The text with each occurrence of the mark as the words it shows as.
+std::string WithEachShown(const std::string& text, std::string_view mark, std::string_view shownAs) {
+  std::string shown;
+  size_t at = 0;
+  for (size_t found = text.find(mark); found != std::string::npos; found = text.find(mark, at)) {
+    shown.append(text, at, found - at);
+    shown += shownAs;
+    at = found + mark.size();
+  }
+  shown.append(text, at);
+  return shown;
+}
+
 bool HoldsDigit(const std::string& word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -120,17 +133,9 @@ bool IsNegation(std::string_view word) {
   return word == kNegationKey || word == NegationMark();
 }
 
-std::string WithNegationShown(const std::string& text) {
-  const std::string_view mark = NegationMark();
-  std::string shown;
-  size_t at = 0;
-  for (size_t found = text.find(mark); found != std::string::npos; found = text.find(mark, at)) {
-    shown.append(text, at, found - at);
-    shown += kNegationKey;
-    at = found + mark.size();
-  }
-  shown.append(text, at);
-  return shown;
+std::string WithMarksShownAsWords(const std::string& text) {
+  return WithEachShown(WithEachShown(text, NegationMark(), kNegationKey), MarkWord(PhraseMark::NotAny),
+                       "which");
 }
 
 CaseMark CaseMarkOf(std::string_view word) {

@@ -65,6 +65,10 @@ enum class PhraseMark : unsigned char {
   HowExclaimed,  // "what a" or "how" that exclaims over a degree (what a big house, how tall you are)
   Ability,  // the ability phrase of "can", "can not", "could not": its doer takes ஆல் (என்னால் முடியும்)
   Everyone,  // "all of" a plural pronoun, after the pronoun: the persons it counts (நாம் அனைவரும்)
+  // A leading "no" or "neither" before its noun, said as "not any": the determiner (எந்த) before
+  // the additive "and" that gives its noun உம், with the verb group denied (no bus came: எந்தப்
+  // பேருந்தும் வரவில்லை). The cut reads it as it reads "which" before its noun.
+  NotAny,
 };
 
 // "never" negates its clause as "not" does, and Tamil says both (he never came: அவன் ஒருபோதும்
@@ -73,8 +77,10 @@ enum class PhraseMark : unsigned char {
 // it shows as "not".
 const char* NegationMark();
 bool IsNegation(std::string_view word);
-// The text with each negation mark as the word it reads as ("not"), to show it to the user.
-std::string WithNegationShown(const std::string& text);
+// The text with each mark that stands for words of the user's sentence as the words it shows as:
+// the negation mark as "not", the mark of a leading "no" as "which". The verb/noun questions quote
+// the sentence so.
+std::string WithMarksShownAsWords(const std::string& text);
 
 // The word that stands for the mark in a sentence; "" for None.
 const char* MarkWord(CaseMark mark);

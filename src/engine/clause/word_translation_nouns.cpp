@@ -443,7 +443,9 @@ void WordTranslator::AppendRecord(WordCall& call) {
 void WordTranslator::FinishResult(WordCall& call) {
   ClauseContext& clause = context_.Clause;
   call.result = call.WorkingTamil;
-  if (call.s1 == "which" && call.Sufstr == "and") {
+  // A leading "no" before its "and": the subject's class is its noun's, and the "and" no list's.
+  if (PhraseMarkOfLookedUp(call.s1) == PhraseMark::NotAny &&
+      context_.Words().Is(call.Sufstr, WordClass::AdditiveCoordinator)) {
     clause.SubjectClass = SubjectClass::Unknown;
     context_.Word.SubjectAnd = false;
   }

@@ -32,11 +32,11 @@ bool IsQuestionPhrase(const std::string& word) {
 }
 
 // A word that may join two clauses: a connector, a question phrase, or a phrase row that joins
-// ("so that", "even if", "then only").
+// ("so that", "even if", "then only"). A leading "no" counts as the "which" it is read as.
 bool IsConnector(const Lexicon& lexicon, const std::string& word) {
   const ClauseMark mark = ClauseMarkOf(word);
   return lexicon.Is(word, WordClass::Connector) || mark == ClauseMark::SoThat || mark == ClauseMark::EvenIf ||
-         mark == ClauseMark::ThenOnly || IsQuestionPhrase(word);
+         mark == ClauseMark::ThenOnly || IsQuestionPhrase(word) || PhraseMarkOf(word) == PhraseMark::NotAny;
 }
 
 // A cell that holds no number: a row past those the lookup filled.

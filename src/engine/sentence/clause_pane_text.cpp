@@ -68,6 +68,8 @@ std::optional<std::string_view> MarkShownAs(const std::string& word) {
   // The ability phrase's doer shows as the pane always wrote it.
   if (PhraseMarkOf(word) == PhraseMark::Ability) return "BY";
   if (PhraseMarkOf(word) == PhraseMark::Everyone) return "everyone";
+  // A leading "no" shows as the pane always wrote it, before its "and".
+  if (PhraseMarkOf(word) == PhraseMark::NotAny) return "which";
   return std::nullopt;
 }
 
@@ -96,7 +98,8 @@ std::string ClausePaneText::Shown(const std::string& text, const SentenceBuffers
       english = GetTempApp(buffers, word);
     } else if (const auto index = TokenNumber(word, kHeldTextPrefix);
                index && *index < buffers.HeldParts.size()) {
-      english = TrimmedBlanks(buffers.HeldParts[*index]);
+      // A question word held with its preposition may be a leading "no" (which over).
+      english = WithMarksShownAsWords(TrimmedBlanks(buffers.HeldParts[*index]));
     }
     // A token that names nothing shows as it always read, without the mark only the engine needs.
     std::erase(english, kTokenMark);

@@ -111,6 +111,8 @@ bool MoodPhase::GoesOn(int i) const {
   const std::string phrase = DictionaryKey(result_.Question.WhPhrase);
   if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
   if (phrase == MakeToken(kHeldTextPrefix, 0)) return true;
+  // A leading "no" goes on over its noun as "which" does (no big bus).
+  if (StartsWith(result_.Question.WhPhrase, MarkWord(PhraseMark::NotAny))) return true;
   // "how" alone goes on only before an adverb (above); a phrase id after it ("howmany") goes on.
   for (const std::string& head : context_.Words().Members(WordClass::QuestionPhraseHead))
     if (StartsWithText(phrase, head) && (head != "how" || phrase.size() > head.size())) return true;

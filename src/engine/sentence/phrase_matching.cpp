@@ -184,10 +184,12 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   const bool ability = id == abilityIds.can || id == abilityIds.canNot || id == abilityIds.couldNot;
   if (ability) {
     MarkAbilityPhrase();
-    // Question order ("can you swim"), unless a pronoun or question word opens the sentence and
-    // a verb follows ("he can swim"). At the end of the sentence the id stays as it is.
+    // Question order ("can you swim"), unless a pronoun or question word (or a leading "no", read
+    // as "which") opens the sentence and a verb follows ("he can swim"). At the end of the sentence
+    // the id stays as it is.
     const bool opening =
-        !words.empty() && dictionary_.Oid5Words.find(" " + word(0) + " ") != std::string::npos;
+        !words.empty() && (dictionary_.Oid5Words.find(" " + word(0) + " ") != std::string::npos ||
+                           PhraseMarkOf(word(0)) == PhraseMark::NotAny);
     bool questionOrder = false;
     if (opening)
       questionOrder = p + 1 < static_cast<int>(words.size()) && !IsV(dictionary_, word(p + 1));

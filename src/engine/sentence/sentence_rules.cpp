@@ -144,15 +144,16 @@ std::string PluralOfNounIn(Dictionary& dictionary, const std::string& word) {
   return "";
 }
 
-// A leading "no" (or another negative determiner: neither) before a noun is recast as "which
-// and" with a negation pending for the verb group.
+// A leading "no" (or another negative determiner: neither) before a noun is recast as "not any":
+// its mark, then the additive "and" whose உம் its noun takes, with a negation pending for the verb
+// group.
 void RecastLeadingNo(const WordsInput& in) {
   std::vector<std::string>& words = in.words;
   if (words.size() < 3 || in.lexicon.Is(words[1], WordClass::SubjectPronoun)) return;
   const bool negativeDeterminer =
       in.lexicon.Is(words[0], WordClass::Negative) && in.lexicon.Is(words[0], WordClass::Determiner);
   if (words[0] != "no" && !negativeDeterminer) return;
-  words[0] = "which";
+  words[0] = MarkWord(PhraseMark::NotAny);
   words.insert(words.begin() + 1, "and");
   in.call.NoNegation = true;
 }

@@ -242,8 +242,9 @@ void ConstituentCut::FixUps() {
       // question word is its predicate, last (உன் பெயர் என்ன?, உன் பை எது?).
       if (question_.WhPhrase == "which") question_.WhPhrase = MarkWord(ClauseMark::Which);
       verbStart_ = scanPos_;
-    } else if (StartsWith(question_.WhPhrase, "which")) {
-      // The question words belong to the subject ("which boy came", and "which and" for "no").
+    } else if (StartsWith(question_.WhPhrase, "which") ||
+               StartsWith(question_.WhPhrase, MarkWord(PhraseMark::NotAny))) {
+      // The question words belong to the subject ("which boy came", and a leading "no": no bus came).
       // Asked with an auxiliary (which book is on the table) it is still a question.
       if (question_.Mood > Mood::Statement && call_.SubClause == 0) question_.WordAsked = true;
       subjectStart_ = 0;
@@ -297,8 +298,9 @@ void ConstituentCut::TakeSubject() {
   for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
     std::string& word = words_[static_cast<size_t>(k)];
     if (HasText(out_.Subject)) {
-      // Inside the subject a relative "who"/"which" goes, and "whose" is the possessive "s".
-      if (word == "who" || word == "which") {
+      // Inside the subject a relative "who"/"which" goes, and so does a leading "no", read as
+      // "which"; "whose" is the possessive "s".
+      if (word == "who" || word == "which" || PhraseMarkOf(word) == PhraseMark::NotAny) {
         word.clear();
         continue;
       }

@@ -55,11 +55,11 @@ class VerbNounPass {
   }
 
   bool AskVerb(int r) {
-    return host_.AskYesNoQuestion("In the Sentence '" + WithNegationShown(in_.Sentence) +
+    return host_.AskYesNoQuestion("In the Sentence '" + WithMarksShownAsWords(in_.Sentence) +
                                   ".'  Is the Word '" + W(r) + "'  a verb");
   }
   bool AskNoun(int r) {
-    return host_.AskYesNoQuestion("In the Sentence '" + WithNegationShown(in_.Sentence) +
+    return host_.AskYesNoQuestion("In the Sentence '" + WithMarksShownAsWords(in_.Sentence) +
                                   ".'  Is the Word '" + W(r) + "'  a Noun");
   }
 

@@ -1,3 +1,4 @@
+#include "engine/clause/marks.h"
 #include "engine/support/word_fixture.h"
 
 namespace orunel::testing {
@@ -113,6 +114,16 @@ TEST_F(WordTest, AndAndTheyFlags) {
 TEST_F(WordTest, NobodyMakesTheSubjectClassEleven) {
   Con1("nobody", "", 0);
   EXPECT_EQ(context_.Clause.SubjectClass, 11);
+}
+
+// A leading "no" before its "and" (no boy came: எந்தப் பையனும்): the "and" is no list's, so the
+// subject is not plural, and its class is left to its noun.
+TEST_F(WordTest, ALeadingNoBeforeItsAndLeavesTheSubjectToItsNoun) {
+  context_.Clause.SubjectClass = 5;
+  context_.Word.SubjectAnd = true;
+  EXPECT_TAMIL(Con1(MarkWord(PhraseMark::NotAny), "and", 0, false), "எந்த");
+  EXPECT_EQ(context_.Clause.SubjectClass, 0);
+  EXPECT_FALSE(context_.Word.SubjectAnd);
 }
 
 TEST_F(WordTest, CoordinatedSubjectBecomesPlural) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 
@@ -62,6 +63,37 @@ TEST(ClauseConnectorRulesTest, ACoordinatorBeforeAnAdverbJoinsClausesWhenASubjec
   EXPECT_FALSE(
       Split({kShe, "is 5 0 0 0 0 0", "tired 0 0 0 0 2 0", kAnd, "very 0 0 0 0 3 0", "sad 0 0 0 0 2 0"})
           .Compound);
+}
+
+// A leading "no" stands as its mark where the scan used to read "which", a connector: it splits the
+// sentence where "which" did. The "and" after it passed over before an adjective leaves the mark
+// the only connector before the verb (no old house became a school and then a shop), and a rule
+// may repeat it after "and" (no car is faster than yours and no car is cheaper).
+TEST(ClauseConnectorRulesTest, ALeadingNoCountsAsTheWhichItIsReadAs) {
+  const std::vector<std::vector<std::string>> sentences = {
+      {"X", kAnd, "old 0 0 0 0 2 0", "house 0 8 2 0 0 0", "became 1 0 0 0 0 1", "a 0 0 0 0 0 0",
+       "school 0 8 2 0 0 0", kAnd, "then 0 0 0 0 3 0", "a 0 0 0 0 0 0", "shop 0 8 2 0 0 0"},
+      {"X", kAnd, "car 0 8 2 0 0 0", "is 5 0 0 0 0 0", "faster 0 0 0 0 2 0", "than 0 0 0 1 0 0",
+       "yours 0 0 0 0 0 0", kAnd, "X", kAnd, "car 0 8 2 0 0 0", "is 5 0 0 0 0 0", "cheaper 0 0 0 0 2 0"},
+  };
+  for (const std::vector<std::string>& words : sentences) {
+    std::vector<std::string> withWhich = words;
+    std::vector<std::string> withMark = words;
+    for (size_t k = 0; k < words.size(); ++k) {
+      if (words[k] != "X") continue;
+      withWhich[k] = "which 0 0 0 0 5 0";
+      withMark[k] = WithMarks("onone 0 0 0 0 5 0");
+    }
+    const ConnectorSplit which = Split(withWhich);
+    const ConnectorSplit mark = Split(withMark);
+    EXPECT_EQ(mark.Compound, which.Compound) << words[2];
+    EXPECT_EQ(mark.Position, which.Position) << words[2];
+    EXPECT_EQ(mark.Word, which.Word) << words[2];
+  }
+  // The first splits nowhere, as it did with "which".
+  EXPECT_FALSE(Split({WithMarks("onone 0 0 0 0 5 0"), kAnd, "old 0 0 0 0 2 0", "house 0 8 2 0 0 0",
+                      "became 1 0 0 0 0 1", kAnd, "then 0 0 0 0 3 0", "a 0 0 0 0 0 0", "shop 0 8 2 0 0 0"})
+                   .Compound);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/held_parts.h"
 
 namespace orunel::testing {
 namespace {
@@ -56,6 +58,8 @@ TEST(ClausePaneTextTest, TheEnginesOwnMarksShowAsWhatTheyStandFor) {
       {std::string("you ") + MarkWord(ClauseMark::NeedNot) + " come", "you need not come"},
       // The persons counted after a pronoun (all of us) show as the pane always wrote them.
       {std::string("we ") + MarkWord(PhraseMark::Everyone) + " came", "we everyone came"},
+      // A leading "no" shows as the pane always wrote it, before its "and".
+      {std::string(MarkWord(PhraseMark::NotAny)) + " and bus", "which and bus"},
       // A mark no rule names for the pane shows as its key, without the engine's byte.
       {std::string(MarkWord(PhraseMark::HowMuchOfBeforeNoun)) + " water", "prehowmuchof water"},
       {MarkWord(CaseMark::To), ""},  // a constituent of engine marks only shows nothing
@@ -63,6 +67,16 @@ TEST(ClausePaneTextTest, TheEnginesOwnMarksShowAsWhatTheyStandFor) {
       {"oby oto owhen", "oby oto owhen"},
   };
   for (const auto& c : cases) EXPECT_EQ(pane.Shown(c.text, {}), c.shown) << c.shown;
+}
+
+// A question word held with the preposition that ends the sentence (what is he looking at) may be
+// a leading "no": it shows as "which", as the pane always wrote it.
+TEST(ClausePaneTextTest, AHeldTextShowsALeadingNoAsWhich) {
+  SentenceBuffers buffers;
+  buffers.HeldParts = {std::string(MarkWord(PhraseMark::NotAny)) + " over", "what at"};
+  const ClausePaneText pane;
+  EXPECT_EQ(pane.Shown(MakeToken(kHeldTextPrefix, 0) + " rolled", buffers), "which over rolled");
+  EXPECT_EQ(pane.Shown(MakeToken(kHeldTextPrefix, 1) + " looking", buffers), "what at looking");
 }
 
 }  // namespace

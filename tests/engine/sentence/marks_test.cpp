@@ -33,7 +33,8 @@ const PhraseMark kPhraseMarks[] = {
     PhraseMark::HowMany,     PhraseMark::HowMuch,    PhraseMark::HowMuchOf,  PhraseMark::HowMuchOfBeforeNoun,
     PhraseMark::HowOld,      PhraseMark::YearsOld,   PhraseMark::WhoAreYou,  PhraseMark::HowOften,
     PhraseMark::HowOftenOld, PhraseMark::HowLong,    PhraseMark::HowFar,     PhraseMark::WhatTime,
-    PhraseMark::WhatColour,  PhraseMark::WhatKindOf, PhraseMark::WhatSortOf, PhraseMark::HowExclaimed};
+    PhraseMark::WhatColour,  PhraseMark::WhatKindOf, PhraseMark::WhatSortOf, PhraseMark::HowExclaimed,
+    PhraseMark::NotAny};
 
 std::vector<std::string> AllMarkWords() {
   std::vector<std::string> words;

@@ -11,6 +11,7 @@
 
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/looked_up_sentence.h"
+#include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {
@@ -51,6 +52,13 @@ TEST(MoodTest, QuestionWordsAndMood) {
       // A clause that a yes-no connector opens asks in statement order: its verb takes the ending.
       {{"whether 0 0 0 0 0 0", "she 0 5 0 0 1 0", "came 1 0 0 0 0 1"}, Mood::DoQuestion, 0, "", false},
       {{"let 1 0 0 0 0 0", "him 0 5 0 0 1 0", "go 1 0 0 0 0 0"}, Mood::LetOther, 0, "", false},
+      // A leading "no" goes on over its "and" and its noun phrase, as "which" does.
+      {{WithMarks("onone 0 0 0 0 5 0"), "and 0 0 0 0 0 0", "big 0 0 0 0 2 0", "dog 0 8 1 0 0 0",
+        "barked 1 0 0 0 0 1", "here 0 0 0 0 3 0"},
+       Mood::Statement,
+       4,
+       WithMarks("onone and big dog"),
+       false},
   };
   for (const MoodCase& c : cases) {
     LookedUp rows = Rows(c.rows);

@@ -35,6 +35,7 @@ inline const std::string kSentenceWords =
         .Add(Entry("what", "என்ன").Oid(5))
         .Add(Entry("who", "யார்").Oid(5))
         .Add(Entry("which", "எது").Oid(5))
+        .Add(Entry("onone", "எது").Oid(5))  // the leading "no", a copy of "which"
         .Add(Entry("you", "நீ").Nid(6).Oid(1))
         .Add(Entry("i", "நான்").Nid(1).Oid(1))
         .Add(Entry("me", "என்னை").Nid(1).Oid(1))

@@ -21,7 +21,7 @@ TEST_F(SentenceFrameTest, SplitsTheRewrittenSentenceIntoWords) {
     const char* sentence;
     Words words;
   } cases[] = {
-      {"no man came", {"which", "and", "man", "came"}},
+      {"no man came", {"onone", "and", "man", "came"}},
       {"no he came", {"no", "he", "came"}},
       {"no man", {"no", "man"}},
       {"he is as tall as me", {"he", "is", "tall", "as", "me"}},
@@ -36,7 +36,9 @@ TEST_F(SentenceFrameTest, SplitsTheRewrittenSentenceIntoWords) {
   engine_->reached.clear();
   std::string sentence = "no man came";
   engine_->TranslateSentence(sentence, 0, "", 0);
-  EXPECT_EQ(sentence, "which and man came");
+  EXPECT_EQ(sentence, WithMarks("onone and man came"));
+  // Quoted to the user, the leading "no" reads as it always did.
+  EXPECT_EQ(WithMarksShownAsWords(sentence), "which and man came");
   EXPECT_TRUE(ReachedCall().NoNegation);
 }
 

@@ -81,6 +81,8 @@ TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
       {0, "can you swim", {"is", "oable", "you", "swim"}, -1, 1},
       {0, "he can swim", {"he", "oable", "is", "swim"}, -1, 1},
       {0, "he can the tree", {"he", "is", "oable", "the", "tree"}, -1, 1},
+      // A leading "no" opens the sentence as the "which" it is read as.
+      {0, "no man can the tree", {"onone", "and", "man", "is", "oable", "the", "tree"}, -1, 1},
       {0, "he can", {"he", "oable", "is"}, -1, 1},
       {0, "you can swim", {"you", "oable", "is", "swim"}, -1, 1},
       {1, "can you swim", {"may", "you", "swim"}, 0, 0},

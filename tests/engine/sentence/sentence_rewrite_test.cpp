@@ -99,7 +99,7 @@ TEST(RewriteLadder, MarksTheNegationBeforeNever) {
     RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
     EXPECT_EQ(sentence.find(" not "), std::string::npos) << c.sentence;
     EXPECT_NE(sentence.find(std::string(NegationMark()) + " never"), std::string::npos) << c.sentence;
-    EXPECT_EQ(WithNegationShown(sentence), c.rewritten) << c.sentence;
+    EXPECT_EQ(WithMarksShownAsWords(sentence), c.rewritten) << c.sentence;
   }
   EXPECT_TRUE(IsNegation(NegationMark()));
   EXPECT_TRUE(IsNegation("not"));

@@ -126,6 +126,33 @@ TEST(SimpleClauseTest, WhatOrWhichWithBeLeavesTheSubjectAfterBe) {
   }
 }
 
+// A leading "no" (no boy came) stands as its mark and the additive "and" before its noun, with the
+// negation pending: the words are the subject, as "which boy" is, but nothing is asked, and the
+// verb group is denied. After the "by" of a dropped phrase (no boy is able to come) the mark goes
+// as a relative "which" would.
+TEST(SimpleClauseTest, ALeadingNoIsTheSubjectOfADeniedVerbGroup) {
+  for (const bool phraseDropped : {false, true}) {
+    TranslationContext context;
+    context.UseLexicon(ShippedDictionaryLexicon());
+    LookedUp rows =
+        Rows({WithMarks("onone 0 0 0 0 5 0"), "and 0 0 0 0 0 0", "boy 0 5 0 0 0 0", "came 1 0 0 0 0 1"});
+    rows.call.NoNegation = true;
+    rows.call.PhraseDropped = phraseDropped;
+    MoodResult mood;
+    mood.Question.LeadingWhCount = 3;
+    mood.Question.WhPhrase = WithMarks("onone and boy");
+    const SimpleClauseCut cut = CutConstituents(rows.call, rows.words, mood, context);
+    EXPECT_EQ(cut.parts.Subject,
+              phraseDropped ? (Words{"by", "and", "boy"}) : WithMarks(Words{"onone", "and", "boy"}));
+    EXPECT_EQ(rows.words[0], phraseDropped ? "" : WithMarks("onone"));
+    EXPECT_EQ(cut.parts.VerbGroup, (Words{"not", "came"}));
+    EXPECT_EQ(cut.question.WhPhrase, "");
+    EXPECT_EQ(cut.question.LeadingWhCount, 0);
+    EXPECT_EQ(cut.question.Mood, Mood::Statement);
+    EXPECT_FALSE(cut.question.WordAsked);
+  }
+}
+
 const std::string kCutWords = WordRows()
                                   .Add(Entry("what", "என்ன").Oid(5))
                                   .Add(Entry("which", "எது").Oid(5))

@@ -43,6 +43,7 @@ inline const std::string kWordRows =
         .Add(Entry("few", "சில").Nid(7).Evid(1).Oid(2).Id(58))
         .Add(Entry("some", "சில").Nid(7).Evid(1).Oid(2).Id(59))
         .Add(Entry("how", "எப்படி").Oid(5).Id(110))
+        .Add(Entry("onone", "எந்த").Oid(5).Id(109))  // a leading "no", a copy of "which"
         .Add(Entry("all", "அனைத்து").Nid(7).Evid(1).Oid(2).Id(57))
         .Add(Entry("everyone", "அனைவர்").Nid(7).Id(44))
         .Add(Entry("s", "இன்").Id(20))
