@@ -14,8 +14,13 @@ std::string TwoDigits(int n) {
   return n < 10 ? "0" + text : text;
 }
 
+// The verb and joining rules make a code for nearly every letter they look at: the usual one (both
+// indexes of two digits) is written in place, without the conversions.
 std::string Code(int cons, int vowel) {
-  return "T" + TwoDigits(cons) + TwoDigits(vowel);
+  if (cons < 0 || cons > 99 || vowel < 0 || vowel > 99) return "T" + TwoDigits(cons) + TwoDigits(vowel);
+  const char code[] = {'T', static_cast<char>('0' + cons / 10), static_cast<char>('0' + cons % 10),
+                       static_cast<char>('0' + vowel / 10), static_cast<char>('0' + vowel % 10)};
+  return std::string(code, sizeof code);
 }
 
 // A letter's consonant and vowel indexes, worked out without building its code text: the verb
