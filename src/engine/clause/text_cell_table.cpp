@@ -4,6 +4,16 @@
 
 namespace orunel {
 int CellNumber(const std::string& cell) {
+  // The rules read a row's codes many times a sentence: most cells are empty or a few digits.
+  if (cell.empty()) return 0;
+  if (cell.size() <= 9 && cell[0] >= '0' && cell[0] <= '9') {
+    int value = 0;
+    for (const char c : cell) {
+      if (c < '0' || c > '9') break;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  }
   size_t first = cell.find_first_not_of(' ');
   if (first == std::string::npos) return 0;
   int value = 0;
