@@ -293,6 +293,7 @@ void CompactWords(std::vector<std::string>& words) {
   // Each round removes at least one item, so the rounds end.
   for (;;) {
     std::vector<std::string> compacted;
+    compacted.reserve(words.size());
     long rememberedAs = -1;
     bool blanked = false;
     for (const std::string& word : words) {
