@@ -3,8 +3,8 @@
 #include <charconv>
 
 namespace orunel {
-int CellNumber(const std::string& cell) {
-  // The rules read a row's codes many times a sentence: most cells are empty or a few digits.
+int ParsedCellNumber(const std::string& cell) {
+  // A few digits are read without the general conversion.
   if (cell.empty()) return 0;
   if (cell.size() <= 9 && cell[0] >= '0' && cell[0] <= '9') {
     int value = 0;
