@@ -214,6 +214,12 @@ bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
   return found && found->classes.test(static_cast<size_t>(wordClass));
 }
 
+WordClassSet Lexicon::ClassesOf(std::string_view word) const {
+  if (!MayHaveClasses(word)) return {};
+  const WordClasses* found = classes_.Find(word);
+  return found ? WordClassSet(found->classes) : WordClassSet();
+}
+
 bool Lexicon::InAnyClass(std::string_view word) const {
   return MayHaveClasses(word) && classes_.Find(word) != nullptr;
 }

@@ -169,9 +169,23 @@ struct CaseFramePredicate {
   std::string question;
 };
 
+// The classes one word stands in. A rule that asks many classes of the same words asks the
+// lexicon once per word for this, instead of once per question.
+class WordClassSet {
+ public:
+  WordClassSet() = default;
+  explicit WordClassSet(std::bitset<kWordClassCount> classes) : classes_(classes) {}
+  bool Has(WordClass wordClass) const { return classes_.test(static_cast<size_t>(wordClass)); }
+
+ private:
+  std::bitset<kWordClassCount> classes_;
+};
+
 class Lexicon {
  public:
   bool Is(std::string_view word, WordClass wordClass) const;
+  // Every class of the word (none for a word in no class).
+  WordClassSet ClassesOf(std::string_view word) const;
   // True for a word that stands in any class.
   bool InAnyClass(std::string_view word) const;
   // The words of the class, in the order of their rows.

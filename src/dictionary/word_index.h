@@ -34,11 +34,16 @@ class WordIndex {
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
 
-  // FNV-1a: words are short, and their bytes spread well enough for a table this small.
+  // The length and the first, middle and last bytes, mixed by one multiplication: the same few
+  // instructions for any word, and for a table of a few hundred words they spread well enough.
   static size_t Hash(std::string_view word) {
-    uint32_t hash = 2166136261u;
-    for (const char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+    const size_t size = word.size();
+    if (size == 0) return 0;
+    auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<unsigned char>(word[at])); };
+    uint32_t hash =
+        static_cast<uint32_t>(size) ^ (byte(0) << 8) ^ (byte(size / 2) << 16) ^ (byte(size - 1) << 24);
+    hash *= 0x9E3779B1u;
+    return hash ^ (hash >> 15);
   }
   size_t Mask() const { return slots_.size() - 1; }
 

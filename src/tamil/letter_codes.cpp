@@ -1,5 +1,6 @@
 #include "tamil/letter_codes.h"
 
+#include <array>
 #include <optional>
 
 #include "tamil/letter_tables.h"
@@ -14,8 +15,13 @@ std::string TwoDigits(int n) {
   return n < 10 ? "0" + text : text;
 }
 
+// The verb and joining rules make a code for nearly every letter they look at: the usual one (both
+// indexes of two digits) is written in place, without the conversions.
 std::string Code(int cons, int vowel) {
-  return "T" + TwoDigits(cons) + TwoDigits(vowel);
+  if (cons < 0 || cons > 99 || vowel < 0 || vowel > 99) return "T" + TwoDigits(cons) + TwoDigits(vowel);
+  const char code[] = {'T', static_cast<char>('0' + cons / 10), static_cast<char>('0' + cons % 10),
+                       static_cast<char>('0' + vowel / 10), static_cast<char>('0' + vowel % 10)};
+  return std::string(code, sizeof code);
 }
 
 // A letter's consonant and vowel indexes, worked out without building its code text: the verb
@@ -27,7 +33,7 @@ struct Indexes {
 using MaybeIndexes = std::optional<Indexes>;
 
 // The indexes of a single glyph, or none when it is no letter of the code table.
-MaybeIndexes SingleGlyphIndexes(int c) {
+MaybeIndexes SearchedSingleGlyphIndexes(int c) {
   if (c >= 220 && c <= 230) return Indexes{0, c - 219};
   if (c == kAytham) return Indexes{0, 0};
   if (IsConsonantCode(c)) return Indexes{c - 231, 1};
@@ -40,6 +46,18 @@ MaybeIndexes SingleGlyphIndexes(int c) {
     if (g.withUU != 0 && c == g.withUU) return Indexes{cons, 6};
   }
   return std::nullopt;
+}
+
+// The same, read from a table of every glyph code made once: a glyph is searched for among the
+// consonants' forms only there.
+MaybeIndexes SingleGlyphIndexes(int c) {
+  static const std::array<MaybeIndexes, 256> kByCode = [] {
+    std::array<MaybeIndexes, 256> byCode{};
+    for (int code = 0; code < 256; ++code)
+      byCode[static_cast<size_t>(code)] = SearchedSingleGlyphIndexes(code);
+    return byCode;
+  }();
+  return c >= 0 && c < 256 ? kByCode[static_cast<size_t>(c)] : SearchedSingleGlyphIndexes(c);
 }
 
 MaybeIndexes TwoGlyphIndexes(int a, int b) {

@@ -82,14 +82,24 @@ int Count(const std::vector<LetterSpan>& spans) {
   return count;
 }
 
-int Count(const std::vector<std::string>& letters) {
-  return static_cast<int>(letters.size());
+// The letters of a text, as spans of it: the letter functions below join a few of them without
+// making a string of each.
+std::vector<LetterSpan> LettersOf(std::string_view s) {
+  const std::vector<LetterSpan> spans = LetterSpans(s);
+  std::vector<LetterSpan> letters;
+  letters.reserve(static_cast<size_t>(Count(spans)));
+  for (const LetterSpan& span : spans)
+    if (span.length > 0) letters.push_back(span);
+  return letters;
 }
 
-// Letters first to last, counted from 1.
-std::string Join(const std::vector<std::string>& letters, int first, int last) {
+// Letters first to last of s, counted from 1.
+std::string Join(std::string_view s, const std::vector<LetterSpan>& letters, int first, int last) {
   std::string joined;
-  for (int i = first; i <= last; ++i) joined += letters[static_cast<size_t>(i - 1)];
+  for (int i = first; i <= last; ++i) {
+    const LetterSpan& letter = letters[static_cast<size_t>(i - 1)];
+    joined.append(s.substr(letter.start, letter.length));
+  }
   return joined;
 }
 
@@ -133,44 +143,49 @@ int TamilSplit(std::string& s) {
 
 std::string TamilLeft(std::string& s, int& n) {
   TrimBlanks(s);
-  const auto letters = SplitTamilLetters(s);
-  ClampCount(n, Count(letters));
-  return Join(letters, 1, n);
+  const std::string_view text = WithoutBlanksAround(s);
+  const auto letters = LettersOf(text);
+  ClampCount(n, static_cast<int>(letters.size()));
+  return Join(text, letters, 1, n);
 }
 
 std::string TamilRight(std::string& s, int& n) {
   TrimBlanks(s);
-  const auto letters = SplitTamilLetters(s);
-  const int count = Count(letters);
+  const std::string_view text = WithoutBlanksAround(s);
+  const auto letters = LettersOf(text);
+  const int count = static_cast<int>(letters.size());
   ClampCount(n, count);
-  return Join(letters, count - n + 1, count);
+  return Join(text, letters, count - n + 1, count);
 }
 
 std::string TamilDropLeft(std::string& s, int& n) {
   TrimBlanks(s);
-  const auto letters = SplitTamilLetters(s);
-  const int count = Count(letters);
+  const std::string_view text = WithoutBlanksAround(s);
+  const auto letters = LettersOf(text);
+  const int count = static_cast<int>(letters.size());
   ClampCount(n, count);
-  return Join(letters, n + 1, count);
+  return Join(text, letters, n + 1, count);
 }
 
 std::string TamilDropRight(std::string& s, int& n) {
   TrimBlanks(s);
-  const auto letters = SplitTamilLetters(s);
-  const int count = Count(letters);
+  const std::string_view text = WithoutBlanksAround(s);
+  const auto letters = LettersOf(text);
+  const int count = static_cast<int>(letters.size());
   ClampCount(n, count);
-  return Join(letters, 1, count - n);
+  return Join(text, letters, 1, count - n);
 }
 
 std::string TamilMid(std::string& s, int& start, int& length) {
   TrimBlanks(s);
-  const auto letters = SplitTamilLetters(s);
-  const int count = Count(letters);
+  const std::string_view text = WithoutBlanksAround(s);
+  const auto letters = LettersOf(text);
+  const int count = static_cast<int>(letters.size());
   if (start < 1 || start > count) start = 1;
   // Wide arithmetic: a length near INT_MAX (or INT_MIN) must not overflow.
   const long long wanted = std::llabs(static_cast<long long>(length));
   length = static_cast<int>(std::max<long long>(0, std::min<long long>(wanted, count - start + 1LL)));
-  return Join(letters, start, start + length - 1);
+  return Join(text, letters, start, start + length - 1);
 }
 
 int TamilLen(std::string& s, int mode) {

@@ -78,7 +78,8 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
         "verbtrait.tsv:4: column with: instrument or empty, not company",
         "verbtrait.tsv:5: column implied: to, in, for, as or empty, not towards",
         "verbtrait.tsv:6: column Wordid: not a number: six",
-        "verbtrait.tsv:7: column complement: infinitive, request, wish, causative, let, help, allow or empty, not "
+        "verbtrait.tsv:7: column complement: infinitive, request, wish, causative, let, help, allow or "
+        "empty, not "
         "gerund"}},
       {"prepending",
        std::string(kEndingHeader) + "\tஇல்\n"
@@ -156,6 +157,19 @@ TEST_F(LexiconReaderTest, AWordStandsInEveryClassItsRowsName) {
   EXPECT_FALSE(lexicon().Is("", WordClass::ObjectPronoun));
   // Words compare as they stand: the engine's words are lower case, as the data's are.
   EXPECT_FALSE(lexicon().Is("Him", WordClass::ObjectPronoun));
+}
+
+// A word's class set, asked once, answers every class as Is does: the rules that ask several
+// classes of the same word read it instead.
+TEST_F(LexiconReaderTest, AWordsClassSetAnswersAsIsDoes) {
+  for (const char* word : {"he", "him", "her", "themselves", "was", "she", "Him", ""}) {
+    const WordClassSet classes = lexicon().ClassesOf(word);
+    for (size_t c = 0; c < kWordClassCount; ++c)
+      EXPECT_EQ(classes.Has(static_cast<WordClass>(c)), lexicon().Is(word, static_cast<WordClass>(c)))
+          << word << " " << c;
+  }
+  EXPECT_TRUE(lexicon().ClassesOf("her").Has(WordClass::Possessive));
+  EXPECT_FALSE(lexicon().ClassesOf("she").Has(WordClass::SubjectPronoun));
 }
 
 TEST_F(LexiconReaderTest, AClassEntryKeepsItsForms) {

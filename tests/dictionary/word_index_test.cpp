@@ -26,6 +26,19 @@ TEST(WordIndex, FindsEveryWordPutInAndNoOther) {
     EXPECT_EQ(index.Find(absent), nullptr) << absent;
 }
 
+// The hash reads a word's length and its first, middle and last bytes: words alike in those are
+// still told apart by the words themselves.
+TEST(WordIndex, WordsAlikeInTheBytesHashedAreToldApart) {
+  WordIndex<int> index;
+  const std::string alike[] = {"abcde", "axcye", "aacae", "abcze", "a"};
+  for (int k = 0; k < 5; ++k) index.Insert(alike[k]) = k;
+  for (int k = 0; k < 5; ++k) {
+    ASSERT_NE(index.Find(alike[k]), nullptr) << alike[k];
+    EXPECT_EQ(*index.Find(alike[k]), k);
+  }
+  for (const char* absent : {"azcze", "abce", "aa", "b"}) EXPECT_EQ(index.Find(absent), nullptr) << absent;
+}
+
 TEST(WordIndex, InsertingAWordAgainKeepsItsValue) {
   WordIndex<std::string> index;
   index.Insert("is") = "copula";

@@ -61,7 +61,8 @@ const char* WordOf(const std::array<std::string, N>& words, Mark mark) {
 
 template <typename Mark, size_t N>
 Mark MarkOf(const std::array<std::string, N>& words, std::string_view word) {
-  if (word.empty()) return Mark::None;
+  // Every mark opens with the mark byte; the rules ask this of plain words far more often.
+  if (word.empty() || word.front() != kMarkByte) return Mark::None;
   for (size_t index = 1; index < N; ++index)
     if (word == words[index]) return static_cast<Mark>(index);
   return Mark::None;

@@ -33,6 +33,9 @@ bool IsArt(const Lexicon& lexicon, const std::string& Eword) {
 }
 
 bool IsHeldWordToken(const std::string& text) {
+  // The lookups ask this of every word: a word that does not open with the token's first byte is
+  // answered without copying it.
+  if (text.empty() || text.front() != kHeldWordPrefix[0]) return false;
   const std::string head = LowerAscii(kHeldWordPrefix);
   const std::string lower = LowerAscii(text.substr(0, head.size() + 1));
   return lower.size() == head.size() + 1 && StartsWith(lower, head) && lower.back() >= '0' &&

@@ -3,7 +3,17 @@
 #include <charconv>
 
 namespace orunel {
-int CellNumber(const std::string& cell) {
+int ParsedCellNumber(const std::string& cell) {
+  // A few digits are read without the general conversion.
+  if (cell.empty()) return 0;
+  if (cell.size() <= 9 && cell[0] >= '0' && cell[0] <= '9') {
+    int value = 0;
+    for (const char c : cell) {
+      if (c < '0' || c > '9') break;
+      value = value * 10 + (c - '0');
+    }
+    return value;
+  }
   size_t first = cell.find_first_not_of(' ');
   if (first == std::string::npos) return 0;
   int value = 0;

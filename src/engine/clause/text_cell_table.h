@@ -10,7 +10,14 @@
 namespace orunel {
 
 // A cell that holds no number (empty, or outside the table) reads as 0.
-int CellNumber(const std::string& cell);
+int ParsedCellNumber(const std::string& cell);
+// The rules read a row's codes many times a sentence, and most cells are empty or one digit: those
+// are read here, without a call.
+inline int CellNumber(const std::string& cell) {
+  if (cell.empty()) return 0;
+  if (cell.size() == 1 && cell[0] >= '0' && cell[0] <= '9') return cell[0] - '0';
+  return ParsedCellNumber(cell);
+}
 
 template <int Fields>
 class TextCellTable {

@@ -80,9 +80,12 @@ bool OpensAClause(const Lexicon& lexicon, const std::string& word) {
 
 void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenceWords) {
   // The words that hold more than a full stop or question mark, and where each stands.
+  constexpr size_t kWordsRead = 6;
   std::vector<std::string> words;
   std::vector<size_t> at;
-  for (size_t k = 0; k < sentenceWords.size() && words.size() < 6; ++k) {
+  words.reserve(kWordsRead);
+  at.reserve(kWordsRead);
+  for (size_t k = 0; k < sentenceWords.size() && words.size() < kWordsRead; ++k) {
     std::string word = WithoutEndMarks(sentenceWords[k]);
     if (word.empty()) continue;
     words.push_back(std::move(word));

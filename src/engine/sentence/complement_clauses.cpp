@@ -1,5 +1,6 @@
 #include "engine/sentence/complement_clauses.h"
 
+#include <string_view>
 #include <vector>
 
 #include "platform/byte_text.h"
@@ -25,12 +26,26 @@ bool ClauseOpensAt(const Lexicon& lexicon, const std::vector<std::string>& words
          lexicon.Is(words[k + 1], WordClass::Auxiliary);
 }
 
+// Whether a word is a reporting verb, with its full stops and question marks left out: a sentence
+// without one has no clause for this rule to open, and is left before its words are copied.
+bool HoldsReportingVerb(const Lexicon& lexicon, const std::vector<std::string>& words) {
+  for (const std::string& word : words) {
+    std::string_view bare = word;
+    while (!bare.empty() && (bare.back() == '.' || bare.back() == '?')) bare.remove_suffix(1);
+    if (lexicon.Is(bare, WordClass::ReportingVerb)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void OpenUnmarkedComplement(const Lexicon& lexicon, std::vector<std::string>& words) {
+  if (!HoldsReportingVerb(lexicon, words)) return;
   // The words that hold more than a full stop or question mark, and where each stands.
   std::vector<std::string> bare;
   std::vector<size_t> at;
+  bare.reserve(words.size());
+  at.reserve(words.size());
   for (size_t k = 0; k < words.size(); ++k) {
     std::string word = WithoutEndMarks(words[k]);
     if (word.empty()) continue;

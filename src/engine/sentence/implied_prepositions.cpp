@@ -30,7 +30,9 @@ class SlotScan {
         call_(call),
         attrs_(call.WordAttributes),
         words_(words),
-        filledRows_(call.WordRowCount) {}
+        filledRows_(call.WordRowCount) {
+    for (int r = 0; r < attrs_.Rows(); ++r) rowClasses_.push_back(lexicon_.ClassesOf(W(r)));
+  }
 
   void Run() {
     Scan();
@@ -62,7 +64,7 @@ class SlotScan {
   // verb: take him home) or a possessive (show me your ticket).
   bool BareNounPhraseStart(int r) const {
     if (!Filled(r) || N(r, kAttrVid) != Vid::None || N(r, kAttrPid) != Pid::None) return false;
-    if (IsPossessiveWord(W(r))) return true;
+    if (ClassesAt(r).Has(WordClass::Possessive)) return true;
     return N(r, kAttrNid) > Nid::None && N(r, kAttrOid) == Oid::Other && W(r) != "home";
   }
   // A number with its noun or adjective after it ("two big houses", "two cups of tea" with the
@@ -79,22 +81,27 @@ class SlotScan {
            N(r, kAttrOid) == Oid::Adjective;
   }
   Slot& Current() { return slots_.back(); }
-  bool IsArticle(const std::string& word) const { return lexicon_.Is(word, WordClass::Article); }
-  bool IsPossessiveWord(const std::string& word) const { return lexicon_.Is(word, WordClass::Possessive); }
-  bool IsAnd(const std::string& word) const { return lexicon_.Is(word, WordClass::AdditiveCoordinator); }
   // A word that opens the next clause ("I like tea but she likes coffee", "met a man whose son
   // ..."): what follows it is no second object of the verb before it. "and" may join two objects
   // and is asked on its own; "that" opens a clause only as ThatOpensAClause says.
-  bool OpensAClause(const std::string& word) const {
-    return !IsAnd(word) &&
-           (lexicon_.Is(word, WordClass::Coordinator) || lexicon_.Is(word, WordClass::Subordinator) ||
-            lexicon_.Is(word, WordClass::ClauseAdverb) ||
-            (lexicon_.Is(word, WordClass::Relative) && word != "that"));
+  static bool OpensAClause(WordClassSet classes, const std::string& word) {
+    return !classes.Has(WordClass::AdditiveCoordinator) &&
+           (classes.Has(WordClass::Coordinator) || classes.Has(WordClass::Subordinator) ||
+            classes.Has(WordClass::ClauseAdverb) || (classes.Has(WordClass::Relative) && word != "that"));
   }
+  // The scan asks several classes of every row's word: they are asked of the lexicon once, before
+  // any row is inserted.
+  WordClassSet ClassesAt(int r) const {
+    return r >= 0 && r < static_cast<int>(rowClasses_.size()) ? rowClasses_[static_cast<size_t>(r)]
+                                                              : lexicon_.ClassesOf(W(r));
+  }
+  bool IsAndAt(int r) const { return ClassesAt(r).Has(WordClass::AdditiveCoordinator); }
+  bool OpensAClauseAt(int r) const { return OpensAClause(ClassesAt(r), W(r)); }
   // "that" before an article or a possessive is no determiner but the conjunction of a reported
   // clause ("knows that the bus left"): the clause's subject is no second object of the verb.
   bool ThatOpensAClause(int r) const {
-    return W(r) == "that" && Filled(r + 1) && (IsArticle(W(r + 1)) || IsPossessiveWord(W(r + 1)));
+    return W(r) == "that" && Filled(r + 1) &&
+           (ClassesAt(r + 1).Has(WordClass::Article) || ClassesAt(r + 1).Has(WordClass::Possessive));
   }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
 
@@ -110,6 +117,7 @@ class SlotScan {
   std::vector<std::string>& words_;
   const int filledRows_;
   std::vector<Slot> slots_{Slot{}};
+  std::vector<WordClassSet> rowClasses_;
   int runAfterVerb_ = 0;
   bool verbAtStart_ = false;
 };
@@ -120,7 +128,7 @@ void SlotScan::Scan() {
     // A word that opens the next clause (or "and") ends the verb's objects: what follows belongs
     // to the next clause ("she likes dogs but she is afraid of cats", "he lost his job and now he
     // ..." have no second object).
-    if (r > 0 && (OpensAClause(W(r)) || IsAnd(W(r)) || ThatOpensAClause(r))) {
+    if (r > 0 && (OpensAClauseAt(r) || IsAndAt(r) || ThatOpensAClause(r))) {
       slots_.push_back(Slot{.afterClauseOpener = true});
       verbAtStart_ = false;
       runAfterVerb_ = 0;
@@ -146,7 +154,7 @@ void SlotScan::RecordVerb(int r) {
   } else if (vid != Vid::VerbForm && vid != Vid::PresentParticiple && vid != 3) {
     slot.verb = r;
   } else if (r > 0) {
-    if (!IsArticle(W(r - 1))) slot.verb = r;
+    if (!ClassesAt(r - 1).Has(WordClass::Article)) slot.verb = r;
   } else if (vid == Vid::VerbForm &&
              (N(r, kAttrTense) == RowTense::Present || N(r, kAttrTense) == RowTense::Past)) {
     slot.verb = 0;
@@ -155,7 +163,7 @@ void SlotScan::RecordVerb(int r) {
 }
 
 void SlotScan::Objects(int r) {
-  if (!IsAnd(W(r - 1)) && !OpensAClause(W(r - 1)) && PlainRow(r - 1) && Current().objectSeen) {
+  if (!IsAndAt(r - 1) && !OpensAClauseAt(r - 1) && PlainRow(r - 1) && Current().objectSeen) {
     // A second object begins: the verb takes two, and a new slot starts.
     Current().doubleObject = true;
     Current().objectSeen = false;
@@ -165,7 +173,7 @@ void SlotScan::Objects(int r) {
   Slot& slot = Current();
   if (Filled(r - 1) && N(r - 1, kAttrNid) > Nid::None && runAfterVerb_ > 0 &&
       r - runAfterVerb_ - 1 == slot.verb && HasVerb(slot) && !slot.objectSeen) {
-    if (IsAnd(W(r)) || N(r, kAttrPid) >= Pid::Preposition) {
+    if (IsAndAt(r) || N(r, kAttrPid) >= Pid::Preposition) {
       slots_.emplace_back();
     } else if (NumberBeforeItsNoun(r)) {
       return;
@@ -194,13 +202,15 @@ void SlotScan::Insert() {
     bool blocked = false;
     if (v < static_cast<int>(words_.size()) - 1) {
       next = W(v + 1);
+      const WordClassSet nextClasses = lexicon_.ClassesOf(next);
       const std::string& oid = attrs_.Text(v + 1, kAttrOid);
       const std::string& evid = attrs_.Text(v + 1, kAttrEvid);
       // A written preposition, an adverb, a number or a word the lookup did not fill blocks it.
       // So does the end of the verb's clause ("come and help me").
       blocked = N(v + 1, kAttrPid) >= Pid::Preposition || oid.empty() || evid.empty() ||
                 N(v + 1, kAttrOid) == Oid::Adverb || N(v + 1, kAttrEvid) == 3 ||
-                N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(next) || IsAnd(next);
+                N(v + 1, kAttrTense) == RowTense::NumberWord || OpensAClause(nextClasses, next) ||
+                nextClasses.Has(WordClass::AdditiveCoordinator);
     }
     if (!blocked) preposition = ExpectedPreposition(lexicon_, attrs_.Text(v, kAttrWordid), next);
     // An adjective with no noun after it says how one goes or comes (came first), not where to.

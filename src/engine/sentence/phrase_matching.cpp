@@ -53,15 +53,18 @@ constexpr const char* kSplitObjectSlot = " * ";
 // phrase opened by an article, a possessive, a demonstrative or a determiner ("turn the light off").
 bool IsShortObject(const Lexicon& lexicon, const std::vector<std::string>& words, size_t first,
                    size_t count) {
-  const std::string& opening = words[first];
-  if (count == 1) return lexicon.Is(opening, WordClass::ObjectPronoun);
-  if (!lexicon.Is(opening, WordClass::Article) && !lexicon.Is(opening, WordClass::Possessive) &&
-      !lexicon.Is(opening, WordClass::Demonstrative) && !lexicon.Is(opening, WordClass::Determiner))
+  const WordClassSet opening = lexicon.ClassesOf(words[first]);
+  if (count == 1) return opening.Has(WordClass::ObjectPronoun);
+  if (!opening.Has(WordClass::Article) && !opening.Has(WordClass::Possessive) &&
+      !opening.Has(WordClass::Demonstrative) && !opening.Has(WordClass::Determiner))
     return false;
-  for (size_t k = first + 1; k < first + count; ++k)
-    if (words[k].empty() || lexicon.Is(words[k], WordClass::ObjectPronoun) ||
-        lexicon.Is(words[k], WordClass::Conjunction) || lexicon.EndingOf(words[k]) != nullptr)
+  for (size_t k = first + 1; k < first + count; ++k) {
+    if (words[k].empty()) return false;
+    const WordClassSet classes = lexicon.ClassesOf(words[k]);
+    if (classes.Has(WordClass::ObjectPronoun) || classes.Has(WordClass::Conjunction) ||
+        lexicon.EndingOf(words[k]) != nullptr)
       return false;
+  }
   return true;
 }
 
@@ -71,8 +74,9 @@ bool IsShortObject(const Lexicon& lexicon, const std::vector<std::string>& words
 bool ClosesPhrase(const Lexicon& lexicon, const std::vector<std::string>& words, size_t at) {
   if (at + 1 >= words.size()) return true;
   const std::string& next = words[at + 1];
-  return lexicon.Is(next, WordClass::Conjunction) || lexicon.Is(next, WordClass::Coordinator) ||
-         lexicon.Is(next, WordClass::Subordinator) || lexicon.Is(next, WordClass::TimeAdverb) ||
+  const WordClassSet classes = lexicon.ClassesOf(next);
+  return classes.Has(WordClass::Conjunction) || classes.Has(WordClass::Coordinator) ||
+         classes.Has(WordClass::Subordinator) || classes.Has(WordClass::TimeAdverb) ||
          lexicon.EndingOf(next) != nullptr || IsToken(next, kHeldTextPrefix);
 }
 

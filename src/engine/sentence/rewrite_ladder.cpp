@@ -1,6 +1,7 @@
 #include "engine/sentence/rewrite_ladder.h"
 
 #include <array>
+#include <bitset>
 #include <cstring>
 #include <string_view>
 
@@ -173,10 +174,10 @@ size_t NextMatch(const std::string& text, size_t at, const Rewrite& rule) {
 }
 
 // Matches are found in the text as it was, left to right, without overlapping. Most rules find
-// nothing in a sentence, which is then left as it is.
-void Apply(std::string& text, const Rewrite& rule) {
+// nothing in a sentence, which is then left as it is. True when the rule rewrote something.
+bool Apply(std::string& text, const Rewrite& rule) {
   size_t at = NextMatch(text, 0, rule);
-  if (at >= text.size()) return;
+  if (at >= text.size()) return false;
   const size_t findSize = std::string_view(rule.find).size();
   std::string result(text, 0, at);
   while (at < text.size()) {
@@ -186,6 +187,7 @@ void Apply(std::string& text, const Rewrite& rule) {
     at = next;
   }
   text = std::move(result);
+  return true;
 }
 
 // "by" becomes the preposition token only when it (or the ability's mark) stands as a word after
@@ -212,8 +214,26 @@ void CollapseDoubledAnd(std::string& text) {
   }
 }
 
+// The bytes a text holds, upper-case letters as lower case.
+using ByteSet = std::bitset<256>;
+ByteSet FoldedBytesOf(const std::string& text) {
+  ByteSet bytes;
+  for (const char c : text) bytes.set(static_cast<unsigned char>(LowerAscii(c)));
+  return bytes;
+}
+
+// A rule matches only where the text holds every byte of what it finds.
+bool MayMatch(const ByteSet& bytes, const Rewrite& rule) {
+  for (const char* c = rule.find; *c != '\0'; ++c)
+    if (!bytes.test(static_cast<unsigned char>(LowerAscii(*c)))) return false;
+  return true;
+}
+
+// Most sentences hold no contraction: the rules whose bytes the sentence lacks are not scanned for.
 void ApplyContractions(std::string& text) {
-  for (const Rewrite& rule : kContractions) Apply(text, rule);
+  ByteSet bytes = FoldedBytesOf(text);
+  for (const Rewrite& rule : kContractions)
+    if (MayMatch(bytes, rule) && Apply(text, rule)) bytes = FoldedBytesOf(text);
 }
 
 }  // namespace
@@ -273,6 +293,7 @@ void CompactWords(std::vector<std::string>& words) {
   // Each round removes at least one item, so the rounds end.
   for (;;) {
     std::vector<std::string> compacted;
+    compacted.reserve(words.size());
     long rememberedAs = -1;
     bool blanked = false;
     for (const std::string& word : words) {

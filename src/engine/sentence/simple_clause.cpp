@@ -354,6 +354,7 @@ void ConstituentCut::TakeVerbGroup() {
 
 std::vector<std::string> WordsWithText(const PhraseWords& phrase) {
   std::vector<std::string> words;
+  words.reserve(phrase.size());
   std::copy_if(phrase.begin(), phrase.end(), std::back_inserter(words),
                [](const std::string& word) { return !word.empty(); });
   return words;

@@ -1,5 +1,6 @@
 #include "engine/sentence/time_clauses.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -62,6 +63,10 @@ bool IsWordNoCase(const std::string& item, std::string_view word) {
 }  // namespace
 
 bool FrontTimeClause(const Lexicon& lexicon, std::vector<std::string>& items) {
+  // Only a "when" or "while" is moved: a sentence without one is left before its words are copied.
+  if (std::none_of(items.begin(), items.end(),
+                   [](const std::string& item) { return item == "when" || item == "while"; }))
+    return false;
   const std::optional<EndedWords> ended = SplitEnding(items);
   if (!ended || ended->words.size() < 4) return false;
   std::vector<std::string> words = ended->words;

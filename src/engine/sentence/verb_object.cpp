@@ -35,9 +35,11 @@ WordKinds KindsOf(const SentenceCall& call, const std::string& word) {
 
 // A word of the verb group that carries its tense or negation, not the verb itself.
 bool AuxiliaryWord(const Lexicon& lexicon, const std::string& word) {
-  return IsNegation(word) || lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Copula) ||
-         lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::PerfectAuxiliary) ||
-         lexicon.Is(word, WordClass::Modal);
+  if (IsNegation(word)) return true;
+  const WordClassSet classes = lexicon.ClassesOf(word);
+  return classes.Has(WordClass::Auxiliary) || classes.Has(WordClass::Copula) ||
+         classes.Has(WordClass::DoAuxiliary) || classes.Has(WordClass::PerfectAuxiliary) ||
+         classes.Has(WordClass::Modal);
 }
 
 // An adverb and nothing else (already, here, quickly): it says nothing of an object.

@@ -1,5 +1,6 @@
 #include "engine/sentence/wish_clauses.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace orunel {
@@ -50,8 +51,19 @@ bool RecastOfferedAct(const Lexicon& lexicon, std::vector<std::string>& words) {
 
 bool RecastWishClauses(const Lexicon& lexicon, std::vector<std::string>& words, const WishWords& dictionary) {
   if (RecastOfferedAct(lexicon, words)) return true;
+  // The clause wished for has its "to" after the person, before a verb: a verb with no such "to"
+  // after it is no wish verb here, and its traits are not looked up.
+  std::vector<size_t> markers;
+  for (size_t at = 2; at + 1 < words.size(); ++at)
+    if (lexicon.Is(words[at], WordClass::InfinitiveMarker)) markers.push_back(at);
+  if (markers.empty()) return false;
+  auto markerAfterPerson = [&](size_t verb) {
+    return std::any_of(markers.begin(), markers.end(),
+                       [&](size_t at) { return at >= verb + 2 && at <= verb + 1 + kLongestPerson; });
+  };
   for (size_t verb = 0; verb + 3 < words.size(); ++verb) {
-    if (words[verb].empty() || dictionary.traitsOf(words[verb]).complement != VerbTraits::Complement::Wish)
+    if (words[verb].empty() || !markerAfterPerson(verb) ||
+        dictionary.traitsOf(words[verb]).complement != VerbTraits::Complement::Wish)
       continue;
     // "would like" is "want" (phrase matching): the wish of the verb group's "like".
     const std::optional<size_t> to = ToAfterPerson(lexicon, words, verb, dictionary);

@@ -38,6 +38,9 @@ TEST(RewriteLadder, RewritesContractionsInterjectionsAndCommas) {
       {"we cannot", "we can not"},
       {"we can't, we won't", "we can not and  we will not"},
       {"he doesnt know", "he does not know"},
+      // Contractions match in either case, also where only the capital of a letter stands.
+      {"WE CAN'T, IT'S LATE", "WE can not and  it is LATE"},
+      {"HE WASNT", "HE was  not"},
       {"the hon'ble judge", "the honourable judge"},
       {"well, i know", "well oopening  i know"},
       {"ok, go", "ok oopening  go"},
