@@ -66,9 +66,42 @@ void AppendWithBlank(std::string& text, const std::string& word) {
   text += word;
 }
 
-std::string WithoutEndMarks(std::string word) {
-  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.pop_back();
+std::string_view WithoutEndMarks(std::string_view word) {
+  while (!word.empty() && (word.back() == '.' || word.back() == '?')) word.remove_suffix(1);
   return word;
+}
+
+bool TextMatchesAt(const std::string& text, size_t at, std::string_view find, bool ignoreCase) {
+  if (find.empty() || at + find.size() > text.size()) return false;
+  for (size_t k = 0; k < find.size(); ++k) {
+    const char a = text[at + k];
+    const char b = find[k];
+    if (ignoreCase ? LowerAscii(a) != LowerAscii(b) : a != b) return false;
+  }
+  return true;
+}
+
+size_t FindNoCase(const std::string& text, const std::string& find, size_t start) {
+  if (find.empty()) return std::string::npos;
+  for (size_t at = start; at + find.size() <= text.size(); ++at)
+    if (TextMatchesAt(text, at, find, true)) return at;
+  return std::string::npos;
+}
+
+std::string ReplaceAll(const std::string& text, std::string_view find, std::string_view replacement,
+                       bool ignoreCase) {
+  if (find.empty()) return text;
+  std::string result;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (TextMatchesAt(text, at, find, ignoreCase)) {
+      result += replacement;
+      at += find.size();
+    } else {
+      result.push_back(text[at++]);
+    }
+  }
+  return result;
 }
 
 }  // namespace orunel

@@ -4,6 +4,7 @@
 // a Tamil glyph. Trimming the blanks is TrimBlanks in tamil/tamil_text.h.
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orunel {
@@ -37,6 +38,16 @@ bool StartsWith(const std::string& text, const std::string& head);
 // True when word is exactly one of words.
 bool IsOneOf(const std::string& word, std::initializer_list<const char*> words);
 
+// True when find stands in text at at; ASCII letters compare without regard to case when
+// ignoreCase is set. An empty find stands nowhere.
+bool TextMatchesAt(const std::string& text, size_t at, std::string_view find, bool ignoreCase);
+// Position of find in text from start on, ASCII letters compared without regard to case; npos when none.
+size_t FindNoCase(const std::string& text, const std::string& find, size_t start = 0);
+// Replaces every occurrence of find, left to right and without overlap; ASCII letters compare
+// without regard to case when ignoreCase is set.
+std::string ReplaceAll(const std::string& text, std::string_view find, std::string_view replacement,
+                       bool ignoreCase = true);
+
 // The line break of the panes' text.
 inline constexpr const char* kLineBreak = "\r\n";
 
@@ -52,7 +63,7 @@ inline std::vector<std::string> SplitAtBlanks(const std::string& text) {
 std::vector<std::string> WordsBetweenBlanks(const std::string& text);
 
 // The word without the full stops and question marks at its end ("now." -> "now").
-std::string WithoutEndMarks(std::string word);
+std::string_view WithoutEndMarks(std::string_view word);
 
 // The words with one blank between each two; no words give "".
 std::string JoinWithBlanks(const std::vector<std::string>& words);

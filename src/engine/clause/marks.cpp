@@ -82,19 +82,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The text with each occurrence of the mark as the words it shows as.
-std::string WithEachShown(const std::string& text, std::string_view mark, std::string_view shownAs) {
-  std::string shown;
-  size_t at = 0;
-  for (size_t found = text.find(mark); found != std::string::npos; found = text.find(mark, at)) {
-    shown.append(text, at, found - at);
-    shown += shownAs;
-    at = found + mark.size();
-  }
-  shown.append(text, at);
-  return shown;
-}
-
 bool HoldsDigit(const std::string& word) {
   return std::any_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -135,8 +122,8 @@ bool IsNegation(std::string_view word) {
 }
 
 std::string WithMarksShownAsWords(const std::string& text) {
-  return WithEachShown(WithEachShown(text, NegationMark(), kNegationKey), MarkWord(PhraseMark::NotAny),
-                       "which");
+  return ReplaceAll(ReplaceAll(text, NegationMark(), kNegationKey, false), MarkWord(PhraseMark::NotAny),
+                    "which", false);
 }
 
 CaseMark CaseMarkOf(std::string_view word) {

@@ -86,7 +86,7 @@ void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenc
   words.reserve(kWordsRead);
   at.reserve(kWordsRead);
   for (size_t k = 0; k < sentenceWords.size() && words.size() < kWordsRead; ++k) {
-    std::string word = WithoutEndMarks(sentenceWords[k]);
+    std::string word(WithoutEndMarks(sentenceWords[k]));
     if (word.empty()) continue;
     words.push_back(std::move(word));
     at.push_back(k);

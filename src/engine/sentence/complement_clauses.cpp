@@ -1,6 +1,6 @@
 #include "engine/sentence/complement_clauses.h"
 
-#include <string_view>
+#include <algorithm>
 #include <vector>
 
 #include "platform/byte_text.h"
@@ -8,16 +8,10 @@
 namespace orunel {
 namespace {
 
-// A word no closed class holds: a name or a noun ("tell ravi", "promise mother").
-bool InNoClass(const Lexicon& lexicon, const std::string& word) {
-  for (size_t c = 0; c < kWordClassCount; ++c)
-    if (lexicon.Is(word, static_cast<WordClass>(c))) return false;
-  return true;
-}
-
 // The verb's object that may stand between a reporting verb and its clause.
 bool ObjectOfReportingVerb(const Lexicon& lexicon, const std::string& word) {
-  return lexicon.Is(word, WordClass::ObjectPronoun) || InNoClass(lexicon, word);
+  // A word no closed class holds is a name or a noun ("tell ravi", "promise mother").
+  return lexicon.Is(word, WordClass::ObjectPronoun) || !lexicon.InAnyClass(word);
 }
 
 // A clause opens at k of the bare words: a subject pronoun and an auxiliary after it.
@@ -29,12 +23,9 @@ bool ClauseOpensAt(const Lexicon& lexicon, const std::vector<std::string>& words
 // Whether a word is a reporting verb, with its full stops and question marks left out: a sentence
 // without one has no clause for this rule to open, and is left before its words are copied.
 bool HoldsReportingVerb(const Lexicon& lexicon, const std::vector<std::string>& words) {
-  for (const std::string& word : words) {
-    std::string_view bare = word;
-    while (!bare.empty() && (bare.back() == '.' || bare.back() == '?')) bare.remove_suffix(1);
-    if (lexicon.Is(bare, WordClass::ReportingVerb)) return true;
-  }
-  return false;
+  return std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+    return lexicon.Is(WithoutEndMarks(word), WordClass::ReportingVerb);
+  });
 }
 
 }  // namespace
@@ -47,7 +38,7 @@ void OpenUnmarkedComplement(const Lexicon& lexicon, std::vector<std::string>& wo
   bare.reserve(words.size());
   at.reserve(words.size());
   for (size_t k = 0; k < words.size(); ++k) {
-    std::string word = WithoutEndMarks(words[k]);
+    std::string word(WithoutEndMarks(words[k]));
     if (word.empty()) continue;
     if (word == "that") return;
     bare.push_back(std::move(word));

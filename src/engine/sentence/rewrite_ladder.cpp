@@ -11,17 +11,6 @@
 namespace orunel {
 namespace {
 
-bool SameChar(char a, char b, bool ignoreCase) {
-  return ignoreCase ? LowerAscii(a) == LowerAscii(b) : a == b;
-}
-
-bool MatchesAt(const std::string& text, size_t at, std::string_view find, bool ignoreCase) {
-  if (find.empty() || at + find.size() > text.size()) return false;
-  for (size_t k = 0; k < find.size(); ++k)
-    if (!SameChar(text[at + k], find[k], ignoreCase)) return false;
-  return true;
-}
-
 // Letters (also those of the Windows-1252 upper half), digits and the apostrophe belong to a word.
 bool IsWordChar(char c) {
   const auto byte = static_cast<unsigned char>(c);
@@ -150,7 +139,7 @@ bool EdgeHolds(const std::string& text, size_t at, size_t length, Edge edge) {
 
 bool RuleMatchesAt(const std::string& text, size_t at, const Rewrite& rule) {
   const std::string_view find = rule.find;
-  return MatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge);
+  return TextMatchesAt(text, at, find, rule.ignoreCase) && EdgeHolds(text, at, find.size(), rule.edge);
 }
 
 // The first place from at on where the rule matches, or the text's size. Every rule is tried on
@@ -207,7 +196,7 @@ void CollapseDoubledAnd(std::string& text) {
   for (size_t at = FindNoCase(text, "and "); at != std::string::npos; at = FindNoCase(text, "and ", at + 1)) {
     if (!EdgeHolds(text, at, 3, Edge::WholeWord)) continue;
     const size_t next = text.find_first_not_of(' ', at + 3);
-    if (next == std::string::npos || !MatchesAt(text, next, "and", true) ||
+    if (next == std::string::npos || !TextMatchesAt(text, next, "and", true) ||
         !EdgeHolds(text, next, 3, Edge::WholeWord))
       continue;
     text.erase(at + 3, next + 3 - (at + 3));
@@ -237,29 +226,6 @@ void ApplyContractions(std::string& text) {
 }
 
 }  // namespace
-
-size_t FindNoCase(const std::string& text, const std::string& find, size_t start) {
-  if (find.empty()) return std::string::npos;
-  for (size_t at = start; at + find.size() <= text.size(); ++at)
-    if (MatchesAt(text, at, find, true)) return at;
-  return std::string::npos;
-}
-
-std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement,
-                       bool ignoreCase) {
-  if (find.empty()) return text;
-  std::string result;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (MatchesAt(text, at, find, ignoreCase)) {
-      result += replacement;
-      at += find.size();
-    } else {
-      result.push_back(text[at++]);
-    }
-  }
-  return result;
-}
 
 void RewritePassageComma(std::string& sentence) {
   Apply(sentence, kPassageComma);

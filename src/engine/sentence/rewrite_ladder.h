@@ -8,13 +8,6 @@
 
 namespace orunel {
 
-// Replaces every occurrence of find, left to right and without overlap; ASCII letters compare
-// without regard to case when ignoreCase is set.
-std::string ReplaceAll(const std::string& text, const std::string& find, const std::string& replacement,
-                       bool ignoreCase = true);
-// Position of find in text from start on, ASCII letters compared without regard to case; npos when none.
-size_t FindNoCase(const std::string& text, const std::string& find, size_t start = 0);
-
 // The ladder's rewrites, each a rule of the text stage (sentence_rules.h), in the order it runs
 // them. Each applies to whole words only (a contraction's "n't" and a possessive "'s" to the end
 // of a word), so "baby", "parent" and "1,000" keep their letters.
