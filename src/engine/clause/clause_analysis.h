@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_host.h"
+#include "engine/clause/clause_rules.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
@@ -16,8 +17,10 @@ struct WordRow;
 
 class ClauseAnalyzer {
  public:
-  ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, ClauseHost& host)
-      : context_(context), dictionary_(dictionary), host_(host) {
+  // rules: the register's switches for the clause rules (clause_rules.h).
+  ClauseAnalyzer(TranslationContext& context, Dictionary& dictionary, ClauseHost& host,
+                 ClauseRuleHook& rules = AllClauseRulesOn())
+      : context_(context), dictionary_(dictionary), host_(host), rules_(rules) {
     context.UseLexicon(dictionary.WordLexicon());
   }
 
@@ -61,6 +64,7 @@ class ClauseAnalyzer {
   TranslationContext& context_;
   Dictionary& dictionary_;
   ClauseHost& host_;
+  ClauseRuleHook& rules_;
 };
 
 }  // namespace orunel

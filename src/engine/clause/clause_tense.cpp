@@ -8,6 +8,7 @@
 // auxiliary's pid 3 or 4), the modal forms from the modal's evid 1 or 2.
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dictionary/word_lookups.h"
@@ -73,6 +74,14 @@ struct RuleEffect {
 // byIsModal: "is" stands for "can" ("he BY is come"); a base form that is also a participle
 // (come, read, put: tense column 9) then follows the modal, not the passive it would make after a
 // real "is" (வர முடியும், not வரப்படு).
+// The words of a verb group from w to n, for the trace.
+std::string GroupText(const AttributeTable& table, int w, int n) {
+  std::string text;
+  for (int k = w; k <= n; ++k)
+    if (!table.Word(k).empty()) text += (text.empty() ? "" : " ") + table.Word(k);
+  return text;
+}
+
 std::optional<RuleEffect> TwoWordRule(const VerbGroupView& v, bool byIsModal) {
   const int w = v.w, n = v.n;
   const bool baseForm =
@@ -191,6 +200,8 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
     ApplyOneWordTense(run, n);
     return;
   }
+  // The register's verb_group_tense.
+  if (!rules_.IsOn(ClauseRule::VerbGroupTense)) return;
   std::optional<RuleEffect> effect;
   if (clause.VerbGroupCount == 2) effect = TwoWordRule(view, clause.ByIsModal);
   if (clause.VerbGroupCount == 3) effect = ThreeWordRule(view);
@@ -213,7 +224,11 @@ void ClauseAnalyzer::ApplyTenseRules(const ClauseRun& run, int w, int n) {
       if (table.Word(w) == "may") clause.MayModal = true;
       break;
   }
+  const std::string before = rules_.Tracing() ? GroupText(table, w, n) : std::string();
   for (int p : effect->removes) table.Set(p, kAttrWord, "");
+  if (rules_.Tracing())
+    rules_.Record(ClauseRule::VerbGroupTense, before,
+                  GroupText(table, w, n) + " (tense code " + std::to_string(effect->code) + ")");
 }
 
 // A group of three or four no rule reads, an auxiliary before two words a rule does read ("will

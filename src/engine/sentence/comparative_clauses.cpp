@@ -4,6 +4,7 @@
 
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
+#include "engine/sentence/rewrite_ladder.h"
 
 namespace orunel {
 namespace {
@@ -65,6 +66,28 @@ void VerbalNounAfterThan(const Lexicon& lexicon, Dictionary& dictionary, std::ve
     if (!ing) continue;
     words[at] = *ing;
     words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  }
+}
+
+void DropFirstAsOfAsXAs(std::vector<std::string>& words) {
+  // Each round removes at least one word, so the rounds end. An "as" two words after the remembered
+  // one drops that one; an "as" farther on leaves it remembered.
+  for (;;) {
+    long rememberedAs = -1;
+    bool dropped = false;
+    for (size_t here = 0; here < words.size(); ++here) {
+      if (words[here] != "as") continue;
+      const long at = static_cast<long>(here);
+      if (rememberedAs >= 0 && at - rememberedAs == 2) {
+        words[static_cast<size_t>(rememberedAs)].clear();
+        rememberedAs = -1;
+        dropped = true;
+      } else if (rememberedAs < 0) {
+        rememberedAs = at;
+      }
+    }
+    if (!dropped) return;
+    CompactWords(words);
   }
 }
 

@@ -25,4 +25,9 @@ void VerbalNounAfterThan(const Lexicon& lexicon, Dictionary& dictionary, std::ve
 void SecondPredicateAfterComparison(const Lexicon& lexicon, Dictionary& dictionary,
                                     std::vector<std::string>& words);
 
+// "as X as" compares as "X as" does (as tall as his brother: tall as his brother), so the first
+// "as" goes; again, until no "as" stands two words before another. Over a list without empty items
+// (CompactWords), which it leaves so.
+void DropFirstAsOfAsXAs(std::vector<std::string>& words);
+
 }  // namespace orunel

@@ -9,6 +9,7 @@
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/held_parts.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/sentence/sentence_translator.h"
 #include "engine/sentence/word_attributes.h"
 #include "platform/byte_text.h"
@@ -132,9 +133,16 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
   // looked up ("i oby is not come"): its modal reading holds for the clause as it did for the
   // whole sentence, or "come" turned passive (வரப்படவில்லை).
   // The ability phrase's mark is the agent mark once the clause is translated again (agent_by).
-  if (CaseMarkOf(word(p)) == CaseMark::Agent && p + 1 < static_cast<int>(words.size()) &&
-      IsOneOf(word(p + 1), {"is", "was"}))
+  const size_t abilityRule = AbilityPhraseRule();
+  const bool abilityOn = rules_.IsOn(abilityRule);
+  if (abilityOn && CaseMarkOf(word(p)) == CaseMark::Agent && p + 1 < static_cast<int>(words.size()) &&
+      IsOneOf(word(p + 1), {"is", "was"})) {
     MarkAbilityPhrase();
+    if (rules_.Tracing()) {
+      const std::string found = DictionaryKey(word(p)) + " " + word(p + 1);
+      rules_.Record(abilityRule, found, found + " (can)");
+    }
+  }
 
   // The longest run of words from p on that an expression begins with; no backtracking.
   int k = 0;
@@ -186,7 +194,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
     if (id == abilityIds.canNot) id = "may not";
   }
   const bool ability = id == abilityIds.can || id == abilityIds.canNot || id == abilityIds.couldNot;
-  if (ability) {
+  if (ability && abilityOn) {
     MarkAbilityPhrase();
     // Question order ("can you swim"), unless a pronoun or question word (or a leading "no", read
     // as "which") opens the sentence and a verb follows ("he can swim"). At the end of the sentence
@@ -204,6 +212,7 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
       const size_t be = id.find(' ') + 1;
       id = id.substr(be) + " " + id.substr(0, be - 1);
     }
+    if (rules_.Tracing()) rules_.Record(abilityRule, longest, id + " (can)");
   }
 
   std::vector<std::string> replacement;

@@ -1,5 +1,6 @@
 #include "engine/sentence/rewrite_ladder.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -256,29 +257,10 @@ std::string ExpandContractions(std::string& Text) {
 }
 
 void CompactWords(std::vector<std::string>& words) {
-  // Each round removes at least one item, so the rounds end.
-  for (;;) {
-    std::vector<std::string> compacted;
-    compacted.reserve(words.size());
-    long rememberedAs = -1;
-    bool blanked = false;
-    for (const std::string& word : words) {
-      if (word.empty()) continue;
-      compacted.push_back(word);
-      if (word != "as") continue;
-      const long here = static_cast<long>(compacted.size()) - 1;
-      if (rememberedAs >= 0 && here - rememberedAs == 2) {
-        compacted[static_cast<size_t>(rememberedAs)].clear();
-        rememberedAs = -1;
-        blanked = true;
-      } else if (rememberedAs < 0) {
-        rememberedAs = here;
-      }
-    }
-    if (compacted.empty()) return;
-    words = std::move(compacted);
-    if (!blanked) return;
-  }
+  const auto kept = std::remove(words.begin(), words.end(), std::string());
+  // A list of empty items only is left as it is.
+  if (kept == words.begin()) return;
+  words.erase(kept, words.end());
 }
 
 }  // namespace orunel

@@ -26,8 +26,7 @@ void JoinDoubledAnd(std::string& sentence);
 // as the spell check looks a word up. Rewrites Text in place and returns it.
 std::string ExpandContractions(std::string& Text);
 
-// Drops the empty items of words and reduces "as X as" to "X as" (repeatedly). When words holds
-// no non-empty item it is left as it is.
+// Drops the empty items of words. When words holds no non-empty item it is left as it is.
 void CompactWords(std::vector<std::string>& words);
 
 }  // namespace orunel

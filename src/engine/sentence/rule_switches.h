@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/clause/clause_rules.h"
+
 namespace orunel {
 
 // One rule at work: the text, words, rows or Tamil before and after it (for a frame, the frame it
@@ -18,7 +20,8 @@ struct RuleTraceEntry {
   std::string after;
 };
 
-class RuleSwitches {
+// The clause analysis below asks its rules (the register's stage "analysis") through the hook.
+class RuleSwitches final : public ClauseRuleHook {
  public:
   // The register holds fewer rules than this.
   static constexpr size_t kMaxRules = 64;
@@ -28,13 +31,15 @@ class RuleSwitches {
   bool SwitchOn(std::string_view name);
   void SwitchAllOn() { off_.reset(); }
   bool IsOn(size_t rule) const { return !off_.test(rule); }
+  bool IsOn(ClauseRule rule) const override;
 
   void SetTracing(bool tracing) { tracing_ = tracing; }
-  bool Tracing() const { return tracing_; }
+  bool Tracing() const override { return tracing_; }
   const std::vector<RuleTraceEntry>& Trace() const { return trace_; }
   void ClearTrace() { trace_.clear(); }
   // Recorded only while tracing, and only when the rule changed something.
   void Record(size_t rule, const std::string& before, const std::string& after);
+  void Record(ClauseRule rule, const std::string& before, const std::string& after) override;
 
  private:
   std::bitset<kMaxRules> off_;

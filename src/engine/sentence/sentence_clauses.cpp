@@ -76,17 +76,12 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   SimpleClauseCut cut = CutConstituents(call, words, mood, context);
   if (env.givenCut) TakeGivenCut(*env.givenCut, cut.parts);
   RunConstituentRules(env.rules, context.Words(), call, cut.parts, context.Clause);
-  auto frame = ChooseFrame(
-      env.rules, {call, cut.parts, words, cut.question, whQuestion, env.givenCut != nullptr, env.dictionary});
+  auto frame = ChooseFrame(env.rules, {call, cut.parts, words, cut.question, whQuestion,
+                                       env.givenCut != nullptr, env.dictionary, wholeSentence});
   if (frame && frame->frame == CaseFrame::Existential) {
     SettleQuestion(ExistentialQuestion(cut.question, *frame), mood, context.Clause);
     return env.constituents.Translate(call, ExistentialParts(*frame), mood, env.memory, frame);
   }
-  // A half of a joined sentence may share its subject with the other half (is seven years old and
-  // goes to school, was hungry and ate), which needs the subject's own form, and a clause of a
-  // condition or cause needs its verb's own form (if you are hungry): an age and an adjective keep
-  // the copula there.
-  if (frame && (frame->frame == CaseFrame::Age || frame->fromAdjective) && !wholeSentence) frame.reset();
   SettleQuestion(frame ? FramedQuestion(cut.question, *frame) : cut.question, mood, context.Clause);
   if (frame) MoveThingToRest(*frame, cut.parts);
   return env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame));

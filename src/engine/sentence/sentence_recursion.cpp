@@ -13,7 +13,7 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
       dictionary_(dictionary),
       releasingHosts_(dictionary, hosts.Clause, hosts.Turns, hosts.NewWords),
       hosts_{releasingHosts_, hosts.Run, releasingHosts_, releasingHosts_},
-      analyzer_(context, dictionary, hosts_.Clause),
+      analyzer_(context, dictionary, hosts_.Clause, rules_),
       words_(context, dictionary, hosts_.Clause, hosts_.Run),
       constituents_(context, analyzer_, words_, hosts_.Run, paneText_),
       held_(context, dictionary, *this, words_) {

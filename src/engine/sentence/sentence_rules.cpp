@@ -13,6 +13,7 @@
 #include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/clause_pane_text.h"
+#include "engine/sentence/clock_time_holding.h"
 #include "engine/sentence/comparative_clauses.h"
 #include "engine/sentence/complement_clauses.h"
 #include "engine/sentence/dangling_connectors.h"
@@ -184,6 +185,7 @@ constexpr WordRule kWordRules[] = {
     {"time_clauses", [](const WordsInput& in) { HandBackMoved(in, FrontTimeClause(in.lexicon, in.words)); }},
     {"opening_when", [](const WordsInput& in) { HandBackMoved(in, MarkOpeningWhen(in.lexicon, in.words)); }},
     // From here on over the compacted list (CompactWords).
+    {"as_as", [](const WordsInput& in) { DropFirstAsOfAsXAs(in.words); }},
     {"set_apart", SetApart},
     {"cause_clauses", [](const WordsInput& in) { FrontCauseClause(in.lexicon, in.words); }},
     {"concession_clauses", [](const WordsInput& in) { FrontConcessionClause(in.lexicon, in.words); }},
@@ -236,6 +238,8 @@ constexpr WordRule kWordRules[] = {
                             return NamesAThingIn(dictionary, word) || NamesManyIn(dictionary, word);
                           }});
      }},
+    // Over the list as the sentence is handed back (RunWordRules).
+    {"held_times", [](const WordsInput& in) { HoldTimeAdverbials(in.dictionary, in.held, in.words); }},
 };
 
 // ---- phrases ----
@@ -244,6 +248,10 @@ struct PhraseRule {
   std::string_view name;
   void (*run)(const Lexicon& lexicon, std::vector<std::string>& words);
 };
+
+// ability_phrase acts inside phrase matching (phrase_matching.cpp), before the rules over its
+// result.
+constexpr std::string_view kAbilityPhrase = "ability_phrase";
 
 constexpr PhraseRule kPhraseRules[] = {
     // After phrase matching, so that a set phrase (at last, of course) stays where it stands.
@@ -386,6 +394,22 @@ constexpr FrameRule kFrameRules[] = {
     {"addressee", AddresseeFrame, false},
 };
 
+// A half of a joined sentence may share its subject with the other half (is seven years old and
+// goes to school, was hungry and ate), which needs the subject's own form, and a clause of a
+// condition or cause needs its verb's own form (if you are hungry): an age and an adjective keep
+// the copula there, and the clause takes no frame.
+constexpr std::string_view kCopulaInHalves = "copula_in_halves";
+
+bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
+  return !in.wholeSentence && (frame.frame == CaseFrame::Age || frame.fromAdjective);
+}
+
+// ---- analysis ----
+
+// In the order of ClauseRule (engine/clause/clause_rules.h).
+constexpr std::string_view kAnalysisRules[] = {"verb_group_tense"};
+static_assert(std::size(kAnalysisRules) == kClauseRuleCount);
+
 // ---- output ----
 
 constexpr std::string_view kOutputRules[] = {"shared_copula", "dangling_connectors"};
@@ -394,12 +418,15 @@ constexpr std::string_view kOutputRules[] = {"shared_copula", "dangling_connecto
 
 constexpr size_t kTextFrom = 0;
 constexpr size_t kWordsFrom = kTextFrom + std::size(kTextRules);
-constexpr size_t kPhrasesFrom = kWordsFrom + std::size(kWordRules);
+constexpr size_t kAbilityPhraseRule = kWordsFrom + std::size(kWordRules);
+constexpr size_t kPhrasesFrom = kAbilityPhraseRule + 1;
 constexpr size_t kRowsFrom = kPhrasesFrom + std::size(kPhraseRules);
 constexpr size_t kClausesFrom = kRowsFrom + std::size(kRowRules);
 constexpr size_t kConstituentsFrom = kClausesFrom + std::size(kClauseRules);
 constexpr size_t kFrameFrom = kConstituentsFrom + std::size(kConstituentRules);
-constexpr size_t kOutputFrom = kFrameFrom + std::size(kFrameRules);
+constexpr size_t kCopulaInHalvesRule = kFrameFrom + std::size(kFrameRules);
+constexpr size_t kAnalysisFrom = kCopulaInHalvesRule + 1;
+constexpr size_t kOutputFrom = kAnalysisFrom + std::size(kAnalysisRules);
 constexpr size_t kRuleCount = kOutputFrom + std::size(kOutputRules);
 static_assert(kRuleCount <= RuleSwitches::kMaxRules);
 
@@ -410,7 +437,12 @@ constexpr size_t kJoinedPredicatesRule = kClausesFrom + 3;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 2;
-static_assert(kWordRules[kCompactedFrom].name == "set_apart");
+static_assert(kWordRules[kCompactedFrom].name == "as_as");
+// After phrase matching the list is compacted again and "as X as" dropped where the matching left it.
+constexpr size_t kAsAsRule = kWordsFrom + kCompactedFrom;
+// The last words rule reads the list after the sentence is handed back as recast.
+constexpr size_t kHeldTimesFrom = std::size(kWordRules) - 1;
+static_assert(kWordRules[kHeldTimesFrom].name == "held_times");
 constexpr size_t kSharedCopulaRule = kOutputFrom;
 constexpr size_t kDanglingRule = kOutputFrom + 1;
 
@@ -419,11 +451,14 @@ std::array<RegisteredRule, kRuleCount> BuildRegister() {
   size_t at = 0;
   for (const TextRule& rule : kTextRules) rules[at++] = {rule.name, RuleStage::Text};
   for (const WordRule& rule : kWordRules) rules[at++] = {rule.name, RuleStage::Words};
+  rules[at++] = {kAbilityPhrase, RuleStage::Phrases};
   for (const PhraseRule& rule : kPhraseRules) rules[at++] = {rule.name, RuleStage::Phrases};
   for (const RowRule& rule : kRowRules) rules[at++] = {rule.name, RuleStage::Rows};
   for (const std::string_view name : kClauseRules) rules[at++] = {name, RuleStage::Clauses};
   for (const std::string_view name : kConstituentRules) rules[at++] = {name, RuleStage::Constituents};
   for (const FrameRule& rule : kFrameRules) rules[at++] = {rule.name, RuleStage::Frame};
+  rules[at++] = {kCopulaInHalves, RuleStage::Frame};
+  for (const std::string_view name : kAnalysisRules) rules[at++] = {name, RuleStage::Analysis};
   for (const std::string_view name : kOutputRules) rules[at++] = {name, RuleStage::Output};
   return rules;
 }
@@ -476,9 +511,21 @@ bool RuleSwitches::SwitchOn(std::string_view name) {
   return index.has_value();
 }
 
+bool RuleSwitches::IsOn(ClauseRule rule) const {
+  return IsOn(kAnalysisFrom + static_cast<size_t>(rule));
+}
+
+void RuleSwitches::Record(ClauseRule rule, const std::string& before, const std::string& after) {
+  Record(kAnalysisFrom + static_cast<size_t>(rule), before, after);
+}
+
 void RuleSwitches::Record(size_t rule, const std::string& before, const std::string& after) {
   if (!tracing_ || before == after || rule >= kRuleCount) return;
   trace_.push_back({std::string(Register()[rule].name), before, after});
+}
+
+size_t AbilityPhraseRule() {
+  return kAbilityPhraseRule;
 }
 
 std::span<const RegisteredRule> RuleRegister() {
@@ -508,6 +555,8 @@ std::string_view StageName(RuleStage stage) {
       return "constituents";
     case RuleStage::Frame:
       return "frame";
+    case RuleStage::Analysis:
+      return "analysis";
     case RuleStage::Output:
       return "output";
   }
@@ -523,12 +572,17 @@ void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sent
 void RunWordRules(RuleSwitches& rules, const WordsInput& in) {
   for (size_t k = 0; k < std::size(kWordRules); ++k) {
     if (k == kCompactedFrom) CompactWords(in.words);
+    // The sentence handed back reads as recast (a leading "no"), before its times are held.
+    if (k == kHeldTimesFrom && in.call.NoNegation) in.sentence = JoinWithBlanks(in.words);
     RunRule(
         rules, kWordsFrom + k, [&] { return JoinWithBlanks(in.words); }, [&] { kWordRules[k].run(in); });
   }
 }
 
 void RunPhraseRules(RuleSwitches& rules, const Lexicon& lexicon, std::vector<std::string>& words) {
+  CompactWords(words);
+  RunRule(
+      rules, kAsAsRule, [&] { return JoinWithBlanks(words); }, [&] { DropFirstAsOfAsXAs(words); });
   for (size_t k = 0; k < std::size(kPhraseRules); ++k)
     RunRule(
         rules, kPhrasesFrom + k, [&] { return JoinWithBlanks(words); },
@@ -582,6 +636,10 @@ std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& i
   for (size_t k = 0; k < std::size(kFrameRules); ++k) {
     if (!rules.IsOn(kFrameFrom + k) || (relative && kFrameRules[k].fixedPredicate)) continue;
     if (std::optional<FramedClause> frame = kFrameRules[k].find(work)) {
+      if (rules.IsOn(kCopulaInHalvesRule) && KeepsCopulaInHalf(in, *frame)) {
+        rules.Record(kCopulaInHalvesRule, std::string(CaseFrameName(frame->frame)), "");
+        return std::nullopt;
+      }
       rules.Record(kFrameFrom + k, "", std::string(CaseFrameName(frame->frame)));
       return frame;
     }

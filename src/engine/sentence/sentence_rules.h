@@ -6,12 +6,17 @@
 //
 //   text          the sentence as one string, before it is split into words
 //   words         the word list after the split, before phrase matching
-//   phrases       the word list after phrase matching
+//   phrases       phrase matching and the word list after it
 //   rows          the looked-up rows and their words
 //   clauses       one clause or two: the first rule that cuts the sentence wins
 //   constituents  a simple clause's subject, verb group and rest
 //   frame         the frame of a simple clause: the first rule that finds one wins
+//   analysis      clause analysis of each constituent (engine/clause, asked through clause_rules.h)
 //   output        what reads the Tamil of translated clauses
+//
+// A few rules act inside one of the translator's steps rather than over its result (ability_phrase
+// in phrase matching, copula_in_halves in the frame group, the analysis rules in clause analysis):
+// the step asks the register whether the rule is on and records what it did.
 //
 // Any rule can be switched off by name, and a run can record what each rule changed
 // (rule_switches.h).
@@ -31,6 +36,7 @@
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/depth_budget.h"
 #include "engine/sentence/free_relatives.h"
+#include "engine/sentence/held_parts.h"
 #include "engine/sentence/joined_predicates.h"
 #include "engine/sentence/mood.h"
 #include "engine/sentence/relative_clauses.h"
@@ -41,7 +47,17 @@
 
 namespace orunel {
 
-enum class RuleStage : unsigned char { Text, Words, Phrases, Rows, Clauses, Constituents, Frame, Output };
+enum class RuleStage : unsigned char {
+  Text,
+  Words,
+  Phrases,
+  Rows,
+  Clauses,
+  Constituents,
+  Frame,
+  Analysis,
+  Output
+};
 
 struct RegisteredRule {
   std::string_view name;
@@ -60,18 +76,29 @@ void RunTextRules(RuleSwitches& rules, const Lexicon& lexicon, std::string& sent
 
 // words: the recasts over the word list. It comes as split at every blank (empty items where
 // blanks stood together); the time clause moves over it so, and the stage then compacts it
-// (CompactWords) for the recasts after them.
+// (CompactWords) for the recasts after them. Last, clock times and lengths of time are held as
+// tokens (held_times), after the sentence is handed back as recast.
 struct WordsInput {
   const Lexicon& lexicon;
   Dictionary& dictionary;
   SentenceCall& call;
   std::vector<std::string>& words;
-  // The sentence as split: where a time clause moves, it is handed back as moved.
+  // The sentence as split: where a time clause moves or a leading "no" is recast, it is handed
+  // back as recast (the verb/noun questions quote it, and a sentence joined to the next piece after
+  // an abbreviation is translated again from it).
   std::string& sentence;
+  // Where the held times go.
+  HeldTextStore& held;
 };
 void RunWordRules(RuleSwitches& rules, const WordsInput& in);
 
-// phrases: the word list after phrase matching.
+// phrases: the rule that acts inside phrase matching (SentenceTranslator::MatchPhraseAt), which asks
+// whether it is on and records what it did: ability_phrase, the modal reading of "can" and "be
+// able to" and the question order of its "be".
+size_t AbilityPhraseRule();
+
+// phrases: the word list after phrase matching, compacted (CompactWords) and its "as X as" dropped
+// again (the words rule as_as) where the matching left one.
 void RunPhraseRules(RuleSwitches& rules, const Lexicon& lexicon, std::vector<std::string>& words);
 
 // rows: which word is a verb, the mood, implied prepositions, preposition senses and adjective
@@ -104,7 +131,8 @@ void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const Sent
                          Constituents& parts, ClauseContext& clause);
 
 // frame: existential, age, adjective frame, case frame, addressee; the first that finds a frame
-// gives it.
+// gives it, unless copula_in_halves takes an age or adjective frame from a half of a compound
+// sentence, which then has none.
 struct FrameInput {
   const SentenceCall& call;
   const Constituents& parts;
@@ -115,6 +143,8 @@ struct FrameInput {
   // The cut was given by the caller: no existential cut.
   bool givenCut = false;
   Dictionary& dictionary;
+  // The clause is the whole sentence, not a half of a compound one (copula_in_halves).
+  bool wholeSentence = true;
 };
 std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& in);
 

@@ -1,6 +1,6 @@
 // TranslateSentence: the frame of one sentence's translation and its pre-processing. The phases
 // run in this order: entry resets, held passages, the register's text rules, the clause-context
-// resets, the split into words and the register's word rules, held times, line-break items and
+// resets, the split into words and the register's word rules (held times last), line-break items and
 // phrase matching, the register's phrase rules, the single-word listing, the per-word lookup, and
 // then the clause phases.
 #include "engine/sentence/sentence_translator.h"
@@ -94,18 +94,14 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     SubjectAntecedent = call.Vid5Count == context_.Clause.VerbGroupCount;
     return "";
   }
-  RunWordRules(rules_, {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords, Sentence});
+  RunWordRules(rules_,
+               {context_.Words(), dictionary_, call, context_.Buffers.SentenceWords, Sentence, held_});
   // Many called at once are spoken to in the plural: நீங்கள், கேளுங்கள்.
   if (call.OpeningCallsMany) context_.Options.OYou = 1;
-  // The sentence handed back reads as recast: the verb/noun questions quote it, and a sentence
-  // joined to the next piece after an abbreviation is translated again from it.
-  if (call.NoNegation) Sentence = JoinWithBlanks(context_.Buffers.SentenceWords);
-  HoldTimeAdverbials();
   // The words before phrase matching: a phrase saved during the lookup is matched from here.
   const SentenceCall unmatchedCall = call;
   const std::vector<std::string> unmatchedWords = context_.Buffers.SentenceWords;
   WalkWordPositions(call);
-  CompactWords(context_.Buffers.SentenceWords);
   RunPhraseRules(rules_, context_.Words(), context_.Buffers.SentenceWords);
   if (auto listing = SingleWordListing()) return *listing;
 
@@ -114,7 +110,6 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
     call = unmatchedCall;
     context_.Buffers.SentenceWords = unmatchedWords;
     WalkWordPositions(call);
-    CompactWords(context_.Buffers.SentenceWords);
     RunPhraseRules(rules_, context_.Words(), context_.Buffers.SentenceWords);
     end = LookUpWords(call);
   }

@@ -157,7 +157,6 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   void HoldPassages(std::string& Sentence);
   static void DropStrayQuotes(std::string& Sentence);
   bool SplitIntoWords(const std::string& Sentence);
-  void HoldTimeAdverbials();
   void WalkWordPositions(SentenceCall& call);
   void InsertLineBreakItem(int p);
   int MatchPhraseAt(SentenceCall& call, int p);

@@ -136,17 +136,15 @@ TEST(RewriteLadder, ExpandContractionsLeavesInterjectionsAndCommas) {
   EXPECT_EQ(ExpandContractions(word), "Could not");
 }
 
-TEST(CompactWords, DropsEmptyWordsAndReducesAsXAs) {
+TEST(CompactWords, DropsEmptyWords) {
   struct Case {
     std::vector<std::string> words;
     std::vector<std::string> compacted;
   };
   const Case cases[] = {
-      {{"he", "is", "as", "tall", "as", "me"}, {"he", "is", "tall", "as", "me"}},
-      {{"he", "was", "", "not", "as", "tall", "as", "me"}, {"he", "was", "not", "tall", "as", "me"}},
-      {{"as", "soon", "as", "possible"}, {"soon", "as", "possible"}},
-      {{"as", "as", "x"}, {"as", "as", "x"}},
-      {{"as", "x", "as", "y", "as"}, {"x", "y", "as"}},
+      // "as X as" is the words rule as_as (comparative_clauses_test.cpp).
+      {{"he", "is", "as", "tall", "as", "me"}, {"he", "is", "as", "tall", "as", "me"}},
+      {{"he", "was", "", "not", "as", "tall", "as", "me"}, {"he", "was", "not", "as", "tall", "as", "me"}},
       {{"a", "", "", "b"}, {"a", "b"}},
       {{"", ""}, {"", ""}},
   };

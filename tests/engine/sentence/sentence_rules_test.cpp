@@ -112,11 +112,33 @@ TEST_F(SentenceRulesTest, TheTraceNamesTheRulesThatChangedTheSentence) {
   EXPECT_TRUE(RuleWorks("He doesnt eat rice.", "contractions"));
   EXPECT_TRUE(RuleWorks("There is a book on the table.", "existential_clauses"));
   EXPECT_FALSE(RuleWorks("He doesnt eat rice.", "case_frames"));
+  // The rules that act inside a step: the words stage's "as X as" and held times, phrase matching's
+  // ability phrase, the frame group's half that keeps its copula (and names no frame it drops),
+  // and clause analysis below the register.
+  EXPECT_TRUE(RuleWorks("He is as tall as his brother.", "as_as"));
+  EXPECT_TRUE(RuleWorks("He came at 10 o'clock.", "held_times"));
+  EXPECT_TRUE(RuleWorks("Can you swim?", "ability_phrase"));
+  EXPECT_TRUE(RuleWorks("He was hungry and ate the bread.", "copula_in_halves"));
+  EXPECT_FALSE(RuleWorks("He was hungry and ate the bread.", "adjective_frames"));
+  EXPECT_TRUE(RuleWorks("I am eating rice.", "verb_group_tense"));
+  EXPECT_FALSE(RuleWorks("I eat rice.", "verb_group_tense"));
   // The trace is asked for: a run without it records nothing, and the translation is the same.
   const std::string traced = TranslateText("I need a book.");
   engine_.Rules().ClearTrace();
   EXPECT_EQ(TranslateText("I need a book."), traced);
   EXPECT_TRUE(engine_.Rules().Trace().empty());
+}
+
+// Clause analysis lies below the register and asks it through the hook: switched off by name, the
+// tense of a verb group is left unread.
+TEST_F(SentenceRulesTest, AClauseRuleIsSwitchedOffThroughTheRegister) {
+  const std::string read = TranslateText("I am eating rice.");
+  ASSERT_TRUE(engine_.Rules().SwitchOff("verb_group_tense"));
+  EXPECT_FALSE(engine_.Rules().IsOn(ClauseRule::VerbGroupTense));
+  EXPECT_NE(TranslateText("I am eating rice."), read);
+  engine_.Rules().SwitchAllOn();
+  EXPECT_TRUE(engine_.Rules().IsOn(ClauseRule::VerbGroupTense));
+  EXPECT_EQ(TranslateText("I am eating rice."), read);
 }
 
 TEST_F(SentenceRulesTest, ARuleSwitchedOffLeavesItsWorkUndone) {
