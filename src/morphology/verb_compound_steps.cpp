@@ -1,5 +1,6 @@
 // The steps around the conjugation: auxiliary split, clause flags, passive, strong stem, aspect,
 // negative future, modal forms and the finishing of the form.
+#include "morphology/clause_endings.h"
 #include "morphology/kutriyalukaram.h"
 #include "morphology/participles.h"
 #include "morphology/sandhi.h"
@@ -120,7 +121,7 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
     if (call.negativeCause)
       form = Tamil_Concat(form, tam({221, 238}) + taal);  // வர -> வராததால்
     else if (call.causeClause && call.args.Tense == VerbTense::Past)
-      form = WithoutLastLetters(form, 1) + taal;  // வந்தது -> வந்ததால், விளையாடியது -> விளையாடியதால்
+      form = WithCauseTaal(PastParticipleOfNeuter(form));  // வந்தது -> வந்ததால், விளையாடியது -> விளையாடியதால்
     else if (call.causeClause)
       form = ReplaceLastSyllable(form, 1, taal);  // வருவான் -> வருவதால்
     flags.CauseClause = 0;
@@ -135,8 +136,8 @@ std::string ApplyCondition(VerbCall& call, std::string form) {
     flags.Participial = ParticipialNoun::None;
   }
   if (flags.WhenClause != 0) {
-    if (call.whenClause && call.args.Tense == VerbTense::Past) form = WithoutLastLetters(form, 1);
-    if (call.whenClause) form += tam({171, 240, 163, 182});  // போது
+    if (call.whenClause && call.args.Tense == VerbTense::Past) form = PastParticipleOfNeuter(form);
+    if (call.whenClause) form = WithPothu(form);
     flags.WhenClause = 0;
   }
   return form;

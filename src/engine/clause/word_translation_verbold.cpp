@@ -9,10 +9,10 @@
 #include "engine/clause/tam_words.h"
 #include "engine/clause/word_call.h"
 #include "engine/clause/word_translation.h"
+#include "morphology/clause_endings.h"
 #include "morphology/suffix_join.h"
 #include "morphology/verb_generator.h"
 #include "tamil/tam_table_word.h"
-#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 
@@ -44,7 +44,6 @@ constexpr TamTableWord kLaam{244, 163, 139};                                    
 constexpr TamTableWord kMaatt{241, 163, 134};                                   // மாட்
 constexpr TamTableWord kNgkall{131, 232, 156};                                  // ங்கள்
 constexpr TamTableWord kOom{230, 139};                                          // ஓம்
-constexpr TamTableWord kPothu{171, 240, 163, 182};                              // போது
 constexpr TamTableWord kPpatta{138, 240, 236};                                  // ப்பட
 constexpr TamTableWord kPpattalaam{138, 240, 236, 244, 163, 139};               // ப்படலாம்
 constexpr TamTableWord kPpattavillai{138, 240, 236, 77, 153, 172, 244};  // ப்படவில்லை
@@ -70,19 +69,24 @@ std::optional<std::string> OpenedClauseForm(const StoredStems& stems, bool negat
                                             ClauseFlags& flags) {
   if (flags.ConditionalClause != 0) {
     const bool denied = negated || flags.NegatedCondition != 0;
-    std::string form = denied ? TamToUnicode(stems.inf) + "ாவிட்டால" : TamToUnicode(stems.five) + "ால";
-    form += flags.EvenIfClause != 0 ? "ும் கூட" : flags.ConcessionClause != 0 ? "ும்" : "்";
+    const ConditionKind kind = flags.EvenIfClause != 0       ? ConditionKind::EvenIf
+                               : flags.ConcessionClause != 0 ? ConditionKind::Concession
+                                                             : ConditionKind::Plain;
+    const std::string& stem = denied ? stems.inf : stems.five;
     flags.ConditionalClause = 0;
     flags.NegatedCondition = 0;
     flags.EvenIfClause = 0;
     flags.ConcessionClause = 0;
-    return UnicodeToTam(form);
+    // A stem that takes no such ending gets no form here; the flags are spent all the same.
+    std::string form = ConditionOnStem(stem, denied, kind);
+    if (form.empty()) return std::nullopt;
+    return form;
   }
   if (flags.WhenClause == 0 || negated) return std::nullopt;
   const std::string stem = tenseCode == TenseCode::Past ? stems.five : NeuterFutureFromInfinitive(stems.inf);
   if (stem.empty()) return std::nullopt;
   flags.WhenClause = 0;
-  return stem + kPothu.str();
+  return WithPothu(stem);
 }
 
 // The person suffix of the stored-stem forms; may replace the result (the imperative and the

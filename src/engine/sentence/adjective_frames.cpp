@@ -2,6 +2,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/unicode_tamil.h"
 
@@ -11,8 +12,7 @@ namespace {
 // The looked-up row of a word: an adverb that is no verb form (very, now).
 bool IsPlainAdverb(const SentenceCall& call, const std::string& word) {
   const int r = call.RowOf(word);
-  return r >= 0 && call.WordAttributes.Number(r, kAttrOid) == Oid::Adverb &&
-         call.WordAttributes.Number(r, kAttrVid) == Vid::None;
+  return r >= 0 && IsPlainAdverbRow(call.WordAttributes, r);
 }
 
 // Words after the adjective that leave the adjective alone: an adverb or a time (hungry now).

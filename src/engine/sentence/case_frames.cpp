@@ -7,6 +7,7 @@
 #include "dictionary/verb_lookups.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -156,8 +157,7 @@ bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std:
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
     if (attrs.Text(r, kAttrWord) == words[at + 1])
-      return (attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None) ||
-             attrs.Number(r, kAttrPid) == Pid::Preposition;
+      return IsPlainAdverbRow(attrs, r) || attrs.Number(r, kAttrPid) == Pid::Preposition;
   return false;
 }
 
@@ -231,9 +231,7 @@ std::string_view CaseFrameName(CaseFrame frame) {
 int VerbRowOf(const SentenceCall& call, const std::string& word) {
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None &&
-        attrs.Number(r, kAttrVid) != Vid::Copula)
-      return r;
+    if (attrs.Text(r, kAttrWord) == word && IsVerbOtherThanBe(attrs, r)) return r;
   return -1;
 }
 
@@ -241,7 +239,7 @@ bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::str
   if (lexicon.Is(word, WordClass::InfinitiveMarker)) return true;
   const WordAttributeTable& attrs = call.WordAttributes;
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && attrs.Number(r, kAttrVid) > Vid::None) return true;
+    if (attrs.Text(r, kAttrWord) == word && HasVerbCode(attrs, r)) return true;
   return false;
 }
 

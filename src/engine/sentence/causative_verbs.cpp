@@ -5,6 +5,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/row_categories.h"
 
 namespace orunel {
 namespace {
@@ -16,8 +17,7 @@ constexpr int kLongestPerson = 3;
 
 // The trait of the verb at row r; None for a row that is no verb or has no word id.
 Complement ComplementAt(const Lexicon& lexicon, const WordAttributeTable& attrs, int r) {
-  if (attrs.Number(r, kAttrVid) <= Vid::None || attrs.Number(r, kAttrVid) == Vid::Copula)
-    return Complement::None;
+  if (!IsVerbOtherThanBe(attrs, r)) return Complement::None;
   const std::string& id = attrs.Text(r, kAttrWordid);
   if (id.empty() || id.size() > 12 || id.find_first_not_of("0123456789") != std::string::npos)
     return Complement::None;
@@ -52,13 +52,6 @@ bool NamesAPersonRow(const Lexicon& lexicon, const WordAttributeTable& attrs, in
          !lexicon.Is(word, WordClass::Possessive) && !lexicon.Is(word, WordClass::Determiner);
 }
 
-// A verb's plain form: the verb the person is made or let to do.
-bool PlainVerbRow(const WordAttributeTable& attrs, int r) {
-  const int tense = attrs.Number(r, kAttrTense);
-  return attrs.Number(r, kAttrVid) == Vid::VerbForm &&
-         (tense == RowTense::Present || tense == RowTense::SettledByContext);
-}
-
 // I, me, we, us.
 bool SpeakerPronoun(const Lexicon& lexicon, const std::string& word) {
   const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
@@ -69,9 +62,9 @@ bool SpeakerPronoun(const Lexicon& lexicon, const std::string& word) {
 // The act after the person at row `after`: a plain verb, or for a verb that asks for an action or
 // allows it the infinitive's "to" and a plain verb.
 bool ActAt(const Lexicon& lexicon, const WordAttributeTable& attrs, int rows, int after, Complement kind) {
-  if (kind != Complement::Request && kind != Complement::Allow) return PlainVerbRow(attrs, after);
+  if (kind != Complement::Request && kind != Complement::Allow) return IsPlainVerbForm(attrs, after);
   return after + 1 < rows && lexicon.Is(attrs.Text(after, kAttrWord), WordClass::InfinitiveMarker) &&
-         PlainVerbRow(attrs, after + 1);
+         IsPlainVerbForm(attrs, after + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -186,10 +187,7 @@ bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, i
       lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
       lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Demonstrative))
     return false;
-  // A base form that is also a participle (come, put) is the plain form where a clause opens with it.
-  const int tense = attrs.Number(r, kAttrTense);
-  return attrs.Number(r, kAttrVid) == Vid::VerbForm &&
-         (tense == RowTense::Present || tense == RowTense::SettledByContext);
+  return IsPlainVerbForm(attrs, r);
 }
 
 }  // namespace

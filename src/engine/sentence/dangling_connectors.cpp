@@ -1,12 +1,9 @@
 #include "engine/sentence/dangling_connectors.h"
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
-#include "platform/string_map.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -67,12 +64,7 @@ std::string_view WithoutPunctuation(std::string_view word) {
   return word;
 }
 
-}  // namespace
-
-namespace {
-
-// What one word of the output is to the check.
-enum class WordKind { None, Connector, NonFinite, Finite };
+using WordKind = DanglingConnectorCheck::WordKind;
 
 WordKind KindOfUnicode(std::string_view unicode) {
   const std::string_view word = WithoutPunctuation(unicode);
@@ -82,23 +74,20 @@ WordKind KindOfUnicode(std::string_view unicode) {
   return IsNonFinite(bare) ? WordKind::NonFinite : WordKind::Finite;
 }
 
-// The kind of a TAM word. The same few words end most sentences (their verbs), so each word is
-// converted to Unicode once and its kind kept; the memory is emptied when it grows large.
-WordKind KindOf(std::string_view tamWord) {
+}  // namespace
+
+DanglingConnectorCheck::WordKind DanglingConnectorCheck::KindOf(std::string_view tamWord) {
   constexpr size_t kMaxKept = 8192;
-  thread_local StringMap<WordKind> kept;
-  if (const auto found = kept.find(tamWord); found != kept.end()) return found->second;
+  if (const auto found = kept_.find(tamWord); found != kept_.end()) return found->second;
   const WordKind kind = KindOfUnicode(TamToUnicode(tamWord));
-  if (kept.size() >= kMaxKept) kept.clear();
-  kept.emplace(std::string(tamWord), kind);
+  if (kept_.size() >= kMaxKept) kept_.clear();
+  kept_.emplace(std::string(tamWord), kind);
   return kind;
 }
 
-}  // namespace
-
 // Only the words after the last finite one matter, so the words are read from the end, until a
 // finite one: most sentences end in their verb, and one word is read.
-bool HasDanglingConnector(const std::string& tam) {
+bool DanglingConnectorCheck::Dangles(const std::string& tam) {
   const std::string_view text(tam);
   size_t end = text.size();
   while (end > 0) {

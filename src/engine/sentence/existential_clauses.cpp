@@ -3,6 +3,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -166,11 +167,7 @@ bool ExistentialCut::OpensAClause(size_t i) const {
 bool ExistentialCut::IsVerb(const std::string& word) const {
   const int r = call_.RowOf(word);
   if (r < 0) return false;
-  const WordAttributeTable& attrs = call_.WordAttributes;
-  // A participle stays a verb even where the mood phase took it for a noun (a man waiting).
-  return attrs.Number(r, kAttrVid) > Vid::None &&
-         (attrs.Number(r, kAttrNid) == Nid::None ||
-          attrs.Number(r, kAttrTense) == RowTense::PresentParticiple);
+  return IsVerbNotNoun(call_.WordAttributes, r);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/held_parts.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -51,22 +52,9 @@ class FreeRelativeScan {
   int N(int r, int column) const { return attrs_.Number(r, column); }
   bool Is(int r, WordClass c) const { return lexicon_.Is(W(r), c); }
 
-  bool HelperAt(int r) const {
-    return Is(r, WordClass::Auxiliary) || Is(r, WordClass::Modal) || Is(r, WordClass::Copula) ||
-           Is(r, WordClass::DoAuxiliary) || Is(r, WordClass::PerfectAuxiliary);
-  }
-  // A word that carries a verb group: a verb row, "be", an auxiliary or a modal.
-  bool VerbAt(int r) const {
-    if (HelperAt(r)) return true;
-    const int vid = N(r, kAttrVid);
-    return (vid == Vid::VerbForm || vid == Vid::Copula) && N(r, kAttrNid) != Nid::NonHuman;
-  }
-  // A finite verb group opens at r: a helper or a verb in the present or the past.
-  bool FiniteAt(int r) const {
-    if (HelperAt(r)) return true;
-    const int tense = N(r, kAttrTense);
-    return VerbAt(r) && (tense == RowTense::Present || tense == RowTense::Past);
-  }
+  bool HelperAt(int r) const { return IsVerbHelper(lexicon_, attrs_, r); }
+  bool VerbAt(int r) const { return CarriesVerbGroup(lexicon_, attrs_, r); }
+  bool FiniteAt(int r) const { return OpensFiniteVerbGroup(lexicon_, attrs_, r); }
   bool ImpliesPreposition(int verb) const {
     const long long id = attrs_.Number(verb, kAttrWordid);
     return id > 0 && !lexicon_.TraitsOf(id).implied.empty();

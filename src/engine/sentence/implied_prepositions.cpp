@@ -8,6 +8,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/recipient_pronoun.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -57,8 +58,7 @@ class SlotScan {
            call_.VerbNounFlags[static_cast<size_t>(r)];
   }
   bool MainVerbRow(int r) const {
-    const int vid = N(r, kAttrVid);
-    return Filled(r) && !Flagged(r) && vid > Vid::None && vid != Vid::Copula && N(r, kAttrEvid) == 0;
+    return Filled(r) && !Flagged(r) && IsVerbOtherThanBe(attrs_, r) && N(r, kAttrEvid) == 0;
   }
   // A noun phrase that starts without an article: a noun (not "home", the goal of a motion
   // verb: take him home) or a possessive (show me your ticket).

@@ -1,13 +1,14 @@
 #include "engine/sentence/infinitive_complements.h"
 
 #include "dictionary/word_codes.h"
+#include "engine/sentence/row_categories.h"
 
 namespace orunel {
 namespace {
 
 // The traits of the verb at row r; none for a row that is no verb or has no word id.
 VerbTraits TraitsAt(const Lexicon& lexicon, const WordAttributeTable& attrs, int r) {
-  if (r < 0 || attrs.Number(r, kAttrVid) <= Vid::None || attrs.Number(r, kAttrVid) == Vid::Copula) return {};
+  if (r < 0 || !IsVerbOtherThanBe(attrs, r)) return {};
   const std::string& id = attrs.Text(r, kAttrWordid);
   if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos || id.size() > 12) return {};
   return lexicon.TraitsOf(std::stoll(id));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/clause/clause_codes.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
 
@@ -31,8 +32,7 @@ std::optional<Reflexive> FindReflexive(const Lexicon& lexicon, const SentenceCal
 
 bool IsVerbWord(const SentenceCall& call, const std::string& word) {
   const int r = call.RowOf(word);
-  return r >= 0 && call.WordAttributes.Number(r, kAttrVid) > Vid::None &&
-         call.WordAttributes.Number(r, kAttrVid) != Vid::Copula;
+  return r >= 0 && IsVerbOtherThanBe(call.WordAttributes, r);
 }
 
 bool IsPreposition(const SentenceCall& call, const std::string& word) {

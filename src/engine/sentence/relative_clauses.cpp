@@ -3,6 +3,7 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/held_parts.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -50,12 +51,7 @@ class RelativeScan {
     if (N(r, kAttrVid) != Vid::None || N(r, kAttrPid) != Pid::None) return false;
     return N(r, kAttrOid) == Oid::Adjective || N(r, kAttrTense) == RowTense::NumberWord || NounAt(r);
   }
-  // A word that carries a verb group: a verb row, "be", an auxiliary or a modal.
-  bool VerbAt(int r) const {
-    if (Is(r, WordClass::Auxiliary) || Is(r, WordClass::Modal) || Is(r, WordClass::Copula)) return true;
-    const int vid = N(r, kAttrVid);
-    return (vid == Vid::VerbForm || vid == Vid::Copula) && N(r, kAttrNid) != Nid::NonHuman;
-  }
+  bool VerbAt(int r) const { return CarriesVerbGroup(lexicon_, attrs_, r); }
   // A word inside a verb group after its first: a verb, "not", an -ing form, an adverb (never).
   bool InVerbGroup(int r) const {
     if (VerbAt(r)) return true;
@@ -63,12 +59,7 @@ class RelativeScan {
     return vid == Vid::NegationWord || vid == Vid::PresentParticiple ||
            (vid == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrOid) == Oid::Adverb);
   }
-  // A finite verb group opens at r: a form of "be", an auxiliary, a modal or a finite verb.
-  bool FiniteAt(int r) const {
-    if (Is(r, WordClass::Auxiliary) || Is(r, WordClass::Modal) || Is(r, WordClass::Copula)) return true;
-    const int tense = N(r, kAttrTense);
-    return VerbAt(r) && (tense == RowTense::Present || tense == RowTense::Past);
-  }
+  bool FiniteAt(int r) const { return OpensFiniteVerbGroup(lexicon_, attrs_, r); }
   // A word that ends a clause after the main verb: a connector other than a relative word, unless
   // it joins a second verb of the clause's own (who had not eaten or slept).
   bool EndsClauseAt(int r) const {
@@ -132,11 +123,7 @@ class RelativeScan {
     return start;
   }
 
-  // An auxiliary, a modal or "be": a verb may follow it in the same group.
-  bool HelperAt(int r) const {
-    return Is(r, WordClass::Auxiliary) || Is(r, WordClass::Modal) || Is(r, WordClass::Copula) ||
-           Is(r, WordClass::DoAuxiliary) || Is(r, WordClass::PerfectAuxiliary);
-  }
+  bool HelperAt(int r) const { return IsVerbHelper(lexicon_, attrs_, r); }
 
   // A helper with a tense of its own (is, will, can; not been, be): it opens a verb group.
   bool TensedHelperAt(int r) const {
