@@ -42,6 +42,9 @@ struct SentenceCall {
   int MainVerbCount = 0;   // vid above 0, not 5, evid 0
   int Vid5Count = 0;       // vid 5, not after "to"
   bool BySeen = false;     // some word is "by"
+  // Words the verb/noun pass decided, and words that took their sentence's decision instead.
+  int Decisions = 0;
+  int DecisionsCarried = 0;
 
   // The first looked-up row of the word, or -1 when the lookup gave it none.
   int RowOf(const std::string& word) const {

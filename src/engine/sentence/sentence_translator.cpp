@@ -84,6 +84,7 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   call.SubClause = SubClause;
   call.Connector = Connector;
   call.RightConjunct = RightConjunct;
+  ++run_.Work.Entries;
 
   EntryResets();
   HoldPassages(Sentence);
@@ -129,6 +130,8 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
       break;
   }
   std::optional<std::string> tamil = TranslateClauses(call, Sentence);
+  run_.Work.Decisions += call.Decisions;
+  run_.Work.DecisionsCarried += call.DecisionsCarried;
   if (!tamil) run_.SentenceGivenUp = true;
   if (tamil && !tamil->empty()) *tamil = WithPartsApart(call, std::move(*tamil));
   return tamil.value_or("");

@@ -25,7 +25,10 @@ class VerbNounPass {
   void Run() {
     int auxiliaries = 0;
     for (int r = 0; r < call_.WordRowCount; ++r) {
-      if (Flagged(r)) DecideRow(r, auxiliaries);
+      if (Flagged(r)) {
+        ++call_.Decisions;
+        DecideRow(r, auxiliaries);
+      }
       if (IsAuxiliary(W(r))) ++auxiliaries;
     }
   }

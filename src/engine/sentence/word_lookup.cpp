@@ -53,6 +53,7 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     if (CurrentWord.empty()) continue;
 
     const std::string key = DictionaryKey(CurrentWord);
+    ++run_.Work.RowsLookedUp;
     bool ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Eword, key);
     std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, key);
     call.WordAttributes.Set(r, kAttrByAltword, "0");
