@@ -85,6 +85,10 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   call.Connector = Connector;
   call.RightConjunct = RightConjunct;
   ++run_.Work.Entries;
+  // A sentence of its own starts with nothing looked up; a clause cut from it starts with all that
+  // it looked up and decided.
+  if (sentenceDepth_ == 0) memory_.Clear();
+  const DepthBudget::Level inside(sentenceDepth_);
 
   EntryResets();
   HoldPassages(Sentence);
