@@ -10,6 +10,10 @@
 //   orunel_trace --quiet ...                           the Tamil only, no trace
 //   orunel_trace --wordnet --quiet                     the WordNet examples the dictionary covers
 //   orunel_trace --off RULE ...                        with a rule of the register switched off
+//   orunel_trace --count ...                           also what each sentence cost the engine:
+//                                                      TranslateSentence calls, words looked up,
+//                                                      verb/noun decisions, dictionary queries,
+//                                                      and their sums after the last sentence
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -30,12 +34,13 @@ struct Options {
   bool trace = true;
   bool full = false;
   bool wordnet = false;
+  bool count = false;
   std::vector<std::string> rulesOff;
   std::vector<std::string> sentences;
 };
 
 void PrintUsage() {
-  std::cerr << "usage: orunel_trace [--quiet] [--full] [--off RULE]... [--wordnet | SENTENCE...]\n"
+  std::cerr << "usage: orunel_trace [--quiet] [--full] [--count] [--off RULE]... [--wordnet | SENTENCE...]\n"
                "  Without sentences, reads one a line from standard input.\n";
 }
 
@@ -48,6 +53,8 @@ bool ReadOptions(int argc, char** argv, Options& options) {
       options.full = true;
     } else if (arg == "--wordnet") {
       options.wordnet = true;
+    } else if (arg == "--count") {
+      options.count = true;
     } else if (arg == "--off" && i + 1 < argc) {
       options.rulesOff.push_back(argv[++i]);
     } else if (arg == "--help" || arg.rfind("--", 0) == 0) {
@@ -108,6 +115,15 @@ int main(int argc, char** argv) {
     }
   }
   engine.Rules().SetTracing(options.trace);
+  long long queries = 0;
+  if (options.count)
+    dictionary.DictDb->SetQueryObserver([&](const std::string&, const orunel::SqlParams&) { ++queries; });
+  // What a translation cost: the engine's own counts, then the dictionary's queries.
+  auto printCost = [](const char* label, const orunel::SentenceWork& work, long long asked) {
+    std::cout << label << "entries " << work.Entries << ", words looked up " << work.RowsLookedUp
+              << " (carried " << work.RowsCarried << "), verb/noun decisions " << work.Decisions
+              << " (carried " << work.DecisionsCarried << "), dictionary queries " << asked << "\n";
+  };
 
   auto translate = [&](const std::string& english) {
     host.questions.clear();
@@ -115,8 +131,18 @@ int main(int argc, char** argv) {
     host.clausePane.clear();
     host.englishPane = english;
     engine.Rules().ClearTrace();
+    const orunel::SentenceWork before = engine.Run().Work;
+    const long long queriesBefore = queries;
     engine.TranslateCommand();
     std::cout << english << "\n  " << Shown(host.tamilPane) << "\n";
+    if (options.count) {
+      const orunel::SentenceWork& after = engine.Run().Work;
+      const orunel::SentenceWork spent{
+          after.Entries - before.Entries, after.RowsLookedUp - before.RowsLookedUp,
+          after.RowsCarried - before.RowsCarried, after.Decisions - before.Decisions,
+          after.DecisionsCarried - before.DecisionsCarried};
+      printCost("  # ", spent, queries - queriesBefore);
+    }
     for (const orunel::RuleTraceEntry& entry : engine.Rules().Trace())
       std::cout << "    " << entry.rule << ": " << ShownTraced(entry.rule, entry.before) << "\n      -> "
                 << ShownTraced(entry.rule, entry.after) << "\n";
@@ -130,5 +156,6 @@ int main(int argc, char** argv) {
   } else {
     for (const std::string& english : options.sentences) translate(english);
   }
+  if (options.count) printCost("# all: ", engine.Run().Work, queries);
   return 0;
 }

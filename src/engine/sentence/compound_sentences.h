@@ -22,6 +22,12 @@ class HalfTranslator {
   // (text, SubClause, Connector, RightConjunct) -> Tamil, "" when given up.
   virtual std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
                                     int rightConjunct) = 0;
+  // A clause that stood inside the sentence before the main clause's words went on (a relative
+  // clause, a free relative), as a whole sentence. Unlike the halves, it decides its own words
+  // again: the sentence decided the clause's last words with the main clause's verb to their right
+  // (whoever does not work will not eat: "work" before "will" read as a noun), the clause alone
+  // reads them in their own clause.
+  virtual std::string TranslateInnerClause(const std::string& text) { return TranslateHalf(text, 0, "", 0); }
 };
 
 // The Tamil link words, TAM text with a blank on either side.

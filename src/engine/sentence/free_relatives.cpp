@@ -94,8 +94,7 @@ std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& 
                                   SentenceBuffers& buffers, ClauseFlags& flags) {
   // The relative mark makes the verb a participle; this flag makes the participle its noun.
   flags.Participial = relative.Noun;
-  const std::string noun =
-      halves.TranslateHalf(OpeningWith(ClauseMark::Relative) + relative.Clause, 0, "", 0);
+  const std::string noun = halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
   // A clause whose verb the generator never built leaves the flags: they must not reach the main
   // clause's verb.
   flags.RelativeClause = 0;

@@ -5,6 +5,7 @@
 namespace orunel {
 
 void ReadReleasingHosts::Release() {
+  ++turnCount_;
   ReleaseDictionaryReads(dictionary_);
 }
 
@@ -23,6 +24,7 @@ void ReadReleasingHosts::ShowMeaningChooser(MeaningExchange& exchange) {
 
 // Pending events seldom write the dictionary: the run's read transaction ends only if they did.
 void ReadReleasingHosts::ProcessPendingEvents() {
+  ++turnCount_;
   ReleaseDictionaryReadsIfWritten(dictionary_);
   turns_.ProcessPendingEvents();
 }

@@ -26,6 +26,9 @@ class ReadReleasingHosts final : public ClauseHost, public RunTurnHost, public N
   void ProcessPendingEvents() override;
   void ShowPreferences() override;
 
+  // How often the window has had a turn through these hosts: what was read before may have changed.
+  long long Turns() const { return turnCount_; }
+
   // NewWordHost
   bool AskYesNo(const std::string& text) override;
   bool AskYesNoQuestion(const std::string& text) override;
@@ -41,6 +44,7 @@ class ReadReleasingHosts final : public ClauseHost, public RunTurnHost, public N
   ClauseHost& clause_;
   RunTurnHost& turns_;
   NewWordHost& newWords_;
+  long long turnCount_ = 0;
 };
 
 }  // namespace orunel

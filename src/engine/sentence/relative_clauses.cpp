@@ -267,7 +267,7 @@ std::string TranslateRelativeClause(const RelativeClause& relative, HalfTranslat
                                     SentenceBuffers& buffers, ClauseFlags& flags) {
   // What a noun holds is a statement of its own, closed by என்ற (அவன் வந்தான் என்ற உண்மை).
   const std::string opening = relative.Complement ? "" : OpeningWith(ClauseMark::Relative);
-  const std::string participle = halves.TranslateHalf(opening + relative.Clause, 0, "", 0);
+  const std::string participle = halves.TranslateInnerClause(opening + relative.Clause);
   // A clause whose verb the generator never built (a dropped copula, a frame's fixed predicate)
   // leaves the flag: it must not reach the main clause's verb.
   flags.RelativeClause = 0;

@@ -6,6 +6,7 @@
 
 #include "dictionary/lexicon.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/sentence_memory.h"
 #include "engine/sentence/word_attributes.h"
 
 namespace orunel {
@@ -42,6 +43,15 @@ struct SentenceCall {
   int MainVerbCount = 0;   // vid above 0, not 5, evid 0
   int Vid5Count = 0;       // vid 5, not after "to"
   bool BySeen = false;     // some word is "by"
+  // Words the verb/noun pass decided, and words that took their sentence's decision instead.
+  int Decisions = 0;
+  int DecisionsCarried = 0;
+  // Per row, how the verb/noun pass of the sentence this clause was cut from read the word: its
+  // token came into the clause's words. The pass takes that reading instead of deciding again.
+  std::vector<HeldReading> CarriedReadings;
+  // The sentence's memory, shared by the clauses cut from it: the verb/noun pass notes there the
+  // words it holds. None outside a sentence translator.
+  SentenceMemory* Memory = nullptr;
 
   // The first looked-up row of the word, or -1 when the lookup gave it none.
   int RowOf(const std::string& word) const {

@@ -1,6 +1,8 @@
 // How a sentence translator holds its runs together: the parts it owns for every sentence, the
 // hand-over to the clause phases, and the recursion into bracketed or quoted passages and into the
 // halves of compound sentences, within the run's depth budget.
+#include <utility>
+
 #include "engine/sentence/sentence_clauses.h"
 #include "engine/sentence/sentence_translator.h"
 #include "tamil/tamil_text.h"
@@ -47,6 +49,13 @@ std::string SentenceTranslator::TranslateHalf(const std::string& text, int subCl
                                               const std::string& connector, int rightConjunct) {
   std::string sentence = text;
   return TranslateSentence(sentence, subClause, connector, rightConjunct);
+}
+
+std::string SentenceTranslator::TranslateInnerClause(const std::string& text) {
+  SentenceMemory::HeldReadings sentenceReadings = memory_.SetAsideHeld();
+  std::string tamil = TranslateHalf(text, 0, "", 0);
+  memory_.PutBackHeld(std::move(sentenceReadings));
+  return tamil;
 }
 
 }  // namespace orunel

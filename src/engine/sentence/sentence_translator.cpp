@@ -84,6 +84,11 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
   call.SubClause = SubClause;
   call.Connector = Connector;
   call.RightConjunct = RightConjunct;
+  ++run_.Work.Entries;
+  // A sentence of its own starts with nothing looked up; a clause cut from it starts with all that
+  // it looked up and decided.
+  if (sentenceDepth_ == 0) memory_.Clear();
+  const DepthBudget::Level inside(sentenceDepth_);
 
   EntryResets();
   HoldPassages(Sentence);
@@ -124,6 +129,8 @@ std::string SentenceTranslator::TranslateSentence(std::string& Sentence, int Sub
       break;
   }
   std::optional<std::string> tamil = TranslateClauses(call, Sentence);
+  run_.Work.Decisions += call.Decisions;
+  run_.Work.DecisionsCarried += call.DecisionsCarried;
   if (!tamil) run_.SentenceGivenUp = true;
   if (tamil && !tamil->empty()) *tamil = WithPartsApart(call, std::move(*tamil));
   return tamil.value_or("");

@@ -32,6 +32,7 @@
 #include "engine/sentence/run_turn_host.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/sentence_clauses.h"
+#include "engine/sentence/sentence_memory.h"
 #include "engine/sentence/translation_run.h"
 #include "engine/sentence/translation_run_host.h"
 
@@ -105,6 +106,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // One half of a compound sentence, as a whole sentence.
   std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
                             int rightConjunct) override;
+  // A relative clause or a free relative, as a whole sentence that decides its own words.
+  std::string TranslateInnerClause(const std::string& text) override;
 
   // The register's rules this translator runs: all on unless switched off by name; a trace of what
   // each changed while tracing is set.
@@ -186,6 +189,10 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   WordTranslator words_;
   ConstituentTranslator constituents_;
   HeldTextStore held_;
+  // What the sentence being translated has looked up and decided, for the clauses cut from it and
+  // the passages it holds; sentenceDepth_ counts the TranslateSentence calls inside each other.
+  SentenceMemory memory_;
+  int sentenceDepth_ = 0;
 };
 
 }  // namespace orunel

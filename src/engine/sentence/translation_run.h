@@ -9,6 +9,17 @@
 
 namespace orunel {
 
+// What the run's sentences cost the engine, counted from the construction of the translator: the
+// trace tool prints it and a test holds it down. A clause cut from a sentence is translated as a
+// sentence again; what the sentence looked up and decided is carried into it, not done again.
+struct SentenceWork {
+  long long Entries = 0;           // TranslateSentence calls, the clauses cut from sentences included
+  long long RowsLookedUp = 0;      // words whose rows were asked of the dictionary
+  long long RowsCarried = 0;       // words that took the rows their sentence looked up already
+  long long Decisions = 0;         // words the verb/noun pass decided
+  long long DecisionsCarried = 0;  // words that took the decision their sentence made already
+};
+
 struct TranslationRun {
   // -1 while no further piece of text can be appended to the sentence being translated: the
   // sentence translator then never asks for an extension.
@@ -31,6 +42,7 @@ struct TranslationRun {
   // Set when a dictionary lookup failed for another reason than finding no row: what the user was
   // told (the file damaged or busy, named). The run stops there.
   std::string DictionaryFailure;
+  SentenceWork Work;
 };
 
 }  // namespace orunel

@@ -25,7 +25,19 @@ class VerbNounPass {
   void Run() {
     int auxiliaries = 0;
     for (int r = 0; r < call_.WordRowCount; ++r) {
-      if (Flagged(r)) DecideRow(r, auxiliaries);
+      if (Flagged(r)) {
+        // A word its sentence decided already is not decided again in a clause cut from it; one
+        // the user is asked about is asked of in each clause, as the question quotes the clause.
+        const HeldReading carried = CarriedReading(r);
+        if (carried != HeldReading::None && !UserAsked()) {
+          ++call_.DecisionsCarried;
+          HoldAsNoun(r);
+          if (carried == HeldReading::Adjective) HoldAsAdjectiveNoted(r);
+        } else {
+          ++call_.Decisions;
+          DecideRow(r, auxiliaries);
+        }
+      }
       if (IsAuxiliary(W(r))) ++auxiliaries;
     }
   }
@@ -79,7 +91,20 @@ class VerbNounPass {
   bool AbilityPhrase() const;
   bool NegatedCopulaPredicate(int r) const;
   bool CopulaQuestionPredicate(int r) const;
-  void HoldAsNoun(int r) { HoldWordAsNoun(call_, words_, in_.HeldWords, r); }
+  // The word held as a noun (and then perhaps as an adjective), noted in the sentence's memory for
+  // the clauses cut from it.
+  void HoldAsNoun(int r) {
+    HoldWordAsNoun(call_, words_, in_.HeldWords, r);
+    if (call_.Memory) call_.Memory->NoteHeld(W(r), HeldReading::Noun);
+  }
+  void HoldAsAdjectiveNoted(int r) {
+    HoldAsAdjective(call_, r);
+    if (call_.Memory) call_.Memory->NoteHeld(W(r), HeldReading::Adjective);
+  }
+  HeldReading CarriedReading(int r) const {
+    return r < static_cast<int>(call_.CarriedReadings.size()) ? call_.CarriedReadings[static_cast<size_t>(r)]
+                                                              : HeldReading::None;
+  }
 
   const Lexicon& lexicon_;
   SentenceCall& call_;
@@ -203,7 +228,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
   HoldAsNoun(r);
   // At the end of the question the word stands as the adjective it says: read as a noun it
   // joined the subject and left "be" as a command.
-  if (questionPredicate) HoldAsAdjective(call_, r);
+  if (questionPredicate) HoldAsAdjectiveNoted(r);
 }
 
 // The -s form of a verb right after an opening article or possessive and its noun, with no verb

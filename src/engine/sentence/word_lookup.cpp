@@ -39,6 +39,8 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
   const int last = static_cast<int>(words.size()) - 1;
   call.WordAttributes.Reset(last + 1);
   call.VerbNounFlags.assign(static_cast<size_t>(last + 1), false);
+  call.CarriedReadings.assign(static_cast<size_t>(last + 1), HeldReading::None);
+  call.Memory = &memory_;
   call.WordRowCount = 0;
   bool LeadingTo = false;
   int againIndex = -1;
@@ -49,25 +51,28 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     CurrentWord = words[static_cast<size_t>(i)];
     if (LowerAscii(CurrentWord) == "by" || PhraseMarkOf(CurrentWord) == PhraseMark::Ability)
       call.BySeen = true;
-    if (IsHeldWordToken(CurrentWord)) CurrentWord = GetTempApp(CurrentWord);
+    // A held word's token: how the sentence this clause was cut from read the word goes with it.
+    HeldReading carriedReading = HeldReading::None;
+    if (IsHeldWordToken(CurrentWord)) {
+      carriedReading = memory_.HeldAs(CurrentWord);
+      CurrentWord = GetTempApp(CurrentWord);
+    }
     if (CurrentWord.empty()) continue;
 
     const std::string key = DictionaryKey(CurrentWord);
-    bool ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Eword, key);
-    std::optional<WordRow> row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, key);
-    call.WordAttributes.Set(r, kAttrByAltword, "0");
-    if (!row) {
-      ChoiceMeaning = HasChoiceMeaning(dictionary_, LookupColumn::Altword, key);
-      row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, key);
-      if (row) call.WordAttributes.Set(r, kAttrByAltword, "1");
-    }
-    if (row) {
-      FillWordRow(call, i, r, LeadingTo, ChoiceMeaning, *row);
+    // The sentence this one was cut from looked most of its words up already.
+    memory_.SeeTurn(releasingHosts_.Turns());
+    bool carried = false;
+    const LookedUpWord looked = memory_.Rows(dictionary_, key, carried);
+    ++(carried ? run_.Work.RowsCarried : run_.Work.RowsLookedUp);
+    call.WordAttributes.Set(r, kAttrByAltword, looked.ByAltword ? "1" : "0");
+    if (looked.Row) {
+      call.CarriedReadings[static_cast<size_t>(r)] = carriedReading;
+      FillWordRow(call, i, r, LeadingTo, looked.ChoiceMeaning, *looked.Row);
       continue;
     }
-    row = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, key);
-    if (row) {
-      FillUserRow(call, r, *row);
+    if (looked.UserRow) {
+      FillUserRow(call, r, *looked.UserRow);
       continue;
     }
     // Found nowhere because a lookup failed: the dictionary is damaged, not the word missing.
@@ -122,6 +127,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   std::optional<WordRow> participle;
   if (LeadingTo) {
     LeadingTo = false;
+    call.CarriedReadings[static_cast<size_t>(r)] = HeldReading::None;
     if (table.Number(r, kAttrVid) == Vid::VerbForm && table.Number(r, kAttrTense) == RowTense::Present) {
       participle = FirstPresentParticipleRow(dictionary_, record->wordid);
       setWord(r - 1, "");
@@ -136,7 +142,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   }
 
   // The word cell holds CurrentWord here: the senses whose eword or altword is the word.
-  const int senseCount = CountAmbigueRows(dictionary_, DictionaryKey(CurrentWord));
+  const int senseCount = memory_.SenseCount(dictionary_, DictionaryKey(CurrentWord));
 
   // Marking for the verb/noun pass.
   const std::string tword = record->tword.value_or("");
@@ -181,6 +187,8 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
   // together in row 0, and the rows in between move up by one.
   if (r > 0 && r == lastIndex && lastIndex > 1 && table.Number(r, kAttrPid) == Pid::Preposition &&
       table.Number(0, kAttrOid) == Oid::QuestionWord) {
+    // The rows move: what was carried is decided again where it now stands.
+    call.CarriedReadings.assign(call.CarriedReadings.size(), HeldReading::None);
     table.Set(0, kAttrWord, GetAppIdx(table.Text(0, kAttrWord) + " " + table.Text(r, kAttrWord), false));
     for (int column = kAttrVid; column <= kAttrPid; ++column) table.Set(0, column, "0");
     table.Set(0, kAttrOid, "5");
@@ -200,6 +208,7 @@ void SentenceTranslator::FillWordRow(SentenceCall& call, int i, int r, bool& Lea
     const bool forBefore =
         table.Text(r - 1, kAttrWord) == "for" && table.Number(r, kAttrOid) == Oid::QuestionWord;
     if (forAfter || forBefore) {
+      call.CarriedReadings.assign(call.CarriedReadings.size(), HeldReading::None);
       const std::string questionWord = forAfter ? table.Text(r - 1, kAttrWord) : table.Text(r, kAttrWord);
       table.Set(r - 1, kAttrWord, GetAppIdx(questionWord + " " + "for", false));
       for (int column = kAttrVid; column <= kAttrPid; ++column) table.Set(r - 1, column, "0");

@@ -1,0 +1,62 @@
+#pragma once
+// What a sentence has looked up and decided, kept while the clauses cut from it (a relative clause,
+// a free relative, the halves of a compound) are translated as sentences of their own: each word's
+// rows are asked of the dictionary once per sentence, and a word the verb/noun pass held as a noun
+// keeps that reading in the clause that takes its token.
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "dictionary/dictionary_db.h"
+#include "dictionary/word_lookups.h"
+
+namespace orunel {
+
+// The rows of one word, as the lookup asks for them: table word by eword, else by altword, else
+// table user.
+struct LookedUpWord {
+  bool ChoiceMeaning = false;  // of the column that gave the row of table word (or was asked last)
+  std::optional<WordRow> Row;  // table word
+  bool ByAltword = false;      // Row came by altword
+  std::optional<WordRow> UserRow;
+};
+
+// How the verb/noun pass left a word it held as a "Temp" token.
+enum class HeldReading : unsigned char {
+  None,
+  Noun,
+  Adjective,  // the state "be" says of its subject, at the end of a question
+};
+
+class SentenceMemory {
+ public:
+  // A new sentence: nothing looked up or decided yet.
+  void Clear();
+  // The window has had a turn (a question, a dialogue, pending events) since the rows were asked:
+  // the dictionary may have changed meanwhile, so they are asked again. Decisions stay.
+  void SeeTurn(long long turn);
+
+  // The word's rows; asked of the dictionary the first time in the sentence (carried false). A
+  // lookup that failed for another reason than finding no row is not kept.
+  LookedUpWord Rows(Dictionary& dictionary, const std::string& key, bool& carried);
+  // How many senses table ambigue gives the word (CountAmbigueRows), asked once in the sentence.
+  int SenseCount(Dictionary& dictionary, const std::string& key);
+
+  // The verb/noun pass held a word as token, read so.
+  void NoteHeld(const std::string& token, HeldReading reading) { held_[token] = reading; }
+  HeldReading HeldAs(const std::string& token) const;
+  // The readings noted so far, set aside while a clause that decides its own words is translated,
+  // and put back after it.
+  using HeldReadings = std::unordered_map<std::string, HeldReading>;
+  HeldReadings SetAsideHeld() { return std::exchange(held_, {}); }
+  void PutBackHeld(HeldReadings readings) { held_ = std::move(readings); }
+
+ private:
+  std::unordered_map<std::string, LookedUpWord> rows_;
+  std::unordered_map<std::string, int> senses_;
+  HeldReadings held_;
+  long long turn_ = 0;
+};
+
+}  // namespace orunel
