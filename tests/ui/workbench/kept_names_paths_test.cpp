@@ -65,10 +65,10 @@ class KeptNamesPathsTest : public WorkbenchTest {
     dir_ = TestTmpDir("kept-names");
   }
 
-  // The main window with the names translated into the Tamil pane.
+  // The main window with a sentence holding the names translated into the Tamil pane.
   FrmtransPre& TranslatedNames() {
     FrmtransPre& main = TranslatingMainWindow();
-    EnglishPane(main).Editor()->setPlainText(QString::fromUtf8("Łódź café 中文 😀."));
+    EnglishPane(main).Editor()->setPlainText(QString::fromUtf8("The tree is in Łódź café 中文 😀."));
     FindCommand(main, "Trans")->trigger();
     for (const MessageBox::Asked& asked : MessageBox::TakeAsked()) ADD_FAILURE() << "asked: " << asked.text;
     ExpectKeptNames(TamilPane(main).Editor()->toPlainText(), "the Tamil pane");
@@ -97,6 +97,7 @@ TEST_F(KeptNamesPathsTest, CopyAndDragCarryTheNamesInEveryForm) {
   pane.paste();
   EXPECT_EQ(pane.toPlainText(), shown) << "pasted back into the Tamil pane";
 
+  pane.selectAll();
   const std::unique_ptr<QMimeData> dragged = KeptNamesDragData(pane);
   ASSERT_NE(dragged, nullptr);
   EXPECT_EQ(dragged->text(), copied->text());
