@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the checks that need a real X server under Xvfb: a long translation wraps only at blanks, and
-# Tamil copied from the Tamil pane reads back as Unicode Tamil through xclip.
+# Tamil copied from the Tamil pane (with the names a translation keeps in their own letters) reads back
+# as Unicode Tamil through xclip.
 #   tools/check-x11-desktop.sh [build folder, default build/dev]
 set -euo pipefail
 build=${1:-build/dev}

@@ -81,4 +81,20 @@ std::string SpelledBytesToUtf8(std::string_view bytes) {
   return out;
 }
 
+std::string SpelledLettersAsQuestionMarks(std::string_view bytes) {
+  if (!HoldsSpelledLetter(bytes)) return std::string(bytes);
+  std::string out;
+  out.reserve(bytes.size());
+  for (size_t at = 0; at < bytes.size();) {
+    if (bytes[at] != kSpelledLetterMark) {
+      out.push_back(bytes[at++]);
+      continue;
+    }
+    const std::optional<SpelledAt> spelled = ReadSpelled(bytes, at);
+    out.push_back('?');
+    at = spelled ? spelled->end : at + 1;
+  }
+  return out;
+}
+
 }  // namespace orunel

@@ -29,5 +29,8 @@ std::string Utf8ToSpelledBytes(std::string_view utf8);
 // 8-bit English text -> UTF-8: bytes as their Windows-1252 characters, spelled letters as the letters
 // they spell. A mark that spells no valid code point is left out, and the digits after it stay.
 std::string SpelledBytesToUtf8(std::string_view bytes);
+// The plain 8-bit form of the text, for a reader that knows no spelled letters: each spelled letter
+// (and each mark that spells none) is '?', as 8-bit text writes a character it has no byte for.
+std::string SpelledLettersAsQuestionMarks(std::string_view bytes);
 
 }  // namespace orunel

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp1252_codec.h"
+#include "platform/spelled_letters.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -31,7 +32,10 @@ void AppendStretch(ScriptText& text, const std::u32string& stretch, Script scrip
   }
   std::string bytes;
   for (const char32_t ch : stretch) {
-    if (const std::optional<unsigned char> byte = UnicodeToCp1252(ch)) {
+    const std::optional<unsigned char> byte = UnicodeToCp1252(ch);
+    if (byte && (*byte == kSpelledLetterMark || *byte == kKeptTextMark)) {
+      bytes += SpelledLetter(ch);  // the run would read the bare byte as a spelling's mark
+    } else if (byte) {
       bytes.push_back(static_cast<char>(*byte));
     } else {
       ++leftOut;

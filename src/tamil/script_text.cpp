@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/cp1252_codec.h"
+#include "platform/spelled_letters.h"
 #include "tamil/unicode_tamil.h"
 
 namespace orunel {
@@ -40,14 +40,15 @@ bool ScriptText::HasEnglish() const {
 
 std::string ScriptText::Bytes() const {
   std::string bytes;
-  for (const ScriptRun& run : runs_) bytes += run.bytes;
+  for (const ScriptRun& run : runs_)
+    bytes += run.script == Script::English ? SpelledLettersAsQuestionMarks(run.bytes) : run.bytes;
   return bytes;
 }
 
 std::string ScriptText::ToUnicode() const {
   std::string utf8;
   for (const ScriptRun& run : runs_)
-    utf8 += run.script == Script::Tamil ? TamToPlainUnicode(run.bytes) : Cp1252ToUtf8(run.bytes);
+    utf8 += run.script == Script::Tamil ? TamToPlainUnicode(run.bytes) : SpelledBytesToUtf8(run.bytes);
   return utf8;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Text whose stretches are either Tamil (TAM bytes) or English (Windows-1252 bytes), as the post
 // editor holds it when English was typed between Tamil: the bytes alone cannot tell the two apart
-// (English "a" is a Tamil glyph in TAM), so each run carries its script.
+// (English "a" is a Tamil glyph in TAM), so each run carries its script. An English letter that has
+// no Windows-1252 form (a name such as Łódź kept by the translation) is spelled out in its run
+// (platform/spelled_letters.h), so that it comes out again as itself.
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,9 +36,11 @@ class ScriptText {
   const std::vector<ScriptRun>& Runs() const { return runs_; }
   bool Empty() const { return runs_.empty(); }
   bool HasEnglish() const;
-  // Every run's bytes one after the other: the single-byte form a TAM-only reader takes.
+  // Every run's bytes one after the other: the single-byte form a TAM-only reader takes, with '?'
+  // for an English letter spelled out.
   std::string Bytes() const;
-  // UTF-8 for other programs: Tamil as Unicode Tamil, English as its Windows-1252 characters.
+  // UTF-8 for other programs: Tamil as Unicode Tamil, English as its characters (spelled letters as
+  // the letters they spell).
   std::string ToUnicode() const;
   // The text with every run's bytes passed through change (line-break conversions and the like).
   ScriptText Mapped(const std::function<std::string(std::string_view)>& change) const;

@@ -80,5 +80,17 @@ TEST(SpelledLettersTest, AMarkThatSpellsNoLetterIsLeftOut) {
             "caf\xe9\x04");
 }
 
+// A reader of plain 8-bit text gets '?' for each letter it has no byte for, as before spelling.
+TEST(SpelledLettersTest, APlain8BitReaderGetsAQuestionMarkForASpelledLetter) {
+  EXPECT_EQ(SpelledLettersAsQuestionMarks(Utf8ToSpelledBytes("\xc5\x81\xc3\xb3"
+                                                             "d\xc5\xba caf\xc3\xa9 \xf0\x9f\x98\x80")),
+            "?\xf3"
+            "d? caf\xe9 ?");
+  EXPECT_EQ(SpelledLettersAsQuestionMarks("a\x03"
+                                          "12"),
+            "a?12");
+  EXPECT_EQ(SpelledLettersAsQuestionMarks("tree"), "tree");
+}
+
 }  // namespace
 }  // namespace orunel

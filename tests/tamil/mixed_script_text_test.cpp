@@ -31,6 +31,12 @@ TEST(ScriptTextFromUnicode, KeepsEachStretchInItsScriptAndCountsWhatHasNoForm) {
       {"caf\xC3\xA9 \xE2\x80\x9C", Script::Tamil, Runs({{"caf\xE9 \x93", Script::English}}), 0},
       {"Hi \xF0\x9F\x98\x80 கா \xE4\xB8\xAD", Script::Tamil,
        Runs({{"Hi  ", Script::English}, {kaa + " ", Script::Tamil}, {"", Script::English}}), 2},
+      // The characters that mark a spelled letter in a run are spelled out themselves.
+      {"a\x03z", Script::English,
+       Runs({{"a\x03"
+              "3\x03z",
+              Script::English}}),
+       0},
   };
   for (const auto& c : cases) {
     int leftOut = 0;

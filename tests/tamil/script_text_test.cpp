@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/spelled_letters.h"
 #include "support/script_text_print.h"
 #include "tamil/tam_literal.h"
 
@@ -44,9 +45,16 @@ TEST(ScriptText, UnicodeKeepsEnglishAsTypedAndConvertsOnlyTamil) {
        "கா Hq, café"
        "க"},
       {ScriptText::English("\x93quoted\x94\n"), "\u201Cquoted\u201D\n"},
+      // A name kept in its own letters: those without a Windows-1252 form are spelled out in the run.
+      {mixed({{tam({232}) + " ", Script::Tamil}, {Utf8ToSpelledBytes("Łódź 中文 😀"), Script::English}}),
+       "க Łódź 中文 😀"},
       {ScriptText(), ""},
   };
   for (const auto& [text, unicode] : cases) EXPECT_EQ(text.ToUnicode(), unicode) << text.Bytes();
+  // A reader of single bytes gets '?' for such a letter, never the spelling's marks and digits.
+  EXPECT_EQ(ScriptText::English(Utf8ToSpelledBytes("Łódź")).Bytes(),
+            "?\xF3"
+            "d?");
 }
 
 TEST(ScriptText, SerializedFormComesBackByteForByte) {

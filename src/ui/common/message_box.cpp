@@ -1,6 +1,7 @@
 #include "ui/common/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/common/modal_script.h"
 #include "ui/common/tam_font.h"
@@ -50,6 +51,13 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Bu
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
       box.setEscapeButton(QMessageBox::No);
       break;
+    case Buttons::SaveDiscardCancel:
+      box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+      // The platform's own caption for Discard varies ("Discard", "Close without Saving").
+      box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+      box.setDefaultButton(QMessageBox::Save);
+      box.setEscapeButton(QMessageBox::Cancel);
+      break;
   }
   switch (box.exec()) {
     case QMessageBox::Ok:
@@ -60,11 +68,23 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Bu
       return Answer::No;
     case QMessageBox::Cancel:
       return Answer::Cancel;
+    case QMessageBox::Save:
+      return Answer::Save;
+    case QMessageBox::Discard:
+      return Answer::Discard;
     default:
       break;
   }
-  return buttons == Buttons::YesNo ? Answer::No
-                                   : (buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok);
+  switch (buttons) {
+    case Buttons::YesNo:
+      return Answer::No;
+    case Buttons::OkCancel:
+    case Buttons::SaveDiscardCancel:
+      return Answer::Cancel;
+    case Buttons::Ok:
+      break;
+  }
+  return Answer::Ok;
 }
 
 void MessageBox::QueueAnswer(Answer answer) {

@@ -12,9 +12,10 @@ namespace orunel {
 
 class MessageBox {
  public:
-  enum class Buttons { Ok, OkCancel, YesNo };
+  // SaveDiscardCancel: "Save", "Don't Save" and "Cancel", asked before changed text is closed.
+  enum class Buttons { Ok, OkCancel, YesNo, SaveDiscardCancel };
   enum class Icon { None, Information, Question, Warning, Critical };
-  enum class Answer { Ok, Cancel, Yes, No };
+  enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
   // What a box asked: its text and title as bytes (Windows-1252), and its buttons.
   struct Asked {

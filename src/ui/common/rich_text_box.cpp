@@ -23,7 +23,6 @@
 #include "ui/common/letter_caret.h"
 #include "ui/common/message_box.h"
 #include "ui/common/script_runs_qt.h"
-#include "ui/common/spelled_script_text.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -364,7 +363,7 @@ ScriptText RichTextBox::ScriptRunsForTranslation() const {
   const auto isEnglish = [this](const QTextCharFormat& format) { return !IsTamText(format); };
   const int end = document.characterCount() - 1;
   if (!std::any_of(raw.begin(), raw.end(), [](QChar ch) { return IsUnicodeTamil(ch.unicode()); }))
-    return ScriptTextSpellingLetters(document, 0, end, kLineBreak, isEnglish);
+    return ScriptTextOf(document, 0, end, kLineBreak, isEnglish);
   // Stretches of Unicode Tamil (pasted from another program) are Tamil runs between the rest.
   ScriptText text;
   int at = 0;
@@ -376,7 +375,7 @@ ScriptText RichTextBox::ScriptRunsForTranslation() const {
       int leftOut = 0;
       text.Append(UnicodeToTamLeavingOut(raw.mid(at, next - at).toStdString(), leftOut), Script::Tamil);
     } else {
-      text.Append(ScriptTextSpellingLetters(document, at, next, kLineBreak, isEnglish));
+      text.Append(ScriptTextOf(document, at, next, kLineBreak, isEnglish));
     }
     at = next;
   }
@@ -386,7 +385,7 @@ ScriptText RichTextBox::ScriptRunsForTranslation() const {
 bool RichTextBox::SetScriptRuns(const ScriptText& text) {
   LaidOutHeight height(*this);
   for (const ScriptRun& run : text.Runs())
-    height.Add(run.script == Script::English ? BytesToQString(run.bytes) : ForEditor(run.bytes, kind_),
+    height.Add(run.script == Script::English ? EnglishRunCharacters(run.bytes) : ForEditor(run.bytes, kind_),
                run.script == Script::English ? EnglishRunFormat() : QTextCharFormat());
   if (!height.Fits()) return false;
   if (kind_ != ByteTextKind::Tam || !text.HasEnglish()) {

@@ -44,7 +44,8 @@ class RichTextBox : public QWidget {
   std::string Text() const;
   void SetText(std::string_view text);
   // The text with its runs of each script (ui/common/script_runs_qt.h), line breaks as "\r\n": a
-  // Tamil box's English runs, an English box's Tamil (text in the TAM face, from a Tamil file).
+  // Tamil box's English runs, an English box's Tamil (text in the TAM face, from a Tamil file). English
+  // letters without an 8-bit form (a name the translation kept) are spelled out, not '?'.
   ScriptText ScriptRuns() const;
   // The same, with Unicode Tamil in an English run (pasted from another program: an English box keeps
   // pasted text as it is) as Tamil runs of its own: what translation leaves out.

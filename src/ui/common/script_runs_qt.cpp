@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/spelled_letters.h"
-#include "ui/common/spelled_script_text.h"
 #include "ui/common/tam_clipboard.h"
 #include "ui/common/tam_qstring.h"
 
@@ -79,12 +78,8 @@ void SetEnglishRunsFace(QTextDocument& document, const QString& face) {
   }
 }
 
-namespace {
-
-// As ScriptTextOf, with English characters made bytes as spell says: spelled out where they have no
-// Windows-1252 form, or '?' there.
-ScriptText ScriptTextOfDocument(const QTextDocument& document, int from, int to, std::string_view lineBreak,
-                                const std::function<bool(const QTextCharFormat&)>& isEnglish, bool spell) {
+ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
+                        const std::function<bool(const QTextCharFormat&)>& isEnglish) {
   ScriptText text;
   for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() <= to;
        block = block.next()) {
@@ -99,25 +94,18 @@ ScriptText ScriptTextOfDocument(const QTextDocument& document, int from, int to,
       const QString chars = CharactersWithin(fragment, from, to);
       if (chars.isEmpty()) continue;
       const bool english = isEnglish(fragment.charFormat());
-      // Both forms read back as the bytes: Windows-1252 characters and the TAM screen characters.
-      const std::string bytes = english && spell ? SpelledBytes(chars) : QStringToTam(chars);
+      // Tamil reads back as its bytes from the TAM screen characters (and Windows-1252 ones).
+      const std::string bytes = english ? SpelledBytes(chars) : QStringToTam(chars);
       text.Append(WithLineBreak(bytes, lineBreak), english ? Script::English : Script::Tamil);
     }
   }
   return text;
 }
 
-}  // namespace
-
-ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
-                        const std::function<bool(const QTextCharFormat&)>& isEnglish) {
-  return ScriptTextOfDocument(document, from, to, lineBreak, isEnglish, false);
-}
-
-ScriptText ScriptTextSpellingLetters(const QTextDocument& document, int from, int to,
-                                     std::string_view lineBreak,
-                                     const std::function<bool(const QTextCharFormat&)>& isEnglish) {
-  return ScriptTextOfDocument(document, from, to, lineBreak, isEnglish, true);
+QString EnglishRunCharacters(std::string_view bytes) {
+  if (!HoldsSpelledLetter(bytes)) return BytesToQString(bytes);
+  const std::string utf8 = SpelledBytesToUtf8(bytes);
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 void InsertScriptText(QTextCursor& cursor, const ScriptText& text, const QTextCharFormat& tamilFormat,
@@ -127,7 +115,7 @@ void InsertScriptText(QTextCursor& cursor, const ScriptText& text, const QTextCh
     const QTextCharFormat& format = english ? englishFormat : tamilFormat;
     std::string line;
     const auto flush = [&] {
-      cursor.insertText(english ? BytesToQString(line) : TamToQString(line), format);
+      cursor.insertText(english ? EnglishRunCharacters(line) : TamToQString(line), format);
       line.clear();
     };
     for (size_t i = 0; i < run.bytes.size(); ++i) {

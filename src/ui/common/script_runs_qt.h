@@ -31,9 +31,12 @@ void SetEnglishRunsFace(QTextDocument& document, const QString& face);
 
 // The runs of the document's characters from..to (document positions); paragraph ends and line
 // separators become lineBreak. isEnglish tells the English runs by their format (a Tamil box's marked
-// runs unless given).
+// runs unless given). An English letter without a Windows-1252 form (a name kept in its own letters)
+// is spelled out (platform/spelled_letters.h), never made '?'.
 ScriptText ScriptTextOf(const QTextDocument& document, int from, int to, std::string_view lineBreak,
                         const std::function<bool(const QTextCharFormat&)>& isEnglish = IsEnglishRun);
+// The characters an English run's bytes show: Windows-1252 characters, spelled letters as themselves.
+QString EnglishRunCharacters(std::string_view bytes);
 // Inserts text at the cursor: Tamil runs in tamilFormat, English runs in englishFormat (which should
 // be an EnglishRunFormat); "\r\n", "\r" and "\n" start a new paragraph.
 void InsertScriptText(QTextCursor& cursor, const ScriptText& text, const QTextCharFormat& tamilFormat,

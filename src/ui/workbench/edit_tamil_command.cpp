@@ -16,6 +16,17 @@
 namespace orunel {
 namespace {
 
+// The pane's line breaks are CR LF; the editor's paragraphs are separated by LF.
+std::string WithNewlines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i] == '\r' ? '\n' : text[i];
+  }
+  return out;
+}
+
 // The main window as the post editor sees it.
 class MainWindowEditorHost final : public PostEditorHost {
  public:
@@ -24,6 +35,8 @@ class MainWindowEditorHost final : public PostEditorHost {
   QRect MainWindowGeometry() const override { return window_.geometry(); }
 
   bool HandBack(const ScriptText& text) override {
+    // The text as the pane has it stays untouched: the pane keeps its formats, and is not changed.
+    if (text == window_.TamilPane().ScriptRuns().Mapped(WithNewlines)) return true;
     if (window_.TamilPane().SetScriptRuns(text)) return true;
     MessageBox::Show(&window_,
                      "The edited text is too long for the Tamil pane to lay out; the pane keeps its text "
@@ -43,17 +56,6 @@ class MainWindowEditorHost final : public PostEditorHost {
   FrmtransPre& window_;
   Workbench& workbench_;
 };
-
-// The pane's line breaks are CR LF; the editor's paragraphs are separated by LF.
-std::string WithNewlines(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i] == '\r' ? '\n' : text[i];
-  }
-  return out;
-}
 
 }  // namespace
 

@@ -34,6 +34,7 @@
 #include "ui/workbench/reading_keys.h"
 #include "ui/workbench/toolbar_icons.h"
 #include "ui/workbench/twips.h"
+#include "ui/workbench/unsaved_text.h"
 #include "ui/workbench/word_commands.h"
 #include "ui/workbench/workbench.h"
 
@@ -71,7 +72,6 @@ QLabel* AddPanel(QStatusBar& bar, const char* name, int widthTwips, bool permane
 FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(session), workbench_(workbench) {
   setObjectName("FrmtransPre");
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(kCaption);
   // Keys are meant for the text: a toolbar button given the focus hands it to the English pane.
   Toolbar1 = BuildMainMenus(*this, [this] {
     if (rtf) rtf->setFocus(Qt::OtherFocusReason);
@@ -90,6 +90,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   ConnectDeveloperCommands(*this, session_);
   ConnectEditTamilCommand(*this, session_, workbench_);
   Commands = new MainCommands(*this, session_);
+  Unsaved = new UnsavedText(*this, *Commands);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -118,6 +119,8 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
 
 FrmtransPre::~FrmtransPre() {
   session_.LockKeys().RemoveLockListener(numLockListener_);
+  // It follows both panes: gone before either of them goes with the window's other children.
+  delete Unsaved;
 }
 
 void FrmtransPre::BuildPanes() {
@@ -350,6 +353,12 @@ void FrmtransPre::closeEvent(QCloseEvent* event) {
   if (Translation && Translation->Engine().Running()) {
     Translation->Engine().RequestStop();
     closeAfterRun_ = true;
+    event->ignore();
+    return;
+  }
+  // Changed text is offered to be saved first: Cancel, or a save that did not happen, keeps the window.
+  if (!ending_ && Unsaved && !Unsaved->MayClose()) {
+    closeAfterRun_ = false;
     event->ignore();
     return;
   }

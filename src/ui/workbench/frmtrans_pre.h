@@ -1,8 +1,8 @@
 #pragma once
 // FrmtransPre: the main window. English pane rtf, Tamil pane Text1, clause pane rtf2, the toolbar
 // Toolbar1, the four-panel status bar, and the fields the translation engine works with. Closing it
-// ends the program. Its widgets are its own: other code reaches a pane through its accessor, tests find
-// the widgets by their object names.
+// ends the program, once changed text was saved or let go. Its widgets are its own: other code reaches a pane
+// through its accessor, tests find the widgets by their object names.
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
@@ -17,6 +17,7 @@ class MainCommands;
 class MainWindowHost;
 class RichTextBox;
 class Session;
+class UnsavedText;
 class Workbench;
 
 class FrmtransPre : public QMainWindow {
@@ -30,7 +31,6 @@ class FrmtransPre : public QMainWindow {
     int Value = 0;
   };
 
-  static constexpr const char* kCaption = "Orunel*";
   static constexpr double kTamilPointSize = 12.75;
 
   // Creating the window loads it: the dictionary is opened unless it already is.
@@ -82,6 +82,9 @@ class FrmtransPre : public QMainWindow {
   std::unique_ptr<MainWindowHost> Translation;
   // The file, edit, utility and help commands (a child of the window).
   MainCommands* Commands = nullptr;
+  // Whether the panes hold text changed since it was opened or saved: the title shows it, and closing
+  // the window offers to save it (a child of the window).
+  UnsavedText* Unsaved = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -439,6 +439,7 @@ void PaneFiles::Save(RichTextBox& pane, const std::string& title) {
     Report(window_, "The file " + CD.FileName + " could not be saved: " + reason + ".");
     return;
   }
+  if (Saved) Saved(pane, CD.FileName);
   if (leftOut > 0 && Status)
     Status(Counted(static_cast<size_t>(leftOut), "Tamil glyph code has", "Tamil glyph codes have") +
            " no Unicode form and " + (leftOut == 1 ? "was" : "were") + " left out of " + CD.FileName);

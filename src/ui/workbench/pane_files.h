@@ -29,6 +29,8 @@ class PaneFiles {
   std::string DefaultFont = "MS Sans Serif";
   // Shows a note in the status line (characters of an opened file that have no form in the pane).
   std::function<void(const std::string&)> Status;
+  // Told of each pane saved, with the file's name, once the file is completely written.
+  std::function<void(const RichTextBox&, const std::string&)> Saved;
   // How a long Open goes: the file is read and its text goes in chunk by chunk, under a progress
   // window that lets the user stop it. The window shows at once for a file large enough to take half a
   // second or more (a build for users reads a few megabytes a second), else once the load has taken

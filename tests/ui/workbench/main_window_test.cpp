@@ -48,7 +48,7 @@ class MainWindowTest : public WorkbenchTest {
 TEST_F(MainWindowTest, StartsMaximisedWithCaptionAndEmptyPanes) {
   FrmtransPre* main = workbench_->ShowMainWindow();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-  EXPECT_EQ(main->windowTitle(), "Orunel*");
+  EXPECT_EQ(main->windowTitle(), "Orunel") << "\"*\" marks a change, which there is not yet";
   EXPECT_TRUE(main->windowState() & Qt::WindowMaximized);
   EXPECT_EQ(EnglishPane(*main).Text(), "");
   EXPECT_EQ(TamilPane(*main).Text(), "");

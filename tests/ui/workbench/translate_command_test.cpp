@@ -64,12 +64,14 @@ TEST_F(TranslateCommandTest, ReadsTheStoredPreferencesForEachSentence) {
 TEST_F(TranslateCommandTest, ClosingDuringARunStopsItAndThenCloses) {
   FrmtransPre& main = TranslatingMainWindow();
   EnglishPane(main).SetText("tree. tree. tree.");
+  MessageBox::QueueAnswer(MessageBox::Answer::Discard);  // the English text is not saved
   // The close arrives while the run processes pending events after its first sentence.
   QTimer::singleShot(0, &main, [&main] { main.close(); });
   FindCommand(main, "MnuTrans")->trigger();
   EXPECT_FALSE(main.Translation->Engine().Running());
   EXPECT_EQ(TamilPane(main).Text(), "") << "the sentence being translated is dropped";
   EXPECT_EQ(main.StatusPanelText(1), "0% of the text translated | Translation Aborted !");
+  ASSERT_EQ(MessageBox::TakeAsked().size(), 1u) << "asked once the run has stopped";
   EXPECT_EQ(programEnded_, 1);
 }
 

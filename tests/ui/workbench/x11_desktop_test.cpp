@@ -1,6 +1,6 @@
 // On a real X server (tools/check-x11-desktop.sh runs this under Xvfb; elsewhere it is skipped):
-// a long translation wraps only at blanks, and Tamil copied from the Tamil pane is Unicode Tamil for
-// another program, read back with xclip.
+// a long translation wraps only at blanks, and Tamil copied from the Tamil pane (names kept in their own
+// letters too) is Unicode Tamil for another program, read back with xclip.
 #include <QClipboard>
 #include <QEventLoop>
 #include <QProcess>
@@ -61,6 +61,21 @@ TEST_F(X11DesktopTest, LongTranslationWrapsAtBlanksAndCopiesAsUnicodeTamil) {
   const std::string pasted = ReadWithXclip();
   EXPECT_EQ(pasted, TamToPlainUnicode(TamilPane(main).Text()));
   EXPECT_NE(pasted.find("\xE0\xAE"), std::string::npos) << "Tamil letters";
+}
+
+// Names a translation keeps in their own letters reach another program whole, never as '?'.
+TEST_F(X11DesktopTest, NamesOutsideEnglishCopyWholeToAnotherProgram) {
+  FrmtransPre& main = TranslatingMainWindow();
+  EnglishPane(main).Editor()->setPlainText(QString::fromUtf8("Łódź café 中文 😀."));
+  FindCommand(main, "Trans")->trigger();
+  QTextEdit& pane = *TamilPane(main).Editor();
+  ASSERT_TRUE(pane.toPlainText().contains(QString::fromUtf8("Łódź")));
+  pane.selectAll();
+  pane.copy();
+  const std::string pasted = ReadWithXclip();
+  for (const char* name : {"Łódź", "café", "中文", "😀"})
+    EXPECT_NE(pasted.find(name), std::string::npos) << pasted;
+  EXPECT_EQ(pasted.find('?'), std::string::npos) << pasted;
 }
 
 }  // namespace
