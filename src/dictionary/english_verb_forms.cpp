@@ -97,6 +97,21 @@ std::string RegularPlural(std::string noun) {
   return RetETense(noun, EnglishPart::ThirdPerson);
 }
 
+bool IsEnglishVerbSpelling(std::string_view form) {
+  const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  bool afterLetter = false;
+  for (const char c : form) {
+    if (isLetter(c)) {
+      afterLetter = true;
+    } else if ((c == ' ' || c == '-' || c == '\'') && afterLetter) {
+      afterLetter = false;  // a joiner stands between letters
+    } else {
+      return false;
+    }
+  }
+  return afterLetter;
+}
+
 bool FillEnglishForms(std::string InVerb, EnglishVerbForms& TxtTense) {
   TrimBlanks(InVerb);
   if (InVerb.empty()) return false;

@@ -28,6 +28,11 @@ std::string RetETense(std::string& InVerb, int part);
 // cities); "" for an empty text.
 std::string RegularPlural(std::string noun);
 
+// True for a verb form spelt as English writes a verb: English letters, words of them joined by a
+// blank, a hyphen or an apostrophe (walk, give up, cross-check); false for an empty text and for one
+// with a digit or any other character ("zunk1").
+bool IsEnglishVerbSpelling(std::string_view form);
+
 // The wizard's five English boxes: present, past, past participle, present participle, -s form.
 using EnglishVerbForms = std::array<std::string, 5>;
 

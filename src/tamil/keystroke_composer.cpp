@@ -32,9 +32,20 @@ void KeystrokeComposer::ComposeTyped(int& KeyAscii) {
   }
 }
 
+void EndFieldComposition(KeyboardSession& session) {
+  session.ResetComposition();
+  session.Composer.CaretPending = false;
+  session.Composer.CaretCount = 0;
+  session.Composer.LastField = nullptr;
+}
+
+// Each field starts with a fresh composition: what the last one left pending (a consonant waiting for
+// its vowel, a "^" for its sign) is that field's, also when the field has gone with its form since. A
+// consonant carried over from a closed form took the next form's first vowel key as its own.
 void KeystrokeComposer::StartInThisField() {
   if (state_.LastField == &field_) return;
-  if (state_.LastField != nullptr) EndComposition(session_, host_);
+  EndFieldComposition(session_);
+  host_ = HostComposerState{};
   state_.LastField = &field_;
 }
 

@@ -14,7 +14,8 @@ class KeystrokeComposer {
 
   // Hands a typed character (32 or more) to the composer of OTMode: 1 adjust, 3 adjust2, and sets
   // KeyAscii to 0. With another mode KeyAscii stays as it was. A key typed into another field than
-  // the previous one first ends the composition, so it never rewrites a glyph of the new field.
+  // the previous one (or the first after that one went) first ends the composition and a waiting "^",
+  // so nothing typed into one field carries into the next.
   void ComposeTyped(int& KeyAscii);
 
   // Tamil Typewriter composer.
@@ -42,5 +43,8 @@ class KeystrokeComposer {
 // What a host does when the caret may have moved or a glyph was deleted: ResetComposition, and the
 // host's own sequences end too, so that "&" or a following ll key never rewrites a glyph they did not type.
 void EndComposition(KeyboardSession& session, HostComposerState& host);
+
+// What a field's going away ends: the composition and a waiting "^" typed into it.
+void EndFieldComposition(KeyboardSession& session);
 
 }  // namespace orunel

@@ -76,6 +76,15 @@ TEST(EnglishVerbForms, LetterTypes) {
     EXPECT_EQ(EnglishLetterType(other), "K") << other;
 }
 
+// The wizard takes a verb only in English letters; "zunk1" was stored as a verb.
+TEST(EnglishVerbForms, AVerbIsSpeltInEnglishLetters) {
+  for (const char* verb : {"walk", "Walk", "give up", "cross-check", "o'clock", "x"})
+    EXPECT_TRUE(IsEnglishVerbSpelling(verb)) << verb;
+  for (const char* other : {"zunk1", "1", "", " ", "walk ", " walk", "give  up", "-walk", "walk-", "walk!",
+                            "caf\xE9", "walk\tup", "walk_up"})
+    EXPECT_FALSE(IsEnglishVerbSpelling(other)) << other;
+}
+
 TEST(EnglishVerbForms, FillEnglishFormsProposesTheFiveBoxes) {
   EnglishVerbForms boxes;
   ASSERT_TRUE(FillEnglishForms(" walk ", boxes));

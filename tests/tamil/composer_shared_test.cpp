@@ -85,21 +85,38 @@ TEST(ComposeTyped, HostsShareTheSessionButKeepTheirOwnSequences) {
   other.session = &rig.session;
   other.host = &otherHost;
 
-  // A waiting caret is session state: the sign lands where the next key is typed.
+  // A "^" waiting in one field is that field's: the next field types its key afresh.
   rig.Type("^");
   rig.TypeInto(other, otherHost, "s");
-  EXPECT_EQ(other.text, tam({164}));
+  EXPECT_EQ(other.text, tam({222}));
 
   // A consonant pending in one field never rewrites a glyph of another.
   rig.Type("h");
   rig.TypeInto(other, otherHost, "s");
   EXPECT_EQ(rig.field.text, tam({232}));
-  EXPECT_EQ(other.text, tam({164, 222}));
+  EXPECT_EQ(other.text, tam({222, 222}));
 
   // Each host keeps its own au flag from key to key.
   rig.Type("z");
   rig.Type("y");
   EXPECT_EQ(rig.field.text, tam({232, 229, 247, 247}));
+}
+
+// The field that took the last key may be gone (its form closed): the next field still starts afresh.
+// A pending consonant (the ka of "மக") took the next form's first vowel key: அழகான came out ழகான.
+TEST(ComposeTyped, AFieldAfterOneThatWentStartsAfresh) {
+  for (const char* pending : {"kh", "kh^", "z"}) {
+    TypingRig rig(kTamil99Mode);
+    rig.Type(pending);
+    rig.session.Composer.LastField = nullptr;  // the field went
+    HostComposerState nextHost = rig.host;     // and its window's state stayed with the session
+    FakeField next;
+    rig.TypeInto(next, nextHost, "a/hqi");
+    TypingRig fresh(kTamil99Mode);
+    fresh.Type("a/hqi");
+    EXPECT_EQ(next.text, fresh.field.text) << pending;
+    EXPECT_EQ(next.text.substr(0, 1), tam({220})) << pending << ": the first letter is a";
+  }
 }
 
 TEST(ComposeTyped, TwoBoxesSharingAHostNeverTouchEachOther) {

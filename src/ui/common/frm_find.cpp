@@ -175,12 +175,14 @@ bool Frmfind::Search(const std::vector<TextSpan>& skip) {
   return false;
 }
 
-void Frmfind::NotFound(int from) {
+// The message is about the dialog's fields: it stands beside the dialog, not over them.
+void Frmfind::NotFound(int from, const std::string& note) {
+  const std::string after = note.empty() ? "" : "\n" + note;
   if (from == 0 && Commfind->text() != kFindNextCaption) {
-    MessageBox::Show(this, "Word Not Found");
+    MessageBox::ShowBeside(*this, "Word Not Found" + after);
     return;
   }
-  MessageBox::Show(this, "search Finished");
+  MessageBox::ShowBeside(*this, "search Finished" + after);
   Commfind->setText(kFindFirstCaption);
   replaceAllMode_ = false;
 }
@@ -246,8 +248,9 @@ void Frmfind::Comrepall_Click() {
   // The run's Finds found the matches after the first.
   if (!matches.empty()) Commfind->setText(kFindNextCaption);
   if (replaced_) replaced_(outcome.replaced);
-  // The run ends at the Find that finds nothing after the last match, with its message.
-  if (!outcome.stopped) NotFound(SearchStart());
+  // The run ends at the Find that finds nothing after the last match, with its message and how many
+  // it replaced.
+  if (!outcome.stopped) NotFound(SearchStart(), ReplacedCountText(outcome.replaced));
   replaceAllMode_ = false;
 }
 

@@ -81,8 +81,9 @@ class Frmfind : public QDialog {
   // The Find button's search: true when it found (and selected) a match. Matches overlapping skip are
   // passed over.
   bool Search(const std::vector<TextSpan>& skip);
-  // A search from from found nothing: "Word Not Found" from the beginning, else "search Finished".
-  void NotFound(int from);
+  // A search from from found nothing: "Word Not Found" from the beginning, else "search Finished";
+  // a note (a Replace All's count) follows on a line of its own.
+  void NotFound(int from, const std::string& note = {});
   // False (after telling the user) when added more characters would make the target's text too tall
   // to lay out.
   bool StillFits(qsizetype added);

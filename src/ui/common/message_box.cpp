@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
+#include "ui/common/clear_placement.h"
 #include "ui/common/modal_script.h"
 #include "ui/common/tam_font.h"
 #include "ui/common/tam_qstring.h"
@@ -85,6 +87,40 @@ MessageBox::Answer MessageBox::Show(QWidget* parent, const std::string& text, Bu
       break;
   }
   return Answer::Ok;
+}
+
+namespace {
+
+// A message box that, once it has its size, moves clear of the window it speaks about.
+class BoxBeside final : public QMessageBox {
+ public:
+  BoxBeside(const QString& title, const QString& text, QWidget& beside)
+      : QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::Ok, &beside), beside_(beside) {
+    setEscapeButton(QMessageBox::Ok);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);  // sizes the box
+    const QScreen* screen = beside_.screen();
+    if (!screen) return;
+    // The frame the window manager gives the box is taken as wide as the window's own.
+    const QSize frame = beside_.frameGeometry().size() - beside_.geometry().size();
+    const QPoint corner = PlaceClearOf(beside_.frameGeometry(), size() + frame, screen->availableGeometry());
+    move(corner);
+  }
+
+ private:
+  QWidget& beside_;
+};
+
+}  // namespace
+
+void MessageBox::ShowBeside(QWidget& window, const std::string& text, const std::string& title) {
+  if (Queue().Take({text, title, Buttons::Ok})) return;
+  const ActivateUnderWhenDone activateUnder(&window);
+  BoxBeside box(BytesToQString(title), BytesToQString(text), window);
+  box.exec();
 }
 
 void MessageBox::QueueAnswer(Answer answer) {

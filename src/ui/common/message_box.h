@@ -32,6 +32,10 @@ class MessageBox {
   static Answer Show(QWidget* parent, const std::string& text, Buttons buttons = Buttons::Ok,
                      const std::string& title = kTitle, Icon icon = Icon::None);
 
+  // A box with OK alone about window's fields, placed beside window rather than over it, so that the
+  // fields it speaks of stay in view.
+  static void ShowBeside(QWidget& window, const std::string& text, const std::string& title = kTitle);
+
   // Test use: the next Show calls return these answers in order instead of showing a box.
   static void QueueAnswer(Answer answer);
   // Test use: the questions answered from the queue since the last call.

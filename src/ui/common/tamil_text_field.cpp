@@ -185,7 +185,8 @@ TamilInput::TamilInput(KeyboardSession& session, std::unique_ptr<Box> box, Tamil
 }
 
 TamilInput::~TamilInput() {
-  if (session_.Composer.LastField == this) session_.Composer.LastField = nullptr;
+  // A composition pending in this box goes with it, not into the next box typed into.
+  if (session_.Composer.LastField == this) EndFieldComposition(session_);
 }
 
 void TamilInput::EnableModeKeys(SettingsStore& store, std::string appName) {

@@ -6,7 +6,8 @@
 //
 // The composition ends whenever the caret may have moved or a glyph was deleted: Backspace and every
 // other control character, Insert, Delete, Home, End, Page Up/Down and the arrow keys, a mouse press in
-// the box, an English character typed into it, typing moving to another field, and a mode switch.
+// the box, an English character typed into it, typing moving to another field (or the field going
+// away), and a mode switch.
 #include <QLineEdit>
 #include <QObject>
 #include <QTextCharFormat>

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "dictionary/dictionary_writer.h"
+#include "dictionary/english_verb_forms.h"
 #include "dictionary/english_verb_proposal.h"
 #include "dictionary/verb_list.h"
 #include "dictionary/verb_save.h"
@@ -152,11 +153,8 @@ void FrmVerb::BuildPage2() {
   TxtTMean->setGeometry(Tw(720), Tw(1200), Tw(4500), Tw(450));
   TxtTMean->installEventFilter(this);
   TxtTMean->Input().EnableModeKeys(session_.Settings(), session_.AppName());
-  connect(&TxtTMean->Input(), &TamilInput::keyDown, this, [this](QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) CommNext_Click();
-    // Whatever the key did, the box's hint follows (after Enter it replaces a page-check message).
-    ShowTamilHint();
-  });
+  // Enter is taken in eventFilter, before the box; whatever another key did, the box's hint follows.
+  connect(&TxtTMean->Input(), &TamilInput::keyDown, this, [this](QKeyEvent*) { ShowTamilHint(); });
   connect(&TxtTMean->Input(), &TamilInput::keyboardModeChanged, this, [this] { ShowTamilHint(); });
 
   // The example line: join => the Tamil root for join, the two captions on one line (one row, one
@@ -260,16 +258,25 @@ void FrmVerb::keyPressEvent(QKeyEvent* event) {
     CommExit->click();
     return;
   }
-  // The Tamil box has taken its Enter as Next already; Next, the default button, takes the others.
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && focusWidget() == TxtTMean) {
-    event->accept();
-    return;
-  }
+  // Next, the default button, takes Enter in the English boxes.
   QDialog::keyPressEvent(event);
 }
 
+// Enter in the Tamil box is Next, and that one Enter ends there. Left to the box it would reach the
+// dialog after Next had moved the focus to page 3, and press the default button, Save by then: the
+// verb was stored with forms nobody ticked.
+bool FrmVerb::TamilBoxEnter(QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+  TxtTMean->Input().EndComposition();
+  CommNext_Click();
+  ShowTamilHint();
+  return true;
+}
+
 bool FrmVerb::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TxtTMean && TamilBoxEnter(event)) return true;
   if (event->type() == QEvent::FocusIn) {
     const QString hint = FocusHint(watched);
     if (!hint.isEmpty()) DisMsg(hint);
@@ -362,13 +369,22 @@ QString FrmVerb::CheckPage(int page) {
           return "Enter all forms";
         }
       }
+      for (QLineEdit* box : TxtTense) {
+        if (!IsEnglishVerbSpelling(TrimmedBlanks(Bytes(box)))) {
+          box->setFocus();
+          return kEnglishFormsMessage;
+        }
+      }
       return "ok";
     case 2: {
       std::string meaning = TxtTMean->TamText();
       return TamilLen(meaning, -1) > 0 ? "ok" : "Enter the Tamil Meaning";
     }
     default:
-      return "ok";
+      // A verb saved with no class ticked has no past form: the user is asked to tick one.
+      for (const QCheckBox* box : ChktWORD)
+        if (box->isChecked()) return "ok";
+      return kTickMessage;
   }
 }
 
@@ -403,6 +419,13 @@ void FrmVerb::CommNext_Click() {
       BuildCandidates();
       return;
     default:
+      if (msg != "ok") {
+        DisMsg(msg, 0, true);
+        MessageBox::Show(this, QStringToBytes(msg), MessageBox::Buttons::Ok, MessageBox::kTitle,
+                         MessageBox::Icon::Warning);
+        ChktWORD[0]->setFocus();
+        return;
+      }
       SaveVerbFromBoxes();
       return;
   }
@@ -414,6 +437,14 @@ void FrmVerb::NextFromPage0(const QString& msg) {
   if (!verb.empty() && DictionaryHoldsVerb(session_.Dict(), verb)) {
     MessageBox::Show(this, "'" + verb + "' is already a verb in the dictionary", MessageBox::Buttons::Ok,
                      MessageBox::kTitle, MessageBox::Icon::Critical);
+    TxtEword->setFocus();
+    return;
+  }
+  // Whatever tense it was typed in, a verb with a digit or another sign is no English verb.
+  if (!verb.empty() && !IsEnglishVerbSpelling(verb)) {
+    DisMsg(kEnglishLettersMessage, 0, true);
+    MessageBox::Show(this, kEnglishLettersMessage, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                     MessageBox::Icon::Critical);
     TxtEword->setFocus();
     return;
   }

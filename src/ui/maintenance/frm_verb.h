@@ -33,6 +33,11 @@ class FrmVerb : public QDialog {
  public:
   static constexpr const char* kCaption = "Orunel- Verb Addition.";
   static constexpr int kLastPage = 3;
+  // Save on page 3 with no form ticked.
+  static constexpr const char* kTickMessage = "Tick the correct word before saving";
+  // A verb (page 0) or one of its forms (page 1) with a character that is no English letter.
+  static constexpr const char* kEnglishLettersMessage = "Please Enter the Verb in English letters";
+  static constexpr const char* kEnglishFormsMessage = "Enter the forms in English letters";
 
   // Creating the window loads it: the dictionary opened, page 0 shown, the keyboard mode read.
   explicit FrmVerb(Session& session, QWidget* parent = nullptr);
@@ -89,6 +94,7 @@ class FrmVerb : public QDialog {
   void Command1_Click();   // "Load": the next verb of the prepared list (developer tool)
   void CommModel_Click();  // "Model": verb addition from a model (developer tool)
 
+  bool TamilBoxEnter(QEvent* event);
   QString CheckPage(int page);
   void ShowPage(int& page, Direction direction);
   void NextFromPage0(const QString& msg);

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
+#include <functional>
+#include <utility>
 
 #include "dictionary/spelling_lookups.h"
 #include "dictionary/suggestion_ranking.h"
@@ -34,19 +36,24 @@ QPushButton* AddButton(QWidget* parent, const char* name, const char* caption, i
   return button;
 }
 
-// Enter in the edit field of the combo box does nothing.
+// The edit field of the combo box: Enter there is Replace, as the user who typed a correction expects
+// (it did nothing, and with no default button nothing else took it).
 class ComboEdit final : public QLineEdit {
  public:
-  using QLineEdit::QLineEdit;
+  ComboEdit(QWidget* parent, std::function<void()> enter) : QLineEdit(parent), enter_(std::move(enter)) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       event->accept();
+      enter_();
       return;
     }
     QLineEdit::keyPressEvent(event);
   }
+
+ private:
+  std::function<void()> enter_;
 };
 
 }  // namespace
@@ -71,7 +78,7 @@ FrmSpell::FrmSpell(Session& session, QWidget* parent)
   Label1[1]->setObjectName("Label1_1");
   Label1[1]->move(Twips(120), Twips(1920));
 
-  LstWrd = new ComboEdit(this);
+  LstWrd = new ComboEdit(this, [this] { CommChange_Click(); });
   LstWrd->setObjectName("LstWrd");
   LstWrd->setGeometry(Twips(240), Twips(2400), Twips(2175), Twips(300));
   LstWrdList = new QListWidget(this);
@@ -123,6 +130,13 @@ void FrmSpell::ShowPhrase(const std::vector<std::string>& words, size_t index) {
 void FrmSpell::SetWordUnderCheck(const std::string& word) {
   RetWrd = word;
   LstWrd->setText(BytesToQString(word));
+  LstWrd->selectAll();
+}
+
+void FrmSpell::SetSuggestAlternative(bool ticked) {
+  ChkOSugCSpell->setChecked(ticked);
+  if (!ticked) return;
+  CreateWrdList(RetWrd);
   LstWrd->selectAll();
 }
 

@@ -44,6 +44,9 @@ class FrmSpell : public QDialog {
   void SetWordUnderCheck(const std::string& word);
   // Shows the phrase's words, one blank between them, the word at index in red and the rest in black.
   void ShowPhrase(const std::vector<std::string>& words, size_t index);
+  // Ticks "Suggest Alternative" as the user left it for the last word, with its list for RetWrd (set
+  // the word under check first).
+  void SetSuggestAlternative(bool ticked);
   // Fills the list with the suggestions for Missedwrd and puts it into the edit field.
   void CreateWrdList(const std::string& Missedwrd);
 

@@ -32,6 +32,7 @@
 #include "ui/workbench/main_menus.h"
 #include "ui/workbench/main_window_host.h"
 #include "ui/workbench/reading_keys.h"
+#include "ui/workbench/status_clock.h"
 #include "ui/workbench/toolbar_icons.h"
 #include "ui/workbench/twips.h"
 #include "ui/workbench/unsaved_text.h"
@@ -261,7 +262,7 @@ void FrmtransPre::SetProgressValue(int value) {
 }
 
 void FrmtransPre::UpdateClock() {
-  panels_[2]->setText(QLocale::system().toString(QTime::currentTime(), QLocale::ShortFormat));
+  panels_[2]->setText(ClockText(QLocale::system(), QTime::currentTime()));
   clockTimer_.start(MsToNextMinute());
 }
 

@@ -168,15 +168,16 @@ void MainCommands::rtf_RightClick(const QPoint& globalPos) {
   if (!english_) return;
   rightClickEnabled_ = !IsBlankSelection(english_->SelText());
   UpdateAddWord();
-  if (changeMeaning_) changeMeaning_->setEnabled(rightClickEnabled_);
   if (rightClickEnabled_ && editMenu_) editMenu_->popup(globalPos);
 }
 
-// Add Word works on the selection it finds: it is on only while a right-click enabled it and the
-// selection is still not blank.
+// Add Word and Change Meaning work on the selection they find: each is on only while a right-click
+// enabled it and the selection is still not blank.
 void MainCommands::UpdateAddWord() {
-  if (addWord_ && english_)
-    addWord_->setEnabled(rightClickEnabled_ && !IsBlankSelection(english_->SelText()));
+  if (!english_) return;
+  const bool enabled = rightClickEnabled_ && !IsBlankSelection(english_->SelText());
+  if (addWord_) addWord_->setEnabled(enabled);
+  if (changeMeaning_) changeMeaning_->setEnabled(enabled);
 }
 
 }  // namespace orunel

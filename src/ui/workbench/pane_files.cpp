@@ -272,8 +272,14 @@ bool PaneFiles::WriteWhole(const std::string& path, const std::string& bytes, st
 
 void PaneFiles::Open(RichTextBox& pane) {
   CD.DialogTitle.clear();
-  CD.Filter = FileDialog::kDocumentFilter;
-  if (!CD.ShowOpen(&window_)) return;
+  // Open starts on every kind it reads, so that an RTF file the user saved shows with the text files;
+  // the save dialogs keep their own choice of kind.
+  CD.Filter = kOpenFilter;
+  const int saveFilterIndex = CD.FilterIndex;
+  CD.FilterIndex = 1;
+  const bool chosen = CD.ShowOpen(&window_);
+  CD.FilterIndex = saveFilterIndex;
+  if (!chosen) return;
 
   QFile file(LocalPath(CD.FileName));
   if (!file.open(QIODevice::ReadOnly)) {
@@ -348,7 +354,8 @@ void PaneFiles::OpenRtf(RichTextBox& pane, std::string bytes, ProgressWindow& pr
   }
   if (Refused(progress, longest, height)) return;
   if (!LoadPaneDocument(pane, read.document, StepsOf(progress, 2 * quarter, textSize, 2 * quarter))) return;
-  lineEnds_.erase(&pane);
+  // An RTF file has no line ends of its own: saved as text, the pane keeps those of the text file
+  // last opened into it (an LF file saved as RTF and opened again saves back with LF, not CR LF).
   if (read.unmapped > 0 && Status) Status(UnmappedStatusText(read));
 }
 

@@ -24,6 +24,11 @@ class PaneFiles {
  public:
   explicit PaneFiles(QWidget& window) : window_(window) {}
 
+  // The Open dialog's kinds: first every kind Open reads, then those of the save dialogs.
+  static constexpr const char* kOpenFilter =
+      "Text and RichText (*.txt;*.rtf)|*.txt;*.rtf|Text (*.txt)|*.txt|RichText Format (*.rtf)|*.rtf|"
+      "All Files (*.*)|*.*";
+
   FileDialog CD;
   // The first face of a saved RTF's font table, beside the faces the pane uses: the English font.
   std::string DefaultFont = "MS Sans Serif";

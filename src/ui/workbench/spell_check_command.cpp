@@ -1,5 +1,7 @@
 #include "ui/workbench/spell_check_command.h"
 
+#include <QCheckBox>
+
 #include "engine/sentence/spell_walk.h"
 #include "ui/common/message_box.h"
 #include "ui/common/modal_script.h"
@@ -37,7 +39,10 @@ class PaneSpellCheck final : public SpellCheckHost {
     FrmSpell dialog(session_, owner_);
     dialog.ShowPhrase(words, index);
     dialog.SetWordUnderCheck(RetWrd);
+    // "Suggest Alternative" stays as the user left it for the words after, within one check.
+    dialog.SetSuggestAlternative(suggest_);
     ExecModal(dialog);
+    suggest_ = dialog.ChkOSugCSpell->isChecked();
     return {dialog.RetWrd, dialog.SpellGoOn};
   }
 
@@ -45,6 +50,7 @@ class PaneSpellCheck final : public SpellCheckHost {
   RichTextBox& pane_;
   Session& session_;
   QWidget* owner_;
+  bool suggest_ = false;
 };
 
 }  // namespace

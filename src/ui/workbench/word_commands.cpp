@@ -37,6 +37,7 @@ void NounAddition(FrmtransPre& window, Session& session) {
 void ChangeMeaning(FrmtransPre& window, Session& session) {
   // A selection made by word (Ctrl+Shift+Right) ends in the blank after the word.
   const std::string word = TrimmedBlanks(window.EnglishPane().SelText());
+  if (word.empty()) return;  // no word selected names none
   if (CountWordRows(session.Dict(), word) <= 0) {
     MessageBox::Show(&window, "The word '" + word + "' is not in the dictionary.", MessageBox::Buttons::Ok,
                      MessageBox::kTitle, MessageBox::Icon::Information);

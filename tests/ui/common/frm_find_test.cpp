@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -191,12 +192,48 @@ TEST_F(FrmFindTest, ReplaceAndReplaceAllChangeEachMatchOnce) {
     std::pair<int, int> selection;
   };
   const Case cases[] = {
-      {"cat dog cat", "cat", "cow", 0, -1, 0, ReplaceAll, "cow dog cow", "search Finished", {11, 0}},
-      {"cat cat", "cat", "cats", 0, -1, 0, ReplaceAll, "cats cats", "search Finished", {9, 0}},
+      {"cat dog cat",
+       "cat",
+       "cow",
+       0,
+       -1,
+       0,
+       ReplaceAll,
+       "cow dog cow",
+       "search Finished\n2 matches replaced",
+       {11, 0}},
+      {"cat cat",
+       "cat",
+       "cats",
+       0,
+       -1,
+       0,
+       ReplaceAll,
+       "cats cats",
+       "search Finished\n2 matches replaced",
+       {9, 0}},
       // After Find has selected a match in mid-text, the ones before it stay.
-      {"cat cat cat", "cat", "dog", 2, -1, 0, ReplaceAll, "cat dog dog", "search Finished", {11, 0}},
+      {"cat cat cat",
+       "cat",
+       "dog",
+       2,
+       -1,
+       0,
+       ReplaceAll,
+       "cat dog dog",
+       "search Finished\n2 matches replaced",
+       {11, 0}},
       // The user's own selection in a fresh dialog: then from the beginning, never inside new text.
-      {"cat cat cat", "cat", "cats", 0, 4, 3, ReplaceAll, "cats cats cats", "search Finished", {14, 0}},
+      {"cat cat cat",
+       "cat",
+       "cats",
+       0,
+       4,
+       3,
+       ReplaceAll,
+       "cats cats cats",
+       "search Finished\n3 matches replaced",
+       {14, 0}},
       // The selection already is the find text (in another case): replaced at once, the next selected.
       {"Cat dog cat", "cat", "cow", 0, 0, 3, Replace, "cow dog cat", "", {8, 3}},
       // A find text the pane lacks: nothing changes, the user's selection stays.
@@ -260,7 +297,7 @@ TEST_F(FrmFindTest, TamilTypedThroughTheComposerIsFoundAndReplacedInThePostEdito
   EXPECT_EQ(find.Commfind->text(), "Find &Next");
   Click(find.Comrepall, true);
   EXPECT_EQ(tamil->TamText(), tam({97, 32, 232, 32, 232, 32, 232}));
-  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(Messages(), "search Finished\n2 matches replaced");
 
   // Scroll Lock on: English keys, in the English face.
   scrollLock = true;
@@ -357,7 +394,7 @@ TEST_F(FrmFindTest, ReplaceAllReplacesManyMatchesInOneStepAndSaysHowMany) {
   std::string replaced;
   for (int k = 0; k < 3000; ++k) replaced += "a cat ";
   EXPECT_EQ(pane.Text(), replaced);
-  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(Messages(), "search Finished\n3000 matches replaced");
   EXPECT_EQ(told, std::vector<int>{3000});
   EXPECT_EQ(find.Commfind->text(), "&Find First");
   pane.Editor()->document()->undo();
@@ -370,7 +407,7 @@ TEST_F(FrmFindTest, ReplaceAllReplacesManyMatchesInOneStepAndSaysHowMany) {
   Type(1, "b");
   Click(dialog->Comrepall, true);
   EXPECT_EQ(pane.Text(), "-b b-b axx");
-  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(Messages(), "search Finished\n3 matches replaced");
 }
 
 // A long Replace All shows its progress, and Esc there stops it: what it replaced stays, in one undo
@@ -409,6 +446,30 @@ TEST_F(FrmFindTest, EscStopsALongReplaceAllAndKeepsWhatItReplaced) {
   EXPECT_FALSE(find.ReplaceAllMode());
   pane.Editor()->document()->undo();
   EXPECT_EQ(pane.Text(), text);
+}
+
+// The box that ends a search stands beside the dialog, clear of the fields it reports on (it stood
+// over them).
+TEST_F(FrmFindTest, TheEndOfASearchIsToldBesideTheDialog) {
+  Frmfind& find = Open(FindMode::FindReplace, "cat dog cat");
+  Type(0, "cat");
+  Type(1, "cow");
+  for (QPushButton* button : {find.Comrepall, find.Commfind}) {
+    QRect box;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(shown, nullptr) << "the message is shown";
+      box = shown->frameGeometry();
+      text = shown->text();
+      shown->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(box.isEmpty());
+    EXPECT_FALSE(box.intersects(find.frameGeometry())) << text.toStdString();
+    for (QWidget* field : std::initializer_list<QWidget*>{find.Txtf[0], find.Txtf[1], find.Chkc, find.Chkw})
+      EXPECT_FALSE(box.intersects(QRect(field->mapToGlobal(QPoint(0, 0)), field->size())));
+  }
 }
 
 // Replacements that would make the text too tall to lay out are refused whole, with a message.

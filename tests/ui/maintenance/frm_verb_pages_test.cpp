@@ -87,6 +87,34 @@ TEST_F(FrmVerbPages, AnEmptyVerbIsRefusedWithABlinkingHintAndAMessage) {
   EXPECT_FALSE(Find<QTimer>(w, "Timer1")->isActive());
 }
 
+// A verb is spelt in English letters: "zunk1" went through, in any tense, and was stored as a verb.
+TEST_F(FrmVerbPages, AVerbWithADigitIsRefusedInEveryTense) {
+  for (size_t tense = 0; tense < 4; ++tense) {
+    FrmVerb& w = Open();
+    Find<QLineEdit>(w, "TxtEword")->setText("zunk1");
+    Find<QRadioButton>(w, "OptTense", tense)->setChecked(true);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << tense;
+    EXPECT_EQ(asked[0].text, FrmVerb::kEnglishLettersMessage);
+    EXPECT_EQ(w.Page(), 0) << tense;
+    EXPECT_TRUE(Find<QLineEdit>(w, "TxtEword")->hasFocus());
+  }
+
+  // A form corrected on page 1 into one with a digit stops there too.
+  FrmVerb& w = Open();
+  Find<QLineEdit>(w, "TxtEword")->setText("zunk");
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  ASSERT_EQ(w.Page(), 1);
+  Find<QLineEdit>(w, "TxtTense", 3)->setText("zunk1ing");
+  QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+  EXPECT_EQ(w.Page(), 1);
+  EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), FrmVerb::kEnglishFormsMessage);
+  EXPECT_TRUE(Find<QLineEdit>(w, "TxtTense", 3)->hasFocus());
+  EXPECT_TRUE(MessageBox::TakeAsked().empty());
+}
+
 TEST_F(FrmVerbPages, AVerbInAnotherTenseGoesIntoItsBox) {
   FrmVerb& w = Open();
   Find<QLineEdit>(w, "TxtEword")->setText("wrote");

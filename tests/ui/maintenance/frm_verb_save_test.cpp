@@ -41,6 +41,7 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
   FrmVerb& w = Open();
   session_->NewWordType = 0;
   ToCandidates(Tam("நட"));
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
   QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.Page(), 3);
@@ -52,6 +53,7 @@ TEST_F(FrmVerbSave, WithoutTheVerbTypeTheWizardStaysOnItsLastPage) {
 TEST_F(FrmVerbSave, AVerbAlreadyThereIsRefusedOnTheFirstPage) {
   FrmVerb& w = Open();
   ToCandidates(Tam("நட"));
+  Find<QCheckBox>(w, "ChktWORD", 0)->click();
   QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   ASSERT_TRUE(w.Saved());
 
@@ -110,9 +112,54 @@ TEST_F(FrmVerbSave, ShowFrmVerbPutsTheWordInAndAnswersWhetherItSaved) {
     QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
     Find<TamilLineEdit>(w, "TxtTMean")->SetTamText(Tam("நட"));
     QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    Find<QCheckBox>(w, "ChktWORD", 0)->click();
     QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
   });
   EXPECT_TRUE(ShowFrmVerb(*session_, nullptr, "walked"));
+}
+
+// Only forms the user ticked are stored. Enter in the Tamil root box went past the page of forms and
+// saved the first candidate (பிடிந்தான் for பிடி); so did Save with nothing ticked.
+TEST_F(FrmVerbSave, EnterInTheRootBoxShowsTheFormsAndSaveWaitsForATick) {
+  FrmVerb& w = Open();
+  SqlDatabase& db = *session_->Dict().DictDb;
+  const std::string before = Snapshot(db);
+  Find<QLineEdit>(w, "TxtEword")->setText("snorge");
+  QTest::keyClick(Find<QLineEdit>(w, "TxtEword"), Qt::Key_Return);
+  QTest::keyClick(Find<QLineEdit>(w, "TxtTense", 0), Qt::Key_Return);
+  ASSERT_EQ(w.Page(), 2);
+  auto* root = Find<TamilLineEdit>(w, "TxtTMean");
+  root->SetTamText(Tam("பிடி"));
+  QTest::keyClick(root, Qt::Key_Return);
+  EXPECT_EQ(w.Page(), 3);
+  EXPECT_TRUE(w.isVisible()) << "the page of forms to tick shows";
+  EXPECT_FALSE(w.Saved());
+  EXPECT_EQ(QStringToBytes(Find<QCheckBox>(w, "ChktWORD", 1)->text()), Tam("பிடித்தேன்"));
+  for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(Find<QCheckBox>(w, "ChktWORD", i)->isChecked()) << i;
+
+  // Save, by the button or by Enter, with nothing ticked: asked for a tick, nothing written.
+  for (const bool byEnter : {false, true}) {
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    if (byEnter)
+      QTest::keyClick(Find<QCheckBox>(w, "ChktWORD", 0), Qt::Key_Return);
+    else
+      QTest::mouseClick(Find<QPushButton>(w, "CommNext"), Qt::LeftButton);
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << byEnter;
+    EXPECT_EQ(asked[0].text, FrmVerb::kTickMessage);
+    EXPECT_EQ(Find<QLabel>(w, "LblMsg")->text(), FrmVerb::kTickMessage);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Page(), 3);
+    EXPECT_FALSE(w.Saved());
+    EXPECT_EQ(Snapshot(db), before) << byEnter;
+  }
+
+  // The strong form ticked: it is the one stored.
+  Find<QCheckBox>(w, "ChktWORD", 1)->click();
+  QTest::keyClick(Find<QCheckBox>(w, "ChktWORD", 1), Qt::Key_Return);
+  EXPECT_TRUE(MessageBox::TakeAsked().empty());
+  EXPECT_TRUE(w.Saved());
+  EXPECT_EQ(db.Scalar("SELECT NoOfformat FROM verb WHERE tword = ?", {Tam("பிடி")}).AsInt(), 2);
 }
 
 // Without a window manager nothing else gives the activation back: the window under would take no keys.

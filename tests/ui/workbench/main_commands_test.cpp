@@ -113,7 +113,8 @@ TEST_F(MainCommandsTest, RightClickEnablesAddWordAndChangeMeaningOnlyForANonBlan
   }
 }
 
-TEST_F(MainCommandsTest, AddWordGoesOffWhenTheSelectionBecomesBlank) {
+// Change Meaning stayed on with nothing selected, and then said "The word '' is not in the dictionary."
+TEST_F(MainCommandsTest, AddWordAndChangeMeaningGoOffWhenTheSelectionBecomesBlank) {
   FrmtransPre& main = ShownMainWindow();
   EnglishPane(main).SetText("eat rice");
   EnglishPane(main).SetSelStart(0);
@@ -121,11 +122,15 @@ TEST_F(MainCommandsTest, AddWordGoesOffWhenTheSelectionBecomesBlank) {
   RightClick(main);
   CloseEditMenu(main);
   ASSERT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
+  ASSERT_TRUE(FindCommand(main, "MnuCMean")->isEnabled());
   EnglishPane(main).SetSelStart(2);
   EXPECT_FALSE(FindCommand(main, "mnueditadd")->isEnabled()) << "Ctrl+W has nothing to add";
+  EXPECT_FALSE(FindCommand(main, "MnuCMean")->isEnabled()) << "no word to change";
+  FindCommand(main, "MnuCMean")->trigger();
+  EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "nothing said of an empty word";
   EnglishPane(main).SetSelLength(4);
   EXPECT_TRUE(FindCommand(main, "mnueditadd")->isEnabled());
-  EXPECT_TRUE(FindCommand(main, "MnuCMean")->isEnabled()) << "Change Meaning keeps its state";
+  EXPECT_TRUE(FindCommand(main, "MnuCMean")->isEnabled());
 }
 
 TEST_F(MainCommandsTest, FontSizesChangeTheEnglishPaneOnly) {

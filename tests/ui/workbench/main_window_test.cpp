@@ -9,7 +9,9 @@
 
 #include "tamil/tam_literal.h"
 #include "ui/common/rich_text_box.h"
+#include "ui/common/tam_qstring.h"
 #include "ui/workbench/main_icon_frames.h"
+#include "ui/workbench/status_clock.h"
 #include "ui/workbench/twips.h"
 #include "workbench_fixture.h"
 
@@ -185,6 +187,30 @@ TEST_F(MainWindowTest, StatusBarHasFourPanelsAndClockRuns) {
   EXPECT_TRUE(num.empty() || num == "NUM");
   EXPECT_EQ(main->StatusPanelText(0), "");
   EXPECT_EQ(main->StatusPanelText(5), "");
+}
+
+// The clock changes once a minute: seconds in its form ("HH:mm:ss", the C locale's short time) stood at
+// ":00" after the first minute. It shows hours and minutes in the desktop's form.
+TEST_F(MainWindowTest, TheClockShowsNoSecondsThatWouldStandStill) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"HH:mm:ss", "HH:mm"},     {"h:mm:ss AP", "h:mm AP"}, {"H.mm.ss", "H.mm"},
+      {"HH:mm:ss.zzz", "HH:mm"}, {"h:mm AP", "h:mm AP"},    {"HH 'h' mm", "HH 'h' mm"},
+      {"AP h:mm:ss", "AP h:mm"}, {"H:mm:s", "H:mm"},
+  };
+  for (const auto& [format, clock] : formats) EXPECT_EQ(WithoutSeconds(format), clock) << format;
+  for (const QLocale& locale : {QLocale::c(), QLocale("en_US"), QLocale("de_DE"), QLocale("fi_FI"),
+                                QLocale("fr_FR"), QLocale("ja_JP"), QLocale("ta_IN")}) {
+    EXPECT_FALSE(ClockFormat(locale).contains('s')) << locale.name().toStdString();
+    EXPECT_TRUE(ClockFormat(locale).contains('m')) << locale.name().toStdString();
+  }
+
+  const QTime before = QTime::currentTime();
+  FrmtransPre* main = workbench_->ShowMainWindow();
+  const std::string shown = main->StatusPanelText(3);
+  const QTime after = QTime::currentTime();
+  EXPECT_TRUE(shown == QStringToBytes(ClockText(QLocale::system(), before)) ||
+              shown == QStringToBytes(ClockText(QLocale::system(), after)))
+      << shown;
 }
 
 TEST_F(MainWindowTest, MenusAndToolbarCarryTheirCommandsDisabledUntilTheyWork) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QTest>
 #include <QTextCharFormat>
@@ -247,6 +248,47 @@ TEST_F(PaneFilesTest, ASavedTextFileKeepsItsOwnLineEnds) {
   Choose(dir_ / "new.txt");
   Run(main, "MnuSave");
   EXPECT_EQ(FileBytes(dir_ / "new.txt"), "one\r\ntwo");
+}
+
+// An RTF file has no line ends of its own: a text file saved as RTF and opened again saves as text with
+// the line ends of the text file (it wrote CR LF for an LF file).
+TEST_F(PaneFilesTest, TextThroughRtfKeepsTheLineEndsOfItsTextFile) {
+  FrmtransPre& main = ShownMainWindow();
+  for (const std::string bytes : {"one\ntwo\n", "one\rtwo", "one\r\ntwo\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    WriteFile(dir_ / "first.txt", bytes);
+    Choose(dir_ / "first.txt");
+    Run(main, "MnuOpen");
+    Choose(dir_ / "kept.rtf", 2);
+    Run(main, "MnuSave");
+    Choose(dir_ / "kept.rtf");
+    Run(main, "MnuOpen");
+    Choose(dir_ / "again.txt");
+    Run(main, "MnuSave");
+    EXPECT_EQ(FileBytes(dir_ / "again.txt"), bytes);
+    fs::remove(dir_ / "kept.rtf");
+    fs::remove(dir_ / "again.txt");
+  }
+}
+
+// The Open dialog starts on every kind it reads: an RTF file the user saved shows with the text files
+// (it started on *.txt). The save dialogs keep their own kind.
+TEST_F(PaneFilesTest, OpenStartsOnEveryKindItReads) {
+  FrmtransPre& main = ShownMainWindow();
+  EnglishPane(main).SetText("one");
+  Choose(dir_ / "saved", 2);  // the RTF kind, chosen in a save dialog
+  Run(main, "MnuSave");
+  ASSERT_TRUE(fs::exists(dir_ / "saved.rtf"));
+  QString startedOn;
+  QTimer::singleShot(0, [&startedOn] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "the open dialog is shown";
+    startedOn = dialog->selectedNameFilter();
+    dialog->reject();
+  });
+  Run(main, "MnuOpen");
+  EXPECT_EQ(startedOn, "Text and RichText (*.txt *.rtf)");
+  EXPECT_EQ(main.Commands->Files.CD.FilterIndex, 2) << "the save dialog's kind is kept";
 }
 
 // A lone CR ends a line whatever the file's encoding; CR LF is one line end.

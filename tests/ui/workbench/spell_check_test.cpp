@@ -122,8 +122,6 @@ TEST_F(SpellCheckTest, CancelEndsTheCheckAndAnUnchosenSuggestionFallsBackToTheTy
   EnglishPane(main).SetText("xq zzq, yyq");
   ModalScript::Queue([&](QDialog& dialog) {
     auto& spell = dynamic_cast<FrmSpell&>(dialog);
-    QTest::keyClick(spell.LstWrd, Qt::Key_Return);  // shows nothing, does nothing
-    EXPECT_TRUE(spell.isVisible());
     spell.ChkOSugCSpell->click();
     TypeInto(spell.LstWrd, "boy");
     EXPECT_EQ(spell.LstWrdList->currentRow(), -1);
@@ -136,6 +134,33 @@ TEST_F(SpellCheckTest, CancelEndsTheCheckAndAnUnchosenSuggestionFallsBackToTheTy
   EXPECT_EQ(ModalScript::Pending(), 0);
   EXPECT_EQ(Asked(), std::vector<std::string>{"Is the Word 'zzq' Abbreviation."});
   EXPECT_EQ(EnglishPane(main).Text(), "boy zzq, yyq");
+}
+
+// Enter in "Replace with..." is Replace (it did nothing); "Suggest Alternative" stays ticked for the
+// next word, with its list (it unticked itself for every word).
+TEST_F(SpellCheckTest, EnterReplacesAndSuggestAlternativeStaysTickedForTheNextWord) {
+  FrmtransPre& main = ShownMainWindow();
+  EnglishPane(main).SetText("cna go sau go");
+  ModalScript::Queue([&](QDialog& dialog) {
+    auto& spell = dynamic_cast<FrmSpell&>(dialog);
+    EXPECT_FALSE(spell.ChkOSugCSpell->isChecked()) << "unticked at the first word";
+    spell.ChkOSugCSpell->click();
+    TypeInto(spell.LstWrd, "can");
+    QTest::keyClick(spell.LstWrd, Qt::Key_Return);
+    EXPECT_FALSE(spell.isVisible()) << "Enter replaced";
+  });
+  ModalScript::Queue([&](QDialog& dialog) {
+    auto& spell = dynamic_cast<FrmSpell&>(dialog);
+    EXPECT_TRUE(spell.ChkOSugCSpell->isChecked());
+    EXPECT_GT(spell.LstWrdList->count(), 0) << "the suggestions for the word are listed";
+    EXPECT_EQ(spell.LstWrd->text(), "sau");
+    EXPECT_EQ(spell.LstWrd->selectedText(), "sau");
+    QTest::keyClicks(spell.LstWrd, "saw");
+    QTest::keyClick(spell.LstWrd, Qt::Key_Enter);
+  });
+  RunSpellCheck(main);
+  EXPECT_EQ(ModalScript::Pending(), 0);
+  EXPECT_EQ(EnglishPane(main).Text(), "can go saw go");
 }
 
 // The check opens with the focus in "Replace with...", its word selected: a typed correction replaces
