@@ -91,7 +91,7 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
   ConnectDeveloperCommands(*this, session_);
   ConnectEditTamilCommand(*this, session_, workbench_);
   Commands = new MainCommands(*this, session_);
-  Unsaved = new UnsavedText(*this, *Commands);
+  Unsaved = std::make_unique<UnsavedText>(*this, *Commands);
   setGeometry(Twips(495), Twips(840), Twips(8685), Twips(5670));
 
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -120,8 +120,6 @@ FrmtransPre::FrmtransPre(Session& session, Workbench& workbench) : session_(sess
 
 FrmtransPre::~FrmtransPre() {
   session_.LockKeys().RemoveLockListener(numLockListener_);
-  // It follows both panes: gone before either of them goes with the window's other children.
-  delete Unsaved;
 }
 
 void FrmtransPre::BuildPanes() {

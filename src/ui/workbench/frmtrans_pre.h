@@ -83,8 +83,8 @@ class FrmtransPre : public QMainWindow {
   // The file, edit, utility and help commands (a child of the window).
   MainCommands* Commands = nullptr;
   // Whether the panes hold text changed since it was opened or saved: the title shows it, and closing
-  // the window offers to save it (a child of the window).
-  UnsavedText* Unsaved = nullptr;
+  // the window offers to save it. Owned here, so that it goes before the panes it follows.
+  std::unique_ptr<UnsavedText> Unsaved;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
