@@ -637,7 +637,7 @@ std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& i
     if (!rules.IsOn(kFrameFrom + k) || (relative && kFrameRules[k].fixedPredicate)) continue;
     if (std::optional<FramedClause> frame = kFrameRules[k].find(work)) {
       if (rules.IsOn(kCopulaInHalvesRule) && KeepsCopulaInHalf(in, *frame)) {
-        rules.Record(kCopulaInHalvesRule, std::string(CaseFrameName(frame->frame)), "");
+        if (rules.Tracing()) rules.Record(kCopulaInHalvesRule, std::string(CaseFrameName(frame->frame)), "");
         return std::nullopt;
       }
       rules.Record(kFrameFrom + k, "", std::string(CaseFrameName(frame->frame)));
