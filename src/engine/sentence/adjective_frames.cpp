@@ -181,8 +181,7 @@ void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
   for (int r = 0; r + 1 < rows; ++r) {
     const std::string& word = attrs.Text(r, kAttrWord);
     if (lexicon.Is(word, WordClass::Copula)) afterBe = true;
-    if (!afterBe || attrs.Number(r, kAttrOid) != Oid::Adjective || attrs.Number(r, kAttrVid) != Vid::None)
-      continue;
+    if (!afterBe || !IsPlainAdjectiveRow(attrs, r)) continue;
     const std::string& next = attrs.Text(r + 1, kAttrWord);
     const AdjectiveFrame* row = lexicon.FrameOf(word, next);
     if (!row || row->kind != AdjectiveFrameKind::Complement || row->preposition != next) continue;

@@ -45,6 +45,17 @@ inline bool IsPlainAdverbRow(const WordAttributeTable& attrs, int r) {
   return attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None;
 }
 
+// A noun and nothing else: a noun code, no verb code, no preposition code (the river, a book).
+inline bool IsNounOnly(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrNid) > Nid::None && attrs.Number(r, kAttrVid) == Vid::None &&
+         attrs.Number(r, kAttrPid) == Pid::None;
+}
+
+// A plain adjective: an adjective row with no verb code (old, hungry; not a verb's participle).
+inline bool IsPlainAdjectiveRow(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrOid) == Oid::Adjective && attrs.Number(r, kAttrVid) == Vid::None;
+}
+
 // A verb's helper: an auxiliary, a modal, a form of "be", "do" or "have" (a verb may follow it in
 // the same group).
 inline bool IsVerbHelper(const Lexicon& lexicon, const WordAttributeTable& attrs, int r) {

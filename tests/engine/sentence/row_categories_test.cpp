@@ -50,13 +50,15 @@ std::vector<int> RowsWhere(bool (*category)(const Lexicon&, const WordAttributeT
 }
 
 TEST(RowCategoriesTest, EachCategoryHoldsItsRowsAndNoOthers) {
-  EXPECT_EQ(RowsWhere(HasVerbCode), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11}));
-  EXPECT_EQ(RowsWhere(IsVerbOtherThanBe), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 11}));
+  EXPECT_EQ(RowsWhere(HasVerbCode), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 18}));
+  EXPECT_EQ(RowsWhere(IsVerbOtherThanBe), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainVerbForm), (std::vector<int>{0, 3, 7}));
-  EXPECT_EQ(RowsWhere(IsVerbNotNoun), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 11}));
+  EXPECT_EQ(RowsWhere(IsVerbNotNoun), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainAdverbRow), (std::vector<int>{10}));
+  EXPECT_EQ(RowsWhere(IsNounOnly), (std::vector<int>{9}));
+  EXPECT_EQ(RowsWhere(IsPlainAdjectiveRow), (std::vector<int>{16}));
   EXPECT_EQ(RowsWhere(IsVerbHelper), (std::vector<int>{5, 12, 13, 14}));
-  EXPECT_EQ(RowsWhere(CarriesVerbGroup), (std::vector<int>{0, 1, 2, 3, 5, 11, 12, 13, 14}));
+  EXPECT_EQ(RowsWhere(CarriesVerbGroup), (std::vector<int>{0, 1, 2, 3, 5, 11, 12, 13, 14, 18}));
   EXPECT_EQ(RowsWhere(OpensFiniteVerbGroup), (std::vector<int>{0, 1, 5, 12, 13, 14}));
 }
 
@@ -65,8 +67,8 @@ TEST(RowCategoriesTest, ARowPastTheLookedUpOnesIsInNoCategory) {
   const WordAttributeTable& attrs = looked.call.WordAttributes;
   const int past = looked.call.WordRowCount;
   EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbOtherThanBe(attrs, past) || IsPlainVerbForm(attrs, past) ||
-               IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) ||
-               CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
+               IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) || IsNounOnly(attrs, past) ||
+               IsPlainAdjectiveRow(attrs, past) || CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
 }
 
 }  // namespace
