@@ -31,6 +31,9 @@ const std::vector<std::string> kRows = {
     "did 0 0 0 0 0 0",      // 13 "do"
     "has 0 0 0 0 0 0",      // 14 "have"
     "and 0 0 0 0 0 0",      // 15 no verb
+    "old 0 0 0 0 2 0",      // 16 an adjective
+    "by 0 0 0 1 0 0",       // 17 a preposition
+    "sent 1 0 0 0 2 2",     // 18 an adjective sense of a verb's participle
 };
 
 std::vector<int> RowsWhere(bool (*category)(const WordAttributeTable&, int)) {
