@@ -46,9 +46,13 @@ constexpr int kVowelAa = 2;
 constexpr int kVowelU = 5;
 constexpr int kGranthaU = 167;  // the u sign after a grantha consonant, a glyph of its own
 
+// Compared from the last code, which tells most words apart at once.
 bool EndsWithCodes(std::string_view word, const TamTableWord& end) {
   const std::string_view tail = end.view();
-  return word.size() >= tail.size() && word.substr(word.size() - tail.size()) == tail;
+  if (word.size() < tail.size()) return false;
+  for (size_t k = 1; k <= tail.size(); ++k)
+    if (word[word.size() - k] != tail[tail.size() - k]) return false;
+  return true;
 }
 
 // The letter is a consonant with the vowel, written as one letter.
@@ -109,10 +113,9 @@ bool EndsInAaka(std::string_view word) {
          ConsonantWith(letters[letters.size() - 2], kVowelAa);
 }
 
-// A form that finishes no clause: a connector, an adverbial participle, an infinitive, an adverb
-// in -ஆக, a -கொண்டே form.
-bool IsNonFinite(std::string_view word) {
-  if (IsConnector(word)) return true;
+// A form other than a connector that finishes no clause: an adverbial participle, an infinitive,
+// an adverb in -ஆக, a -கொண்டே form.
+bool IsOtherNonFinite(std::string_view word) {
   for (const TamTableWord& end : kNonFiniteEnds)
     if (EndsWithCodes(word, end)) return true;
   return EndsInUmpadi(word) || EndsInAaka(word);
@@ -136,7 +139,7 @@ WordKind KindOf(std::string_view tamWord) {
   if (word.empty()) return WordKind::None;
   const std::string_view bare = WithoutSandhi(word);
   if (IsConnector(bare)) return WordKind::Connector;
-  return IsNonFinite(bare) ? WordKind::NonFinite : WordKind::Finite;
+  return IsOtherNonFinite(bare) ? WordKind::NonFinite : WordKind::Finite;
 }
 
 }  // namespace
