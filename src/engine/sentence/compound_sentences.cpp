@@ -9,7 +9,6 @@
 #include "engine/clause/marks.h"
 #include "engine/sentence/row_categories.h"
 #include "morphology/clause_endings.h"
-#include "morphology/verb_letters.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
@@ -348,17 +347,7 @@ JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTran
 
 namespace {
 
-constexpr TamTableWord kKa{232};        // க
-constexpr TamTableWord kVum{190, 139};  // வும்
-constexpr int kVowelAa = 2;
-
-// The word ends in -ஆக after a consonant (நன்றாக, அழகாக), the adverb's ending, which takes -உம்
-// as -ஆகவும்.
-bool EndsInAaka(const std::string& word) {
-  if (LastLetter(word) != kKa.view()) return false;
-  const LetterParts before = PartsOf(LetterBeforeLast(word));
-  return before.cc > 0 && before.vv == kVowelAa;
-}
+constexpr TamTableWord kVum{190, 139};  // வும்: an adverb in -ஆக takes -உம் as -ஆகவும்
 
 }  // namespace
 

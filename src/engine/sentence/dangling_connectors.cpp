@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "morphology/clause_endings.h"
 #include "morphology/letter_parts.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr TamTableWord kEnru{226, 161, 193};               // என்று
 constexpr TamTableWord kDeadL{153};                        // ல்
 constexpr TamTableWord kDeadM{139};                        // ம்
-constexpr TamTableWord kKa{232};                           // க
 constexpr TamTableWord kPothu{171, 240, 163, 182};         // போது
 constexpr TamTableWord kIrraal{222, 248, 163, 153};        // இறால்
 constexpr TamTableWord kPinnaal{72, 161, 249, 163, 153};   // பின்னால்
@@ -42,7 +42,6 @@ constexpr std::array<TamTableWord, 8> kNonFiniteEnds{{
     {171, 240, 163, 140},            // போய்
 }};
 constexpr int kVowelA = 1;
-constexpr int kVowelAa = 2;
 constexpr int kVowelU = 5;
 constexpr int kGranthaU = 167;  // the u sign after a grantha consonant, a glyph of its own
 
@@ -105,20 +104,12 @@ bool EndsInUmpadi(std::string_view word) {
   return ConsonantWith(before, kVowelU) || (!before.empty() && TamCode(before.back()) == kGranthaU);
 }
 
-// -ஆக after a consonant: an adverb or an infinitive of ஆகு.
-bool EndsInAaka(std::string_view word) {
-  if (!EndsWithCodes(word, kKa)) return false;
-  const std::vector<std::string> letters = SplitTamilLetters(word);
-  return letters.size() >= 2 && letters.back() == kKa.view() &&
-         ConsonantWith(letters[letters.size() - 2], kVowelAa);
-}
-
 // A form other than a connector that finishes no clause: an adverbial participle, an infinitive,
 // an adverb in -ஆக, a -கொண்டே form.
 bool IsOtherNonFinite(std::string_view word) {
   for (const TamTableWord& end : kNonFiniteEnds)
     if (EndsWithCodes(word, end)) return true;
-  return EndsInUmpadi(word) || EndsInAaka(word);
+  return EndsInUmpadi(word) || EndsInAaka(word);  // -ஆக: an adverb, or an infinitive of ஆகு
 }
 
 bool IsPunctuation(char c) {
