@@ -24,6 +24,11 @@ inline bool IsVerbOtherThanBe(const WordAttributeTable& attrs, int r) {
   return vid > Vid::None && vid != Vid::Copula;
 }
 
+// A verb row not read as a non-human noun ("it" sense: a walk, the run): any verb code.
+inline bool IsVerbNotThing(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrVid) > Vid::None && attrs.Number(r, kAttrNid) != Nid::NonHuman;
+}
+
 // A verb's plain form: a verb form in the present, or a base form that is also a participle
 // (come, put), which is the plain form where a clause or an act opens with it.
 inline bool IsPlainVerbForm(const WordAttributeTable& attrs, int r) {

@@ -55,6 +55,7 @@ std::vector<int> RowsWhere(bool (*category)(const Lexicon&, const WordAttributeT
 TEST(RowCategoriesTest, EachCategoryHoldsItsRowsAndNoOthers) {
   EXPECT_EQ(RowsWhere(HasVerbCode), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 18}));
   EXPECT_EQ(RowsWhere(IsVerbOtherThanBe), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 11, 18}));
+  EXPECT_EQ(RowsWhere(IsVerbNotThing), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainVerbForm), (std::vector<int>{0, 3, 7}));
   EXPECT_EQ(RowsWhere(IsVerbNotNoun), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainAdverbRow), (std::vector<int>{10}));
@@ -69,9 +70,10 @@ TEST(RowCategoriesTest, ARowPastTheLookedUpOnesIsInNoCategory) {
   const LookedUp looked = Rows(kRows);
   const WordAttributeTable& attrs = looked.call.WordAttributes;
   const int past = looked.call.WordRowCount;
-  EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbOtherThanBe(attrs, past) || IsPlainVerbForm(attrs, past) ||
-               IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) || IsNounOnly(attrs, past) ||
-               IsPlainAdjectiveRow(attrs, past) || CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
+  EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbNotThing(attrs, past) || IsVerbOtherThanBe(attrs, past) ||
+               IsPlainVerbForm(attrs, past) || IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) ||
+               IsNounOnly(attrs, past) || IsPlainAdjectiveRow(attrs, past) ||
+               CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
 }
 
 }  // namespace
