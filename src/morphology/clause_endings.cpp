@@ -1,15 +1,21 @@
 #include "morphology/clause_endings.h"
 
+#include <vector>
+
 #include "morphology/verb_letters.h"
+#include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
+#include "tamil/tamil_text.h"
 
 namespace orunel {
 namespace {
 
-constexpr int kVowelA = 1;
-constexpr int kVowelU = 5;
-constexpr int kVowelE = 7;
-constexpr int kVowelEe = 8;
+constexpr int kEndingVowelA = 1;
+constexpr int kEndingVowelAa = 2;
+constexpr int kEndingVowelU = 5;
+constexpr int kEndingVowelE = 7;
+constexpr int kEndingVowelLongE = 8;
+constexpr TamTableWord kEndingKa{232};                                  // க
 constexpr TamTableWord kTu{182};                                        // து
 constexpr TamTableWord kDeadM{139};                                     // ம்
 constexpr TamTableWord kKirathu{65, 248, 182};                          // கிறது
@@ -26,7 +32,7 @@ constexpr TamTableWord kEnraal{226, 161, 248, 163, 153};                // எ�
 constexpr TamTableWord kEnraalum{226, 161, 248, 163, 189, 139};         // என்றாலும்
 constexpr TamTableWord kEnpathaal{226, 161, 240, 238, 163, 153};        // என்பதால்
 
-bool EndsWithCodes(const std::string& text, const TamTableWord& end) {
+bool EndsWithEnding(const std::string& text, const TamTableWord& end) {
   const std::string_view tail = end.view();
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -44,12 +50,20 @@ bool EndsInNeuterTu(const std::string& form) {
 bool EndsInUm(const std::string& form) {
   if (form.empty() || LastLetter(form) != kDeadM.view()) return false;
   const LetterParts before = PartsOf(LetterBeforeLast(form));
-  return before.cc > 0 && before.vv == kVowelU;
+  return before.cc > 0 && before.vv == kEndingVowelU;
 }
 
 std::string FutureOfKkirathu(const std::string& present) {
-  if (!EndsWithCodes(present, kKkirathu)) return "";
+  if (!EndsWithEnding(present, kKkirathu)) return "";
   return present.substr(0, present.size() - kKirathu.view().size()) + kKum.str();
+}
+
+bool EndsInAaka(std::string_view word) {
+  if (word.empty() || TamCode(word.back()) != TamCode(kEndingKa.view()[0])) return false;
+  const std::vector<std::string> letters = SplitTamilLetters(word);
+  if (letters.size() < 2 || letters.back() != kEndingKa.view()) return false;
+  const LetterParts before = PartsOf(letters[letters.size() - 2]);
+  return before.cc > 0 && before.vv == kEndingVowelAa;
 }
 
 std::string WithPothu(const std::string& participle) {
@@ -63,7 +77,8 @@ std::string WithCauseTaal(const std::string& participle) {
 std::string ConditionOnStem(const std::string& stem, bool denied, ConditionKind kind) {
   // The -ஆ joins a consonant's -அ, -எ or -ஏ (-ஆ, -ொ, -ோ) as a sign after it.
   const LetterParts last = PartsOf(LastLetter(stem));
-  if (stem.empty() || last.cc <= 0 || (last.vv != kVowelA && last.vv != kVowelE && last.vv != kVowelEe))
+  if (stem.empty() || last.cc <= 0 ||
+      (last.vv != kEndingVowelA && last.vv != kEndingVowelE && last.vv != kEndingVowelLongE))
     return "";
   if (kind == ConditionKind::Plain) return stem + (denied ? kAavittaal : kAal).str();
   std::string form = stem + (denied ? kAavittaalum : kAalum).str();

@@ -4,6 +4,7 @@
 // forms it builds from stored stems and the fixed predicates of case frames, so that all say the
 // same (வந்தால், வந்ததால், வந்தபோது, தேவை என்றால்).
 #include <string>
+#include <string_view>
 
 namespace orunel {
 
@@ -17,6 +18,9 @@ std::string PastParticipleOfNeuter(const std::string& pastNeuter);
 bool EndsInNeuterTu(const std::string& form);
 // The form ends in -உம், as the neuter future does (வரும், தேவைப்படும்).
 bool EndsInUm(const std::string& form);
+// The word ends in -ஆக after a consonant (நன்றாக, அழகாக, ஆக is no such): an adverb, or the
+// infinitive of ஆகு.
+bool EndsInAaka(std::string_view word);
 // The present in -க்கிறது said in the future, -க்கும் (பசிக்கிறது -> பசிக்கும்); "" for a form that
 // does not end so.
 std::string FutureOfKkirathu(const std::string& present);

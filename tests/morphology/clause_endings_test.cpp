@@ -63,6 +63,18 @@ TEST(ClauseEndingsTest, APresentInKkirathuHasItsFutureInKkum) {
   EXPECT_EQ(FutureOfKkirathu(Tam("பசித்தது")), "");
 }
 
+TEST(ClauseEndingsTest, AnAdverbInAakaAfterAConsonant) {
+  const struct {
+    const char* word;
+    bool aaka;
+  } cases[] = {
+      {"நன்றாக", true},   {"அழகாக", true},  {"ஜாக", true}, {"ஆக", false},  // the vowel itself
+      {"போக", false},                                                     // -ஓ, not -ஆ
+      {"நன்றாகச்", false}, {"படிக்க", false}, {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EndsInAaka(Tam(c.word)), c.aaka) << c.word;
+}
+
 TEST(ClauseEndingsTest, TheLinkWordsAfterAClauseWithoutAVerbForm) {
   EXPECT_EQ(TamToUnicode(ConditionLink(ConditionKind::Plain)), "என்றால்");
   EXPECT_EQ(TamToUnicode(ConditionLink(ConditionKind::Concession)), "என்றாலும்");

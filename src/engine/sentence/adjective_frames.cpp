@@ -3,8 +3,11 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/row_categories.h"
+#include "morphology/letter_parts.h"
+#include "morphology/verb_letters.h"
 #include "platform/byte_text.h"
-#include "tamil/unicode_tamil.h"
+#include "tamil/tam_literal.h"
+#include "tamil/tam_table_word.h"
 
 namespace orunel {
 namespace {
@@ -52,22 +55,25 @@ CaseFrame FrameOfKind(AdjectiveFrameKind kind) {
   return CaseFrame::None;
 }
 
-// The question of a Tamil predicate: -ஆ on its last word (பசிக்கிறதா, பழக்கமா, இல்லையா).
+// The question of a Tamil predicate: -ஆ on its last word (பசிக்கிறதா, பழக்கமா, இல்லையா): a
+// letter in -உ or a dead consonant becomes its letter in -ஆ, one in -ஐ takes யா, one in -அ, -எ or
+// -ஏ the sign ா. A word of no such end is left as it is, as is one that ends in a blank.
 std::string AskedForm(const std::string& tam) {
-  std::string text = TamToUnicode(tam);
-  constexpr std::string_view kU = "\u0BC1";       // ு
-  constexpr std::string_view kVirama = "\u0BCD";  // ்
-  constexpr std::string_view kAi = "\u0BC8";      // ை
-  const auto endsWith = [&](std::string_view tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  if (endsWith(kU) || endsWith(kVirama))
-    text.replace(text.size() - kU.size(), kU.size(), "\u0BBE");
-  else if (endsWith(kAi))
-    text += "\u0BAF\u0BBE";  // யா
-  else
-    text += "\u0BBE";
-  return UnicodeToTam(text).value_or(tam);
+  constexpr TamTableWord kYaa{242, 163};  // யா
+  constexpr char kAaSign = static_cast<char>(163);
+  constexpr int kGranthaUSign = 167;  // ு after a grantha consonant, a glyph of its own
+  constexpr int kDead = 0, kVowelA = 1, kVowelAa = 2, kVowelU = 5, kVowelE = 7, kVowelEe = 8, kVowelAi = 9;
+  if (tam.empty() || tam.back() == ' ') return tam;
+  if (TamCode(tam.back()) == kGranthaUSign) return tam.substr(0, tam.size() - 1) + kAaSign;
+  const LetterParts last = PartsOf(LastLetter(tam));
+  if (last.cc <= 0) return tam;
+  if (last.vv == kVowelU || last.vv == kDead) {
+    const std::string aa = Fuse(last.cc, kVowelAa);
+    return aa.empty() ? tam : WithoutLastLetters(tam, 1) + aa;
+  }
+  if (last.vv == kVowelAi) return tam + kYaa.str();
+  if (last.vv == kVowelA || last.vv == kVowelE || last.vv == kVowelEe) return tam + kAaSign;
+  return tam;
 }
 
 // A clause may open with the word: a subject pronoun or the start of a noun phrase.
@@ -181,8 +187,7 @@ void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
   for (int r = 0; r + 1 < rows; ++r) {
     const std::string& word = attrs.Text(r, kAttrWord);
     if (lexicon.Is(word, WordClass::Copula)) afterBe = true;
-    if (!afterBe || attrs.Number(r, kAttrOid) != Oid::Adjective || attrs.Number(r, kAttrVid) != Vid::None)
-      continue;
+    if (!afterBe || !IsPlainAdjectiveRow(attrs, r)) continue;
     const std::string& next = attrs.Text(r + 1, kAttrWord);
     const AdjectiveFrame* row = lexicon.FrameOf(word, next);
     if (!row || row->kind != AdjectiveFrameKind::Complement || row->preposition != next) continue;

@@ -5,6 +5,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -104,7 +105,7 @@ class ConnectorScan {
   // A row that holds no codes counts as a verb row.
   bool VerbRow(int r) const {
     if (Bad(r, kAttrVid) || Bad(r, kAttrNid)) return !IsNegation(W(r));
-    return N(r, kAttrVid) > Vid::None && N(r, kAttrNid) != Nid::NonHuman && !IsNegation(W(r));
+    return IsVerbNotThing(attrs_, r) && !IsNegation(W(r));
   }
 
   void Scan();

@@ -8,10 +8,11 @@
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/row_categories.h"
+#include "morphology/clause_endings.h"
 #include "platform/byte_text.h"
+#include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
-#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -144,13 +145,12 @@ std::string Clean(std::string tamil) {
   return tamil == "Xtension" ? std::string() : tamil;
 }
 
-// A word without the hard consonant the next word's sound doubled onto it (நன்றாகச் -> நன்றாக).
-std::string WithoutDoubling(const std::string& word) {
-  const std::string unicode = TamToUnicode(word);
-  for (const char* stop : {"க்", "ச்", "த்", "ப்"})
-    if (unicode.size() > std::string(stop).size() && EndsWith(unicode, stop))
-      return unicode.substr(0, unicode.size() - std::string(stop).size());
-  return unicode;
+// A word without the hard consonant the next word's sound doubled onto it (நன்றாகச் -> நன்றாக):
+// க், ச், த், ப், each one glyph.
+std::string_view WithoutDoubling(std::string_view word) {
+  if (word.size() < 2) return word;
+  const int last = TamCode(word.back());
+  return last == 130 || last == 132 || last == 136 || last == 138 ? word.substr(0, word.size() - 1) : word;
 }
 
 // The words of right after the first words it shares with left, at most limit of them; all of
@@ -284,7 +284,7 @@ namespace {
 // concession stays with its clause, whose verb takes its form (-ததால், -போது).
 std::string ConditionLink(const std::string& word) {
   if (word != "if" && word != "provided") return "";
-  return UnicodeToTam(" என்றால் ").value_or(" ");
+  return " " + orunel::ConditionLink(ConditionKind::Plain) + " ";
 }
 
 // The link word before a clause that word joins in plain order; "" for a word that joins no
@@ -345,6 +345,12 @@ JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTran
   return clauses;
 }
 
+namespace {
+
+constexpr TamTableWord kVum{190, 139};  // வும்: an adverb in -ஆக takes -உம் as -ஆகவும்
+
+}  // namespace
+
 std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
   std::vector<std::string> leftWords = SplitAtBlanks(left);
   std::vector<std::string> rightWords = SplitAtBlanks(right);
@@ -354,11 +360,8 @@ std::optional<std::string> SharedCopula(const std::string& left, const std::stri
   leftWords.pop_back();
   rightWords.pop_back();
   for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
-    const std::string unicode = TamToUnicode(*word);
-    if (!EndsWith(unicode, "ாக")) return std::nullopt;
-    const auto withUm = UnicodeToTam(unicode + "வும்");
-    if (!withUm) return std::nullopt;
-    *word = *withUm;
+    if (!EndsInAaka(*word)) return std::nullopt;
+    *word += kVum.str();
   }
   return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
 }

@@ -5,27 +5,10 @@
 // noun took the condition's place, a verb was left without its tense); a reader sees word salad
 // there. The sentence is translated clause by clause in plain order instead.
 #include <string>
-#include <string_view>
-
-#include "platform/string_map.h"
 
 namespace orunel {
 
-// The check, with the kinds of the words it has read. The same few words end most sentences (their
-// verbs), so each word is converted to Unicode once and its kind kept; the memory is emptied when it
-// grows large. The sentence translator owns one.
-class DanglingConnectorCheck {
- public:
-  // What one word of the output is to the check.
-  enum class WordKind { None, Connector, NonFinite, Finite };
-
-  // The TAM text holds a connector that no finite word follows.
-  bool Dangles(const std::string& tam);
-
- private:
-  WordKind KindOf(std::string_view tamWord);
-
-  StringMap<WordKind> kept_;
-};
+// The TAM text holds a connector that no finite word follows.
+bool HasDanglingConnector(const std::string& tam);
 
 }  // namespace orunel

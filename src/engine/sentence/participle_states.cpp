@@ -6,6 +6,7 @@
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "engine/sentence/verb_noun_ambiguity.h"
 #include "platform/byte_text.h"
 #include "platform/one_of.h"
@@ -58,9 +59,9 @@ class StatePass {
   bool EndOfCopulaQuestion(int r) const {
     if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || IsNegation(W(1))) return false;
     for (int k = 1; k < r; ++k)
-      if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
+      if (HasVerbCode(attrs_, k) || N(k, kAttrPid) > Pid::None) return false;
     for (int k = r + 1; k < call_.WordRowCount; ++k)
-      if (N(k, kAttrVid) > Vid::None) return false;
+      if (HasVerbCode(attrs_, k)) return false;
     return true;
   }
 

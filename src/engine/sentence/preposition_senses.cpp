@@ -2,6 +2,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 
 namespace orunel {
@@ -25,9 +26,7 @@ class BySense {
  private:
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
-  bool Noun(int r) const {
-    return N(r, kAttrNid) > Nid::None && N(r, kAttrVid) == Vid::None && N(r, kAttrPid) == Pid::None;
-  }
+  bool Noun(int r) const { return IsNounOnly(attrs_, r); }
 
   // The noun phrase from row `from`: adjectives and nouns up to its last noun, which is a place or
   // a thing (the river, the old temple gate).
@@ -38,7 +37,7 @@ class BySense {
         head = r;
         continue;
       }
-      if (N(r, kAttrOid) == Oid::Adjective && N(r, kAttrVid) == Vid::None) continue;
+      if (IsPlainAdjectiveRow(attrs_, r)) continue;
       break;
     }
     return head >= 0 && N(head, kAttrEvid) == Evid::Place && N(head, kAttrNid) == Nid::NonHuman &&

@@ -24,6 +24,11 @@ inline bool IsVerbOtherThanBe(const WordAttributeTable& attrs, int r) {
   return vid > Vid::None && vid != Vid::Copula;
 }
 
+// A verb row not read as a non-human noun ("it" sense: a walk, the run): any verb code.
+inline bool IsVerbNotThing(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrVid) > Vid::None && attrs.Number(r, kAttrNid) != Nid::NonHuman;
+}
+
 // A verb's plain form: a verb form in the present, or a base form that is also a participle
 // (come, put), which is the plain form where a clause or an act opens with it.
 inline bool IsPlainVerbForm(const WordAttributeTable& attrs, int r) {
@@ -43,6 +48,17 @@ inline bool IsVerbNotNoun(const WordAttributeTable& attrs, int r) {
 // A plain adverb: an adverb row with no verb code (now, quickly; not an adverb sense of a verb).
 inline bool IsPlainAdverbRow(const WordAttributeTable& attrs, int r) {
   return attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None;
+}
+
+// A noun and nothing else: a noun code, no verb code, no preposition code (the river, a book).
+inline bool IsNounOnly(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrNid) > Nid::None && attrs.Number(r, kAttrVid) == Vid::None &&
+         attrs.Number(r, kAttrPid) == Pid::None;
+}
+
+// A plain adjective: an adjective row with no verb code (old, hungry; not a verb's participle).
+inline bool IsPlainAdjectiveRow(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrOid) == Oid::Adjective && attrs.Number(r, kAttrVid) == Vid::None;
 }
 
 // A verb's helper: an auxiliary, a modal, a form of "be", "do" or "have" (a verb may follow it in

@@ -112,8 +112,7 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
   std::optional<std::string> tamil = cut.TwoClauses() ? TranslateTwoClauses(env, call, mood, cut)
                                                       : TranslateSimpleClause(env, call, mood, wholeSentence);
-  return wholeSentence ? RetryDanglingConnector(env.rules, env.dangling, env.depth, env.halves, rowWords,
-                                                std::move(tamil))
+  return wholeSentence ? RetryDanglingConnector(env.rules, env.depth, env.halves, rowWords, std::move(tamil))
                        : tamil;
 }
 

@@ -10,7 +10,6 @@
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
-#include "engine/sentence/dangling_connectors.h"
 #include "engine/sentence/depth_budget.h"
 #include "engine/sentence/held_parts.h"
 #include "engine/sentence/rule_switches.h"
@@ -46,8 +45,6 @@ struct ClausePhaseEnv {
   const GivenCut* givenCut = nullptr;
   // The rules switched off, and the trace.
   RuleSwitches& rules;
-  // What the output's dangling-connector check has read.
-  DanglingConnectorCheck& dangling;
 };
 
 // The Tamil of the sentence, or nothing when it was given up (a compound sentence nested deeper

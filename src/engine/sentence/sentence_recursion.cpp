@@ -27,7 +27,7 @@ std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& ca
   const ClausePhaseEnv env{
       context_,      dictionary_, hosts_.NewWords, held_,
       constituents_, *this,       run_.Depth,      AntecedentMemory{SubjectText, SubjectAntecedent},
-      givenCut_,     rules_,      danglingCheck_};
+      givenCut_,     rules_};
   return TranslateSentenceClauses(env, call, Sentence);
 }
 

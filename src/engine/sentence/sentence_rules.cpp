@@ -656,15 +656,16 @@ std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& claus
   return *shared;
 }
 
-std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DanglingConnectorCheck& check,
-                                                  DepthBudget& depth, HalfTranslator& halves,
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
+                                                  HalfTranslator& halves,
                                                   const std::vector<std::string>& rowWords,
                                                   std::optional<std::string> tamil) {
-  if (!rules.IsOn(kDanglingRule) || !tamil || !check.Dangles(*tamil) || !depth.MayCutCompound()) return tamil;
+  if (!rules.IsOn(kDanglingRule) || !tamil || !HasDanglingConnector(*tamil) || !depth.MayCutCompound())
+    return tamil;
   const DepthBudget::Level level = depth.EnterCompound();
   const std::optional<std::string> plain = TranslatePlainOrder(rowWords, halves);
   if (depth.CompoundGivenUp()) return std::nullopt;
-  if (!plain || check.Dangles(*plain)) return tamil;
+  if (!plain || HasDanglingConnector(*plain)) return tamil;
   rules.Record(kDanglingRule, *tamil, *plain);
   return plain;
 }

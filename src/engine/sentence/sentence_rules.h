@@ -34,7 +34,6 @@
 #include "engine/sentence/case_frames.h"
 #include "engine/sentence/clause_connectors.h"
 #include "engine/sentence/compound_sentences.h"
-#include "engine/sentence/dangling_connectors.h"
 #include "engine/sentence/depth_budget.h"
 #include "engine/sentence/free_relatives.h"
 #include "engine/sentence/held_parts.h"
@@ -155,8 +154,8 @@ std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& claus
 
 // output: a whole sentence whose Tamil leaves a connector without its clause is translated clause
 // by clause in plain order, when that leaves none; nothing when that retry was given up.
-std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DanglingConnectorCheck& check,
-                                                  DepthBudget& depth, HalfTranslator& halves,
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
+                                                  HalfTranslator& halves,
                                                   const std::vector<std::string>& rowWords,
                                                   std::optional<std::string> tamil);
 

@@ -181,7 +181,6 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // The cut TranslateSimpleClause gives, while it runs.
   const GivenCut* givenCut_ = nullptr;
   RuleSwitches rules_;
-  DanglingConnectorCheck danglingCheck_;
   TranslationRun run_;
   // What the clause pane shows for the run's tokens and phrase codes.
   ClausePaneText paneText_;

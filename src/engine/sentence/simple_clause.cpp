@@ -5,6 +5,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -88,8 +89,7 @@ void ConstituentCut::Start() {
   for (int i = 1; i < afterWh && i <= Last(); ++i)
     if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
   if (question_.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
-      !pronounAmongThem && !call_.NoNegation && N(afterWh, kAttrVid) > Vid::None &&
-      N(afterWh, kAttrVid) != Vid::Copula)
+      !pronounAmongThem && !call_.NoNegation && IsVerbOtherThanBe(attrs_, afterWh))
     question_.WordAsked = true;
   if (question_.Mood > Mood::Statement || question_.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.

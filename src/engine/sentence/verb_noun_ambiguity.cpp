@@ -8,6 +8,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/numeric_text.h"
+#include "engine/sentence/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -254,7 +255,7 @@ bool VerbNounPass::CopulaQuestionPredicate(int r) const {
   if (!BaseForm(r) || AbilityPhrase()) return false;
   if (r < 2 || !IsCopulaWord(lexicon_, W(0)) || IsNegation(W(1)) || VerbAfter(r)) return false;
   for (int k = 1; k < r; ++k)
-    if (N(k, kAttrVid) > Vid::None || N(k, kAttrPid) > Pid::None) return false;
+    if (HasVerbCode(attrs_, k) || N(k, kAttrPid) > Pid::None) return false;
   return true;
 }
 

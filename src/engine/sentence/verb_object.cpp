@@ -4,6 +4,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/row_categories.h"
 
 namespace orunel {
 namespace {
@@ -24,8 +25,7 @@ WordKinds KindsOf(const SentenceCall& call, const std::string& word) {
   for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
     if (attrs.Text(r, kAttrWord) != word) continue;
     kinds.found = true;
-    const int vid = attrs.Number(r, kAttrVid);
-    kinds.verb = kinds.verb || (vid > Vid::None && vid != Vid::Copula);
+    kinds.verb = kinds.verb || IsVerbOtherThanBe(attrs, r);
     kinds.noun = kinds.noun || attrs.Number(r, kAttrNid) > Nid::None;
     kinds.preposition = kinds.preposition || attrs.Number(r, kAttrPid) > Pid::None;
     kinds.adverb = kinds.adverb || attrs.Number(r, kAttrOid) == Oid::Adverb;

@@ -238,6 +238,29 @@ TEST_F(AdjectiveFramesTest, TheExperiencersPredicateByTensePolarityAndQuestion) 
   EXPECT_EQ(TamToUnicode(ExperiencerPredicate(used)), "பழக்கமாக இருந்தது");
 }
 
+// The question's -ஆ by the predicate's last letter, on rows that are no shipped frame's.
+TEST(AskedPredicateTest, TheQuestionsAaJoinsTheLastLetter) {
+  const struct {
+    const char* statement;
+    const char* question;
+  } cases[] = {
+      {"இருக்கிறது", "இருக்கிறதா"},  // -உ
+      {"பழக்கம்", "பழக்கமா"},         // a dead consonant
+      {"இல்லை", "இல்லையா"},          // -ஐ takes யா
+      {"சரி இல்லை", "சரி இல்லையா"},  // the last word only
+      {"நல்ல", "நல்லா"},             // -அ takes the sign
+      {"பீஜு", "பீஜா"},              // a grantha consonant's -உ
+      {"சரி", "சரி"},              // -இ: no such end, left as it is
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    FramedClause clause;
+    clause.adjective.present = *UnicodeToTam(c.statement);
+    clause.question = true;
+    EXPECT_EQ(TamToUnicode(ExperiencerPredicate(clause)), c.question) << c.statement;
+  }
+}
+
 TEST_F(AdjectiveFramesTest, AComplementTakesTheEndingOfTheRowsSense) {
   const std::string owner = MarkWord(CaseMark::Owner);
   EXPECT_EQ(WordsAfterComplements(

@@ -32,10 +32,7 @@ TEST(DanglingConnectorTest, AConnectorWithoutAFiniteWordAfterItDangles) {
       {"எப்போதும் ஒரு படி பின்னால்.", false},  // behind
       {"அவன் எனக்கு முன்னால்.", false},        // ahead
   };
-  DanglingConnectorCheck check;
-  for (const auto& c : cases) EXPECT_EQ(check.Dangles(*UnicodeToTam(c.tamil)), c.dangles) << c.tamil;
-  // Asked again, each answer comes from what the check kept, and is the same.
-  for (const auto& c : cases) EXPECT_EQ(check.Dangles(*UnicodeToTam(c.tamil)), c.dangles) << c.tamil;
+  for (const auto& c : cases) EXPECT_EQ(HasDanglingConnector(*UnicodeToTam(c.tamil)), c.dangles) << c.tamil;
 }
 
 }  // namespace

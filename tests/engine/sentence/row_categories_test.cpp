@@ -31,6 +31,9 @@ const std::vector<std::string> kRows = {
     "did 0 0 0 0 0 0",      // 13 "do"
     "has 0 0 0 0 0 0",      // 14 "have"
     "and 0 0 0 0 0 0",      // 15 no verb
+    "old 0 0 0 0 2 0",      // 16 an adjective
+    "by 0 0 0 1 0 0",       // 17 a preposition
+    "sent 1 0 0 0 2 2",     // 18 an adjective sense of a verb's participle
 };
 
 std::vector<int> RowsWhere(bool (*category)(const WordAttributeTable&, int)) {
@@ -50,13 +53,16 @@ std::vector<int> RowsWhere(bool (*category)(const Lexicon&, const WordAttributeT
 }
 
 TEST(RowCategoriesTest, EachCategoryHoldsItsRowsAndNoOthers) {
-  EXPECT_EQ(RowsWhere(HasVerbCode), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11}));
-  EXPECT_EQ(RowsWhere(IsVerbOtherThanBe), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 11}));
+  EXPECT_EQ(RowsWhere(HasVerbCode), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 18}));
+  EXPECT_EQ(RowsWhere(IsVerbOtherThanBe), (std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 11, 18}));
+  EXPECT_EQ(RowsWhere(IsVerbNotThing), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainVerbForm), (std::vector<int>{0, 3, 7}));
-  EXPECT_EQ(RowsWhere(IsVerbNotNoun), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 11}));
+  EXPECT_EQ(RowsWhere(IsVerbNotNoun), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 11, 18}));
   EXPECT_EQ(RowsWhere(IsPlainAdverbRow), (std::vector<int>{10}));
+  EXPECT_EQ(RowsWhere(IsNounOnly), (std::vector<int>{9}));
+  EXPECT_EQ(RowsWhere(IsPlainAdjectiveRow), (std::vector<int>{16}));
   EXPECT_EQ(RowsWhere(IsVerbHelper), (std::vector<int>{5, 12, 13, 14}));
-  EXPECT_EQ(RowsWhere(CarriesVerbGroup), (std::vector<int>{0, 1, 2, 3, 5, 11, 12, 13, 14}));
+  EXPECT_EQ(RowsWhere(CarriesVerbGroup), (std::vector<int>{0, 1, 2, 3, 5, 11, 12, 13, 14, 18}));
   EXPECT_EQ(RowsWhere(OpensFiniteVerbGroup), (std::vector<int>{0, 1, 5, 12, 13, 14}));
 }
 
@@ -64,8 +70,9 @@ TEST(RowCategoriesTest, ARowPastTheLookedUpOnesIsInNoCategory) {
   const LookedUp looked = Rows(kRows);
   const WordAttributeTable& attrs = looked.call.WordAttributes;
   const int past = looked.call.WordRowCount;
-  EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbOtherThanBe(attrs, past) || IsPlainVerbForm(attrs, past) ||
-               IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) ||
+  EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbNotThing(attrs, past) || IsVerbOtherThanBe(attrs, past) ||
+               IsPlainVerbForm(attrs, past) || IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) ||
+               IsNounOnly(attrs, past) || IsPlainAdjectiveRow(attrs, past) ||
                CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
 }
 
