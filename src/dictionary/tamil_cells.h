@@ -14,7 +14,8 @@ namespace orunel {
 inline constexpr size_t kLongestTamilCell = 4096;
 
 // "" when the TAM text can be a dictionary meaning: at most kLongestTamilCell bytes, every byte a TAM
-// code (platform/tam_codes.h). Else why not, e.g. "its Tamil is 2000000 bytes long (at most 4096)".
+// code stored text holds (platform/tam_codes.h: no control byte). Else why not, e.g. "its Tamil is 2000000
+// bytes long (at most 4096)".
 std::string TamilCellProblem(std::string_view tam);
 
 }  // namespace orunel

@@ -3,7 +3,8 @@
 // signs and Tamil symbols, except for the codes that form nothing there (128, 129, 141-144, 157, 158,
 // 165, 183, 202, 210-213) and those that keep their Windows-1252 punctuation (the quotes and bullet
 // 145-149, the no-break space 160, the copyright sign 169). Below 128 it holds printable ASCII: the
-// blank, digits and punctuation as themselves, the letters as glyphs of i and ii forms.
+// blank, digits and punctuation as themselves, the letters as glyphs of i and ii forms. Text columns
+// hold each code as its Windows-1252 character, which five bytes do not have.
 #include <array>
 #include <cstddef>
 
@@ -25,15 +26,11 @@ constexpr bool IsTamilHighCode(unsigned char code) {
   return code >= 128 && tam_codes_detail::kTamilHighCodes[code - 128];
 }
 
-// Punctuation TAM text keeps as its Windows-1252 character.
-constexpr bool IsTamPunctuationCode(unsigned char code) {
-  return (code >= 145 && code <= 149) || code == 160 || code == 169;
-}
-
-// Any byte TAM text may hold: printable ASCII, a Tamil code, the kept punctuation. Control bytes
-// (NUL, tabs, line breaks) and the codes that form nothing are none.
+// Any byte stored TAM text may hold: a glyph code that is no control byte (NUL, tabs, line breaks,
+// DEL) and has a Windows-1252 character (129, 141, 143, 144 and 157 have none).
 constexpr bool IsTamTextCode(unsigned char code) {
-  return (code >= 32 && code < 127) || IsTamilHighCode(code) || IsTamPunctuationCode(code);
+  return (code >= 32 && code != 127) && code != 129 && code != 141 && code != 143 && code != 144 &&
+         code != 157;
 }
 
 }  // namespace orunel

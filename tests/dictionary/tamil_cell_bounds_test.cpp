@@ -91,20 +91,18 @@ TEST_F(TamilCellBounds, ARowWhoseTamilIsNoWordIsRefusedNamedOnceAndTheRestWorks)
   EXPECT_TRUE(dictionary().TakeRefusedRowNotes().empty()) << "each row is named once";
 }
 
-// What a cell may hold: every TAM code and the blank up to the bound; no control byte, no code that
-// forms nothing.
+// What a cell may hold: every glyph code and the blank up to the bound; no control byte, no byte without
+// a Windows-1252 character.
 TEST(TamilCellProblem, HoldsACellToTheLengthAndTheCodesOfTamText) {
   std::string everyCode;
   for (int code = 32; code < 256; ++code)
-    if (code != 127 && code != 128 && code != 129 && code != 141 && code != 142 && code != 143 &&
-        code != 144 && code != 157 && code != 158 && code != 165 && code != 183 && code != 202 &&
-        (code < 210 || code > 213))
+    if (code != 127 && code != 129 && code != 141 && code != 143 && code != 144 && code != 157)
       everyCode.push_back(static_cast<char>(code));
   EXPECT_EQ(TamilCellProblem(everyCode), "");
   EXPECT_EQ(TamilCellProblem(std::string(kLongestTamilCell, '\xE8')), "");
   EXPECT_NE(TamilCellProblem(std::string(kLongestTamilCell + 1, '\xE8')), "");
   for (const char code :
-       {'\0', '\t', '\n', '\r', '\x7F', '\x80', '\x81', '\x8D', '\xA5', '\xB7', '\xCA', '\xD2'})
+       {'\0', '\x01', '\t', '\n', '\r', '\x1F', '\x7F', '\x81', '\x8D', '\x8F', '\x90', '\x9D'})
     EXPECT_NE(TamilCellProblem(std::string("\xE8") + code), "")
         << static_cast<int>(static_cast<unsigned char>(code));
 }

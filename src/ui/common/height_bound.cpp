@@ -87,7 +87,7 @@ bool TextFitsLaidOut(const QTextEdit& editor, const QFont& font, int wrapWidth) 
   // the whole text again (seconds for some megabytes). The margin keeps the answer the measured
   // estimate's, whose line spacing and word breaks differ a little from the box's own.
   if (const std::optional<double> least = LeastHeightFromLines(editor, font, wrapWidth);
-      least && *least > 1.25 * kTallestLaidOutPixels)
+      least && *least > 1.1 * kTallestLaidOutPixels)
     return false;
   LaidOutHeight height(editor, font, wrapWidth);
   height.AddDocument(document);
