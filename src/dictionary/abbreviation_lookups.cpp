@@ -1,6 +1,7 @@
 #include "dictionary/abbreviation_lookups.h"
 
 #include "dictionary/lookup_support.h"
+#include "dictionary/tamil_cells.h"
 
 namespace orunel {
 
@@ -10,7 +11,12 @@ std::optional<std::string> AbbreviationReading(Dictionary& dictionary, const std
   static const SqlQuery query("SELECT tword FROM appint WHERE eword = ? ORDER BY rowid LIMIT 1");
   const Recordset rows = db->OpenRecordset(query, {text});
   if (rows.Eof()) return std::nullopt;
-  return rows.Field(0).AsText();
+  std::string reading = rows.Field(0).AsText();
+  if (const std::string problem = TamilCellProblem(reading); !problem.empty()) {
+    dictionary.RefuseRow("appint \"" + text + "\"", problem);
+    return std::nullopt;
+  }
+  return reading;
 }
 
 }  // namespace orunel

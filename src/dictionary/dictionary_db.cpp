@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "dictionary/schema_check.h"
 #include "platform/settings_store.h"
 #include "platform/sql_database.h"
@@ -157,6 +159,16 @@ std::string Dictionary::ReadFailureMessage() {
 
 void Dictionary::ClearReadFailure() {
   if (DictDb) DictDb->ClearReadFailure();
+}
+
+void Dictionary::RefuseRow(const std::string& row, const std::string& why) {
+  if (!refusedRows_.insert(row).second) return;
+  refusedRowNotes_.push_back("The dictionary file " + DictionaryFile().string() + ": the row of " + row +
+                             " was left out, as " + why + ".");
+}
+
+std::vector<std::string> Dictionary::TakeRefusedRowNotes() {
+  return std::exchange(refusedRowNotes_, {});
 }
 
 bool Dictionary::ReadOnly() const {

@@ -3,7 +3,9 @@
 // Oid5Words list of question words.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "dictionary/dictionary_schema.h"
 #include "dictionary/lexicon.h"
@@ -67,6 +69,13 @@ class Dictionary {
   std::string ReadFailureMessage();
   void ClearReadFailure();
 
+  // A row whose Tamil cannot be a meaning (dictionary/tamil_cells.h) is left out by the lookup that
+  // read it, and the rest of the dictionary works. row names it ("word \"xyzzy\""), why says what
+  // is wrong; each row is noted once while the Dictionary lives.
+  void RefuseRow(const std::string& row, const std::string& why);
+  // The notes of the rows refused since the last call, each naming the file and the row.
+  std::vector<std::string> TakeRefusedRowNotes();
+
   // The shared connection; null until OpenDictionary succeeded.
   std::unique_ptr<SqlDatabase> DictDb;
   // -1 once OpenDictionary has completed, else 0.
@@ -89,6 +98,8 @@ class Dictionary {
   SettingsStore* checkMemo_ = nullptr;
   Lexicon lexicon_;
   std::string checkMemoApp_;
+  std::set<std::string> refusedRows_;
+  std::vector<std::string> refusedRowNotes_;
 };
 
 }  // namespace orunel

@@ -1,5 +1,8 @@
 #include "dictionary/meaning_list.h"
 
+#include <utility>
+
+#include "dictionary/tamil_cells.h"
 #include "platform/sql_database.h"
 
 namespace orunel {
@@ -25,7 +28,9 @@ std::vector<MeaningRow> AmbigueMeanings(SqlDatabase& db, const std::string& word
   std::vector<MeaningRow> meanings;
   if (!rows.Ok()) return meanings;
   for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
-    meanings.push_back(ReadMeaningRow(rows));
+    MeaningRow row = ReadMeaningRow(rows);
+    // A Tamil cell that cannot be a meaning is not offered (the lookups name its row).
+    if (TamilCellProblem(row.tword).empty()) meanings.push_back(std::move(row));
   }
   return meanings;
 }

@@ -1,6 +1,7 @@
 #include "dictionary/verb_lookups.h"
 
 #include "dictionary/lookup_support.h"
+#include "dictionary/tamil_cells.h"
 
 namespace orunel {
 namespace {
@@ -18,7 +19,12 @@ std::optional<VerbRow> FirstVerbRow(Dictionary& dictionary, const SqlValue& word
   const Recordset rows = db->OpenRecordset(query, {wordid});
   if (rows.Eof()) return std::nullopt;
   auto number = [&](int column) { return static_cast<int>(rows.Field(column).AsInt()); };
-  return VerbRow{rows.Field(0).AsText(), number(1), number(2), number(3)};
+  VerbRow row{rows.Field(0).AsText(), number(1), number(2), number(3)};
+  if (const std::string problem = TamilCellProblem(row.tword); !problem.empty()) {
+    dictionary.RefuseRow("verb " + wordid.AsText(), problem);
+    return std::nullopt;
+  }
+  return row;
 }
 
 std::string VerbFrame(Dictionary& dictionary, long long wordid) {
@@ -47,6 +53,12 @@ std::optional<VerbOldRow> FirstVerbOldRow(Dictionary& dictionary, long long word
   const Recordset rows = db->OpenRecordset(query, {wordid});
   if (rows.Eof()) return std::nullopt;
   auto text = [&](int column) { return rows.Field(column).AsText(); };
+  for (int column = 1; column <= 6; ++column) {
+    if (const std::string problem = TamilCellProblem(text(column)); !problem.empty()) {
+      dictionary.RefuseRow("verbold \"" + text(0) + "\"", problem);
+      return std::nullopt;
+    }
+  }
   return VerbOldRow{text(0), text(1), text(2), text(3), text(4), text(5), text(6)};
 }
 

@@ -1,9 +1,11 @@
 #include "dictionary/word_lookups.h"
 
 #include <memory>
+#include <utility>
 
 #include "dictionary/lookup_support.h"
 #include "dictionary/phrase_save.h"
+#include "dictionary/tamil_cells.h"
 #include "dictionary/word_codes.h"
 
 namespace orunel {
@@ -35,10 +37,29 @@ bool IsSavedIdiomRow(const WordRow& row) {
          row.eword->rfind(kPhraseKeyPrefix, 0) == 0;
 }
 
-WordRow ReadWordRow(const Recordset& rows, LookupTable table) {
+const char* TableName(LookupTable table) {
+  switch (table) {
+    case LookupTable::Word:
+      return "word";
+    case LookupTable::Ambigue:
+      return "ambigue";
+    case LookupTable::User:
+      return "user";
+  }
+  return "word";
+}
+
+// The row, or nothing when its Tamil cannot be a meaning: the row is then refused, named once.
+std::optional<WordRow> ReadWordRow(Dictionary& dictionary, const Recordset& rows, LookupTable table) {
   WordRow row;
   row.eword = OptionalText(rows.Field(kEword));
   row.tword = OptionalText(rows.Field(kTword));
+  if (row.tword) {
+    if (const std::string problem = TamilCellProblem(*row.tword); !problem.empty()) {
+      dictionary.RefuseRow(std::string(TableName(table)) + " \"" + row.eword.value_or("") + "\"", problem);
+      return std::nullopt;
+    }
+  }
   row.vid = OptionalInt(rows.Field(kVid));
   row.nid = OptionalInt(rows.Field(kNid));
   row.evid = OptionalInt(rows.Field(kEvid));
@@ -63,11 +84,12 @@ std::vector<WordRow> ReadWordRows(Dictionary& dictionary, LookupTable table, con
                                   const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return {};
-  return db->ReadLookup<std::vector<WordRow>>(query, params, [table](Recordset rows) {
+  return db->ReadLookup<std::vector<WordRow>>(query, params, [&dictionary, table](Recordset rows) {
     std::vector<WordRow> found;
     if (rows.FieldCount() != kColumnCount) return found;
     found.reserve(rows.RecordCount());
-    for (; !rows.Eof(); rows.MoveNext()) found.push_back(ReadWordRow(rows, table));
+    for (; !rows.Eof(); rows.MoveNext())
+      if (std::optional<WordRow> row = ReadWordRow(dictionary, rows, table)) found.push_back(std::move(*row));
     return found;
   });
 }
@@ -76,24 +98,11 @@ std::optional<WordRow> ReadFirstWordRow(Dictionary& dictionary, LookupTable tabl
                                         const SqlParams& params) {
   SqlDatabase* db = Connection(dictionary);
   if (!db) return std::nullopt;
-  return db->ReadLookup<std::optional<WordRow>>(query, params,
-                                                [table](const Recordset& rows) -> std::optional<WordRow> {
-                                                  if (rows.FieldCount() != kColumnCount || rows.Eof())
-                                                    return std::nullopt;
-                                                  return ReadWordRow(rows, table);
-                                                });
-}
-
-const char* TableName(LookupTable table) {
-  switch (table) {
-    case LookupTable::Word:
-      return "word";
-    case LookupTable::Ambigue:
-      return "ambigue";
-    case LookupTable::User:
-      return "user";
-  }
-  return "word";
+  return db->ReadLookup<std::optional<WordRow>>(
+      query, params, [&dictionary, table](const Recordset& rows) -> std::optional<WordRow> {
+        if (rows.FieldCount() != kColumnCount || rows.Eof()) return std::nullopt;
+        return ReadWordRow(dictionary, rows, table);
+      });
 }
 
 // The rows of a table that meet the condition, in stored order; "the first row" reads that row

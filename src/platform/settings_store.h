@@ -15,6 +15,9 @@ class SettingsStore {
                            const std::string& value) = 0;
   // Why the last save did not reach the store ("" when it did).
   virtual std::string LastSaveError() const { return ""; }
+  // Once, what was wrong with the application's settings file as it was found (a line that cannot be
+  // read, not a file at all) and what was done about it; "" when it read well.
+  virtual std::string TakeOpeningNote(const std::string& /*appName*/) { return ""; }
 };
 
 // Keeps the settings for the life of the object; used by tests and tools.

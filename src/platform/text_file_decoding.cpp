@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp1252_codec.h"
+#include "platform/tam_codes.h"
 #include "platform/utf8_readability.h"
 
 namespace orunel {
@@ -36,6 +37,30 @@ size_t StrayUtf16Units(std::string_view bytes, const TextFileDecoding& decoding)
   return stray;
 }
 
+constexpr bool IsTamConsonant(unsigned char code) {
+  return code >= 232 && code <= 254;
+}
+
+// Follows a file's bytes as TAM text of the older form: true while every byte is one TAM text may
+// hold where it stands (a high byte that is Tamil; the e, ee and ai signs before a consonant, the aa
+// sign after one).
+class TamShape {
+ public:
+  void Add(unsigned char code) {
+    if (expectConsonant_ && !IsTamConsonant(code)) holds_ = false;
+    expectConsonant_ = code >= 170 && code <= 172;
+    if (code >= 128 && !IsTamilHighCode(code)) holds_ = false;
+    if (code == 163 && !IsTamConsonant(previous_)) holds_ = false;
+    previous_ = code;
+  }
+  bool Holds() const { return holds_ && !expectConsonant_; }
+
+ private:
+  bool holds_ = true;
+  bool expectConsonant_ = false;
+  unsigned char previous_ = 0;
+};
+
 }  // namespace
 
 TextFileDecoding ChooseTextFileDecoding(std::string_view bytes) {
@@ -52,28 +77,33 @@ TextFileDecoding ChooseTextFileDecoding(std::string_view bytes) {
   size_t sequences = 0;
   size_t stray = 0;
   Utf8Readability reading;
+  TamShape tam;
   for (size_t at = decoding.markBytes; at < bytes.size();) {
     const Utf8Sequence sequence = Utf8SequenceAt(bytes, at);
     if (sequence.length == 0) {
       reading.Add(Cp1252ToUnicode(static_cast<unsigned char>(bytes[at])));
+      tam.Add(static_cast<unsigned char>(bytes[at]));
       ++stray;
       ++at;
       continue;
     }
     reading.Add(sequence.ch);
+    for (size_t k = 0; k < sequence.length; ++k) tam.Add(static_cast<unsigned char>(bytes[at + k]));
     sequences += sequence.length > 1;
     at += sequence.length;
   }
   // Without a mark, the reading decides as a reader would: TAM text of the older form is often
-  // valid UTF-8 by chance, and then reads as no text.
+  // valid UTF-8 by chance, and then reads as no text. A file that is not valid UTF-8 throughout and
+  // reads as TAM text from end to end is that form, however few its stray bytes.
+  const bool olderTam = !marked && stray > 0 && tam.Holds();
   const bool readsAsText = marked || sequences == 0 || reading.ReadsAsText();
-  if (readsAsText && (stray == 0 || marked || sequences >= stray)) {
+  if (readsAsText && !olderTam && (stray == 0 || marked || sequences >= stray)) {
     decoding.strayUnits = stray;
     return decoding;
   }
   decoding.encoding = TextFileEncoding::Windows1252;
   // Valid UTF-8 that reads as no text is no UTF-8 file that went wrong: nothing to say of it.
-  decoding.utf8Sequences = stray > 0 ? sequences : 0;
+  decoding.utf8Sequences = stray > 0 && !olderTam ? sequences : 0;
   return decoding;
 }
 

@@ -3,7 +3,9 @@
 // mark is UTF-16 (little or big endian). A file that starts with the UTF-8 byte order mark is UTF-8.
 // Any other file is UTF-8 when it is strictly valid UTF-8 or its valid multi-byte sequences are at
 // least as many as its stray bytes (a UTF-8 file with a stray Windows-1252 byte), and its UTF-8
-// reading reads as text (platform/utf8_readability.h); a stray byte of such a file is read as its
+// reading reads as text (platform/utf8_readability.h), unless it is not valid UTF-8 throughout and
+// every byte of it is one TAM text of the older form holds there (the Tamil codes, the e, ee and ai
+// signs before a consonant, the aa sign after one); a stray byte of such a file is read as its
 // Windows-1252 character. Everything else is read byte for byte as Windows-1252
 // (English of older programs, or TAM text of the older form). Line ends "\r\n", a lone "\r" and "\n"
 // all become '\n'.

@@ -22,12 +22,17 @@ const std::string kHighBytes = [] {
   return bytes;
 }();
 
-TEST(OlderTamFiles, EachDictionaryWordAloneOpensAsTam) {
+std::set<std::string> DictionaryTamWords() {
   std::set<std::string> words;
   for (const char* table : {"word.tsv", "ambigue.tsv"})
     for (const auto& cells : ReadTsvRows(SourceDir() / "data" / "dictionary" / table))
       if (cells.size() > 1 && !cells[1].empty() && cells[1] != " ")
         if (const auto tamText = UnicodeToTam(cells[1])) words.insert(*tamText);
+  return words;
+}
+
+TEST(OlderTamFiles, EachDictionaryWordAloneOpensAsTam) {
+  const std::set<std::string> words = DictionaryTamWords();
   ASSERT_GT(words.size(), 1000u);
   size_t validUtf8 = 0;
   std::vector<std::string> misread;
@@ -45,6 +50,27 @@ TEST(OlderTamFiles, EachDictionaryWordAloneOpensAsTam) {
   // two ideographs.
   EXPECT_LE(12 * misread.size(), validUtf8)
       << misread.size() << " of " << validUtf8 << " read as UTF-8:" << ::testing::PrintToString(misread);
+}
+
+// A word that is not valid UTF-8 throughout, alone in a file, opens as TAM text byte for byte, also
+// where its few valid sequences outnumber its stray bytes (C3 AC F3 once opened as EC F3).
+TEST(OlderTamFiles, EachDictionaryWordThatIsNotUtf8OpensByteForByte) {
+  size_t notUtf8 = 0;
+  std::vector<std::string> misread;
+  for (const std::string& word : DictionaryTamWords()) {
+    bool malformed = false;
+    DecodeUtf8(word, &malformed);
+    if (!malformed) continue;
+    ++notUtf8;
+    TextFileDecoding decoding;
+    const std::u32string text = DecodeTextFile(word, &decoding);
+    std::u32string bytes;
+    for (const char c : word) bytes.push_back(Cp1252ToUnicode(static_cast<unsigned char>(c)));
+    if (decoding.encoding != TextFileEncoding::Windows1252 || text != bytes || decoding.utf8Sequences != 0)
+      misread.push_back(TamToUnicode(word) + " " + Codes(word));
+  }
+  EXPECT_GT(notUtf8, 1000u) << "the words this guards";
+  EXPECT_EQ(misread, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ TEST(DictionaryCompilerReliability, MissingOrEmptySourcesAreErrorsNamingTheFile)
        "word.tsv:2: NUL byte"},
       {"long", std::string(kWordHeader) + std::string(5000, 'a') + "\tஒரு\t0\t0\t0\t0\t0\t0\t\t1\n",
        "word.tsv:2: cell longer than 4096 bytes"},
+      // The program would refuse the row where it reads it: the compiler refuses it first.
+      {"control byte in Tamil", std::string(kWordHeader) + "a\tஒ\x01ரு\t0\t0\t0\t0\t0\t0\t\t1\n",
+       "word.tsv:2: column tword: its Tamil holds the byte 01"},
   };
   for (const auto& c : cases) {
     const auto folder = TestTmpDir(std::string("sources-") + c.name);

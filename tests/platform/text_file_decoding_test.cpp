@@ -25,6 +25,15 @@ TEST(TextFileDecoding, EachFileIsReadInTheEncodingItIsWrittenIn) {
       // UTF-8 with one stray Windows-1252 byte: the rest stays UTF-8, the byte is its character.
       {"caf\xC3\xA9 it\x92s", TextFileEncoding::Utf8, U"café it’s", 1},
       {"\xEF\xBB\xBFit\x92s", TextFileEncoding::Utf8, U"it’s", 1},
+      // TAM text of the older form that is not valid UTF-8 throughout is read byte for byte, however few
+      // its stray bytes: kuu rai (C3 AC is valid UTF-8, F3 stray), and a line of three words.
+      {"\xC3\xAC\xF3", TextFileEncoding::Windows1252, U"\u00C3\u00AC\u00F3", 0},
+      {"\xEF\xA3\xA1 \xC3\xAC\xF3\r\n\xE8\xA3\xB6", TextFileEncoding::Windows1252,
+       U"\u00EF\u00A3\u00A1 \u00C3\u00AC\u00F3\n\u00E8\u00A3\u00B6", 0},
+      // A byte TAM text does not hold, or a sign out of its place, keeps a UTF-8 file with a stray byte
+      // UTF-8: a copyright sign, the ai sign before a blank.
+      {"\xC3\xAC \xF3", TextFileEncoding::Utf8, U"\u00EC \u00F3", 1},
+      {"\xC2\xA9 \xF3", TextFileEncoding::Utf8, U"\u00A9 \u00F3", 1},
       // Windows-1252 (and TAM bytes of the older form) byte for byte.
       {"caf\xE9 \x93quoted\x94", TextFileEncoding::Windows1252, U"café “quoted”", 0},
       // An overlong CR is no line end: not UTF-8, so its two bytes are their Windows-1252 characters.

@@ -5,6 +5,7 @@
 #include <set>
 #include <string_view>
 
+#include "dictionary/tamil_cells.h"
 #include "key_clashes.h"
 #include "lexicon_rows.h"
 #include "platform/byte_text.h"
@@ -144,6 +145,11 @@ bool CellValue(const TableSpec& table, const ColumnSpec& column, const std::stri
     auto tamText = UnicodeToTam(cell, &error);
     if (!tamText) {
       why = "column " + column.name + ": " + error;
+      return false;
+    }
+    // The program refuses such a row where it reads it: the shipped file holds none.
+    if (const std::string problem = TamilCellProblem(*tamText); !problem.empty()) {
+      why = "column " + column.name + ": " + problem;
       return false;
     }
     value = SqlValue(*tamText);

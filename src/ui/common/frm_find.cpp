@@ -196,7 +196,9 @@ bool Frmfind::ReplaceStep(const std::vector<TextSpan>& skip, TextSpan& inserted)
   if (!SelectionIsFindText() && !Search(skip)) return false;
   QTextCursor cursor = target_->textCursor();
   if (!cursor.hasSelection()) return false;
-  if (!StillFits(ReplaceText().size() - (cursor.selectionEnd() - cursor.selectionStart()))) return false;
+  if (!StillFits({cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()}, {}, 0,
+                 ReplaceText()))
+    return false;
   const int start = cursor.selectionStart();
   // The inserted text takes the look of the text it replaces.
   cursor.insertText(ReplaceText());
@@ -231,7 +233,7 @@ void Frmfind::Comrepall_Click() {
   const std::vector<int> matches =
       ReplaceAllMatches(target_->document()->toRawText(), what, replacement, runFrom, Options(), first);
   const qsizetype count = static_cast<qsizetype>(matches.size()) + 1;
-  if (!StillFits(count * (replacement.size() - what.size()))) {
+  if (!StillFits(first, matches, static_cast<int>(what.size()), replacement)) {
     replaceAllMode_ = false;
     return;
   }
@@ -254,13 +256,13 @@ void Frmfind::Comrepall_Click() {
   replaceAllMode_ = false;
 }
 
-// A replacement that adds characters: the text with them must still lay out within the bound.
-bool Frmfind::StillFits(qsizetype added) {
-  if (added <= 0) return true;
-  LaidOutHeight height(*target_);
-  height.AddDocument(*target_->document());
-  height.Add(QString(added, QChar('W')));
-  if (height.Fits()) return true;
+// The text as the replacements will make it must still lay out within the bound: each replacement
+// where its match stands, with the widths of its letters (many small ones can each push a full line
+// over the wrap width). Removing letters makes no text taller.
+bool Frmfind::StillFits(TextSpan first, const std::vector<int>& matches, int matchLength,
+                        const QString& replacement) {
+  if (replacement.isEmpty() || ReplacedTextFits(*target_, first, matches, matchLength, replacement))
+    return true;
   MessageBox::Show(
       this, "The replacements would make the text too long for the pane to lay out. Nothing was replaced.",
       MessageBox::Buttons::Ok, MessageBox::kTitle, MessageBox::Icon::Warning);

@@ -84,9 +84,10 @@ class Frmfind : public QDialog {
   // A search from from found nothing: "Word Not Found" from the beginning, else "search Finished";
   // a note (a Replace All's count) follows on a line of its own.
   void NotFound(int from, const std::string& note = {});
-  // False (after telling the user) when added more characters would make the target's text too tall
-  // to lay out.
-  bool StillFits(qsizetype added);
+  // False (after telling the user) when replacing first and the matches (of matchLength) with
+  // replacement would make the target's text too tall to lay out.
+  bool StillFits(TextSpan first, const std::vector<int>& matches, int matchLength,
+                 const QString& replacement);
   // Steps shared by Replace and Replace All: the selection (after a Find when it is not the find text)
   // is replaced, keeping the target's look there. False when nothing was replaced.
   bool ReplaceStep(const std::vector<TextSpan>& skip, TextSpan& inserted);

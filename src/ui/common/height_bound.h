@@ -5,7 +5,9 @@
 // box and the post editor's commands check the text already there with what they change.
 #include <QFont>
 #include <QObject>
+#include <optional>
 
+class QTextDocument;
 class QTextEdit;
 class QWidget;
 
@@ -15,9 +17,19 @@ namespace orunel {
 inline constexpr const char* kPasteTooTallMessage =
     "The pasted text would make the text too long for the pane to lay out. Nothing was pasted.";
 
+// True when the document, with extraCharacters more in the formats it uses, cannot come near the
+// bound in font (no paragraph has more lines than characters): nothing need be measured.
+bool ShortOfTheBound(const QTextDocument& document, const QFont& font, qsizetype extraCharacters = 0);
+
 // Whether the editor's text lays out within the bound in font, wrapping at wrapWidth pixels. Cheap
-// for a text too short to come near the bound.
+// for a text too short to come near the bound, and for one plainly too tall (LeastHeightFromLines).
 bool TextFitsLaidOut(const QTextEdit& editor, const QFont& font, int wrapWidth);
+
+// At least how tall the editor's text lays out in font at wrapWidth, judged from the lines the editor
+// has laid out already: no line can hold more than the wrap width of the text's widths, scaled from
+// the editor's font to font (a paragraph with a tab counts one line). Nothing when the editor has not laid
+// its text out whole yet or the text sizes its own letters (then only measuring can tell).
+std::optional<double> LeastHeightFromLines(const QTextEdit& editor, const QFont& font, int wrapWidth);
 
 // Gives the editor font when its text still lays out within the bound in it; otherwise says so over
 // parent and keeps the font it has. True when the font was given.

@@ -1,9 +1,14 @@
 #include "ui/common/replace_all.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <optional>
+
+#include "ui/common/height_bound.h"
+#include "ui/common/rich_text_box.h"
 
 namespace orunel {
 
@@ -49,11 +54,10 @@ std::vector<int> ReplaceAllMatches(const QString& text, const QString& what, con
   return matches;
 }
 
-ReplaceAllOutcome ReplaceMatches(QTextEdit& editor, TextSpan first, const std::vector<int>& matches,
-                                 int matchLength, const QString& replacement, int runFrom,
-                                 const std::function<bool(int)>& advance) {
-  ReplaceAllOutcome outcome;
-  // In the text's order, each shifted by what the replacements before it changed.
+namespace {
+
+// first (when its length is not 0) and the matches in the text's order.
+std::vector<TextSpan> SpansInTextOrder(TextSpan first, const std::vector<int>& matches, int matchLength) {
   std::vector<TextSpan> spans;
   spans.reserve(matches.size() + 1);
   bool firstPlaced = first.length == 0;
@@ -65,6 +69,55 @@ ReplaceAllOutcome ReplaceMatches(QTextEdit& editor, TextSpan first, const std::v
     spans.push_back({at, matchLength});
   }
   if (!firstPlaced) spans.push_back(first);
+  return spans;
+}
+
+}  // namespace
+
+bool ReplacedTextFits(const QTextEdit& editor, TextSpan first, const std::vector<int>& matches,
+                      int matchLength, const QString& replacement) {
+  const std::vector<TextSpan> spans = SpansInTextOrder(first, matches, matchLength);
+  const QTextDocument& document = *editor.document();
+  const qsizetype added = static_cast<qsizetype>(spans.size()) * std::max<qsizetype>(0, replacement.size());
+  if (ShortOfTheBound(document, editor.font(), added)) return true;
+  // Every stretch of the text goes in as it is, but for a span, whose replacement goes in instead in
+  // the format of the span's first character.
+  LaidOutHeight height(editor);
+  size_t next = 0;
+  int skipUntil = 0;
+  const auto addStretch = [&](QStringView text, int start, const QTextCharFormat& format) {
+    const int end = start + static_cast<int>(text.size());
+    int at = std::max(start, skipUntil);
+    while (at < end) {
+      if (next < spans.size() && spans[next].start < end) {
+        const TextSpan span = spans[next++];
+        if (span.start > at) height.Add(text.mid(at - start, span.start - at), format);
+        height.Add(replacement, format);
+        skipUntil = span.start + span.length;
+        at = std::max(at, skipUntil);
+        continue;
+      }
+      height.Add(text.mid(at - start, end - at), format);
+      at = end;
+    }
+  };
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block != document.begin()) addStretch(u"\n", block.position() - 1, QTextCharFormat());
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.isValid()) addStretch(fragment.text(), fragment.position(), fragment.charFormat());
+    }
+    if (!height.Fits()) return false;
+  }
+  return height.Fits();
+}
+
+ReplaceAllOutcome ReplaceMatches(QTextEdit& editor, TextSpan first, const std::vector<int>& matches,
+                                 int matchLength, const QString& replacement, int runFrom,
+                                 const std::function<bool(int)>& advance) {
+  ReplaceAllOutcome outcome;
+  // In the text's order, each shifted by what the replacements before it changed.
+  const std::vector<TextSpan> spans = SpansInTextOrder(first, matches, matchLength);
   // The run's last replacement: the last match from runFrom on, else the first.
   int lastInRun = first.length > 0 ? first.start : -1;
   for (const int at : matches)

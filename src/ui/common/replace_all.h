@@ -30,6 +30,12 @@ struct ReplaceAllOutcome {
 // taking the look of the text it replaces. advance hears how many were replaced now and then and
 // stops the run by answering false; what was replaced by then stays. The run's order is skip first,
 // then the matches from runFrom on, then those before it.
+// Whether the editor's text, with first and the matches replaced as ReplaceMatches replaces them,
+// still lays out within the bound (ui/common/height_bound.h): the text as it will be is measured
+// with the widths of its letters, each replacement in the look of the text it replaces.
+bool ReplacedTextFits(const QTextEdit& editor, TextSpan first, const std::vector<int>& matches,
+                      int matchLength, const QString& replacement);
+
 ReplaceAllOutcome ReplaceMatches(QTextEdit& editor, TextSpan first, const std::vector<int>& matches,
                                  int matchLength, const QString& replacement, int runFrom,
                                  const std::function<bool(int)>& advance);

@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionary_schema.h"
 #include "dictionary/schema_check.h"
+#include "platform/regular_file.h"
 #include "platform/sql_database.h"
 #include "ui/common/file_dialog.h"
 #include "ui/common/message_box.h"
@@ -33,6 +34,11 @@ std::unique_ptr<SqlDatabase> OpenDeveloperDictionary(Session& session, QWidget* 
   if (!stored) {
     file = ChooseFile(parent);
     if (file.empty()) return nullptr;
+  }
+  // A named pipe would hold the open's first read for good.
+  if (const std::string kind = NotARegularFile(file); !kind.empty()) {
+    Refuse(parent, file, "it is " + kind + ", not a file.");
+    return nullptr;
   }
   std::string error;
   std::unique_ptr<SqlDatabase> db = SqlDatabase::Open(file, SqlDatabase::OpenMode::ExistingFile, &error);

@@ -14,6 +14,7 @@
 
 #include "platform/byte_text.h"
 #include "platform/cp1252_codec.h"
+#include "platform/regular_file.h"
 #include "platform/rtf_document.h"
 #include "platform/text_file_decoding.h"
 #include "tamil/unicode_tamil.h"
@@ -281,10 +282,13 @@ void PaneFiles::Open(RichTextBox& pane) {
   CD.FilterIndex = saveFilterIndex;
   if (!chosen) return;
 
-  QFile file(LocalPath(CD.FileName));
-  if (!file.open(QIODevice::ReadOnly)) {
-    Report(window_, "The file " + CD.FileName +
-                        " could not be opened: " + file.errorString().toLocal8Bit().toStdString() + ".");
+  // A named pipe, socket or device is refused before anything waits on it.
+  const ReadableFile opened = ReadableFile::Open(CD.FileName);
+  QFile file;  // reads through the descriptor, which opened closes after it
+  if (!opened.IsOpen() || !file.open(opened.Descriptor(), QIODevice::ReadOnly)) {
+    const std::string why =
+        opened.Error().empty() ? file.errorString().toLocal8Bit().toStdString() : opened.Error();
+    Report(window_, "The file " + CD.FileName + " could not be opened: " + why + ". Nothing was loaded.");
     return;
   }
   // The size decides before anything is read: whether the pane can hold the file, and whether the

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "ui/common/access_keys.h"
+#include "ui/common/message_box.h"
 #include "ui/common/rich_text_box.h"
 #include "ui/common/session.h"
 #include "ui/common/window_order.h"
@@ -61,6 +62,10 @@ FrmtransPre* Workbench::ShowMainWindow() {
   if (!mainWindow_) {
     mainWindow_ = new FrmtransPre(session_, *this);
     mainWindow_->ShowMaximised();
+    // A settings file that could not be read as it stood is named once, with what was done about it.
+    if (const std::string note = session_.Settings().TakeOpeningNote(session_.AppName()); !note.empty())
+      MessageBox::Show(mainWindow_, note, MessageBox::Buttons::Ok, MessageBox::kTitle,
+                       MessageBox::Icon::Warning);
     return mainWindow_;
   }
   mainWindow_->show();

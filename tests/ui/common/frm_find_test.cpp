@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -484,6 +486,47 @@ TEST_F(FrmFindTest, ReplaceAllThatWouldMakeTheTextTooTallReplacesNothing) {
   Click(find.Comrepall, true);
   EXPECT_NE(Messages().find("Nothing was replaced"), std::string::npos);
   EXPECT_EQ(pane.Text(), lines);
+}
+
+// Many small replacements that each push a full line over the wrap width: the check measures the text
+// as it will be, where counting the added letters as one word at the end let it pass at twice the
+// bound's height.
+TEST_F(FrmFindTest, ReplaceAllIsCheckedOnTheTextAsItWillBe) {
+  QFont font = pane.Editor()->font();
+  font.setPointSize(72);
+  pane.Editor()->setFont(font);
+  pane.resize(1200, 300);
+  pane.SetRightMargin(1000);
+  const QFontMetricsF metrics(font);
+  const double wrap = 1000 - 2 * pane.Editor()->document()->documentMargin();
+  // "Q xxx...x" just fills a line, letter by letter as the estimate sums them; one Q more breaks it.
+  const double head = metrics.horizontalAdvance(QChar('Q')) + metrics.horizontalAdvance(QChar(' '));
+  const int fill = static_cast<int>((wrap - head) / metrics.horizontalAdvance(QChar('x')));
+  ASSERT_GT(head + metrics.horizontalAdvance(QChar('Q')) + fill * metrics.horizontalAdvance(QChar('x')),
+            wrap);
+  const std::string line = "Q " + std::string(static_cast<size_t>(fill), 'x') + "\r\n";
+  // Six tenths of the bound in lines of one screen line each: twelve tenths once each is two.
+  const int lines = static_cast<int>(0.6 * kTallestLaidOutPixels / metrics.lineSpacing());
+  std::string text;
+  text.reserve(line.size() * static_cast<size_t>(lines));
+  for (int k = 0; k < lines; ++k) text += line;
+  Frmfind& find = Open(FindMode::FindReplace, text);
+  find.Chkc->setChecked(true);
+  Type(0, "Q");
+  Type(1, "QQ");
+  Click(find.Comrepall, true);
+  EXPECT_EQ(Messages(),
+            "The replacements would make the text too long for the pane to lay out. Nothing was replaced.");
+  EXPECT_EQ(pane.Text(), text);
+
+  // The same replacements where the lines have room for them go through.
+  pane.SetRightMargin(1150);
+  Open(FindMode::FindReplace, "Q " + std::string(static_cast<size_t>(fill), 'x'));
+  Type(0, "Q");
+  Type(1, "QQ");
+  Click(dialog->Comrepall, true);
+  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(pane.Text(), "QQ " + std::string(static_cast<size_t>(fill), 'x'));
 }
 
 }  // namespace

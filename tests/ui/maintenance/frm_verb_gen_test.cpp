@@ -2,12 +2,17 @@
 // Wrong with the ticks, the position kept, and "Gen Id." on the developer dictionary.
 #include "ui/maintenance/frm_verb_gen.h"
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <utility>
 
 #include "developer_fixture.h"
+#include "support/test_folder.h"
 #include "ui/common/tam_qstring.h"
 #include "ui/common/tamil_text_field.h"
 
@@ -206,6 +211,25 @@ TEST_F(FrmVerbGenTest, GenIdRenumbersTheChosenDeveloperDictionaryAndSavesGoOnInt
   QTest::mouseClick(Find<QPushButton>(w, "CommOk"), Qt::LeftButton);
   EXPECT_EQ(Count(ProgramDictionary(), "SELECT count(*) FROM word WHERE wordid = 10"), 3);
   EXPECT_EQ(Count(developer, "SELECT count(*) FROM word WHERE eword = 'drown'"), 0);
+}
+
+// A developer dictionary that is not a regular file is refused by what it is before the database
+// opens it: a named pipe would hold the first read of the file for good.
+TEST_F(FrmVerbGenTest, ADeveloperDictionaryThatIsNoFileIsRefusedAtOnce) {
+  const std::filesystem::path folder = TestTmpDir("developer-not-a-file");
+  const std::filesystem::path device = folder / "zero.dat";
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::filesystem::path pipe = folder / "pipe.dat";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  FrmVerbGen& w = Open();
+  for (const auto& [file, kind] : {std::pair{device, "a device"}, std::pair{pipe, "a named pipe"}}) {
+    FileDialog::QueueAnswer({file.string()});
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    QTest::mouseClick(Find<QPushButton>(w, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(AskedTexts(), std::vector<std::string>{"The developer dictionary " + file.string() +
+                                                     " cannot be used: it is " + kind + ", not a file."});
+    EXPECT_EQ(Setting("Options", "Developer Dictionary"), "<none>");
+  }
 }
 
 }  // namespace

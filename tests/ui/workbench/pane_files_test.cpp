@@ -2,6 +2,10 @@
 // format, overwrite questions, failures that keep the panes and the old file, and printing to PDF.
 #include "ui/workbench/pane_files.h"
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -16,8 +20,13 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 #include "pdf_tool.h"
 #include "platform/rtf_document.h"
@@ -717,6 +726,73 @@ TEST_F(PaneFilesTest, AFileLargerThanThePaneCanHoldIsRefusedBeforeItIsRead) {
   EXPECT_NE(asked[0].text.find("huge.txt (65 MB) is larger than the 64 MB the pane can hold"),
             std::string::npos)
       << asked[0].text;
+}
+
+// Another program holding a named pipe open for writing: it writes a few bytes, then closes its end
+// after a while, or as soon as the test is done with it.
+class PipeWriter {
+ public:
+  explicit PipeWriter(const fs::path& pipe)
+      : descriptor_(open(pipe.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC)), closer_([this] {
+          std::unique_lock lock(mutex_);
+          done_changed_.wait_for(lock, std::chrono::seconds(3), [this] { return done_; });
+          close(descriptor_);
+        }) {
+    EXPECT_EQ(write(descriptor_, "pipe", 4), 4);
+  }
+  ~PipeWriter() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    done_changed_.notify_one();
+    closer_.join();
+  }
+
+ private:
+  int descriptor_;
+  std::mutex mutex_;
+  std::condition_variable done_changed_;
+  bool done_ = false;
+  std::thread closer_;
+};
+
+// A named pipe, a socket or a device is refused at once, named for what it is, before anything waits
+// on it: a pipe with no writer would block the open for good, and one with a writer the reads.
+TEST_F(PaneFilesTest, WhatIsNotARegularFileIsRefusedAtOnce) {
+  FrmtransPre& main = ShownMainWindow();
+  EnglishPane(main).SetText("english");
+
+  const fs::path pipe = dir_ / "pipe.txt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const fs::path socketFile = dir_ / "socket.txt";
+  const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketFile.string().size(), sizeof(address.sun_path));
+  std::strcpy(address.sun_path, socketFile.c_str());
+  ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  const fs::path device = dir_ / "zero.txt";
+  fs::create_symlink("/dev/zero", device);
+
+  const struct {
+    fs::path file;
+    const char* kind;
+  } cases[] = {{pipe, "a named pipe"}, {socketFile, "a socket"}, {device, "a device"}};
+  for (const auto& c : cases) {
+    const PipeWriter writer(pipe);
+    Choose(c.file);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    Run(main, "MnuOpen");
+    EXPECT_EQ(EnglishPane(main).Text(), "english") << c.file;
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u) << c.file;
+    EXPECT_NE(asked[0].text.find(c.file.filename().string() + " could not be opened: it is " + c.kind +
+                                 ", not a file. Nothing was loaded."),
+              std::string::npos)
+        << asked[0].text;
+  }
+  close(listening);
 }
 
 // A file large enough to take a while shows the progress window from its start, and Esc there stops

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "ui/common/qt_settings_store.h"
 #include "ui/common/tamil_text_field.h"
 #include "ui/workbench/frm_opt.h"
+#include "ui/workbench/workbench.h"
 #include "workbench_fixture.h"
 
 namespace orunel::testing {
@@ -87,6 +89,32 @@ TEST_F(SettingsSaveFailureTest, EachSavingActionReportsAnUnwritableFileOnce) {
       EXPECT_EQ(asked[0].buttons, MessageBox::Buttons::Ok);
     }
   }
+}
+
+// A settings file with a line the store cannot read is named in one message as the main window
+// first shows, with what was done about it.
+TEST_F(SettingsSaveFailureTest, ASettingsFileThatCannotBeReadIsNamedAtTheStart) {
+  const auto folder = TestTmpDir("settings-unreadable-at-start");
+  configHome_.emplace(folder);
+  const auto file = folder / (std::string(kApp) + ".ini");
+  std::ofstream(file) << "[Options\nAsk for User Option=0\n";
+  Session session(std::make_unique<QtSettingsStore>(), ProgramDir(), kApp);
+  {
+    Workbench workbench(session);
+    MessageBox::QueueAnswer(MessageBox::Answer::Ok);
+    workbench.ShowMainWindow();
+    const auto asked = MessageBox::TakeAsked();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].text.find("The settings file " + file.string() +
+                                 " holds lines Orunel cannot read. "
+                                 "It was kept as " +
+                                 file.string() + ".unreadable"),
+              std::string::npos)
+        << asked[0].text;
+  }
+  Workbench again(session);
+  again.ShowMainWindow();
+  EXPECT_TRUE(MessageBox::TakeAsked().empty()) << "named once";
 }
 
 }  // namespace
