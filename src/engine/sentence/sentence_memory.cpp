@@ -1,5 +1,7 @@
 #include "engine/sentence/sentence_memory.h"
 
+#include <utility>
+
 namespace orunel {
 namespace {
 
@@ -10,43 +12,57 @@ bool LookupsFailed(const Dictionary& dictionary) {
 
 }  // namespace
 
+// The rows read where they are kept, not moved there.
+SentenceMemory::KeptRows::KeptRows(std::string word, Dictionary& dictionary)
+    : key(std::move(word)),
+      rows{HasChoiceMeaning(dictionary, LookupColumn::Eword, key),
+           FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, key), false, std::nullopt} {
+  if (!rows.Row) {
+    rows.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
+    rows.Row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Altword, key);
+    rows.ByAltword = rows.Row.has_value();
+  }
+  if (!rows.Row) rows.UserRow = FirstWordRow(dictionary, LookupTable::User, LookupColumn::Eword, key);
+}
+
 void SentenceMemory::Clear() {
   rows_.clear();
-  senses_.clear();
-  held_.clear();
+  if (!held_.empty()) held_.clear();
 }
 
 void SentenceMemory::SeeTurn(long long turn) {
   if (turn == turn_) return;
   turn_ = turn;
   rows_.clear();
-  senses_.clear();
 }
 
-LookedUpWord SentenceMemory::Rows(Dictionary& dictionary, const std::string& key, bool& carried) {
-  if (const auto found = rows_.find(key); found != rows_.end()) {
-    carried = true;
-    return found->second;
+const LookedUpWord& SentenceMemory::Rows(Dictionary& dictionary, std::string key, bool& carried) {
+  for (const KeptRows& kept : rows_) {
+    if (kept.key == key) {
+      carried = true;
+      return kept.rows;
+    }
   }
   carried = false;
-  LookedUpWord word;
-  word.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Eword, key);
-  word.Row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, key);
-  if (!word.Row) {
-    word.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
-    word.Row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Altword, key);
-    word.ByAltword = word.Row.has_value();
-  }
-  if (!word.Row) word.UserRow = FirstWordRow(dictionary, LookupTable::User, LookupColumn::Eword, key);
-  if (!LookupsFailed(dictionary)) rows_.emplace(key, word);
-  return word;
+  KeptRows& kept = rows_.emplace_back(std::move(key), dictionary);
+  if (!LookupsFailed(dictionary)) return kept.rows;
+  unkept_ = std::move(kept.rows);
+  rows_.pop_back();
+  return unkept_;
 }
 
 int SentenceMemory::SenseCount(Dictionary& dictionary, const std::string& key) {
-  if (const auto found = senses_.find(key); found != senses_.end()) return found->second;
-  const int count = CountAmbigueRows(dictionary, key);
-  if (!LookupsFailed(dictionary)) senses_.emplace(key, count);
-  return count;
+  // Asked right after the word's rows, as a rule: the last entry first.
+  for (auto kept = rows_.rbegin(); kept != rows_.rend(); ++kept) {
+    if (kept->key != key) continue;
+    if (kept->senseCount < 0) {
+      const int count = CountAmbigueRows(dictionary, key);
+      if (LookupsFailed(dictionary)) return count;
+      kept->senseCount = count;
+    }
+    return kept->senseCount;
+  }
+  return CountAmbigueRows(dictionary, key);
 }
 
 HeldReading SentenceMemory::HeldAs(const std::string& token) const {

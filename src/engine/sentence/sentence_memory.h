@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary/word_lookups.h"
@@ -38,9 +39,11 @@ class SentenceMemory {
   void SeeTurn(long long turn);
 
   // The word's rows; asked of the dictionary the first time in the sentence (carried false). A
-  // lookup that failed for another reason than finding no row is not kept.
-  LookedUpWord Rows(Dictionary& dictionary, const std::string& key, bool& carried);
-  // How many senses table ambigue gives the word (CountAmbigueRows), asked once in the sentence.
+  // lookup that failed for another reason than finding no row is not kept. The answer is good
+  // until the next call.
+  const LookedUpWord& Rows(Dictionary& dictionary, std::string key, bool& carried);
+  // How many senses table ambigue gives the word (CountAmbigueRows), asked once in the sentence for
+  // a word whose rows were asked.
   int SenseCount(Dictionary& dictionary, const std::string& key);
 
   // The verb/noun pass held a word as token, read so.
@@ -53,8 +56,17 @@ class SentenceMemory {
   void PutBackHeld(HeldReadings readings) { held_ = std::move(readings); }
 
  private:
-  std::unordered_map<std::string, LookedUpWord> rows_;
-  std::unordered_map<std::string, int> senses_;
+  // A sentence has a few dozen words: a short list searched in order costs less than a hash map
+  // filled and emptied for every sentence.
+  struct KeptRows {
+    // Asks the dictionary for the word's rows.
+    KeptRows(std::string word, Dictionary& dictionary);
+    std::string key;
+    LookedUpWord rows;
+    int senseCount = -1;  // not asked yet
+  };
+  std::vector<KeptRows> rows_;
+  LookedUpWord unkept_;  // the answer of a lookup that failed
   HeldReadings held_;
   long long turn_ = 0;
 };

@@ -27,8 +27,9 @@ class VerbNounPass {
     int auxiliaries = 0;
     for (int r = 0; r < call_.WordRowCount; ++r) {
       if (Flagged(r)) {
-        // A word its sentence decided already is not decided again in a clause cut from it; one
-        // the user is asked about is asked of in each clause, as the question quotes the clause.
+        // A word its sentence decided already is not decided again in a clause cut from it. While
+        // the user is asked, each clause decides its words as a sentence does: its questions quote
+        // the clause.
         const HeldReading carried = CarriedReading(r);
         if (carried != HeldReading::None && !UserAsked()) {
           ++call_.DecisionsCarried;

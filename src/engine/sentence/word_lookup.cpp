@@ -59,13 +59,13 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     }
     if (CurrentWord.empty()) continue;
 
-    const std::string key = DictionaryKey(CurrentWord);
     // The sentence this one was cut from looked most of its words up already.
     memory_.SeeTurn(releasingHosts_.Turns());
     bool carried = false;
-    const LookedUpWord looked = memory_.Rows(dictionary_, key, carried);
+    const LookedUpWord& looked = memory_.Rows(dictionary_, DictionaryKey(CurrentWord), carried);
     ++(carried ? run_.Work.RowsCarried : run_.Work.RowsLookedUp);
-    call.WordAttributes.Set(r, kAttrByAltword, looked.ByAltword ? "1" : "0");
+    call.WordAttributes.Set(r, kAttrByAltword, "0");
+    if (looked.ByAltword) call.WordAttributes.Set(r, kAttrByAltword, "1");
     if (looked.Row) {
       call.CarriedReadings[static_cast<size_t>(r)] = carriedReading;
       FillWordRow(call, i, r, LeadingTo, looked.ChoiceMeaning, *looked.Row);
