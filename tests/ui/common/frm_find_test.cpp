@@ -525,7 +525,7 @@ TEST_F(FrmFindTest, ReplaceAllIsCheckedOnTheTextAsItWillBe) {
   Type(0, "Q");
   Type(1, "QQ");
   Click(dialog->Comrepall, true);
-  EXPECT_EQ(Messages(), "search Finished");
+  EXPECT_EQ(Messages(), "search Finished\n1 match replaced");
   EXPECT_EQ(pane.Text(), "QQ " + std::string(static_cast<size_t>(fill), 'x'));
 }
 
