@@ -11,6 +11,7 @@
 #include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/opened_frame_predicate.h"
+#include "engine/sentence/partial_analysis.h"
 #include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -99,6 +100,14 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
     if (part == Constituent::Subject) clause.OwnSubjectClass = OwnSubjectClass();
     Render(work, part);
   }
+
+  // A frame's predicate (இருக்கிறது, தேவை) and a question word's verb made its noun (வந்தது யார்)
+  // are the clause's verb, read; a question asked with "be" has its subject after it (are they
+  // your friends: அவர்கள் உன் நண்பர்களா).
+  lastPartlyAnalysed_ =
+      !frame && !mood.Question.WordAsked &&
+      VerbLost(call, context_.WordRecords.Items(), HasText(parts.Subject) || parts.AuxMoved);
+  if (lastPartlyAnalysed_) window_.InsertClausePaneText(kPartlyAnalysedMark);
 
   // A framed clause's Tamil subject is its thing (எனக்குப் பணம் தேவை), whose class the words left;
   // a clause after it without a subject of its own shares the English subject, not the thing (if
