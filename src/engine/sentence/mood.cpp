@@ -173,8 +173,10 @@ void MoodPhase::SetMood() {
     // The clause a yes-no connector opens asks in statement order, as a question whose "do" is
     // gone: its verb takes the question ending (அவள் வருவாளா என்று).
     question.Mood = Mood::DoQuestion;
-  } else if (k == 0 && vid == Vid::Copula && w == "be") {
-    // "be" opens a command (be careful, be a good boy), never a question.
+  } else if ((k == 0 && vid == Vid::Copula && w == "be") ||
+             StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny))) {
+    // "be" opens a command (be careful, be a good boy), never a question; nor does a leading "no"
+    // and its noun before the verb ask (no mail is delivered on holidays).
     question.Mood = Mood::Statement;
   } else if ((context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
               (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) &&
