@@ -227,7 +227,8 @@ constexpr WordRule kWordRules[] = {
                             {[&](const std::string& word) { return NamesAVerbIn(dictionary, word); },
                              [&](const std::string& word) {
                                return NamesAThingIn(dictionary, word) || NamesAPersonIn(dictionary, word);
-                             }});
+                             },
+                             [&](const std::string& word) { return FormsAVerbIn(dictionary, word); }});
      }},
     {"going_to",
      [](const WordsInput& in) {

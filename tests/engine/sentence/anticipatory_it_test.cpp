@@ -17,12 +17,13 @@ namespace orunel::testing {
 namespace {
 
 std::string Recast(const std::string& sentence) {
-  static const std::set<std::string> verbs{"learn", "find", "make", "go", "help"};
+  static const std::set<std::string> verbs{"learn", "find", "make", "go", "help", "settling"};
   static const std::set<std::string> things{"time", "idea", "tea", "job", "tamil"};
   std::vector<std::string> words = WordsBetweenBlanks(sentence);
   RecastAnticipatoryIt(ShippedDictionaryLexicon(), words,
                        {[](const std::string& word) { return verbs.count(word) > 0; },
-                        [](const std::string& word) { return things.count(word) > 0; }});
+                        [](const std::string& word) { return things.count(word) > 0; },
+                        [](const std::string& word) { return verbs.count(word) > 0; }});
   return JoinWithBlanks(words);
 }
 
@@ -40,6 +41,10 @@ TEST(AnticipatoryItTest, TheClauseItStandsForTakesItsPlace) {
       {"it takes time to learn tamil", "it takes time to learn tamil"},
       {"the box is easy to make", "the box is easy to make"},
       {"it is easy", "it is easy"},
+      // A predicate that may be a verb, a long clause or one with a preposition.
+      {"it is settling to learn", "it is settling to learn"},
+      {"it is not easy to learn tamil at the school", "it is not easy to learn tamil at the school"},
+      {"it is easy to find a job and a house", "it is easy to find a job and a house"},
   };
   for (const auto& [english, recast] : cases) EXPECT_EQ(Recast(english), recast) << english;
 }
