@@ -52,6 +52,17 @@ TEST(NonWordsTest, CaseEndingsWhereNoneCanGoAreFound) {
       {"உன்னின் பெயர் என்ன?", "உன்னின்: ending on a pronoun's wrong stem; "},
       // A possessive's -உடையது with the genitive: a cousin of mine.
       {"அவன் என்னுடையதின் உறவினன்.", "என்னுடையதின்: genitive on a possessive; "},
+      // The infinitive made an adverb and stacked on இரு.
+      {"அது நன்றாக இருக்காக இருந்தது.", "இருக்காக: infinitive made an adverb; "},
+      // A place adverb in -ஏ with a case ending.
+      {"அவன் அங்கேவில் இருந்தான்.", "அங்கேவில்: ending on an adverb in -ஏ; "},
+      {"வெளியேவில் மழை.", "வெளியேவில்: ending on an adverb in -ஏ; "},
+      {"இங்கேவிலிருந்து போ.", "இங்கேவிலிருந்து: ending on an adverb in -ஏ; "},
+      // A case ending after -உம்.
+      {"அது மிகவுமில் இருக்கிறது.", "மிகவுமில்: ending after -உம்; "},
+      {"இரண்டுமில் ஒன்று.", "இரண்டுமில்: ending after -உம்; "},
+      {"ஒரும் வரவில்லை.", "ஒரும்: clitic on the numeral adjective ஒரு; "},
+      {"என்னப்பற்றி பேசினான்.", "என்னப்பற்றி: பற்றி without the accusative; "},
   };
   for (const auto& [text, reasons] : cases) EXPECT_EQ(Reasons(text), reasons) << text;
 }
@@ -86,6 +97,13 @@ TEST(NonWordsTest, TamilWordsOfTheSameShapesPass) {
       "என் வீடு, என்னுடைய வீடு, எங்களின் வீடு, உங்களின் பெயர்; என்னினும் உயர்ந்தவன்.",
       "அது என்னுடையது; என்னுடையதை எடு; என்னுடையதில் வை.",
       "நானும் அவனும் நான்கு பேருடன் போனோம்.",
+      // The look-alikes of the copula adverb, the -ஏ adverbs, -உம் and பற்றி.
+      "அது இருக்காது; இருக்கவே இருக்கட்டும்; ஒருவருக்காக, இருவருக்காக, அவனுக்காக இருந்தது.",
+      "அங்கே இருந்தான்; அங்கிருந்து வெளியில் வந்தான்; அங்கேயே, இங்கேதான்; வெளியேறினான்.",
+      "சேவையில் தேவை; தேவைக்கு; அவன் போகவில்லை; கஃபேயில்.",
+      "இரண்டிலும் மிகவும் நல்லது; இருமல்; பொறுமையுடன்; அருமை; திருமால்; அலுமினியம்; தங்குமிடம்.",
+      "ஒருவரும் ஒன்றும் ஒருமுறை ஒருமை.",
+      "என்னைப்பற்றி, அதைப்பற்றி, அவனைப் பற்றி, உன்னைப் பற்றி.",
   };
   for (const char* text : texts) EXPECT_EQ(Reasons(text), "") << text;
 }

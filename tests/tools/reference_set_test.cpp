@@ -86,7 +86,8 @@ TEST(ReferenceSetTest, TheConstructionsSetKeepsItsRules) {
   const auto sentences = ReadReferenceSet(
       std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/constructions.tsv", error);
   ASSERT_TRUE(sentences) << error;
-  const std::set<std::string> kinds{"comma", "relative", "tag-exclamation", "person-verb", "closed-class"};
+  const std::set<std::string> kinds{"comma",   "relative", "tag-exclamation", "person-verb", "closed-class",
+                                    "command", "opener",   "embedded",        "phrase"};
   ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15, 3);
   std::map<std::string, int> perKind;
   for (const ReferenceSentence& s : *sentences) ++perKind[s.kind];

@@ -41,6 +41,14 @@ TEST(UnseenFaultsTest, EachFaultIsFoundFromTheEnglishAndTheTamil) {
       {"how big is that part compared to the whole?", "முழுமையோடு ஒப்பிட்டால் அந்தப் பகுதி எவ்வளவு பெரியது.",
        "question-without-mark "},
       {"is this a book of yours?", "இது உன் புத்தகமா?", ""},
+      // A statement or command takes no question mark.
+      {"be on time tomorrow", "நாளை சரியான நேரத்தில் நாளையா?", "mark-without-question "},
+      {"the room was dark.", "அறை இருட்டாக இருந்ததா?", "mark-without-question "},
+      {"tell me what you need.", "உனக்கு என்ன தேவை என்று என்னிடம் சொல்.", ""},
+      // A question by its form keeps its "?" without the English one.
+      {"where is she heading", "அவள் எங்கே சென்றுகொண்டு இருக்கிறாள்?", ""},
+      {"is he at home", "அவன் வீட்டில் இருக்கிறானா?", ""},
+      {"was settled in a job", "ஒரு வேலையில் குடியேறியதா?", "mark-without-question "},
       // English letters in the Tamil.
       {"the nurse gave him an injection", "செவிலியர் அவனுக்கு injection கொடுத்தார்.", "english-letters "},
       {"the room was dark", "அறை இருட்டாக இருந்தது.", ""},

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "closed_class_forms.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel {
 namespace {
@@ -137,6 +138,47 @@ bool HasAdjectiveWithVEnding(std::string_view word, const ClosedClassForms* clos
   return false;
 }
 
+// A Tamil consonant without a vowel sign: it carries the inherent -அ.
+bool EndsInBareConsonant(std::string_view text) {
+  return !text.empty() && IsUnicodeTamilConsonant(CodePointBefore(text, 0));
+}
+
+// The infinitive இருக்க made an adverb with -ஆக (இருக்காக இருந்தது): no Tamil word.
+bool IsInfinitiveMadeAdverb(std::string_view word) {
+  return StartsWith(word, "இருக்காக");
+}
+
+// A case ending through -வ- on an adverb in -ஏ (அங்கேவில், வெளியேவில், இங்கேவிலிருந்து): the adverb
+// of place is its own case (அங்கே) and its noun takes the ending (அங்கிருந்து, வெளியில்). -வை stays
+// (சேவை, தேவை), and so does a verb's negative -வில்லை.
+constexpr std::array<std::string_view, 8> kEeVEndings = {"ேவில்", "ேவிலிருந்து", "ேவின்",  "ேவுக்கு",
+                                                         "ேவால்", "ேவோடு",      "ேவுடன்", "ேவிடம்"};
+
+bool HasEndingOnEeAdverb(std::string_view word) {
+  for (std::string_view ending : kEeVEndings)
+    for (size_t at = word.find(ending); at != std::string_view::npos; at = word.find(ending, at + 1))
+      if (word.substr(at + ending.size(), std::string_view("லை").size()) != "லை") return true;
+  return false;
+}
+
+// A case ending after the clitic -உம் (மிகவுமில், இரண்டுமில்): the clitic comes last (இரண்டிலும்).
+// (-உமால் is left out: திருமால்; -உமை: பொறுமை, அருமை; -உமிடம்: தங்குமிடம், a participle's place.)
+constexpr std::array<std::string_view, 6> kUmEndings = {"ுமில்",   "ுமிலிருந்து", "ுமின்",
+                                                        "ுமுக்கு", "ுமோடு",      "ுமுடன்"};
+
+bool HasEndingAfterUm(std::string_view word) {
+  for (std::string_view ending : kUmEndings)
+    if (word.find(ending) != std::string_view::npos) return true;
+  return false;
+}
+
+// பற்றி after a stem with no case (என்னப்பற்றி): it takes the accusative (என்னைப்பற்றி).
+bool IsPattriWithoutCase(std::string_view word) {
+  constexpr std::string_view pattri = "ப்பற்றி";
+  const size_t at = word.find(pattri);
+  return at != std::string_view::npos && at > 0 && EndsInBareConsonant(word.substr(0, at));
+}
+
 bool IsPunctuation(char c) {
   return c == '.' || c == ',' || c == '?' || c == '!' || c == ';' || c == ':' || c == '"' || c == '\'' ||
          c == '(' || c == ')';
@@ -165,6 +207,12 @@ std::string_view WhyNotAWord(std::string_view word, const ClosedClassForms* clos
   if (HasEndingOnAnaForm(word, closedClasses)) return "ending on an -ஆன form";
   // A possessive pronoun's -உடையது takes the ending itself (என்னுடையதை), never the genitive.
   if (word.find("ுடையதின்") != std::string_view::npos) return "genitive on a possessive";
+  if (IsInfinitiveMadeAdverb(word)) return "infinitive made an adverb";
+  if (HasEndingOnEeAdverb(word)) return "ending on an adverb in -ஏ";
+  if (HasEndingAfterUm(word)) return "ending after -உம்";
+  // ஒரு takes no clitic: ஒன்றும், ஒருவரும்.
+  if (word == "ஒரும்") return "clitic on the numeral adjective ஒரு";
+  if (IsPattriWithoutCase(word)) return "பற்றி without the accusative";
   for (std::string_view stacked : kStackedEndings)
     if (word.find(stacked) != std::string_view::npos) return "stacked endings";
   return "";

@@ -46,6 +46,7 @@ std::optional<std::vector<SentenceResult>> TranslateReferenceSet(
     result.sentence = sentence;
     result.output = WithoutTrailingBlanks(TamToPlainUnicode(host.tamilPane));
     result.covered = !result.output.empty();
+    result.partlyAnalysed = host.statusPanels[1].find("only partly analysed") != std::string::npos;
     for (const std::string& question : host.questions)
       if (IsMissingWordStop(question)) result.covered = false;
     result.counts = CountChrf(result.output, sentence.tamil);

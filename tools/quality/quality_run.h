@@ -18,6 +18,8 @@ struct SentenceResult {
   ReferenceSentence sentence;
   std::string output;    // the Tamil pane as Unicode Tamil, without trailing blanks
   bool covered = false;  // translated without stopping at a missing word
+  // The run's status line said the sentence was only partly analysed.
+  bool partlyAnalysed = false;
   ChrfCounts counts;
   double chrf = 0;
   std::vector<NonWord> nonWords;          // the case-ending non-words of the output

@@ -29,10 +29,14 @@ constexpr std::array<FaultText, kUnseenFaultCount> kFaultTexts{{
     {"dangling-connector", "a connector with no clause after it to join (garbled tails)"},
     {"non-word", "a word that is no Tamil word (non_words.h, the closed classes' forms included)"},
     {"question-without-mark", "an English question whose Tamil has no ?"},
+    {"mark-without-question", "an English statement or command whose Tamil has ?"},
     {"english-letters", "English letters left in the Tamil"},
     {"verb-as-noun",
      "a word the dictionary has only as a verb, with no form of that verb in the Tamil (read as a noun, or "
      "lost)"},
+    {"partly-analysed",
+     "a sentence the analysis could not read whole: words in no constituent or a clause without a verb (the "
+     "run's status line counts it)"},
 }};
 
 bool EndsWith(std::string_view word, std::string_view end) {
@@ -115,6 +119,22 @@ bool IsIngForm(std::string_view word) {
 bool HasEnglishLetters(std::string_view tamil) {
   return std::any_of(tamil.begin(), tamil.end(),
                      [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// An English question without its "?": a question word first (where is she heading), or an
+// auxiliary before a subject (is he there, did the bus come).
+bool AskedByItsForm(const std::vector<std::string>& words) {
+  if (words.empty()) return false;
+  if (HasAnyOf({words[0]}, {"what", "where", "when", "who", "whom", "whose", "which", "why", "how"}))
+    return true;
+  if (words.size() < 2 || !HasAnyOf({words[0]}, {"is",    "are",   "am",     "was", "were",  "do",    "does",
+                                                 "did",   "have",  "has",    "had", "can",   "could", "will",
+                                                 "would", "shall", "should", "may", "might", "must"}))
+    return false;
+  return HasAnyOf({words[1]}, {"i",     "you",    "he",      "she",     "it",       "we",       "they",
+                               "the",   "a",      "an",      "this",    "that",     "these",    "those",
+                               "my",    "your",   "his",     "her",     "its",      "our",      "their",
+                               "there", "anyone", "anybody", "someone", "somebody", "everyone", "everybody"});
 }
 
 std::string EnglishQuestionEnd(std::string_view english) {
@@ -248,6 +268,9 @@ std::vector<FaultFinding> FindUnseenFaults(const std::string& english, const std
     found.push_back({UnseenFault::NonWord, nonWords.front().word + " (" + nonWords.front().why + ")"});
   if (EnglishQuestionEnd(english) == "?" && tamil.find('?') == std::string::npos)
     found.push_back({UnseenFault::QuestionWithoutMark, ""});
+  if (english.find('?') == std::string::npos && !AskedByItsForm(englishWords) &&
+      tamil.find('?') != std::string::npos)
+    found.push_back({UnseenFault::MarkWithoutQuestion, ""});
   if (HasEnglishLetters(tamil)) {
     std::string letters;
     for (const std::string& word : tamilWords)

@@ -1,7 +1,8 @@
 #pragma once
 // The faults a translation shows without a reference, from its English and its Tamil alone: a cause
 // or time form the English does not have, a -கொண்டே form with no continuous reading in the English,
-// a connector left dangling, a non-word, a question without "?", English letters left in the
+// a connector left dangling, a non-word, a question without "?" or "?" on a statement or command,
+// English letters left in the
 // Tamil, a verb read as a noun where the dictionary has only the verb sense. They measure English
 // no one here wrote (the WordNet examples), where no reference says what is right.
 #include <array>
@@ -21,8 +22,12 @@ enum class UnseenFault {
   DanglingConnector,
   NonWord,
   QuestionWithoutMark,
+  MarkWithoutQuestion,
   EnglishLetters,
   VerbAsNoun,
+  // Not found from the text: the run's status line said the analysis could not read the sentence
+  // whole (TranslateUnseen adds it).
+  PartlyAnalysed,
   Count
 };
 inline constexpr size_t kUnseenFaultCount = static_cast<size_t>(UnseenFault::Count);

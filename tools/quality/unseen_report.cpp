@@ -19,8 +19,10 @@ std::optional<UnseenFigures> TranslateUnseen(const std::filesystem::path& progra
   UnseenFigures figures;
   for (const SentenceResult& result : *results) {
     if (!result.covered) continue;
-    figures.Add(result.sentence.english, result.output,
-                FindUnseenFaults(result.sentence.english, result.output, closedClasses, &verbs));
+    std::vector<FaultFinding> findings =
+        FindUnseenFaults(result.sentence.english, result.output, closedClasses, &verbs);
+    if (result.partlyAnalysed) findings.push_back({UnseenFault::PartlyAnalysed, ""});
+    figures.Add(result.sentence.english, result.output, findings);
   }
   return figures;
 }

@@ -166,6 +166,8 @@ bool IsDemonstrativeAdjective(const std::string& tword) {
 }
 
 void AttachUm(WordRecord& record) {
+  // The numeral adjective ஒரு takes the clitic on its noun form: ஒன்றும், never ஒரும்.
+  if (record.tword == kOru.view()) record.tword = kOnrru.str();
   record.tword = Concat(record.tword, kUm.str());
 }
 
@@ -212,8 +214,23 @@ class Renderer {
   // join through -வ- (வருந்தவின், கிட்டத்தட்டவில்), which makes no word.
   bool TakesNoEnding(int i) {
     const WordRecord& record = at(i);
-    return (record.vid > Vid::None || record.oid == Oid::Adverb) &&
-           GetVowelIdx(LastLetters(record.tword, 1)) == kVowelA;
+    return ((record.vid > Vid::None || record.oid == Oid::Adverb) &&
+            GetVowelIdx(LastLetters(record.tword, 1)) == kVowelA) ||
+           EndsInEeOrUm(record);
+  }
+
+  // A word that is no noun and ends in the emphatic -ஏ or in -உம் (அங்கே, கீழே, ஒரே, வந்துகொண்டே;
+  // மிகவும், எப்போதும், எங்கும்) already says its place or its measure: a case ending would join
+  // through -வ- or after the clitic (அங்கேவில், மிகவுமில்), which makes no word.
+  // (மற்றும், "and", is left to the coordination below.)
+  // A noun or pronoun is left to the join, which puts its ending before the clitic (யாருக்கும்,
+  // எதைப் பற்றியும்) or through -ய- (கஃபேயில்).
+  bool EndsInEeOrUm(const WordRecord& record) const {
+    if (record.nid > Nid::None || record.oid == Oid::PersonalPronoun || record.tword == kMarrrrum.view())
+      return false;
+    const std::string last = LastLetters(record.tword, 1);
+    return GetVowelIdx(last) == kVowelEe ||
+           (last == kUm.str().substr(1) && VowelBeforeLastLetter(record.tword) == kVowelU);
   }
 
   // A passage held in brackets or quotes, translated on its own: no ending joins it.

@@ -357,10 +357,17 @@ void WordTranslator::CommonTail(WordCall& call) {
     auto copula = [&] {
       // A relative clause keeps its copula, which becomes the participle (விமானியாக இருக்கும்).
       const bool relative = context_.Flags.RelativeClause != 0;
-      if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula && !relative) {
+      // A command says its "be" (be a good boy: நல்ல பையனாக இரு), which the noun takes -ஆக before.
+      const bool commandBe = DictionaryKey(call.Sufstr) == "be" && clause.SubjectClass == Nid::Second &&
+                             context_.Options.OSPCmd == 0 && clause.Mood == Mood::Statement;
+      if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula && !relative && !commandBe) {
         if (clause.Mood > Mood::Statement) tamil = JoinSuffix(context_, tamil, kAa.str(), 2);
         word.LookupMode = true;
-      } else if (next.vid == Vid::Copula) {
+      } else if (commandBe) {
+        // The noun's own ending (தெருவாக, பையனாக), not a vowel merged into its last.
+        tamil = JoinSuffix(context_, tamil, kAaka.str(), 1);
+      } else if (next.vid == Vid::Copula && call.TailRow.vid <= Vid::None) {
+        // A verb's form takes no -ஆக: an infinitive made an adverb (இருக்காக, செய்யாக) is no word.
         tamil = Concat(tamil, kAaka.str());
       }
     };

@@ -11,6 +11,7 @@
 #include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/opened_frame_predicate.h"
+#include "engine/sentence/partial_analysis.h"
 #include "engine/sentence/verb_object.h"
 #include "platform/byte_text.h"
 #include "tamil/tam_table_word.h"
@@ -100,6 +101,18 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
     Render(work, part);
   }
 
+  // A frame's predicate (இருக்கிறது, தேவை) and a question word's verb made its noun (வந்தது யார்)
+  // are the clause's verb, read; a question asked with "be" has its subject after it, wherever
+  // the cut put it (are they your friends: அவர்கள் உன் நண்பர்கள்).
+  bool subjectPronoun = false;
+  for (int r = 0; r < call.WordRowCount && r < call.WordAttributes.Rows(); ++r)
+    if (context_.Words().Is(call.WordAttributes.Text(r, kAttrWord), WordClass::SubjectPronoun))
+      subjectPronoun = true;
+  lastPartlyAnalysed_ = !frame && !mood.Question.WordAsked &&
+                        VerbLost(call, context_.WordRecords.Items(),
+                                 HasText(parts.Subject) || parts.AuxMoved || subjectPronoun);
+  if (lastPartlyAnalysed_) window_.InsertClausePaneText(kPartlyAnalysedMark);
+
   // A framed clause's Tamil subject is its thing (எனக்குப் பணம் தேவை), whose class the words left;
   // a clause after it without a subject of its own shares the English subject, not the thing (if
   // you need money, call me: அழை, a command, not அழைக்கிறது; i know the answer and tell it:
@@ -174,7 +187,9 @@ void ConstituentTranslator::QuestionPhrases(Work& work, Constituent part, std::s
       if (text == "what") context_.Clause.SubjectClass = Nid::NonHuman;
     }
     if (c.AuxMoved && !c.Prep.empty()) text = Conbase(phrase.prep, 0, true) + " " + text;
-    if (c.VerbGroup.size() == 1 && !c.Rest.empty()) {
+    // A framed subject is rendered with the rest and the predicate already (உனக்கு என்ன தேவை
+    // என்று): held for the verb group, which the frame's predicate stands for, it was lost.
+    if (c.VerbGroup.size() == 1 && !c.Rest.empty() && !work.frame) {
       // The subject comes out in the last piece, before the verb.
       work.heldSubjectText = text;
       text.clear();

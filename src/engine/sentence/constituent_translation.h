@@ -35,6 +35,9 @@ class ConstituentTranslator {
   // ends in the frame's predicate instead of the conjugated verb.
   std::string Translate(const SentenceCall& call, const Constituents& parts, const MoodResult& mood,
                         AntecedentMemory memory, const std::optional<FramedClause>& frame = std::nullopt);
+  // The last clause translated was only partly analysed (partial_analysis.h); the clause pane
+  // marks it.
+  bool LastClausePartlyAnalysed() const { return lastPartlyAnalysed_; }
 
  private:
   // The constituents as the clause analyzer takes them: their words with text, joined. The
@@ -82,6 +85,7 @@ class ConstituentTranslator {
   WordTranslator& words_;
   TranslationRunHost& window_;
   const ClausePaneText& pane_;
+  bool lastPartlyAnalysed_ = false;
 };
 
 }  // namespace orunel

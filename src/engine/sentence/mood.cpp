@@ -62,6 +62,8 @@ class MoodPhase {
 
   void CollectQuestionWords();
   bool GoesOn(int i) const;
+  bool PredicateFollows(int k) const;
+  bool AfterClauseSubject(int p) const;
   void SetMood();
   void FirstRetagging();
   void RetagAsNoun(int i);
@@ -87,8 +89,15 @@ void MoodPhase::CollectQuestionWords() {
   ClauseQuestion& question = result_.Question;
   if (N(0, kAttrOid) != Oid::QuestionWord) return;
   const int last = Last();
+  const Lexicon& lexicon = context_.Words();
   for (int i = 0; i <= last; ++i) {
     if (Unreadable(attrs_, i, kAttrVid) || N(i, kAttrVid) > Vid::None) break;
+    // A subject after the question word opens the clause it asks about (i know what she said,
+    // tell me what the man wants): the question words end before it.
+    if (i > 0 && !StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny)) &&
+        (lexicon.Is(W(i), WordClass::SubjectPronoun) || lexicon.Is(W(i), WordClass::Article) ||
+         lexicon.Is(W(i), WordClass::Possessive)))
+      break;
     if (i < last) {
       if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
       // An infinitive "to" ends the question words.
@@ -104,6 +113,39 @@ void MoodPhase::CollectQuestionWords() {
     if (!GoesOn(i)) break;
   }
   context_.Options.OInf = 1;
+}
+
+// After an auxiliary that opens the clause a question puts its subject; a verb form, an adjective
+// or an adverb there ("was settled in a job", "could not well refuse", "and was gone") is the
+// predicate of a subject left unsaid: a statement.
+bool MoodPhase::PredicateFollows(int k) const {
+  int next = k + 1;
+  if (next < Last() && IsNegation(W(next))) ++next;
+  if (next > Last() || Unreadable(attrs_, next, kAttrVid) || N(next, kAttrNid) > Nid::None) return false;
+  // What opens a subject (is there, are these, can everyone, is your) asks.
+  const Lexicon& lexicon = context_.Words();
+  for (WordClass opensSubject :
+       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
+        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
+        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
+    if (lexicon.Is(W(next), opensSubject)) return false;
+  const int vid = N(next, kAttrVid);
+  const int oid = N(next, kAttrOid);
+  return vid == Vid::VerbForm || vid == Vid::PresentParticiple || oid == Oid::Adjective || oid == Oid::Adverb;
+}
+
+// The row p ends the subject of a clause: a subject pronoun (she said), or a noun phrase that a
+// question word opening a clause inside the sentence leads (i know what the man said). The form
+// after it is that clause's verb, not a noun.
+bool MoodPhase::AfterClauseSubject(int p) const {
+  const Lexicon& lexicon = context_.Words();
+  if (lexicon.Is(W(p), WordClass::SubjectPronoun) && N(p, kAttrOid) == Oid::PersonalPronoun) return true;
+  if (N(p, kAttrNid) <= Nid::None || N(p, kAttrVid) > Vid::None) return false;
+  for (int r = p - 1; r > 0; --r) {
+    if (lexicon.Is(W(r), WordClass::QuestionConnector)) return true;
+    if (N(r, kAttrVid) > Vid::None || N(r, kAttrPid) > Pid::None) return false;
+  }
+  return false;
 }
 
 bool MoodPhase::GoesOn(int i) const {
@@ -131,8 +173,14 @@ void MoodPhase::SetMood() {
     // The clause a yes-no connector opens asks in statement order, as a question whose "do" is
     // gone: its verb takes the question ending (அவள் வருவாளா என்று).
     question.Mood = Mood::DoQuestion;
-  } else if (context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
-             (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) {
+  } else if ((k == 0 && vid == Vid::Copula && w == "be") ||
+             StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny))) {
+    // "be" opens a command (be careful, be a good boy), never a question; nor does a leading "no"
+    // and its noun before the verb ask (no mail is delivered on holidays).
+    question.Mood = Mood::Statement;
+  } else if ((context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
+              (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) &&
+             !(k == 0 && PredicateFollows(k))) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = IsNegation(W(k + 1));
   } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {
@@ -180,7 +228,7 @@ void MoodPhase::RetagAsNoun(int i) {
   const int pid = N(p, kAttrPid);
   const bool keepsVerb = (vid == Vid::VerbForm && (pid == Pid::PresentPerfect || pid == Pid::PastPerfect)) ||
                          vid == Vid::Copula || (AllCodesZero(p) && N(p, kAttrOid) == Oid::Adverb);
-  if (keepsVerb) return;
+  if (keepsVerb || AfterClauseSubject(p)) return;
   MarkNoun(i);
   result_.NounRetagged = true;
 }

@@ -65,6 +65,12 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   return tamil;
 }
 
+// The clause's Tamil; a clause only partly analysed marks its sentence so.
+std::string TranslatedClause(const ClausePhaseEnv& env, std::string tamil) {
+  if (env.constituents.LastClausePartlyAnalysed()) env.partlyAnalysed = true;
+  return tamil;
+}
+
 // A simple clause: the cut (or the one given), the constituent rules, and the frame the register's
 // group chooses; an existential frame cuts the clause again. The question is settled once, and the
 // constituents are translated.
@@ -80,11 +86,13 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
                                        env.givenCut != nullptr, env.dictionary, wholeSentence});
   if (frame && frame->frame == CaseFrame::Existential) {
     SettleQuestion(ExistentialQuestion(cut.question, *frame), mood, context.Clause);
-    return env.constituents.Translate(call, ExistentialParts(*frame), mood, env.memory, frame);
+    return TranslatedClause(
+        env, env.constituents.Translate(call, ExistentialParts(*frame), mood, env.memory, frame));
   }
   SettleQuestion(frame ? FramedQuestion(cut.question, *frame) : cut.question, mood, context.Clause);
   if (frame) MoveThingToRest(*frame, cut.parts);
-  return env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame));
+  return TranslatedClause(
+      env, env.constituents.Translate(call, cut.parts, mood, env.memory, PredicateFrame(frame)));
 }
 
 // The words of the looked-up rows, as the halves of a compound sentence take them.

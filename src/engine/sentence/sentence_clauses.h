@@ -45,6 +45,8 @@ struct ClausePhaseEnv {
   const GivenCut* givenCut = nullptr;
   // The rules switched off, and the trace.
   RuleSwitches& rules;
+  // Set when a clause of the sentence was only partly analysed (partial_analysis.h).
+  bool& partlyAnalysed;
 };
 
 // The Tamil of the sentence, or nothing when it was given up (a compound sentence nested deeper

@@ -24,10 +24,17 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
 }
 
 std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& call, std::string& Sentence) {
-  const ClausePhaseEnv env{
-      context_,      dictionary_, hosts_.NewWords, held_,
-      constituents_, *this,       run_.Depth,      AntecedentMemory{SubjectText, SubjectAntecedent},
-      givenCut_,     rules_};
+  const ClausePhaseEnv env{context_,
+                           dictionary_,
+                           hosts_.NewWords,
+                           held_,
+                           constituents_,
+                           *this,
+                           run_.Depth,
+                           AntecedentMemory{SubjectText, SubjectAntecedent},
+                           givenCut_,
+                           rules_,
+                           run_.SentencePartlyAnalysed};
   return TranslateSentenceClauses(env, call, Sentence);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/sentence/addressee.h"
 #include "engine/sentence/adjective_frames.h"
 #include "engine/sentence/alternatives.h"
+#include "engine/sentence/anticipatory_it.h"
 #include "engine/sentence/causative_verbs.h"
 #include "engine/sentence/cause_clauses.h"
 #include "engine/sentence/clause_pane_text.h"
@@ -221,6 +222,16 @@ constexpr WordRule kWordRules[] = {
      }},
     {"negated_questions", [](const WordsInput& in) { PutSubjectBeforeNegatedModal(in.lexicon, in.words); }},
     {"leave_questions", [](const WordsInput& in) { RecastLeaveQuestions(in.lexicon, in.words); }},
+    {"anticipatory_it",
+     [](const WordsInput& in) {
+       Dictionary& dictionary = in.dictionary;
+       RecastAnticipatoryIt(in.lexicon, in.words,
+                            {[&](const std::string& word) { return NamesAVerbIn(dictionary, word); },
+                             [&](const std::string& word) {
+                               return NamesAThingIn(dictionary, word) || NamesAPersonIn(dictionary, word);
+                             },
+                             [&](const std::string& word) { return FormsAVerbIn(dictionary, word); }});
+     }},
     {"going_to",
      [](const WordsInput& in) {
        Dictionary& dictionary = in.dictionary;

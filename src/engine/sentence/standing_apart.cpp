@@ -34,6 +34,13 @@ bool OpensASubjectAlone(const Lexicon& lexicon, const std::string& word,
          std::find(words.begin(), words.end(), "and") == words.end();
 }
 
+// A word that stands before its noun (a, my, this) or a preposition: no sentence opens with it
+// alone before a comma.
+bool OpensANounPhrase(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Article) || lexicon.Is(word, WordClass::Possessive) ||
+         lexicon.Is(word, WordClass::Demonstrative) || lexicon.EndingOf(word) != nullptr;
+}
+
 // The first word of what a noun phrase may name: a name or a noun, or the article or possessive
 // before one (arun, my friend), not a conjunction's clause (when he came).
 bool MayBeNamed(const Lexicon& lexicon, const std::string& word) {
@@ -49,6 +56,29 @@ bool MayFollowVocative(const Lexicon& lexicon, const ApartQuestions& ask, const 
 }
 
 using WordIt = std::vector<std::string>::iterator;
+
+// The first word of a clause of its own: its subject (a pronoun, an article, a possessive, a
+// demonstrative, a quantifier, a question word, "there"), its verb (an auxiliary, a command's
+// verb, "please"), or a time adverb before them (now we can start). A noun or a name is none: the
+// comma before it joins a list (apples, oranges and bananas).
+bool OpensAClause(const Lexicon& lexicon, const ApartQuestions& ask, const std::string& word) {
+  for (WordClass opens :
+       {WordClass::SubjectPronoun, WordClass::Article, WordClass::Possessive, WordClass::Demonstrative,
+        WordClass::Quantifier, WordClass::QuestionWord, WordClass::PlaceDemonstrative, WordClass::TimeAdverb,
+        WordClass::RequestMarker, WordClass::IndefinitePerson, WordClass::IndefiniteThing})
+    if (lexicon.Is(word, opens)) return true;
+  return IsTagVerb(lexicon, word) || ask.namesAVerb(word);
+}
+
+// A list's words before the verb hold its "and" or "or" (red, green and blue are colours): the
+// comma there joins.
+bool ListBeforeVerb(const Lexicon& lexicon, const ApartQuestions& ask, WordIt from, WordIt end) {
+  for (WordIt it = from; it != end; ++it) {
+    if (IsTagVerb(lexicon, *it) || ask.formsAVerb(*it)) return false;
+    if (lexicon.Is(*it, WordClass::Coordinator)) return true;
+  }
+  return false;
+}
 
 // A comma in a list or before a clause of its own joins, as "and" (", and" keeps one).
 void JoinAsAnd(std::vector<std::string>& words, WordIt mark) {
@@ -103,8 +133,9 @@ void MarkOpeningComma(const Lexicon& lexicon, std::string& sentence) {
   const std::vector<std::string> words = WordsBetweenBlanks(sentence.substr(0, comma));
   if (words.empty() || words.size() > kMaxOpenerWords) return;
   const bool opener = lexicon.Is(JoinWithBlanks(words), WordClass::Opener);
-  const bool mayCall = words.size() == 1 && IsOnlyLetters(words[0]) &&
-                       (!lexicon.InAnyClass(words[0]) || lexicon.Is(words[0], WordClass::TimeAdverb));
+  // Any one word may open the sentence apart (great, sure, look): set_apart reads it by what
+  // follows.
+  const bool mayCall = words.size() == 1 && IsOnlyLetters(words[0]) && !OpensANounPhrase(lexicon, words[0]);
   // "arun, our teacher, is kind": a noun phrase between two commas may name the words before it.
   const size_t second = sentence.find(',', comma + 1);
   const size_t between = second == std::string::npos
@@ -175,6 +206,14 @@ void SetApartOpeningAndTag(const Lexicon& lexicon, const ApartQuestions& ask, st
     } else if (person && OpensASubjectAlone(lexicon, *next, words)) {
       call.Opening = joined;
       call.OpeningCallsMany = ask.namesMany(joined);
+      words.erase(words.begin(), mark + 1);
+    } else if (opening.size() == 1 && !person && !relative && OpensAClause(lexicon, ask, *next) &&
+               !ListBeforeVerb(lexicon, ask, next, words.end()) && !lexicon.EndingOf(joined) &&
+               !(ask.namesAVerb(joined) && (IsTagVerb(lexicon, *next) || ask.namesAVerb(*next)))) {
+      // Any one word before a clause of its own opens the sentence by its place, whatever its
+      // class (great, now we can start: அருமை, இப்போது நாம் தொடங்கலாம்); not a preposition,
+      // whose ending would stand alone, nor a command before another (walk, don't run).
+      call.Opening = joined;
       words.erase(words.begin(), mark + 1);
     } else {
       JoinAsAnd(words, mark);

@@ -56,13 +56,17 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
     std::string& sentence = gathered.Text;
     const LineBreaks breaks = TakeLineBreaks(sentence);
 
-    if (!ReturnTo) run_.SentenceGivenUp = false;
+    if (!ReturnTo) {
+      run_.SentenceGivenUp = false;
+      run_.SentencePartlyAnalysed = false;
+    }
     std::string answer = TranslateJoiningAbbreviations(pieces, i, sentence);
     // Its words were read from a dictionary that failed: the sentence is not written.
     if (StopOnDictionaryFailure()) break;
     // A row refused for its Tamil is named once; the text goes on without it.
     for (const std::string& note : dictionary_.TakeRefusedRowNotes()) hosts_.Clause.ShowMessage(note);
     if (answer.empty() && !ReturnTo && run_.SentenceGivenUp) ++run_.NotTranslated;
+    if (!answer.empty() && !ReturnTo && run_.SentencePartlyAnalysed) ++run_.PartlyAnalysed;
     const std::string finalText =
         breaks.Prefix + EndSentence(answer, NoFulStopboo, breaks.AtEnd, ends[static_cast<size_t>(i)]);
 

@@ -71,6 +71,14 @@ std::string NotTranslatedNote(int count) {
   return " | " + std::to_string(count) + " sentences not translated";
 }
 
+// Said after "Translation completed" when the analysis could not read sentences whole: their
+// Tamil is there, but it is no clean translation.
+std::string PartlyAnalysedNote(int count) {
+  if (count <= 0) return "";
+  if (count == 1) return " | 1 sentence was only partly analysed";
+  return " | " + std::to_string(count) + " sentences were only partly analysed";
+}
+
 // What the end of the run adds when sentences were left out for their length.
 std::string LongSentencesNote(int leftOut) {
   if (leftOut == 0) return "";
@@ -100,6 +108,7 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();
   run_.NotTranslated = 0;
+  run_.PartlyAnalysed = 0;
   run_.UnlistedWordNote.clear();
   run_.DictionaryFailure.clear();
   dictionary_.ClearReadFailure();
@@ -116,9 +125,9 @@ bool SentenceTranslator::TranslateCommand() {
     hosts_.Run.SetStatusText(1, "Translation stopped | " + run_.DictionaryFailure);
     hosts_.Run.SetStatusText(2, "");
   } else if (!EndsWithAborted(hosts_.Run.StatusText(1))) {
-    hosts_.Run.SetStatusText(1, "Translation completed" + run_.UnlistedWordNote +
-                                    NotTranslatedNote(run_.NotTranslated) +
-                                    LongSentencesNote(run_.LongSentencesLeftOut));
+    hosts_.Run.SetStatusText(
+        1, "Translation completed" + run_.UnlistedWordNote + NotTranslatedNote(run_.NotTranslated) +
+               PartlyAnalysedNote(run_.PartlyAnalysed) + LongSentencesNote(run_.LongSentencesLeftOut));
     hosts_.Run.SetStatusText(2, "");
   }
   hosts_.Run.SetTamilPaneEnabled(true);

@@ -34,6 +34,12 @@ struct TranslationRun {
   // sentences nested too deep); the text driver counts the text's sentences given up.
   bool SentenceGivenUp = false;
   int NotTranslated = 0;
+  // Set when the analysis of the sentence being translated could not read it whole (a clause with
+  // words in no constituent, or without a verb, partial_analysis.h): its Tamil is written all the
+  // same, and the text driver counts the text's sentences so read, so that the run does not report
+  // them as clean translations.
+  bool SentencePartlyAnalysed = false;
+  int PartlyAnalysed = 0;
   // Set when the pane held a single word the dictionary lacks: what the end of the run says instead
   // of leaving an empty pane unexplained.
   std::string UnlistedWordNote;

@@ -181,6 +181,35 @@ TEST_F(RenderingTest, AWordTakesOneEndingAndALoneEndingGoes) {
   EXPECT_TAMIL(Render(), "சம்பளத்தில் பிழியமுடியும்");  // never சம்பளத்தில் ஆல்
 }
 
+// A word that is no noun and ends in -ஏ or -உம் (a place adverb, ஒரே, a -கொண்டே form; மிகவும்,
+// எப்போதும்) says its place or measure itself: an ending would make அங்கேவில், மிகவுமின்.
+TEST_F(RenderingTest, AnAdverbInEeOrUmTakesNoEnding) {
+  const struct {
+    const char* eword;
+    const char* tamil;
+    int oid;
+    const char* preposition;
+    const char* ending;
+    const char* rendered;
+  } cases[] = {
+      {"there", "அங்கே", 3, "in", "இல்", "அங்கே"},   {"here", "இங்கே", 3, "from", "இருந்து", "இங்கே இருந்து"},
+      {"down", "கீழே", 3, "to", "க்கு", "கீழே"},     {"very", "மிகவும்", 3, "of", "இன்", "மிகவும்"},
+      {"again", "மீண்டும்", 3, "in", "இல்", "மீண்டும்"},
+  };
+  for (const auto& c : cases) {
+    context_.WordRecords.Reset();
+    Add(c.eword, c.tamil, 0, 0, 0, c.oid);
+    Add(c.preposition, c.ending, 0, 0, 1);
+    SCOPED_TRACE(c.eword);
+    EXPECT_TAMIL(Render(), c.rendered);
+  }
+  // A noun in -ஏ or -உம் keeps its ending.
+  context_.WordRecords.Reset();
+  Add("school", "பள்ளி", 8, 2);
+  Add("in", "இல்", 0, 0, 1);
+  EXPECT_TAMIL(Render(), "பள்ளியில்");
+}
+
 // A verb's infinitive or an adverb in -அ would take an ending through -வ-, which makes no word.
 TEST_F(RenderingTest, AnInfinitiveOrAnAdverbInATakesNoEnding) {
   Add("regret", "வருந்த", 0, 0, 0, 0, 0, 1);

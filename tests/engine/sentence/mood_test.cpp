@@ -161,6 +161,16 @@ const std::string kMoodWords = WordRows()
                                    .Add(Entry("him", "அவனை").Nid(5).Oid(1))
                                    .Add(Entry("here", "இங்கே").Oid(3))
                                    .Add(Entry("good", "நல்ல").Oid(2))
+                                   .Add(Entry("be", "இரு").Vid(5))
+                                   .Add(Entry("was", "இரு").Vid(5))
+                                   .Add(Entry("she", "அவள்").Nid(6).Oid(1))
+                                   .Add(Entry("i", "நான்").Nid(1).Oid(1))
+                                   .Add(Entry("said", " ").Vid(1).Tense(1).Id(9))
+                                   .Add(Entry("settled", " ").Vid(1).Tense(2).Id(10))
+                                   .Add(Entry("know", " ").Vid(1).Id(11))
+                                   .Add(Entry("the", " "))
+                                   .Add(Entry("man", "மனிதன்").Nid(5))
+                                   .Add(Entry("boy", "பையன்").Nid(5))
                                    .Tsv();
 
 class MoodLookupTest : public ::testing::Test {
@@ -201,6 +211,49 @@ TEST_F(MoodLookupTest, QuestionWordsAndMoodOfLookedUpSentences) {
     EXPECT_EQ(result.Question.LeadingWhCount, c.leading) << c.sentence;
     EXPECT_EQ(result.Question.WhPhrase, c.whPhrase) << c.sentence;
     EXPECT_EQ(result.NegatedQuestion, c.negatedQuestion) << c.sentence;
+  }
+}
+
+// "be" opens a command; an auxiliary before a predicate with no subject between states (the
+// subject is left unsaid), before a subject it asks.
+TEST_F(MoodLookupTest, ACommandOrAStatementWithoutItsSubjectDoesNotAsk) {
+  const struct {
+    const char* sentence;
+    Mood mood;
+  } cases[] = {
+      {"be good", Mood::Statement},           {"be here", Mood::Statement},
+      {"was settled here", Mood::Statement},  {"was good", Mood::Statement},
+      {"is not good", Mood::Statement},       {"do not go", Mood::Statement},
+      {"do not you go", Mood::DoQuestion},    {"was he here", Mood::AuxQuestion},
+      {"is the man here", Mood::AuxQuestion}, {"is he coming", Mood::AuxQuestion},
+      {"where is he", Mood::AuxQuestion},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Find(c.sentence).Question.Mood, c.mood) << c.sentence;
+}
+
+// A subject after a question word opens the clause it asks about: the question words end before
+// it, and the past form after the subject stays its verb (i know what she said).
+TEST_F(MoodLookupTest, TheQuestionWordsEndBeforeTheSubjectOfTheirClause) {
+  const struct {
+    const char* sentence;
+    int leading;
+    const char* whPhrase;
+  } cases[] = {
+      {"what she said", 1, "what"},
+      {"what the man said", 1, "what"},
+      {"what do you want", 1, "what"},
+  };
+  for (const auto& c : cases) {
+    const MoodResult result = Find(c.sentence);
+    EXPECT_EQ(result.Question.LeadingWhCount, c.leading) << c.sentence;
+    EXPECT_EQ(result.Question.WhPhrase, c.whPhrase) << c.sentence;
+  }
+  for (const char* sentence : {"i know what she said", "i know what the man said"}) {
+    LookedUp words;
+    Find(sentence, &words);
+    const int said = words.call.RowOf("said");
+    ASSERT_GE(said, 0) << sentence;
+    EXPECT_EQ(words.call.WordAttributes.Number(said, kAttrNid), 0) << sentence;
   }
 }
 

@@ -23,6 +23,22 @@ TEST_F(TextDriverTest, TheEndSaysHowManySentencesWereNotTranslated) {
   }
 }
 
+// A sentence the analysis could not read whole keeps its Tamil, and the end of the run counts it
+// as it counts sentences given up.
+TEST_F(TextDriverTest, TheEndSaysHowManySentencesWereOnlyPartlyAnalysed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"I go. A muddle here. You come.", "Translation completed | 1 sentence was only partly analysed"},
+      {"Muddle. I go. xyzzy. muddle again.",
+       "Translation completed | 1 sentence not translated | 2 sentences were only partly analysed"},
+      {"I go.", "Translation completed"},  // the count starts afresh with every run
+  };
+  for (const auto& [english, status] : cases) {
+    EXPECT_NE(TranslatePane(english), "") << english;
+    EXPECT_EQ(host_.statusPanels[1], status) << english;
+  }
+  EXPECT_EQ(TranslatePane("A muddle here."), "<a muddle here>. ");
+}
+
 TEST_F(TextDriverTest, SplitsTheTextIntoSentences) {
   struct Case {
     const char* english;

@@ -49,6 +49,9 @@ TEST(StandingApartTest, TheOpeningCommaIsMarkedAfterAnOpenerOrOneWordOfNoClass) 
       {"when he came, we left", "when he came, we left"},
       {"1,000 people came", "1,000 people came"},
       {"well,", "well,"},
+      // Any one word before a comma may open the sentence apart: set_apart reads it by what follows.
+      {"great, now we can start", "great <,>  now we can start"},
+      {"sure, i can help you", "sure <,>  i can help you"},
   };
   for (const auto& [english, marked] : cases) EXPECT_EQ(Marked(english), marked) << english;
 }
@@ -117,7 +120,17 @@ TEST(StandingApartTest, AnOpenerOrAVocativeStandsApartAndAnyOtherMarkJoinsAsAnd)
       {"john <,> who lives here <,> is kind", "john and who lives here and is kind", ""},
       // A person before a list's next noun, a word that names no person: a list.
       {"john <,> mary and i came", "john and mary and i came", ""},
-      {"apples <,> i like", "apples and i like", ""},
+      // Any one word before a clause of its own (its subject, its verb, a time) opens the
+      // sentence by its place, whatever its class; before a list's next words it joins.
+      {"apples <,> i like", "i like", "apples"},
+      {"great <,> now we can start", "now we can start", "great"},
+      {"sure <,> i can help you", "i can help you", "sure"},
+      {"look <,> the bus is coming", "the bus is coming", "look"},
+      {"fine <,> please sit down", "please sit down", "fine"},
+      {"inside <,> the car is new", "the car is new", "inside"},
+      {"apples <,> the pears and the plums are here", "apples and the pears and the plums are here", ""},
+      {"go <,> do not sit", "go and do not sit", ""},
+      {"in <,> the box", "in and the box", ""},
       {"john <,> and mary came", "john and mary came", ""},
       // A noun phrase between two marks before the verb names the words before it: the name is
       // the noun, or the first phrase where neither is a name, and the other phrase goes before it

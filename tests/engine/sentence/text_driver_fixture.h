@@ -11,7 +11,7 @@ namespace orunel::testing {
 
 // Answers every sentence with "<sentence>" and records what it was given; a sentence ending in
 // " mr" is answered "Xtension" while a further piece may follow, and one holding "where" is a
-// question; one holding "xyzzy" is given up ("").
+// question; one holding "xyzzy" is given up (""), and one holding "muddle" only partly analysed.
 class ScriptedSentences : public SentenceTranslator {
  public:
   ScriptedSentences(TranslationContext& context, Dictionary& dictionary, SentenceHosts hosts)
@@ -30,6 +30,7 @@ class ScriptedSentences : public SentenceTranslator {
       Run().SentenceGivenUp = true;
       return "";
     }
+    if (Sentence.find("muddle") != std::string::npos) Run().SentencePartlyAnalysed = true;
     if (Sentence.empty()) return "";
     return "<" + Sentence + ">";
   }
