@@ -147,8 +147,9 @@ int main(int argc, char** argv) {
       std::cout << "    " << entry.rule << ": " << ShownTraced(entry.rule, entry.before) << "\n      -> "
                 << ShownTraced(entry.rule, entry.after) << "\n";
     if (!options.full) return;
-    for (const std::string& question : host.questions) std::cout << "  ? " << Shown(question) << "\n";
-    std::cout << "  | " << Shown(host.clausePane) << "\n";
+    // The questions and the clause pane speak of the English words: shown as they are.
+    for (const std::string& question : host.questions) std::cout << "  ? " << question << "\n";
+    std::cout << "  | " << host.clausePane << "\n";
   };
   if (fromInput) {
     for (std::string line; std::getline(std::cin, line);)
