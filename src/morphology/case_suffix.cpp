@@ -25,10 +25,9 @@ namespace {
 // Each emphatic ee and each conjunctive number form costs one level; no real text comes near this.
 constexpr int kMaxDepth = 32;
 constexpr int kConsonantY = 11;
-constexpr int kVowelIndexU = 5;
 
 constexpr TamTableWord kVowelI{222};
-constexpr TamTableWord kVowelU{224};
+constexpr TamTableWord kLetterU{224};  // உ
 constexpr TamTableWord kVowelEe{227};
 constexpr TamTableWord kDeadK{130};
 constexpr TamTableWord kAccusative{228};               // ai
@@ -117,7 +116,7 @@ class SuffixJoiner {
     // is எதற்கு (never என்னக்கு), எது + க்காக is எதற்காக.
     if (keepCarried_ && S.substr(0, kDeadK.view().size()) == kDeadK.view() &&
         PronounCarriedForms().pronouns.contains(W))
-      S = kVowelU.str() + S;
+      S = kLetterU.str() + S;
     if (auto kept = KeepWhatItCarries(W, S, objecttype)) return *kept;
     return Join(W, S, objecttype);
   }
@@ -298,7 +297,7 @@ class SuffixJoiner {
       }
     for (const auto& ending : kThousandLakhEndings)
       if (EndsWith(W, 3, ending)) {
-        W = Recurse(W, kVowelU.str(), kObjectNumberCont);
+        W = Recurse(W, kLetterU.str(), kObjectNumberCont);
         return;
       }
     if (EndsWith(W, 2, kCrore)) {
@@ -431,7 +430,7 @@ class SuffixJoiner {
     }
     if (cF != "U" && cF != "u") return R0;
     // A final y takes the dative family (ukku, ukkaaka ...) without its u: taaykku, not taayukku.
-    if (L.cc == kConsonantY && sv == kVowelIndexU && suffix.letters.size() >= 2 &&
+    if (L.cc == kConsonantY && sv == kVowelU && suffix.letters.size() >= 2 &&
         suffix.letters[1] == Dead(1))
       return W + suffix.rest;
 
@@ -583,7 +582,7 @@ std::string SufAlter(std::string& toAlter, std::string& Sufstr, std::int16_t obj
 bool IsLoneCaseEnding(const std::string& word) {
   // The dative family may come without its vowel (க்கு, க்காக), as "to" and "for" give it.
   const bool withoutVowel = word.substr(0, kDeadK.view().size()) == kDeadK.view();
-  return AnyOf(kCaseEndings, withoutVowel ? kVowelU.str() + word : word);
+  return AnyOf(kCaseEndings, withoutVowel ? kLetterU.str() + word : word);
 }
 
 }  // namespace orunel

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "morphology/verb_letters.h"
+#include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -10,11 +11,6 @@
 namespace orunel {
 namespace {
 
-constexpr int kEndingVowelA = 1;
-constexpr int kEndingVowelAa = 2;
-constexpr int kEndingVowelU = 5;
-constexpr int kEndingVowelE = 7;
-constexpr int kEndingVowelLongE = 8;
 constexpr TamTableWord kEndingKa{232};                                  // க
 constexpr TamTableWord kTu{182};                                        // து
 constexpr TamTableWord kDeadM{139};                                     // ம்
@@ -50,7 +46,7 @@ bool EndsInNeuterTu(const std::string& form) {
 bool EndsInUm(const std::string& form) {
   if (form.empty() || LastLetter(form) != kDeadM.view()) return false;
   const LetterParts before = PartsOf(LetterBeforeLast(form));
-  return before.cc > 0 && before.vv == kEndingVowelU;
+  return before.cc > 0 && before.vv == kVowelU;
 }
 
 std::string FutureOfKkirathu(const std::string& present) {
@@ -63,7 +59,7 @@ bool EndsInAaka(std::string_view word) {
   const std::vector<std::string> letters = SplitTamilLetters(word);
   if (letters.size() < 2 || letters.back() != kEndingKa.view()) return false;
   const LetterParts before = PartsOf(letters[letters.size() - 2]);
-  return before.cc > 0 && before.vv == kEndingVowelAa;
+  return before.cc > 0 && before.vv == kVowelAa;
 }
 
 std::string WithPothu(const std::string& participle) {
@@ -77,8 +73,7 @@ std::string WithCauseTaal(const std::string& participle) {
 std::string ConditionOnStem(const std::string& stem, bool denied, ConditionKind kind) {
   // The -ஆ joins a consonant's -அ, -எ or -ஏ (-ஆ, -ொ, -ோ) as a sign after it.
   const LetterParts last = PartsOf(LastLetter(stem));
-  if (stem.empty() || last.cc <= 0 ||
-      (last.vv != kEndingVowelA && last.vv != kEndingVowelE && last.vv != kEndingVowelLongE))
+  if (stem.empty() || last.cc <= 0 || (last.vv != kVowelA && last.vv != kVowelE && last.vv != kVowelEe))
     return "";
   if (kind == ConditionKind::Plain) return stem + (denied ? kAavittaal : kAal).str();
   std::string form = stem + (denied ? kAavittaalum : kAalum).str();

@@ -4,6 +4,7 @@
 
 #include "morphology/letter_parts.h"
 #include "morphology/sandhi.h"
+#include "tamil/letter_codes.h"
 #include "tamil/tam_table_word.h"
 
 namespace orunel {
@@ -26,7 +27,6 @@ constexpr TamTableWord kUm{224, 139};                                           
 constexpr TamTableWord kOo{230};                                                // ஓ
 constexpr TamTableWord kAavatu{221, 245, 182};                                  // ஆவது
 
-constexpr int kVowelA = 1;
 constexpr int kConsonantV = 14;
 
 constexpr CliticPronounRow kCliticPronouns[] = {

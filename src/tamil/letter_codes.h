@@ -8,6 +8,14 @@ namespace orunel {
 inline constexpr std::string_view kInvalidLetterCode = "Enter valuable Code";
 
 // Consonant indexes 1-23 (k ... n, then grantha s, ss, j, h, ksh); vowel indexes 1-12 (a ... au), 0 dead.
+// The vowel indexes the sound rules ask by name:
+inline constexpr int kVowelA = 1;
+inline constexpr int kVowelAa = 2;
+inline constexpr int kVowelU = 5;
+inline constexpr int kVowelE = 7;
+inline constexpr int kVowelEe = 8;
+inline constexpr int kVowelAi = 9;
+
 std::string MakeLetterCode(int cons, int vowel);
 // The glyphs of the letter a code names, or kInvalidLetterCode.
 std::string CodeToLetter(const std::string& code);

@@ -16,6 +16,7 @@
 #include "morphology/sandhi.h"
 #include "morphology/suffix_join.h"
 #include "platform/byte_text.h"
+#include "tamil/letter_codes.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
@@ -56,11 +57,6 @@ constexpr TamTableWord kUkku{224, 130, 176};                   // உக்க�
 constexpr TamTableWord kVitta{77, 236};                        // விட
 
 constexpr int kConsK = 1;
-constexpr int kVowelA = 1;
-constexpr int kVowelAa = 2;
-constexpr int kVowelU = 5;
-constexpr int kVowelEe = 8;
-constexpr int kVowelAi = 9;
 
 bool IsLongVowel(int vowel) {
   return vowel == 2 || vowel == 4 || vowel == 6 || vowel == 8 || vowel == 11;

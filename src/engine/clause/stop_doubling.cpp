@@ -19,8 +19,6 @@ constexpr TamTableWord kDemonstratives[] = {
 };
 constexpr TamTableWord kParrrri{240, 159, 80};  // பற்றி
 
-constexpr int kVowelU = 5;
-
 bool IsLongVowel(int vowel) {
   return OneOf(vowel, {2, 4, 6, 8, 11});
 }

@@ -9,9 +9,6 @@
 namespace orunel {
 
 namespace {
-constexpr int kVowelA = 1;
-constexpr int kVowelAa = 2;
-constexpr int kVowelU = 5;
 constexpr int kConsonantV = 14;
 constexpr TamTableWord kDeadM{139};  // ம்
 constexpr TamTableWord kTu{182};     // து

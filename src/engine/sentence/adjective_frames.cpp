@@ -6,6 +6,7 @@
 #include "morphology/letter_parts.h"
 #include "morphology/verb_letters.h"
 #include "platform/byte_text.h"
+#include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
 
@@ -62,7 +63,7 @@ std::string AskedForm(const std::string& tam) {
   constexpr TamTableWord kYaa{242, 163};  // யா
   constexpr char kAaSign = static_cast<char>(163);
   constexpr int kGranthaUSign = 167;  // ு after a grantha consonant, a glyph of its own
-  constexpr int kDead = 0, kVowelA = 1, kVowelAa = 2, kVowelU = 5, kVowelE = 7, kVowelEe = 8, kVowelAi = 9;
+  constexpr int kDead = 0;
   if (tam.empty() || tam.back() == ' ') return tam;
   if (TamCode(tam.back()) == kGranthaUSign) return tam.substr(0, tam.size() - 1) + kAaSign;
   const LetterParts last = PartsOf(LastLetter(tam));

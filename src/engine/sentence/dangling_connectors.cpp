@@ -6,6 +6,7 @@
 
 #include "morphology/clause_endings.h"
 #include "morphology/letter_parts.h"
+#include "tamil/letter_codes.h"
 #include "tamil/tam_literal.h"
 #include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
@@ -41,8 +42,6 @@ constexpr std::array<TamTableWord, 8> kNonFiniteEnds{{
     {130, 232},                      // க்க
     {171, 240, 163, 140},            // போய்
 }};
-constexpr int kVowelA = 1;
-constexpr int kVowelU = 5;
 constexpr int kGranthaU = 167;  // the u sign after a grantha consonant, a glyph of its own
 
 // Compared from the last code, which tells most words apart at once.

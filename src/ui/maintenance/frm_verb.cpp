@@ -42,7 +42,6 @@ constexpr int Tw(int twips) {
 constexpr int kFrameLeft = 120, kFrameTop = 120, kFrameWidth = 7635, kFrameHeight = 3735;
 constexpr int kHintBlinkMs = 750;
 constexpr const char* kRaPulliCode = "T1200";
-constexpr int kVowelU = 5;
 
 std::function<void(FrmVerb&)>& ShownHook() {
   static std::function<void(FrmVerb&)> hook;
