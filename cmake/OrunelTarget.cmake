@@ -25,9 +25,15 @@ function(orunel_target_defaults target)
 endfunction()
 
 # One library per source folder: every .cpp in the folder belongs to it.
+# WITH_SUBFOLDERS: the .cpp files of its subfolders too, for a folder that sorts its files into
+# subfolders of one library (engine/sentence: one per stage of the register).
 function(orunel_folder_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "WITH_SUBFOLDERS" "" "DEPS" ${ARGN})
+  if(ARG_WITH_SUBFOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     # A folder whose code is still to come: a library with nothing in it yet.
     add_library(${name} INTERFACE)

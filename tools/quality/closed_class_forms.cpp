@@ -1,7 +1,7 @@
 #include "closed_class_forms.h"
 
 #include "dictionary/word_lookups.h"
-#include "engine/sentence/compound_sentences.h"
+#include "engine/sentence/output/compound_sentences.h"
 #include "morphology/case_suffix.h"
 #include "morphology/pronoun_suffix_table.h"
 #include "morphology/sandhi.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "dictionary/word_lookups.h"
-#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 
 namespace orunel {
 

@@ -9,10 +9,10 @@
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
-#include "engine/sentence/case_frames.h"
-#include "engine/sentence/clause_pane_text.h"
-#include "engine/sentence/mood.h"
+#include "engine/sentence/frame/case_frames.h"
+#include "engine/sentence/rows/mood.h"
 #include "engine/sentence/sentence_call.h"
+#include "engine/sentence/shared/clause_pane_text.h"
 #include "engine/sentence/simple_clause.h"
 #include "engine/sentence/translation_run_host.h"
 

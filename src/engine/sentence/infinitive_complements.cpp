@@ -1,7 +1,7 @@
 #include "engine/sentence/infinitive_complements.h"
 
 #include "dictionary/word_codes.h"
-#include "engine/sentence/row_categories.h"
+#include "engine/sentence/shared/row_categories.h"
 
 namespace orunel {
 namespace {

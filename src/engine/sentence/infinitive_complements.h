@@ -6,7 +6,7 @@
 // anything else, an ambiguous word after "to" went to its noun or adjective sense with the dative
 // of "to" (திறந்ததற்கு, அழைப்பு).
 #include "dictionary/lexicon.h"
-#include "engine/sentence/word_attributes.h"
+#include "engine/sentence/shared/word_attributes.h"
 
 namespace orunel {
 

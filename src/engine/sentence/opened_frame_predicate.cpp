@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/frame/adjective_frames.h"
 #include "morphology/clause_endings.h"
 
 namespace orunel {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dictionary/lexicon.h"
-#include "engine/sentence/case_frames.h"
+#include "engine/sentence/frame/case_frames.h"
 #include "morphology/clause_flags.h"
 
 namespace orunel {

@@ -7,7 +7,7 @@
 #include "dictionary/lexicon.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/sentence_memory.h"
-#include "engine/sentence/word_attributes.h"
+#include "engine/sentence/shared/word_attributes.h"
 
 namespace orunel {
 

@@ -2,7 +2,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/sentence/existential_clauses.h"
+#include "engine/sentence/frame/existential_clauses.h"
 #include "engine/sentence/sentence_rules.h"
 #include "engine/sentence/simple_clause.h"
 #include "platform/byte_text.h"

@@ -8,12 +8,12 @@
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
-#include "engine/sentence/compound_sentences.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/depth_budget.h"
-#include "engine/sentence/held_parts.h"
+#include "engine/sentence/output/compound_sentences.h"
 #include "engine/sentence/rule_switches.h"
 #include "engine/sentence/sentence_call.h"
+#include "engine/sentence/shared/held_parts.h"
 
 namespace orunel {
 

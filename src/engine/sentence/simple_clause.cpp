@@ -5,7 +5,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/sentence/row_categories.h"
+#include "engine/sentence/shared/row_categories.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/clause/translation_context.h"
-#include "engine/sentence/mood.h"
+#include "engine/sentence/rows/mood.h"
 #include "engine/sentence/sentence_call.h"
 
 namespace orunel {

@@ -2,8 +2,8 @@
 
 #include "dictionary/spelling_lookups.h"
 #include "engine/clause/numeric_text.h"
-#include "engine/sentence/rewrite_ladder.h"
-#include "engine/sentence/word_attributes.h"
+#include "engine/sentence/shared/word_attributes.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "engine/clause/numeric_text.h"
-#include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/sentence_bounds.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 

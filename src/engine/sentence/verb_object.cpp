@@ -4,7 +4,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
-#include "engine/sentence/row_categories.h"
+#include "engine/sentence/shared/row_categories.h"
 
 namespace orunel {
 namespace {

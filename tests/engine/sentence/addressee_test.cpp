@@ -1,7 +1,7 @@
 // The addressee of a clause the case frames leave (a command, a verb after a modal), on
 // constituents and rows built by hand over a small dictionary whose verb table gives "tell" and
 // "explain" the addressee frame, "listen" the hearer frame and "give" none.
-#include "engine/sentence/addressee.h"
+#include "engine/sentence/frame/addressee.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // hungry and tired an experiencer's predicate, "accustomed to" one with a complement, "fond of" the
 // frame of "like", "kind to" a complement with -இடம், "good at" one read as skilful, and "sure" the
 // speaker's certainty.
-#include "engine/sentence/adjective_frames.h"
+#include "engine/sentence/frame/adjective_frames.h"
 
 #include <gtest/gtest.h>
 

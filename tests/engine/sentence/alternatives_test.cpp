@@ -1,7 +1,7 @@
 // "either … or", "neither … nor" and "either" before a noun (alternatives.cpp), recast among the
 // sentence's words over the shipped word classes. Their Tamil is in everyday_sentences.tsv (rule
 // alternatives).
-#include "engine/sentence/alternatives.h"
+#include "engine/sentence/words/alternatives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // An "it" that stands for the clause after it (anticipatory_it.cpp), recast before phrase
 // matching over the shipped word classes. Its Tamil is in everyday_sentences.tsv (rule
 // anticipatory_it).
-#include "engine/sentence/anticipatory_it.h"
+#include "engine/sentence/words/anticipatory_it.h"
 
 #include <gtest/gtest.h>
 

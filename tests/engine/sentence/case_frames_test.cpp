@@ -1,7 +1,7 @@
 // Case frames on constituents and rows built by hand, over a small dictionary compiled by the
 // dictionary compiler whose verb table names each verb's frame: need, want, like, know, have,
 // tell and cost have one, eat has none.
-#include "engine/sentence/case_frames.h"
+#include "engine/sentence/frame/case_frames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A causative verb or "let" before a person and a verb (causative_verbs.cpp), over looked-up rows
 // built by hand and the verb traits of a small fixture. Its Tamil is in everyday_sentences.tsv
 // (rule causative_verbs).
-#include "engine/sentence/causative_verbs.h"
+#include "engine/sentence/rows/causative_verbs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Moving a cause or concession clause to the front, on the lower-case sentence the ladder works on.
-#include "engine/sentence/cause_clauses.h"
+#include "engine/sentence/words/cause_clauses.h"
 
 #include <gtest/gtest.h>
 

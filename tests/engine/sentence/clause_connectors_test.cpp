@@ -2,7 +2,7 @@
 // compiled by the dictionary compiler: "that" before a preposition of an object's complement is
 // the pronoun, and a coordinator before an adverb joins clauses only when a subject follows the
 // adverb.
-#include "engine/sentence/clause_connectors.h"
+#include "engine/sentence/clauses/clause_connectors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The clause pane's words for a constituent: the sentence's English, never the engine's pieces.
-#include "engine/sentence/clause_pane_text.h"
+#include "engine/sentence/shared/clause_pane_text.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
-#include "engine/sentence/held_parts.h"
+#include "engine/sentence/shared/held_parts.h"
 
 namespace orunel::testing {
 namespace {

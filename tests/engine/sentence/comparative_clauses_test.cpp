@@ -2,7 +2,7 @@
 // compiled by the dictionary compiler and the shipped word classes: "need" has an -ing row,
 // "expect" none; "cheaper" is an adjective, "sleep" a verb. Their Tamil is in everyday_sentences.tsv
 // (rules verbal_noun_after_than, second_predicate, as_as).
-#include "engine/sentence/comparative_clauses.h"
+#include "engine/sentence/words/comparative_clauses.h"
 
 #include <gtest/gtest.h>
 

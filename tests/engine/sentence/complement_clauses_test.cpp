@@ -1,6 +1,6 @@
 // Opening a complement clause that comes without "that", on the lower-case words of a sentence
 // after the contractions.
-#include "engine/sentence/complement_clauses.h"
+#include "engine/sentence/words/complement_clauses.h"
 
 #include <gtest/gtest.h>
 

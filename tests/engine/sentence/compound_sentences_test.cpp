@@ -2,7 +2,7 @@
 // classes of a small dictionary compiled by the dictionary compiler: connectors of one meaning
 // join alike, and a demonstrative subject takes the noun it stands for into a relative clause. A
 // sentence the clause rules could not structure goes clause by clause in plain order.
-#include "engine/sentence/compound_sentences.h"
+#include "engine/sentence/output/compound_sentences.h"
 
 #include <gtest/gtest.h>
 

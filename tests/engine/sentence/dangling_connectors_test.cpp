@@ -1,6 +1,6 @@
 // A connector without the clause it joins, found in TAM text: each connector kind that ends a
 // sentence or is followed by no finite word, and look-alike words and sentences that keep theirs.
-#include "engine/sentence/dangling_connectors.h"
+#include "engine/sentence/output/dangling_connectors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // "What a …" and "How … !" (exclamations.cpp), recast after phrase matching over the shipped word
 // classes. Their Tamil is in everyday_sentences.tsv (rule exclamations).
-#include "engine/sentence/exclamations.h"
+#include "engine/sentence/phrases/exclamations.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/clause/marks.h"
-#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 

@@ -1,7 +1,7 @@
 // "There is/are ..." on rows built by hand: the clause is cut into the thing that is there and the
 // place or time where it is, with the tense, negation and question of "be"; any other clause with
 // "there" is left to the ordinary cut.
-#include "engine/sentence/existential_clauses.h"
+#include "engine/sentence/frame/existential_clauses.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // subject up to the main verb group or as the object after the main verb; and the sentences that
 // hold none. The translation runs the clause as a relative clause whose verb is the participial
 // noun and puts its held Tamil in the clause's place.
-#include "engine/sentence/free_relatives.h"
+#include "engine/sentence/clauses/free_relatives.h"
 
 #include <gtest/gtest.h>
 

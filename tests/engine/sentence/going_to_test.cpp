@@ -1,6 +1,6 @@
 // "be going to V" (going_to.cpp), recast before phrase matching over the shipped word classes.
 // Its Tamil is in everyday_sentences.tsv (rule going_to).
-#include "engine/sentence/going_to.h"
+#include "engine/sentence/words/going_to.h"
 
 #include <gtest/gtest.h>
 

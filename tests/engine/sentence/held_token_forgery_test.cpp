@@ -8,8 +8,8 @@
 
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
-#include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_fixture.h"
+#include "engine/sentence/shared/held_parts.h"
 
 namespace orunel::testing {
 namespace {

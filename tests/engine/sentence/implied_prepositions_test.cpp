@@ -5,7 +5,7 @@
 // traits of their own, closes this file; more cases are in sentence_phases_test.cpp, its
 // sentences in everyday_sentences.tsv (rule implied_prepositions). How "afraid of" reads is not
 // settled here.
-#include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/rows/implied_prepositions.h"
 
 #include <string>
 #include <vector>

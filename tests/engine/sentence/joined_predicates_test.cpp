@@ -1,7 +1,7 @@
 // Joined predicates on rows built by hand: one subject with two adjective predicates joined by
 // "but" or "and" is read as two clauses, each with the subject and the copula; any other sentence
 // is one clause.
-#include "engine/sentence/joined_predicates.h"
+#include "engine/sentence/clauses/joined_predicates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Questions that ask leave or a favour (leave_questions.cpp), recast before phrase matching over
 // the shipped word classes. Their Tamil is in everyday_sentences.tsv (rule leave_questions).
-#include "engine/sentence/leave_questions.h"
+#include "engine/sentence/words/leave_questions.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "dictionary/word_lookups.h"
-#include "engine/sentence/cause_clauses.h"
-#include "engine/sentence/implied_prepositions.h"
-#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/rows/implied_prepositions.h"
 #include "engine/sentence/sentence_rules.h"
-#include "engine/sentence/time_clauses.h"
+#include "engine/sentence/text/rewrite_ladder.h"
+#include "engine/sentence/words/cause_clauses.h"
+#include "engine/sentence/words/time_clauses.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"

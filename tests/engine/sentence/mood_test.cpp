@@ -2,7 +2,7 @@
 // forms that stand as nouns, the three-word exclamation; and the settling of the question, the
 // one place that writes it into the clause context. First on rows built by hand, then on the
 // words of sentences looked up in a small dictionary.
-#include "engine/sentence/mood.h"
+#include "engine/sentence/rows/mood.h"
 
 #include <gtest/gtest.h>
 

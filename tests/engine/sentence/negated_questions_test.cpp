@@ -1,7 +1,7 @@
 // A question word before a negated modal and its subject pronoun (negated_questions.cpp), recast
 // before phrase matching over the shipped word classes. Their Tamil is in everyday_sentences.tsv
 // (rule negated_questions).
-#include "engine/sentence/negated_questions.h"
+#include "engine/sentence/words/negated_questions.h"
 
 #include <gtest/gtest.h>
 

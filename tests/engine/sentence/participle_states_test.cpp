@@ -2,7 +2,7 @@
 // participle's tense) is held as that state, over a small dictionary compiled by the dictionary
 // compiler: closed (மூடி) and broken (உடைந்து) have one, written has none, and "left" has a
 // further sense that is no state.
-#include "engine/sentence/participle_states.h"
+#include "engine/sentence/rows/participle_states.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
-#include "engine/support/shipped_lexicon.h"
 #include "engine/support/marked_words.h"
+#include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "support/word_rows.h"
 

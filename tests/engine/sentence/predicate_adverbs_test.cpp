@@ -1,6 +1,6 @@
 // An adverb after what "be" says of its subject goes before it, on rows built by hand: the
 // adverb and the predicate change places in the rows, the words and the verb/noun flags alike.
-#include "engine/sentence/predicate_adverbs.h"
+#include "engine/sentence/rows/predicate_adverbs.h"
 
 #include <gtest/gtest.h>
 

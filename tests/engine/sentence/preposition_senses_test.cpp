@@ -1,6 +1,6 @@
 // "by" before a place with its determiner says where (the mark Beside): on rows built by hand, and through
 // the Translate command with the shipped dictionary where only a whole sentence shows it.
-#include "engine/sentence/preposition_senses.h"
+#include "engine/sentence/rows/preposition_senses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pronoun shapes recast before the lookup (pronoun_shapes.cpp) and the opening phrase moved
 // after its clause (opening_phrase.cpp), over the shipped word classes. Their Tamil is in
 // everyday_sentences.tsv (rules pronoun_shapes and opening_phrase).
-#include "engine/sentence/pronoun_shapes.h"
+#include "engine/sentence/words/pronoun_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/clause/marks.h"
-#include "engine/sentence/opening_phrase.h"
+#include "engine/sentence/phrases/opening_phrase.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 

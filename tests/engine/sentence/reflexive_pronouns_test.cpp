@@ -1,7 +1,7 @@
 // Reflexive pronouns of a simple clause, on constituents and rows built by hand: a reflexive right
 // after its verb is the verb's object, one after the subject or at the clause's end stresses the
 // subject and leaves the clause; any other is left as it is.
-#include "engine/sentence/reflexive_pronouns.h"
+#include "engine/sentence/constituents/reflexive_pronouns.h"
 
 #include <gtest/gtest.h>
 

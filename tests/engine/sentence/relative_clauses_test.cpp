@@ -3,7 +3,7 @@
 // word or by its own subject (a contact clause); and the sentences that hold none. The translation
 // runs the clause with the relative mark first and holds its Tamil after the article, before the
 // rest of the noun phrase.
-#include "engine/sentence/relative_clauses.h"
+#include "engine/sentence/clauses/relative_clauses.h"
 
 #include <gtest/gtest.h>
 

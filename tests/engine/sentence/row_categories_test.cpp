@@ -1,6 +1,6 @@
 // The categories the sentence rules ask of a looked-up row, each on rows built by hand over the
 // shipped word classes: the rows that are in it and the look-alikes that are not.
-#include "engine/sentence/row_categories.h"
+#include "engine/sentence/shared/row_categories.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence/held_parts.h"
 #include "engine/sentence/sentence_fixture.h"
+#include "engine/sentence/shared/held_parts.h"
 #include "morphology/case_suffix.h"
 
 namespace orunel::testing {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/sentence/sentence_fixture.h"
-#include "engine/sentence/word_attributes.h"
+#include "engine/sentence/shared/word_attributes.h"
 #include "engine/support/shipped_lexicon.h"
 
 namespace orunel::testing {

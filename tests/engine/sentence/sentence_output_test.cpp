@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/sentence/compound_sentences.h"
+#include "engine/sentence/output/compound_sentences.h"
 #include "engine/sentence/shipped_sentence_fixture.h"
 #include "tamil/tam_literal.h"
 

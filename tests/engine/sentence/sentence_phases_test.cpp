@@ -3,12 +3,12 @@
 // into constituents have mood_test.cpp and simple_clause_test.cpp).
 #include <gtest/gtest.h>
 
-#include "engine/sentence/clause_connectors.h"
-#include "engine/sentence/compound_sentences.h"
-#include "engine/sentence/implied_prepositions.h"
+#include "engine/sentence/clauses/clause_connectors.h"
 #include "engine/sentence/looked_up_rows.h"
-#include "engine/sentence/mood.h"
-#include "engine/sentence/verb_noun_ambiguity.h"
+#include "engine/sentence/output/compound_sentences.h"
+#include "engine/sentence/rows/implied_prepositions.h"
+#include "engine/sentence/rows/mood.h"
+#include "engine/sentence/rows/verb_noun_ambiguity.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/scripted_host.h"
 #include "engine/support/shipped_lexicon.h"

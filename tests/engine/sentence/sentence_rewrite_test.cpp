@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence/rewrite_ladder.h"
 #include "engine/sentence/sentence_rules.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 

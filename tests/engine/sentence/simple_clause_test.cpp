@@ -11,7 +11,7 @@
 #include "engine/clause/marks.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/looked_up_sentence.h"
-#include "engine/sentence/mood.h"
+#include "engine/sentence/rows/mood.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 

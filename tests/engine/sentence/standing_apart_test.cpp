@@ -2,7 +2,7 @@
 // marked in the text over the shipped word classes, then the word rule that sets an opener, a
 // vocative or a tag apart, over a few words it is told about. Their Tamil is in
 // everyday_sentences.tsv (rules opening_comma, question_tags, set_apart).
-#include "engine/sentence/standing_apart.h"
+#include "engine/sentence/words/standing_apart.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/clause/marks.h"
-#include "engine/sentence/rewrite_ladder.h"
+#include "engine/sentence/text/rewrite_ladder.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
 

@@ -1,6 +1,6 @@
 // Moving a statement's time clause to the front and marking an opening "when", over the words of
 // the lower-case sentence as split at every blank.
-#include "engine/sentence/time_clauses.h"
+#include "engine/sentence/words/time_clauses.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // noun is held as a noun after an article, a determiner that never stands alone, a possessive's
 // "s" or a demonstrative that follows a verb, and as what "be" says of its subject; an -s form
 // after an opening subject with no verb after it in its clause is the verb.
-#include "engine/sentence/verb_noun_ambiguity.h"
+#include "engine/sentence/rows/verb_noun_ambiguity.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/sentence/implied_prepositions.h"
 #include "engine/sentence/infinitive_complements.h"
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/rows/implied_prepositions.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"

@@ -1,7 +1,7 @@
 // The clause a verb of a wish wishes for, and "would you like to" (wish_clauses.cpp), recast
 // before phrase matching over the shipped word classes. Its Tamil is in everyday_sentences.tsv
 // (rule wish_clauses).
-#include "engine/sentence/wish_clauses.h"
+#include "engine/sentence/words/wish_clauses.h"
 
 #include <gtest/gtest.h>
 

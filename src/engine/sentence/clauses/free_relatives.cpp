@@ -1,0 +1,113 @@
+#include "engine/sentence/clauses/free_relatives.h"
+
+#include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
+#include "engine/sentence/shared/held_parts.h"
+#include "engine/sentence/shared/row_categories.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+// The clause's verb stands among its first words: a subject of a few words, then the verb.
+constexpr int kMaxWordsBeforeVerb = 4;
+
+class FreeRelativeScan {
+ public:
+  FreeRelativeScan(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount)
+      : lexicon_(lexicon), attrs_(attrs), rows_(rowCount) {}
+
+  std::optional<FreeRelative> Find() const {
+    for (int r = 0; r + 1 < rows_; ++r) {
+      const bool person = W(r) == "whoever";
+      if (!person && W(r) != "whatever") continue;
+      // Opening the sentence it is the subject; right after the main verb, its object, where the
+      // verb takes its object without a case of its own (help whoever comes: the dative of "for").
+      const bool object = r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1);
+      if (r > 0 && !object) return std::nullopt;
+      const int verb = ClauseVerb(r + 1);
+      if (verb < 0) return std::nullopt;
+      int end = AfterVerbGroup(verb);
+      if (object) {
+        while (end < rows_ && !Is(end, WordClass::Connector)) ++end;
+      } else {
+        // The main verb group follows the clause.
+        while (end < rows_ && !FiniteAt(end)) ++end;
+        if (end >= rows_) return std::nullopt;
+      }
+      FreeRelative found;
+      for (int k = 0; k < r; ++k) AppendWithBlank(found.Before, W(k));
+      for (int k = r + 1; k < end; ++k) AppendWithBlank(found.Clause, W(k));
+      for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+      found.Noun = person ? (object ? ParticipialNoun::PersonObject : ParticipialNoun::Person)
+                          : (object ? ParticipialNoun::ThingObject : ParticipialNoun::Thing);
+      return found;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Is(int r, WordClass c) const { return lexicon_.Is(W(r), c); }
+
+  bool HelperAt(int r) const { return IsVerbHelper(lexicon_, attrs_, r); }
+  bool VerbAt(int r) const { return CarriesVerbGroup(lexicon_, attrs_, r); }
+  bool FiniteAt(int r) const { return OpensFiniteVerbGroup(lexicon_, attrs_, r); }
+  bool ImpliesPreposition(int verb) const {
+    const long long id = attrs_.Number(verb, kAttrWordid);
+    return id > 0 && !lexicon_.TraitsOf(id).implied.empty();
+  }
+  // The clause's first verb, after no more than its subject; -1 without one.
+  int ClauseVerb(int from) const {
+    for (int r = from; r < rows_ && r <= from + kMaxWordsBeforeVerb; ++r) {
+      if (VerbAt(r)) return r;
+      if (N(r, kAttrPid) != Pid::None || Is(r, WordClass::Connector)) return -1;
+    }
+    return -1;
+  }
+  // The word after the verb group that opens at verb: its helpers, "not" and the verbs they help.
+  int AfterVerbGroup(int verb) const {
+    int end = verb + 1;
+    bool helped = HelperAt(verb);
+    while (end < rows_ && helped && (VerbAt(end) || N(end, kAttrVid) == Vid::NegationWord)) {
+      helped = HelperAt(end) || N(end, kAttrVid) == Vid::NegationWord;
+      ++end;
+    }
+    return end;
+  }
+
+  const Lexicon& lexicon_;
+  const WordAttributeTable& attrs_;
+  const int rows_;
+};
+
+}  // namespace
+
+std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordAttributeTable& attrs,
+                                             int rowCount) {
+  return FreeRelativeScan(lexicon, attrs, rowCount).Find();
+}
+
+std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
+                                  SentenceBuffers& buffers, ClauseFlags& flags) {
+  // The relative mark makes the verb a participle; this flag makes the participle its noun.
+  flags.Participial = relative.Noun;
+  const std::string noun = halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
+  // A clause whose verb the generator never built leaves the flags: they must not reach the main
+  // clause's verb.
+  flags.RelativeClause = 0;
+  flags.Participial = ParticipialNoun::None;
+  if (noun.empty() || noun == "Xtension") return "";
+  // Held as a passage, no relative part: the noun stands in its own place and takes no case there.
+  buffers.HeldParts.push_back(TrimmedBlanks(noun));
+  const std::string token = MakeToken(kPassagePrefix, buffers.HeldParts.size() - 1);
+  std::string main = relative.Before;
+  for (const std::string* part : {&token, &relative.After})
+    if (!part->empty()) main += main.empty() ? *part : " " + *part;
+  const std::string tamil = halves.TranslateHalf(main, 0, "", 0);
+  return tamil == "Xtension" ? "" : tamil;
+}
+
+}  // namespace orunel

@@ -1,0 +1,491 @@
+#include "engine/sentence/frame/case_frames.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "dictionary/dictionary_db.h"
+#include "dictionary/verb_lookups.h"
+#include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
+#include "engine/sentence/shared/row_categories.h"
+#include "platform/byte_text.h"
+
+namespace orunel {
+namespace {
+
+// The word phrase matching makes of "years old" and "year old".
+bool IsYearsOld(const std::string& word) {
+  return PhraseMarkOf(word) == PhraseMark::YearsOld;
+}
+
+bool IsPresentCopula(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Copula, kPresentTense);
+}
+
+// "be" in the present with a number of years old after it: he is ten years old, she is not five
+// years old. The past keeps the copula (அவன் பத்து வயதாக இருந்தான்), and so does a question.
+std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                         const Constituents& parts,
+                                         const std::vector<std::string>& sentenceWords, Mood mood) {
+  // Words after the age belong to another clause that may share the subject (is seven years old
+  // and goes to school), which needs the subject's own form: the copula stays.
+  const auto age = std::find_if(sentenceWords.begin(), sentenceWords.end(), IsYearsOld);
+  if (age == sentenceWords.end() ||
+      std::any_of(age + 1, sentenceWords.end(), [](const std::string& word) { return !word.empty(); }))
+    return std::nullopt;
+  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
+  // A half of a joined sentence may share its subject with a verb (is seven years old and goes to
+  // school), which needs the subject's own form: it keeps the copula.
+  const WordAttributeTable& attrs = call.WordAttributes;
+  const int last = std::min(call.WordRowCount, attrs.Rows()) - 1;
+  if (mood != Mood::Statement || call.SubClause != 0 || !parts.Rest.empty() || group.size() < 3 ||
+      !IsYearsOld(group.back()) || last < 0 || !IsYearsOld(attrs.Text(last, kAttrWord)))
+    return std::nullopt;
+  const std::string& number = group[group.size() - 2];
+  bool counted = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == number && attrs.Number(r, kAttrTense) == RowTense::NumberWord)
+      counted = true;
+  if (!counted) return std::nullopt;
+  FramedClause clause;
+  clause.frame = CaseFrame::Age;
+  clause.verbGroup.assign(group.begin(), group.end() - 2);
+  clause.thing = {number};
+  int copulas = 0;
+  for (const std::string& word : clause.verbGroup) {
+    if (IsNegation(word))
+      clause.negated = true;
+    else if (IsPresentCopula(lexicon, word))
+      ++copulas;
+    else
+      return std::nullopt;
+  }
+  if (copulas != 1) return std::nullopt;
+  return clause;
+}
+
+// "How old" asked of a subject with "be" in the present and nothing after it: how old is your
+// son, how old are you. The age is asked as a thing (உன் மகனுக்கு என்ன வயது?), never counted
+// (எத்தனை வயது reads as a number of ages); the past keeps the copula.
+std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const SentenceCall& call,
+                                                 const Constituents& parts,
+                                                 const std::vector<std::string>& sentenceWords,
+                                                 const std::string& whPhrase) {
+  if (PhraseMarkOf(whPhrase) != PhraseMark::HowOld || call.SubClause != 0 || !parts.Rest.empty() ||
+      sentenceWords.size() < 2 || PhraseMarkOf(sentenceWords.front()) != PhraseMark::HowOld ||
+      !IsPresentCopula(lexicon, sentenceWords[1]))
+    return std::nullopt;
+  for (const std::string& word : WordsWithText(parts.VerbGroup))
+    if (!IsPresentCopula(lexicon, word)) return std::nullopt;
+  FramedClause clause;
+  clause.frame = CaseFrame::Age;
+  clause.thing = {"what"};
+  clause.thingAsked = true;
+  return clause;
+}
+
+// The words a frame verb's group may hold besides the verb.
+bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::DoAuxiliary) || lexicon.Is(word, WordClass::Modal, kFutureTense) ||
+         IsNegation(word);
+}
+
+// An adverb and nothing else (already, just): it may stand between an auxiliary and its verb.
+bool OnlyAnAdverb(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  bool adverb = false;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
+    if (attrs.Text(r, kAttrWord) != word) continue;
+    if (attrs.Number(r, kAttrVid) > Vid::None || attrs.Number(r, kAttrNid) > Nid::None) return false;
+    adverb = adverb || attrs.Number(r, kAttrOid) == Oid::Adverb;
+  }
+  return adverb;
+}
+
+// A word that counts more than one: a plural quantifier (many, several) or "how many".
+bool CountsMany(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
+  return (quantifier && quantifier->number == kPluralNumber) || PhraseMarkOf(word) == PhraseMark::HowMany;
+}
+
+}  // namespace
+
+// The thing is plural when its last word before any preposition that starts a phrase of its own
+// is a plural found through its singular's altword, or follows a number above one (four cows) or
+// "many" (many people, how many days); it names people when that word does (two brothers).
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
+                          const std::vector<std::string>& thing) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  int head = -1;
+  bool counted = false;
+  for (const std::string& word : thing) {
+    const int r = call.RowOf(word);
+    if (lexicon.Is(word, WordClass::AdditiveCoordinator) ||
+        (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition))
+      break;
+    if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
+        CountsMany(lexicon, word))
+      counted = true;
+    head = r;
+  }
+  if (head < 0) return counted ? ThingNumber::Things : ThingNumber::One;
+  const int nid = attrs.Number(head, kAttrNid);
+  const bool plural = counted || (attrs.Text(head, kAttrByAltword) == "1" && nid > Nid::None);
+  // A person's word of either gender is one person (a doctor) or, as "people", many.
+  if (!plural && nid == Nid::Plural)
+    return attrs.Number(head, kAttrEvid) == Evid::HumanPlural ? ThingNumber::People : ThingNumber::Person;
+  if (!plural)
+    return nid == Nid::Masculine  ? ThingNumber::Man
+           : nid == Nid::Feminine ? ThingNumber::Woman
+                                  : ThingNumber::One;
+  return nid > Nid::None && nid < Nid::NonHuman ? ThingNumber::People : ThingNumber::Things;
+}
+
+namespace {
+
+// The word at `at` is a person as the verb's object: an object pronoun or a word for everyone or
+// anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
+// its own, an adverb or a preposition (know her well); before any other word it is the
+// possessive (her address, her dress).
+bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
+                    size_t at) {
+  const std::string& word = words[at];
+  if (!IsObjectOrPossessive(lexicon, word))
+    return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson) ||
+           PhraseMarkOf(word) == PhraseMark::Everyone;
+  if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == words[at + 1])
+      return IsPlainAdverbRow(attrs, r) || attrs.Number(r, kAttrPid) == Pid::Preposition;
+  return false;
+}
+
+// Tamil gives these frames' person the object case: one knows or likes அவளை.
+bool KeepsAPersonObject(CaseFrame frame) {
+  return frame == CaseFrame::DativeKnow || frame == CaseFrame::DativeLike;
+}
+
+// A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
+// that the dictionary gives (யாரையும்).
+bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
+  return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson) ||
+         PhraseMarkOf(person) == PhraseMark::Everyone;
+}
+
+// Question words that ask for a thing: what, which, how much and how many, with their noun
+// (which book, howmuch money).
+bool AsksForAThing(const Lexicon& lexicon, const std::string& whPhrase) {
+  const std::vector<std::string> words = WordsBetweenBlanks(whPhrase);
+  if (words.empty()) return false;
+  const PhraseMark mark = PhraseMarkOf(words.front());
+  return lexicon.Is(words.front(), WordClass::ThingQuestion) || mark == PhraseMark::HowMuch ||
+         mark == PhraseMark::HowMany;
+}
+
+// The thing asked moves only where MoveThingToRest moves a thing: a frame other than the
+// addressee's, with a thing.
+bool ThingAskedMoves(const FramedClause& clause) {
+  return clause.frame != CaseFrame::Addressee && !clause.thing.empty() && clause.thingAsked;
+}
+
+}  // namespace
+
+namespace {
+
+// Each frame's name, in the order of CaseFrame: the frame cell of the verb table (for the frames a
+// verb may have) and of the framepredicate table, and the frame a trace shows.
+struct FrameName {
+  CaseFrame frame;
+  std::string_view name;
+  bool verbCell;
+};
+constexpr FrameName kFrameNames[] = {{CaseFrame::None, "none", false},
+                                     {CaseFrame::DativeNeed, "dative-need", true},
+                                     {CaseFrame::DativeWant, "dative-want", true},
+                                     {CaseFrame::DativeLike, "dative-like", true},
+                                     {CaseFrame::DativeKnow, "dative-know", true},
+                                     {CaseFrame::Possessor, "possessor", true},
+                                     {CaseFrame::Addressee, "addressee", true},
+                                     {CaseFrame::Hearer, "hearer", true},
+                                     {CaseFrame::Existential, "existential", false},
+                                     {CaseFrame::Age, "age", false},
+                                     {CaseFrame::Price, "price", true},
+                                     {CaseFrame::Experiencer, "experiencer", false}};
+static_assert(std::size(kFrameNames) == static_cast<size_t>(CaseFrame::Experiencer) + 1);
+
+}  // namespace
+
+CaseFrame CaseFrameNamed(std::string_view cell) {
+  for (const FrameName& row : kFrameNames)
+    if (row.verbCell && row.name == cell) return row.frame;
+  return CaseFrame::None;
+}
+
+std::string_view CaseFrameName(CaseFrame frame) {
+  for (const FrameName& row : kFrameNames)
+    if (row.frame == frame) return row.name;
+  return "";
+}
+
+int VerbRowOf(const SentenceCall& call, const std::string& word) {
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && IsVerbOtherThanBe(attrs, r)) return r;
+  return -1;
+}
+
+bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
+  if (lexicon.Is(word, WordClass::InfinitiveMarker)) return true;
+  const WordAttributeTable& attrs = call.WordAttributes;
+  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
+    if (attrs.Text(r, kAttrWord) == word && HasVerbCode(attrs, r)) return true;
+  return false;
+}
+
+bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::Determiner);
+}
+
+bool IsObjectOrPossessive(const Lexicon& lexicon, const std::string& word) {
+  return lexicon.Is(word, WordClass::ObjectPronoun) && lexicon.Is(word, WordClass::Possessive);
+}
+
+bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word) {
+  const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+  return pronoun && pronoun->rational;
+}
+
+CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary) {
+  const std::string& idCell = call.WordAttributes.Text(verbRow, kAttrWordid);
+  long long wordid = 0;
+  const auto parsed = std::from_chars(idCell.data(), idCell.data() + idCell.size(), wordid);
+  if (parsed.ec != std::errc() || wordid <= 0) return CaseFrame::None;
+  return CaseFrameNamed(VerbFrame(dictionary, wordid));
+}
+
+namespace {
+
+// The frames a clause of a subject may take at all: a question opened by question words only where
+// they ask for the thing.
+bool FramesMayApply(const Lexicon& lexicon, const Constituents& parts, bool whQuestion,
+                    const std::string& whPhrase) {
+  const bool thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  return !parts.Subject.empty() && (!whQuestion || thingAsked);
+}
+
+}  // namespace
+
+std::optional<FramedClause> FindAgeFrames(const SentenceCall& call, const Constituents& parts,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          bool whQuestion, const std::string& whPhrase,
+                                          const Lexicon& lexicon) {
+  if (whQuestion && !parts.Subject.empty())
+    if (std::optional<FramedClause> age = FindAgeQuestionFrame(lexicon, call, parts, sentenceWords, whPhrase))
+      return age;
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  return FindAgeFrame(lexicon, call, parts, sentenceWords, mood);
+}
+
+bool AdjectiveFramesMayApply(const Constituents& parts, bool whQuestion) {
+  return !parts.Subject.empty() && !whQuestion;
+}
+
+std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituents& parts,
+                                     const std::vector<std::string>& sentenceWords, Mood mood,
+                                     bool whQuestion, const std::string& whPhrase, Dictionary& dictionary) {
+  const Lexicon& lexicon = dictionary.WordLexicon();
+  if (!FramesMayApply(lexicon, parts, whQuestion, whPhrase)) return std::nullopt;
+  FrameVerb verb;
+  verb.thingAsked = whQuestion && AsksForAThing(lexicon, whPhrase);
+  verb.opener = mood == Mood::AuxQuestion && !sentenceWords.empty() ? sentenceWords.front() : "";
+  if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(verb.opener, {"does", "will", "would"}))
+    return std::nullopt;
+  // The verb group as cut: auxiliaries, the verb, and the verb's object.
+  verb.group = WordsWithText(parts.VerbGroup);
+  // A question's opening auxiliary leads the group too (would like some tea).
+  while (verb.verbAt < verb.group.size() &&
+         (FrameAuxiliary(lexicon, verb.group[verb.verbAt]) ||
+          (verb.verbAt == 0 && !verb.opener.empty() && verb.group[0] == verb.opener)))
+    ++verb.verbAt;
+  if (verb.verbAt >= verb.group.size()) return std::nullopt;
+  verb.row = VerbRowOf(call, verb.group[verb.verbAt]);
+  if (verb.row < 0) return std::nullopt;
+  verb.rowTense = call.WordAttributes.Number(verb.row, kAttrTense);
+  // A base form that is also its past (cost, put) takes its tense from the clause.
+  if (verb.rowTense != RowTense::Present && verb.rowTense != RowTense::Past &&
+      verb.rowTense != RowTense::SettledByContext)
+    return std::nullopt;
+  verb.rest = WordsWithText(parts.Rest);
+  verb.frame = FrameOfVerbRow(call, verb.row, dictionary);
+  // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
+  if (verb.frame == CaseFrame::None || verb.frame == CaseFrame::Hearer) return std::nullopt;
+  if (verb.rowTense == RowTense::SettledByContext && verb.frame != CaseFrame::Price) return std::nullopt;
+  if (verb.thingAsked && (verb.frame == CaseFrame::Addressee || verb.verbAt + 1 < verb.group.size()))
+    return std::nullopt;
+  // "Would you like ...?" offers a thing: it asks what one wants (உனக்குத் தேநீர் வேண்டுமா?).
+  // The statement "would like" is the phrase "want" by then.
+  if (verb.opener == "would") {
+    if (verb.frame != CaseFrame::DativeLike) return std::nullopt;
+    verb.frame = CaseFrame::DativeWant;
+  }
+  return verb;
+}
+
+std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
+                                          const std::vector<std::string>& sentenceWords, Mood mood,
+                                          const std::string& whPhrase, const std::optional<FrameVerb>& verb,
+                                          const Lexicon& lexicon) {
+  // The addressee's verb is read by the addressee's rule (FindAddresseeOfFrameVerb).
+  if (!verb || verb->frame == CaseFrame::Addressee) return std::nullopt;
+  const std::vector<std::string>& group = verb->group;
+  const size_t verbAt = verb->verbAt;
+  // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
+  std::vector<std::string> following(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  following.insert(following.end(), verb->rest.begin(), verb->rest.end());
+  const auto pastAdverbs = std::find_if(following.begin(), following.end(),
+                                        [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
+  if (pastAdverbs != following.end() && OpensAVerb(lexicon, call, *pastAdverbs)) return std::nullopt;
+
+  FramedClause clause;
+  clause.frame = verb->frame;
+  // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
+  // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
+  // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
+  if (verbAt + 1 < group.size() && IsPersonObject(lexicon, call, group, verbAt + 1)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(lexicon, group[verbAt + 1]))
+      return std::nullopt;
+    clause.personObject = true;
+  }
+  clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
+  clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  if (verb->thingAsked) {
+    clause.thing = WordsBetweenBlanks(whPhrase);
+    clause.thingAsked = true;
+  }
+  // A question's auxiliary may have gone before the subject: it is the sentence's first word.
+  std::vector<std::string> auxiliaries(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt));
+  if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
+  clause.question = mood != Mood::Statement;
+  for (const std::string& word : auxiliaries) {
+    if (IsNegation(word)) clause.negated = true;
+    if (lexicon.Is(word, WordClass::DoAuxiliary, kPastTense)) clause.tense = FrameTense::Past;
+    if (lexicon.Is(word, WordClass::Modal, kFutureTense)) clause.tense = FrameTense::Future;
+  }
+  if (verb->rowTense == RowTense::Past) clause.tense = FrameTense::Past;
+  // A price is stated, or asked with "how much" (பயணச்சீட்டின் விலை எவ்வளவு?); "does it cost ...?"
+  // and "does not cost" keep the verb.
+  if (clause.frame == CaseFrame::Price && (clause.negated || clause.question)) return std::nullopt;
+  // Wanting with nothing named as the thing wants what a clause says (he wants that i must read):
+  // the verb keeps its own root (விரும்புகிறான்), as வேண்டும் has no thing to be the subject of.
+  if (clause.frame == CaseFrame::DativeWant && clause.thing.empty() && verb->rest.empty())
+    return std::nullopt;
+  clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
+  return clause;
+}
+
+ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& clause) {
+  if (ThingAskedMoves(clause)) question.WhPhrase.clear();
+  return question;
+}
+
+namespace {
+
+// rest followed by the words of the clause's rest that the frame did not take.
+std::vector<std::string> WithRestNotTaken(std::vector<std::string> rest, const FramedClause& clause,
+                                          const PhraseWords& clauseRest) {
+  const std::vector<std::string> after = WordsWithText(clauseRest);
+  rest.insert(rest.end(),
+              after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
+              after.end());
+  return rest;
+}
+
+}  // namespace
+
+void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
+  if (clause.frame == CaseFrame::Addressee && clause.personActs) {
+    std::vector<std::string> group = clause.addressee;
+    group.push_back(MarkWord(clause.addresseeCase));
+    group.insert(group.end(), clause.verbGroup.begin(), clause.verbGroup.end());
+    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
+    parts.VerbGroup = std::move(group);
+    std::vector<std::string> rest = clause.afterAddressee;
+    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
+    return;
+  }
+  if (clause.frame == CaseFrame::Addressee) {
+    std::vector<std::string> group = clause.verbGroup;
+    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
+    parts.VerbGroup = std::move(group);
+    std::vector<std::string> rest = clause.addressee;
+    rest.push_back(MarkWord(clause.addresseeCase));
+    rest.insert(rest.end(), clause.afterAddressee.begin(), clause.afterAddressee.end());
+    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
+    return;
+  }
+  parts.VerbGroup = clause.verbGroup;
+  if (clause.thing.empty()) return;
+  // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
+  std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
+  if (ThingAskedMoves(clause)) {
+    for (std::string& word : WordsWithText(parts.VerbTail)) rest.push_back(std::move(word));
+    parts.VerbTail.clear();
+  }
+  // An adjective's complement may have come from the rest: those words are in the thing now.
+  parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
+}
+
+std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,
+                          const FramedClause& clause) {
+  // The place of a thing that is there keeps its own case (வீட்டில்).
+  if (clause.frame == CaseFrame::Existential) return subjectWords;
+  std::vector<std::string> words = WordsBetweenBlanks(subjectWords);
+  if (words.empty()) return subjectWords;
+  // The thing's price: "of" gives the genitive (பயணச்சீட்டின் விலை), a pronoun its possessive
+  // (அதன் விலை).
+  if (clause.frame == CaseFrame::Price) {
+    if (words.back() == "it")
+      words.back() = "its";
+    else
+      words.push_back("of");
+    words.push_back("price");
+    return JoinWithBlanks(words);
+  }
+  for (std::string& word : words)
+    if (const WordClassEntry* subject = lexicon.Entry(word, WordClass::SubjectPronoun))
+      word = subject->object;
+  // One has things with one (என்னிடம்) but people, as kin, to one (எனக்கு இரண்டு சகோதரர்கள்).
+  const bool person = clause.thingNumber != ThingNumber::One && clause.thingNumber != ThingNumber::Things;
+  const bool owner = clause.frame == CaseFrame::Possessor && !person;
+  words.push_back(MarkWord(owner ? CaseMark::Owner : CaseMark::For));
+  // The person known or liked follows, in the object case (நமக்கு அவளை நன்றாகத் தெரியும்).
+  if (clause.personObject && !clause.thing.empty()) {
+    words.push_back(clause.thing.front());
+    words.push_back(MarkWord(CaseMark::Object));
+  }
+  return JoinWithBlanks(words);
+}
+
+namespace {
+
+// The cells of the framepredicate table besides the frame's (CaseFrameName): the tense's (by
+// FrameTense) and the thing's had (by ThingNumber; "" for one thing, where "have" does not agree).
+constexpr std::string_view kTenseCells[] = {kPresentTense, kPastTense, kFutureTense};
+constexpr std::string_view kThingCells[] = {"", "man", "woman", "people", "things", "person"};
+
+}  // namespace
+
+std::string FramePredicate(const Lexicon& lexicon, const FramedClause& clause) {
+  // A thing that is there has the possessor's predicate: it is the subject of இரு in both; "have"
+  // agrees with a plural thing or a person, as இரு does (என்னிடம் இரண்டு புத்தகங்கள் இருக்கின்றன,
+  // அவளுக்கு ஒரு சகோதரன் இருக்கிறான்).
+  const CaseFrame frame = clause.frame == CaseFrame::Existential ? CaseFrame::Possessor : clause.frame;
+  const CaseFramePredicate* predicate =
+      lexicon.PredicateOf(CaseFrameName(frame), kTenseCells[static_cast<size_t>(clause.tense)],
+                          clause.negated, kThingCells[static_cast<size_t>(clause.thingNumber)]);
+  if (!predicate) return "";
+  return clause.question ? predicate->question : predicate->statement;
+}
+
+}  // namespace orunel

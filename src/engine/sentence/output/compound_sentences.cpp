@@ -1,0 +1,369 @@
+#include "engine/sentence/output/compound_sentences.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/word_codes.h"
+#include "engine/clause/marks.h"
+#include "engine/sentence/shared/row_categories.h"
+#include "morphology/clause_endings.h"
+#include "platform/byte_text.h"
+#include "tamil/tam_literal.h"
+#include "tamil/tam_table_word.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+// The Tamil this file writes.
+constexpr TamTableWord kBlankAakaiyaalBlank{32, 221, 172, 232, 242, 163, 153, 32};  // " ஆகையால் "
+constexpr TamTableWord kBlankAanaalBlank{32, 221, 249, 163, 153, 32};               // " ஆனால் "
+constexpr TamTableWord kBlankAllatuBlank{32, 220, 153, 244, 182, 32};               // " அல்லது "
+constexpr TamTableWord kBlankAppozhutuBlank{32, 220, 138, 170, 240, 163, 191, 182, 32};  // " அப்பொழுது "
+constexpr TamTableWord kBlankAtanpinpeeBlank{32, 220, 238, 161, 72, 161, 171, 240, 32};  // " அதன்பின்பே "
+constexpr TamTableWord kBlankAtanaalBlank{32, 220, 238, 249, 163, 153, 32};  // " அதனால் "
+constexpr TamTableWord kBlankAtarrkuMunBlank{32, 220, 238, 159, 176, 32, 186, 161, 32};  // " அதற்கு முன் "
+constexpr TamTableWord kBlankAtuVaraiBlank{32, 220, 182, 32, 245, 172, 243, 32};  // " அது வரை "
+constexpr TamTableWord kBlankEenenrraalBlank{32, 227, 170, 249, 161, 248, 163, 153, 32};  // " ஏனென்றால் "
+constexpr TamTableWord kBlankEnrruBlank{32, 226, 161, 193, 32};  // " என்று "
+constexpr TamTableWord kBlankIllaiyenrraalBlank{32,  222, 153, 172, 244, 170,
+                                                242, 161, 248, 163, 153, 32};  // " இல்லையென்றால் "
+constexpr TamTableWord kBlankIllaiyenilBlank{32, 222, 153, 172, 244, 170, 242, 81, 153, 32};  // " இல்லையெனில் "
+constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};               // " பின் "
+constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " பின்னர் "
+
+}  // namespace
+
+namespace link_words {
+std::string Appozhuthu() {
+  return kBlankAppozhutuBlank.str();
+}
+std::string Enru() {
+  return kBlankEnrruBlank.str();
+}
+std::string AthuVarai() {
+  return kBlankAtuVaraiBlank.str();
+}
+std::string Pin() {
+  return kBlankPinBlank.str();
+}
+std::string AtharkuMun() {
+  return kBlankAtarrkuMunBlank.str();
+}
+std::string Aanaal() {
+  return kBlankAanaalBlank.str();
+}
+std::string Eenenraal() {
+  return kBlankEenenrraalBlank.str();
+}
+std::string Aakaiyaal() {
+  return kBlankAakaiyaalBlank.str();
+}
+std::string Allathu() {
+  return kBlankAllatuBlank.str();
+}
+std::string Pinnar() {
+  return kBlankPinnarBlank.str();
+}
+std::string Athanpinpe() {
+  return kBlankAtanpinpeeBlank.str();
+}
+std::string Illaiyenil() {
+  return kBlankIllaiyenilBlank.str();
+}
+std::string Athanaal() {
+  return kBlankAtanaalBlank.str();
+}
+std::string Illaiyenraal() {
+  return kBlankIllaiyenrraalBlank.str();
+}
+}  // namespace link_words
+
+namespace {
+
+void AppendWord(std::string& text, const std::string& word) {
+  if (text.empty())
+    text = word;
+  else
+    text += " " + word;
+}
+
+// The order of the two calls and the link word between their results.
+struct JoinRule {
+  bool rightFirst = false;  // the right half is translated first and stands first
+  std::string rightPrefix;  // put before the right half ("if ", "when ", the question word)
+  std::string link;         // TAM text, or " " for a plain blank
+};
+
+// A connector that always joins the same way: which half stands first, and the Tamil between them.
+struct LinkedJoin {
+  std::string_view word;
+  bool rightFirst;
+  std::string (*link)();
+};
+constexpr LinkedJoin kLinkedJoins[] = {
+    {"until", true, link_words::AthuVarai},  {"till", true, link_words::AthuVarai},
+    {"after", true, link_words::Pin},        {"before", true, link_words::AtharkuMun},
+    {"but", false, link_words::Aanaal},      {"so", false, link_words::Athanaal},
+    {"hence", false, link_words::Athanaal},  {"because", false, link_words::Eenenraal},
+    {"since", false, link_words::Eenenraal}, {"therefore", false, link_words::Athanaal},
+    {"or", false, link_words::Allathu},      {"then", false, link_words::Pinnar},
+    {"else", false, link_words::Illaiyenil}, {"otherwise", false, link_words::Illaiyenil},
+};
+
+// A condition: the right half, opened by the word the clause analysis reads as its condition,
+// stands first. "provided" is read as "if".
+struct ConditionJoin {
+  std::string_view word;
+  const char* prefix;
+};
+constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
+
+// questionWord: the connector asks (IsQuestionWordConnector).
+JoinRule RuleFor(const ConnectorSplit& split, bool questionWord) {
+  using namespace link_words;
+  const std::string& w = split.Word;
+  const ClauseMark mark = ClauseMarkOf(w);
+  if (w == "while") return {true, "", Appozhuthu()};
+  if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
+  if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
+  if (questionWord) return {true, w + " ", Enru()};
+  for (const LinkedJoin& join : kLinkedJoins)
+    if (w == join.word) return {join.rightFirst, "", join.link()};
+  for (const ConditionJoin& join : kConditionJoins)
+    if (w == join.word) return {true, join.prefix, " "};
+  if (mark == ClauseMark::SoThat) return {false, "", Aakaiyaal()};
+  if (mark == ClauseMark::ThenOnly) return {false, "", Athanpinpe()};
+  if (mark == ClauseMark::EvenIf) return {true, OpeningWith(ClauseMark::EvenIf), " "};
+  return {false, "", " "};  // "and"
+}
+
+// The tokens and the cut-off answer of an inner call never reach the output.
+std::string Clean(std::string tamil) {
+  return tamil == "Xtension" ? std::string() : tamil;
+}
+
+// A word without the hard consonant the next word's sound doubled onto it (நன்றாகச் -> நன்றாக):
+// க், ச், த், ப், each one glyph.
+std::string_view WithoutDoubling(std::string_view word) {
+  if (word.size() < 2) return word;
+  const int last = TamCode(word.back());
+  return last == 130 || last == 132 || last == 136 || last == 138 ? word.substr(0, word.size() - 1) : word;
+}
+
+// The words of right after the first words it shares with left, at most limit of them; all of
+// right when nothing else would be left.
+std::string WithoutSharedOpening(const std::string& left, const std::string& right, int limit) {
+  const std::vector<std::string> leftWords = SplitAtBlanks(left);
+  const std::vector<std::string> rightWords = SplitAtBlanks(right);
+  size_t shared = 0;
+  while (static_cast<int>(shared) < limit && shared + 1 < rightWords.size() && shared < leftWords.size() &&
+         WithoutDoubling(leftWords[shared]) == WithoutDoubling(rightWords[shared]))
+    ++shared;
+  return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
+}
+
+// text with each blank-separated word equal to from replaced by to.
+std::string ReplacedWord(const std::string& text, const std::string& from, const std::string& to) {
+  std::vector<std::string> words = SplitAtBlanks(text);
+  for (std::string& word : words)
+    if (word == from) word = to;
+  return JoinWithBlanks(words);
+}
+
+// The rows from start to before end open a command: a verb in its plain form first (after
+// "please"), or "do not" (close the door, or ...: the clause after "or" says what follows when the
+// command is not kept).
+bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, int start, int end) {
+  int r =
+      start < end && lexicon.Is(attrs.Text(start, kAttrWord), WordClass::RequestMarker) ? start + 1 : start;
+  if (r >= end) return false;
+  const std::string& word = attrs.Text(r, kAttrWord);
+  if (lexicon.Is(word, WordClass::DoAuxiliary))
+    return r + 1 < end && IsNegation(attrs.Text(r + 1, kAttrWord));
+  if (lexicon.Is(word, WordClass::Auxiliary) || lexicon.Is(word, WordClass::Modal) ||
+      lexicon.Is(word, WordClass::SubjectPronoun) || lexicon.Is(word, WordClass::Article) ||
+      lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Demonstrative))
+    return false;
+  return IsPlainVerbForm(attrs, r);
+}
+
+}  // namespace
+
+ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
+  ClauseHalves halves;
+  for (int r = 0; r < connectorRow && r < rowCount; ++r) AppendWord(halves.Left, attrs.Text(r, kAttrWord));
+  for (int r = connectorRow + 1; r < rowCount; ++r) AppendWord(halves.Right, attrs.Text(r, kAttrWord));
+  return halves;
+}
+
+std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
+                              const ConnectorSplit& split, AntecedentMemory memory,
+                              const ReorderedWordCells& reordered, HalfTranslator& translator) {
+  ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
+  const std::string& w = split.Word;
+  const bool joinedByAnd = lexicon.Is(w, WordClass::AdditiveCoordinator);
+  // "close the door, or the cat will come in": the comma before "or" has become "and"; after a
+  // command the clause "or" opens says what follows when it is not kept (இல்லையென்றால்).
+  const bool orAfterCommand = (w == "or" || (joinedByAnd && StartsWith(halves.Right, "or "))) &&
+                              OpensWithCommand(lexicon, attrs, 0, split.Position);
+  if (orAfterCommand && joinedByAnd) halves.Right.erase(0, 3);
+  // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
+  const bool soAfterAnd = joinedByAnd && StartsWith(halves.Right, "so ");
+  if (soAfterAnd) halves.Right.erase(0, 3);
+  // "so tall that he can touch the roof": the passed-over "so" says how much, as "very" does; the
+  // result follows after அதனால்.
+  if (split.ResultThat) halves.Left = ReplacedWord(halves.Left, "so", "very");
+  auto translate = [&translator](const std::string& text, int subClause, const std::string& connector = "",
+                                 int rightConjunct = 0) {
+    return Clean(translator.TranslateHalf(text, subClause, connector, rightConjunct));
+  };
+
+  if (w == "which" || w == "who") {
+    // The relative word goes; the right half starts with its antecedent.
+    const std::string x = translate(halves.Left, 0);
+    std::string antecedent;
+    if (memory.SubjectAntecedent) {
+      if (lexicon.Is(memory.SubjectText, WordClass::Demonstrative))
+        memory.SubjectText += " " + reordered[kAttrWord];
+      antecedent = memory.SubjectText;
+    } else {
+      antecedent = reordered[kAttrWord];
+    }
+    const std::string y = translate(antecedent + " " + halves.Right, 0);
+    return x + " " + y;
+  }
+
+  // After an opening cause, concession or condition the right half is the main clause, a sentence
+  // of its own; after an opening time or "unless" so is a command (when i call you, come here: வா),
+  // and a clause with a subject keeps what the clause before it found (When the guests arrived, my
+  // mother served them: அவர்களிடம்).
+  const bool opensTimeOrUnless =
+      StartsWith(halves.Left, OpeningWith(ClauseMark::When)) || StartsWith(halves.Left, "unless ");
+  const bool mainClauseAlone =
+      StartsWith(halves.Left, OpeningWith(ClauseMark::Because)) ||
+      StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) || StartsWith(halves.Left, "if ") ||
+      (opensTimeOrUnless && OpensWithCommand(lexicon, attrs, split.Position + 1, rowCount));
+  const bool opensSubordinate = mainClauseAlone || opensTimeOrUnless;
+  if (opensSubordinate && split.WhSplit) {
+    // "if you were there what would you do": the question word after an opening condition asks
+    // the main clause and reports nothing (நீ அங்கே இருந்தால் நீ என்ன செய்வாய்?).
+    const std::string condition = translate(halves.Left, 0);
+    return condition + " " + translate(w + " " + halves.Right, 0);
+  }
+  JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
+  if (orAfterCommand) rule.link = link_words::Illaiyenraal();
+  if (soAfterAnd) rule.link = link_words::Athanaal();
+  if (rule.rightFirst) {
+    const std::string first = translate(rule.rightPrefix + halves.Right, 0);
+    // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
+    // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
+    // So too the clause before a yes-no question: it asks only if it asks of its own.
+    const bool reporting = (w == "that" && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector);
+    const std::string second = translate(halves.Left, reporting ? 0 : -1);
+    return first + rule.link + second;
+  }
+  // Coordination: when the verb after the connector opens the right half, the two clauses share
+  // the left verb's setting. An opening cause, concession, time or condition keeps its own verb
+  // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
+  // command, as often as not).
+  const bool shared = (joinedByAnd || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
+                      !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
+  const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
+  const std::string second = translate(halves.Right, mainClauseAlone ? 0 : -1, "", shared ? -1 : 0);
+  return first + rule.link + second;
+}
+
+namespace {
+
+// The Tamil link word (TAM text with a blank on either side) after a condition that "if" opened:
+// translated as a clause of its own, the condition may have no verb to take the conditional form
+// (உனக்கு உதவி தேவை), and என்றால் makes any clause a condition. An opening cause, time or
+// concession stays with its clause, whose verb takes its form (-ததால், -போது).
+std::string ConditionLink(const std::string& word) {
+  if (word != "if" && word != "provided") return "";
+  return " " + orunel::ConditionLink(ConditionKind::Plain) + " ";
+}
+
+// The link word before a clause that word joins in plain order; "" for a word that joins no
+// clause so.
+std::string PlainLink(const std::string& word) {
+  if (word == "and") return " ";
+  for (const LinkedJoin& join : kLinkedJoins)
+    if (word == join.word && !join.rightFirst) return join.link();
+  return "";
+}
+
+struct PlainClause {
+  std::string text;
+  std::string linkBefore;  // the link of the connector that joined it
+  std::string linkAfter;   // the link of the "if" that opened it
+};
+
+}  // namespace
+
+std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words,
+                                               HalfTranslator& halves) {
+  std::vector<PlainClause> clauses(1);
+  for (const std::string& word : words) {
+    PlainClause& current = clauses.back();
+    if (const std::string link = PlainLink(word); !link.empty()) {
+      if (!current.text.empty()) clauses.emplace_back();
+      if (clauses.size() > 1) clauses.back().linkBefore = link;
+    } else if (const std::string condition = ConditionLink(word);
+               !condition.empty() && current.text.empty()) {
+      current.linkAfter = condition;
+    } else {
+      AppendWord(current.text, word);
+    }
+  }
+  if (clauses.back().text.empty()) clauses.pop_back();
+  if (clauses.size() < 2) return std::nullopt;
+  std::string tamil;
+  std::string link;
+  for (const PlainClause& clause : clauses) {
+    const std::string clauseTamil = Clean(halves.TranslateHalf(clause.text, 0, "", 0));
+    if (clauseTamil.empty()) return std::nullopt;
+    tamil += (tamil.empty() ? "" : link.empty() ? clause.linkBefore : link) + clauseTamil;
+    link = clause.linkAfter;
+  }
+  return tamil;
+}
+
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
+  ConnectorSplit split;
+  split.Word = joined.Connector;
+  JoinedClauses clauses;
+  clauses.first = Clean(halves.TranslateHalf(joined.Left, 0, "", 0));
+  clauses.second = WithoutSharedOpening(clauses.first, Clean(halves.TranslateHalf(joined.Right, -1, "", 0)),
+                                        joined.SubjectWords);
+  clauses.connector = joined.Connector;
+  // Joined predicates are linked by "and" or "but", never by a question word.
+  clauses.link = RuleFor(split, false).link;
+  return clauses;
+}
+
+namespace {
+
+constexpr TamTableWord kVum{190, 139};  // வும்: an adverb in -ஆக takes -உம் as -ஆகவும்
+
+}  // namespace
+
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right) {
+  std::vector<std::string> leftWords = SplitAtBlanks(left);
+  std::vector<std::string> rightWords = SplitAtBlanks(right);
+  if (leftWords.size() < 2 || rightWords.size() < 2 || leftWords.back() != rightWords.back())
+    return std::nullopt;
+  const std::string copula = leftWords.back();
+  leftWords.pop_back();
+  rightWords.pop_back();
+  for (std::string* word : {&leftWords.back(), &rightWords.back()}) {
+    if (!EndsInAaka(*word)) return std::nullopt;
+    *word += kVum.str();
+  }
+  return JoinWithBlanks(leftWords) + " " + JoinWithBlanks(rightWords) + " " + copula;
+}
+
+}  // namespace orunel

@@ -1,0 +1,90 @@
+#pragma once
+// Compound sentences: the sentence is cut at its first connector, both halves are translated as
+// sentences of their own (each may be cut again), and the two Tamil results are joined with the
+// Tamil link word of the connector, in the order Tamil needs.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clause/translation_context.h"
+#include "engine/sentence/clauses/clause_connectors.h"
+#include "engine/sentence/clauses/joined_predicates.h"
+#include "engine/sentence/constituent_translation.h"
+#include "engine/sentence/shared/word_attributes.h"
+
+namespace orunel {
+
+// Translates one half of a compound sentence as a whole sentence of its own: the sentence
+// translator.
+class HalfTranslator {
+ public:
+  virtual ~HalfTranslator() = default;
+  // (text, SubClause, Connector, RightConjunct) -> Tamil, "" when given up.
+  virtual std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
+                                    int rightConjunct) = 0;
+  // A clause that stood inside the sentence before the main clause's words went on (a relative
+  // clause, a free relative), as a whole sentence. Unlike the halves, it decides its own words
+  // again: the sentence decided the clause's last words with the main clause's verb to their right
+  // (whoever does not work will not eat: "work" before "will" read as a noun), the clause alone
+  // reads them in their own clause.
+  virtual std::string TranslateInnerClause(const std::string& text) { return TranslateHalf(text, 0, "", 0); }
+};
+
+// The Tamil link words, TAM text with a blank on either side.
+namespace link_words {
+std::string Appozhuthu();    // while, when
+std::string Enru();          // that, question words
+std::string AthuVarai();     // until, till
+std::string Pin();           // after
+std::string AtharkuMun();    // before
+std::string Aanaal();        // but
+std::string Eenenraal();     // because, since
+std::string Aakaiyaal();     // sothat
+std::string Allathu();       // or
+std::string Pinnar();        // then
+std::string Athanpinpe();    // thenonly
+std::string Illaiyenil();    // else, otherwise
+std::string Athanaal();      // so, hence, therefore, "so ... that"
+std::string Illaiyenraal();  // or after a command
+}  // namespace link_words
+
+// The two halves of the rows around the connector, from column 0 of the attribute table.
+struct ClauseHalves {
+  std::string Left;
+  std::string Right;
+};
+ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow);
+
+// Translates both halves through halves and joins them. reordered holds the cells of the word that
+// clause analysis recorded last, read after the left half is translated (its word is the
+// antecedent of "which"/"who" when the subject is not).
+std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
+                              const ConnectorSplit& split, AntecedentMemory memory,
+                              const ReorderedWordCells& reordered, HalfTranslator& halves);
+
+// Translates the words clause by clause in plain order, each clause a sentence of its own: the
+// sentence is cut at each "and" and at each connector that joins in the order of English (but,
+// so, because, or, then, otherwise); an opening "if" leaves its clause for என்றால் after it. For a
+// sentence the clause rules could not structure; nothing when there is no cut or a clause was
+// given up.
+std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words, HalfTranslator& halves);
+
+// The Tamil of both clauses of joined predicates, and the link of their connector.
+struct JoinedClauses {
+  std::string first;
+  std::string second;
+  std::string connector;
+  std::string link;
+};
+
+// Translates both clauses of joined predicates through halves; the second clause leaves out the
+// subject words it shares with the first. They join as a compound of their connector, or share
+// their copula (SharedCopula).
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves);
+
+// "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
+// வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக
+// adverb.
+std::optional<std::string> SharedCopula(const std::string& left, const std::string& right);
+
+}  // namespace orunel

@@ -1,0 +1,270 @@
+#include "engine/sentence/rows/mood.h"
+
+#include <initializer_list>
+
+#include "dictionary/word_codes.h"
+#include "engine/clause/clause_codes.h"
+#include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
+#include "engine/sentence/shared/held_parts.h"
+#include "platform/byte_text.h"
+#include "tamil/tamil_text.h"
+
+namespace orunel {
+namespace {
+
+// A numeric cell that holds no number belongs to a row the lookup did not fill; the phase counts
+// such a cell as meeting the test that reads it.
+bool Unreadable(const WordAttributeTable& attrs, int row, int column) {
+  const std::string& cell = attrs.Text(row, column);
+  if (cell.empty()) return true;
+  size_t at = cell[0] == '-' || cell[0] == '+' ? 1 : 0;
+  if (at >= cell.size()) return true;
+  for (; at < cell.size(); ++at)
+    if (cell[at] < '0' || cell[at] > '9') return true;
+  return false;
+}
+
+bool StartsWithText(const std::string& text, const std::string& prefix) {
+  return StartsWith(text, prefix);
+}
+
+class MoodPhase {
+ public:
+  MoodPhase(SentenceCall& call, std::vector<std::string>& words, TranslationContext& context)
+      : call_(call), attrs_(call.WordAttributes), words_(words), context_(context) {}
+
+  MoodResult Run() {
+    result_.Question.Mood = context_.Clause.Mood;
+    CollectQuestionWords();
+    SetMood();
+    FirstRetagging();
+    SecondRetagging();
+    ThreeRowRule();
+    return result_;
+  }
+
+ private:
+  int Last() const { return static_cast<int>(words_.size()) - 1; }
+  const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
+  int N(int r, int column) const { return attrs_.Number(r, column); }
+  bool Form(int r) const {
+    const int vid = N(r, kAttrVid);
+    const int tense = N(r, kAttrTense);
+    return (vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple) ||
+           (vid == Vid::VerbForm && (tense == RowTense::Past || tense == RowTense::PastParticiple));
+  }
+  bool AllCodesZero(int r) const {
+    return N(r, kAttrVid) == Vid::None && N(r, kAttrNid) == Nid::None && N(r, kAttrEvid) == 0 &&
+           N(r, kAttrPid) == Pid::None;
+  }
+  void MarkNoun(int r) { attrs_.Set(r, kAttrNid, "8"); }
+
+  void CollectQuestionWords();
+  bool GoesOn(int i) const;
+  bool PredicateFollows(int k) const;
+  bool AfterClauseSubject(int p) const;
+  void SetMood();
+  void FirstRetagging();
+  void RetagAsNoun(int i);
+  void SecondRetagging();
+  void ThreeRowRule();
+
+  SentenceCall& call_;
+  WordAttributeTable& attrs_;
+  std::vector<std::string>& words_;
+  TranslationContext& context_;
+
+  // I, me, we, us: "let" before them asks the speaker's leave (let us go), else another's.
+  bool IsFirstPerson(const std::string& word) const {
+    const Lexicon& lexicon = context_.Words();
+    const WordClassEntry* pronoun = lexicon.Entry(word, WordClass::SubjectPronoun);
+    if (!pronoun) pronoun = lexicon.Entry(word, WordClass::ObjectPronoun);
+    return pronoun && pronoun->person == 1;
+  }
+  MoodResult result_;
+};
+
+void MoodPhase::CollectQuestionWords() {
+  ClauseQuestion& question = result_.Question;
+  if (N(0, kAttrOid) != Oid::QuestionWord) return;
+  const int last = Last();
+  const Lexicon& lexicon = context_.Words();
+  for (int i = 0; i <= last; ++i) {
+    if (Unreadable(attrs_, i, kAttrVid) || N(i, kAttrVid) > Vid::None) break;
+    // A subject after the question word opens the clause it asks about (i know what she said,
+    // tell me what the man wants): the question words end before it.
+    if (i > 0 && !StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny)) &&
+        (lexicon.Is(W(i), WordClass::SubjectPronoun) || lexicon.Is(W(i), WordClass::Article) ||
+         lexicon.Is(W(i), WordClass::Possessive)))
+      break;
+    if (i < last) {
+      if (Unreadable(attrs_, i + 1, kAttrVid) || Unreadable(attrs_, i + 1, kAttrTense)) break;
+      // An infinitive "to" ends the question words.
+      const int nextTense = N(i + 1, kAttrTense);
+      if (context_.Words().Is(W(i), WordClass::InfinitiveMarker) && N(i + 1, kAttrVid) == Vid::VerbForm &&
+          (nextTense == RowTense::Present || nextTense == RowTense::SettledByContext))
+        break;
+    }
+    if (IsArt(context_.Words(), W(i))) result_.WhArticle = true;
+    if (!question.WhPhrase.empty()) question.WhPhrase += " ";
+    question.WhPhrase += W(i);
+    ++question.LeadingWhCount;
+    if (!GoesOn(i)) break;
+  }
+  context_.Options.OInf = 1;
+}
+
+// After an auxiliary that opens the clause a question puts its subject; a verb form, an adjective
+// or an adverb there ("was settled in a job", "could not well refuse", "and was gone") is the
+// predicate of a subject left unsaid: a statement.
+bool MoodPhase::PredicateFollows(int k) const {
+  int next = k + 1;
+  if (next < Last() && IsNegation(W(next))) ++next;
+  if (next > Last() || Unreadable(attrs_, next, kAttrVid) || N(next, kAttrNid) > Nid::None) return false;
+  // What opens a subject (is there, are these, can everyone, is your) asks.
+  const Lexicon& lexicon = context_.Words();
+  for (WordClass opensSubject :
+       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
+        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
+        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
+    if (lexicon.Is(W(next), opensSubject)) return false;
+  const int vid = N(next, kAttrVid);
+  const int oid = N(next, kAttrOid);
+  return vid == Vid::VerbForm || vid == Vid::PresentParticiple || oid == Oid::Adjective || oid == Oid::Adverb;
+}
+
+// The row p ends the subject of a clause: a subject pronoun (she said), or a noun phrase that a
+// question word opening a clause inside the sentence leads (i know what the man said). The form
+// after it is that clause's verb, not a noun.
+bool MoodPhase::AfterClauseSubject(int p) const {
+  const Lexicon& lexicon = context_.Words();
+  if (lexicon.Is(W(p), WordClass::SubjectPronoun) && N(p, kAttrOid) == Oid::PersonalPronoun) return true;
+  if (N(p, kAttrNid) <= Nid::None || N(p, kAttrVid) > Vid::None) return false;
+  for (int r = p - 1; r > 0; --r) {
+    if (lexicon.Is(W(r), WordClass::QuestionConnector)) return true;
+    if (N(r, kAttrVid) > Vid::None || N(r, kAttrPid) > Pid::None) return false;
+  }
+  return false;
+}
+
+bool MoodPhase::GoesOn(int i) const {
+  // A phrase id opening the question ("howmany", "whattime") is read by its key.
+  const std::string phrase = DictionaryKey(result_.Question.WhPhrase);
+  if (i < Last() && phrase == "how" && N(i + 1, kAttrOid) == Oid::Adverb) return true;
+  if (phrase == MakeToken(kHeldTextPrefix, 0)) return true;
+  // A leading "no" goes on over its noun as "which" does (no big bus).
+  if (StartsWith(result_.Question.WhPhrase, MarkWord(PhraseMark::NotAny))) return true;
+  // "how" alone goes on only before an adverb (above); a phrase id after it ("howmany") goes on.
+  for (const std::string& head : context_.Words().Members(WordClass::QuestionPhraseHead))
+    if (StartsWithText(phrase, head) && (head != "how" || phrase.size() > head.size())) return true;
+  return false;
+}
+
+void MoodPhase::SetMood() {
+  ClauseQuestion& question = result_.Question;
+  const int k = question.LeadingWhCount;
+  if (k >= Last()) return;  // no word follows the mood word
+  const std::string w = LowerAscii(W(k));
+  const bool unfilled =
+      Unreadable(attrs_, k, kAttrVid) || Unreadable(attrs_, k, kAttrEvid) || Unreadable(attrs_, k, kAttrPid);
+  const int vid = N(k, kAttrVid);
+  if (k == 0 && context_.Words().Is(w, WordClass::YesNoConnector)) {
+    // The clause a yes-no connector opens asks in statement order, as a question whose "do" is
+    // gone: its verb takes the question ending (அவள் வருவாளா என்று).
+    question.Mood = Mood::DoQuestion;
+  } else if ((k == 0 && vid == Vid::Copula && w == "be") ||
+             StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny))) {
+    // "be" opens a command (be careful, be a good boy), never a question; nor does a leading "no"
+    // and its noun before the verb ask (no mail is delivered on holidays).
+    question.Mood = Mood::Statement;
+  } else if ((context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
+              (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) &&
+             !(k == 0 && PredicateFollows(k))) {
+    question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
+    result_.NegatedQuestion = IsNegation(W(k + 1));
+  } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {
+    // "let" with a person and a verb after it lets them act (causative_verbs): a command.
+    question.Mood = IsFirstPerson(W(k + 1)) ? Mood::LetUs : Mood::LetOther;
+  } else if (call_.SubClause == 0) {
+    question.Mood = Mood::Statement;
+  }
+}
+
+void MoodPhase::FirstRetagging() {
+  const Mood mood = result_.Question.Mood;
+  for (int i = 0; i < call_.WordRowCount; ++i) {
+    // A form after a determiner or adjective in an auxiliary question.
+    if (i > 0 && mood == Mood::AuxQuestion && Form(i) && AllCodesZero(i - 1) &&
+        (N(i - 1, kAttrOid) == Oid::Other || N(i - 1, kAttrOid) == Oid::Adjective))
+      MarkNoun(i);
+
+    const int vid = N(i, kAttrVid);
+    const int tense = N(i, kAttrTense);
+    const bool presentParticiple = vid == Vid::PresentParticiple && tense == RowTense::PresentParticiple &&
+                                   (mood != Mood::AuxQuestion || i == 1);
+    const bool pastParticiple =
+        vid == Vid::VerbForm && tense == RowTense::PastParticiple && mood == Mood::Statement;
+    const bool pastForm = vid == Vid::VerbForm && tense == RowTense::Past && mood == Mood::Statement &&
+                          (call_.MainVerbCount > 1 || call_.Vid5Count > 0);
+    if (presentParticiple || pastParticiple || pastForm) RetagAsNoun(i);
+  }
+}
+
+// A form that serves as a noun, unless the row before makes it a verb (have/had, a copula, an
+// adverb).
+void MoodPhase::RetagAsNoun(int i) {
+  if (i == 0) {
+    MarkNoun(0);
+    result_.NounRetagged = true;
+    return;
+  }
+  if (result_.Question.Mood == Mood::AuxQuestion && i == 1) {
+    MarkNoun(i);
+    result_.NounRetagged = true;
+  }
+  const int p = i - 1;
+  const int vid = N(p, kAttrVid);
+  const int pid = N(p, kAttrPid);
+  const bool keepsVerb = (vid == Vid::VerbForm && (pid == Pid::PresentPerfect || pid == Pid::PastPerfect)) ||
+                         vid == Vid::Copula || (AllCodesZero(p) && N(p, kAttrOid) == Oid::Adverb);
+  if (keepsVerb || AfterClauseSubject(p)) return;
+  MarkNoun(i);
+  result_.NounRetagged = true;
+}
+
+void MoodPhase::SecondRetagging() {
+  for (int i = 0; i < call_.WordRowCount; ++i) {
+    const int tense = N(i, kAttrTense);
+    if (N(i, kAttrNid) != Nid::NonHuman || (tense != RowTense::Past && tense != RowTense::PastParticiple))
+      continue;
+    if (i > 0 && context_.Words().Is(W(i - 1), WordClass::Article)) continue;
+    attrs_.Set(i, kAttrNid, "1");
+  }
+}
+
+void MoodPhase::ThreeRowRule() {
+  context_.Clause.ImperativeCheck = 0;
+  if (!result_.NounRetagged || call_.WordRowCount != 3) return;
+  if (N(2, kAttrVid) != Vid::PresentParticiple || N(1, kAttrVid) != Vid::Copula) return;
+  result_.Vid5Dropped = true;
+  context_.Clause.ImperativeCheck = 1;
+  if (words_.size() > 1) words_[1].clear();
+  MarkNoun(2);
+}
+
+}  // namespace
+
+MoodResult FindMood(SentenceCall& call, std::vector<std::string>& sentenceWords,
+                    TranslationContext& context) {
+  return MoodPhase(call, sentenceWords, context).Run();
+}
+
+void SettleQuestion(const ClauseQuestion& question, MoodResult& mood, ClauseContext& clause) {
+  mood.Question = question;
+  clause.Mood = question.Mood;
+  clause.LeadingWhCount = question.LeadingWhCount;
+  if (question.WordAsked) clause.QuestionWordAsked = true;
+}
+
+}  // namespace orunel
