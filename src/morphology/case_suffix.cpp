@@ -26,9 +26,9 @@ namespace {
 constexpr int kMaxDepth = 32;
 constexpr int kConsonantY = 11;
 
-constexpr TamTableWord kVowelI{222};
+constexpr TamTableWord kLetterI{222};
 constexpr TamTableWord kLetterU{224};  // உ
-constexpr TamTableWord kVowelEe{227};
+constexpr TamTableWord kLetterEe{227};
 constexpr TamTableWord kDeadK{130};
 constexpr TamTableWord kAccusative{228};               // ai
 constexpr TamTableWord kAccusativeThan{228, 77, 236};  // ai vi tta
@@ -292,7 +292,7 @@ class SuffixJoiner {
     if (depth_ >= kMaxDepth) return;
     for (const auto& ending : kHundredEndings)
       if (EndsWith(W, 2, ending)) {
-        W = Recurse(W, kVowelI.str(), kObjectNumberCont);
+        W = Recurse(W, kLetterI.str(), kObjectNumberCont);
         return;
       }
     for (const auto& ending : kThousandLakhEndings)
@@ -301,14 +301,14 @@ class SuffixJoiner {
         return;
       }
     if (EndsWith(W, 2, kCrore)) {
-      W = Recurse(W, kVowelEe.str(), kObjectNumberCont);
+      W = Recurse(W, kLetterEe.str(), kObjectNumberCont);
       return;
     }
     if (EndsWith(W, 2, kPatu) && !EndsWith(W, 3, kNPatu)) {
       std::vector<std::string> letters = SplitLetters(W);
       const LetterParts last = PartsOf(letters.back());
       W = JoinLetters(letters, 0, static_cast<int>(letters.size()) - 2) + Dead(last.cc);
-      W = Recurse(W, kVowelI.str(), kObjectNumberCont);
+      W = Recurse(W, kLetterI.str(), kObjectNumberCont);
     }
   }
 
