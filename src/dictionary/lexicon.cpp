@@ -53,7 +53,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "request-marker",
                                                                        "possessive-marker",
                                                                        "complement-noun",
-                                                                       "object-verb"};
+                                                                       "object-verb",
+                                                                       "base-copula"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

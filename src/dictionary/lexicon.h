@@ -69,6 +69,7 @@ enum class WordClass {
   PossessiveMarker,     // possessive-marker: the owner's "'s", split from its noun (s)
   ComplementNoun,  // complement-noun: a "that" clause after it says what it holds (the fact that he came)
   ObjectVerb,      // object-verb: a verb form not said without its object (bring, bought)
+  BaseCopula,      // base-copula: the base form of "be" (a command's, or after a modal: will be)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

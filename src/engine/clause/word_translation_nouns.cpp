@@ -358,8 +358,9 @@ void WordTranslator::CommonTail(WordCall& call) {
       // A relative clause keeps its copula, which becomes the participle (விமானியாக இருக்கும்).
       const bool relative = context_.Flags.RelativeClause != 0;
       // A command says its "be" (be a good boy: நல்ல பையனாக இரு), which the noun takes -ஆக before.
-      const bool commandBe = DictionaryKey(call.Sufstr) == "be" && clause.SubjectClass == Nid::Second &&
-                             context_.Options.OSPCmd == 0 && clause.Mood == Mood::Statement;
+      const bool commandBe = context_.Words().Is(DictionaryKey(call.Sufstr), WordClass::BaseCopula) &&
+                             clause.SubjectClass == Nid::Second && context_.Options.OSPCmd == 0 &&
+                             clause.Mood == Mood::Statement;
       if (clause.TenseCode == TenseCode::Present && next.vid == Vid::Copula && !relative && !commandBe) {
         if (clause.Mood > Mood::Statement) tamil = JoinSuffix(context_, tamil, kAa.str(), 2);
         word.LookupMode = true;

@@ -26,6 +26,9 @@ class ExistentialCut {
  private:
   bool At(size_t i, const char* word) const { return i < words_.size() && words_[i] == word; }
   bool NegationAt(size_t i) const { return i < words_.size() && IsNegation(words_[i]); }
+  bool BaseCopulaAt(size_t i) const {
+    return i < words_.size() && lexicon_.Is(words_[i], WordClass::BaseCopula);
+  }
   bool ReadOpening();
   bool ReadBe(size_t at);
   bool ReadHowMany();
@@ -59,7 +62,7 @@ bool ExistentialCut::ReadOpening() {
     tailAt_ = clause_.negated ? 3 : 2;
     if (clause_.tense == FrameTense::Future) {
       // will there be: the "be" follows "there".
-      if (!At(tailAt_, "be")) return false;
+      if (!BaseCopulaAt(tailAt_)) return false;
       ++tailAt_;
     }
     if (NegationAt(tailAt_)) {
@@ -104,7 +107,7 @@ bool ExistentialCut::ReadBe(size_t at) {
     ++tailAt_;
   }
   if (clause_.tense == FrameTense::Future) {
-    if (!At(tailAt_, "be")) return false;
+    if (!BaseCopulaAt(tailAt_)) return false;
     ++tailAt_;
   }
   return true;

@@ -173,7 +173,7 @@ void MoodPhase::SetMood() {
     // The clause a yes-no connector opens asks in statement order, as a question whose "do" is
     // gone: its verb takes the question ending (அவள் வருவாளா என்று).
     question.Mood = Mood::DoQuestion;
-  } else if ((k == 0 && vid == Vid::Copula && w == "be") ||
+  } else if ((k == 0 && vid == Vid::Copula && context_.Words().Is(w, WordClass::BaseCopula)) ||
              StartsWith(question.WhPhrase, MarkWord(PhraseMark::NotAny))) {
     // "be" opens a command (be careful, be a good boy), never a question; nor does a leading "no"
     // and its noun before the verb ask (no mail is delivered on holidays).
