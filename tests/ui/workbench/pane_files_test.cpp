@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -765,7 +766,12 @@ TEST_F(PaneFilesTest, WhatIsNotARegularFileIsRefusedAtOnce) {
 
   const fs::path pipe = dir_ / "pipe.txt";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const fs::path socketFile = dir_ / "socket.txt";
+  // A socket's path must fit sun_path (108 bytes), which a deep checkout's test directory may not:
+  // the socket gets a short directory of its own.
+  std::string socketDirTemplate = (fs::temp_directory_path() / "orunel-sockXXXXXX").string();
+  ASSERT_NE(mkdtemp(socketDirTemplate.data()), nullptr);
+  const fs::path socketDir = socketDirTemplate;
+  const fs::path socketFile = socketDir / "socket.txt";
   const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -793,6 +799,7 @@ TEST_F(PaneFilesTest, WhatIsNotARegularFileIsRefusedAtOnce) {
         << asked[0].text;
   }
   close(listening);
+  fs::remove_all(socketDir);
 }
 
 // A file large enough to take a while shows the progress window from its start, and Esc there stops
