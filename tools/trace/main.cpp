@@ -71,10 +71,12 @@ std::string Shown(const std::string& tam) {
   return orunel::TamToUnicode(tam);
 }
 
-// A trace entry's text: the output rules read and leave Tamil, the others English words and rows.
+// A trace entry's text: the rendering and output rules read and leave Tamil, the others English
+// words and rows.
 std::string ShownTraced(const std::string& rule, const std::string& text) {
   const auto index = orunel::RuleIndexNamed(rule);
-  const bool tamil = index && orunel::RuleRegister()[*index].stage == orunel::RuleStage::Output;
+  const orunel::RuleStage stage = index ? orunel::RuleRegister()[*index].stage : orunel::RuleStage::Text;
+  const bool tamil = stage == orunel::RuleStage::Rendering || stage == orunel::RuleStage::Output;
   return tamil ? Shown(text) : text;
 }
 

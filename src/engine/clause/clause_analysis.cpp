@@ -6,6 +6,29 @@
 #include "engine/clause/clause_run.h"
 
 namespace orunel {
+namespace {
+
+// The words of the clause part as the attribute table holds them, one blank apart.
+std::string PartText(const AttributeTable& table) {
+  std::string text;
+  for (int p = 0; p < table.Count(); ++p)
+    if (!table.Word(p).empty()) text += (text.empty() ? "" : " ") + table.Word(p);
+  return text;
+}
+
+}  // namespace
+
+template <typename Step>
+void ClauseAnalyzer::RunRule(ClauseRule rule, Step step) {
+  if (!rules_.IsOn(rule)) return;
+  if (!rules_.Tracing()) {
+    step();
+    return;
+  }
+  const std::string before = PartText(context_.ClauseAttributes);
+  step();
+  rules_.Record(rule, before, PartText(context_.ClauseAttributes));
+}
 
 std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {
   AppendDoToBareModal(ss);
@@ -25,14 +48,18 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
   ReclassVerbFormsAsNouns(run);
 
   UndoPastNounReading(run);
-  MoveMarkedParticiples(run);
-  SaveAndCutAtParticiplePhrase(run);
+  RunRule(ClauseRule::ParticipleOrder, [&] {
+    MoveMarkedParticiples(run);
+    SaveAndCutAtParticiplePhrase(run);
+  });
 
   // The first pass analyses the whole clause part, or the participle phrase cut from it; the
   // second pass, when there was a cut, the head that stood before the phrase.
   for (int pass = 0; pass < 2; ++pass) {
-    AssembleInTamilOrder(run);
-    MovePostpositionPhrases(run);
+    // With tamil_word_order off the words keep their order, and are counted all the same.
+    RunRule(ClauseRule::TamilWordOrder, [&] { AssembleInTamilOrder(run, true); });
+    if (!rules_.IsOn(ClauseRule::TamilWordOrder)) AssembleInTamilOrder(run, false);
+    RunRule(ClauseRule::PostpositionOrder, [&] { MovePostpositionPhrases(run); });
     SettleNegationAndTense(run, ss);
     RecognisePoliteImperative(run);
     if (!run.ClauseCut) break;

@@ -32,6 +32,9 @@ class ClauseAnalyzer {
   // or when no word remains.
   std::string conbase(std::string& ss, int sentcnt = 0, bool NullBoo = false);
 
+  // The register's switches for the clause rules, which the rendering after it asks too.
+  ClauseRuleHook& Rules() const { return rules_; }
+
   // How often the noun form is offered again for one word that stays missing after a save.
   static constexpr int kMaxAddAttempts = 10;
 
@@ -50,7 +53,8 @@ class ClauseAnalyzer {
   void MoveMarkedParticiples(ClauseRun& run);
   void SaveAndCutAtParticiplePhrase(ClauseRun& run);
   void RestoreHead(ClauseRun& run);
-  void AssembleInTamilOrder(ClauseRun& run);
+  // inTamilOrder false: the words the passes take, in their English order.
+  void AssembleInTamilOrder(ClauseRun& run, bool inTamilOrder);
   void MovePostpositionPhrases(ClauseRun& run);
   void SettleNegationAndTense(ClauseRun& run, std::string& ss);
   void ReadGroupByItsLastTwo(const ClauseRun& run, int n);
@@ -60,6 +64,10 @@ class ClauseAnalyzer {
   bool IsBarePastOfThirdSingular(const std::string& word);
   void JoinClauseParts(ClauseRun& run, const std::string& ss, int keptWords);
   void RecognisePoliteImperative(const ClauseRun& run);
+  // Runs one step that is a rule of the register when the rule is on, recording the clause part's
+  // words before and after it while the run traces.
+  template <typename Step>
+  void RunRule(ClauseRule rule, Step step);
 
   TranslationContext& context_;
   Dictionary& dictionary_;

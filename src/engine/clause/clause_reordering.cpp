@@ -1,7 +1,10 @@
 // Clause analysis: reordering into Tamil order. Participles that qualify a following noun move
 // behind it, a participle phrase is cut off and analysed first, and the clause part is assembled
 // with its non-verb words first and its verb words last.
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
@@ -139,20 +142,12 @@ void ClauseAnalyzer::RestoreHead(ClauseRun& run) {
   run.CutStart = -1;
 }
 
-void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
+void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run, bool inTamilOrder) {
   const AttributeTable& table = context_.ClauseAttributes;
   ClauseContext& clause = context_.Clause;
-  AttributeTable assembled;
-  PositionMarks reclassed;
-  PositionMarks reorder;
-  run.InfinitivePos = 0;
-  auto emit = [&](int q) {
-    const int o = assembled.Count();
-    assembled.Resize(o + 1);
-    assembled.SetColumn(o, table.Column(q));
-    reclassed.push_back(Mark(run.ReclassedMark, q) ? 1 : 0);
-    reorder.push_back(Mark(run.ReorderMap, q) ? 1 : 0);
-  };
+  std::vector<int> order;
+  // The position of the infinitive "to" left out (the last, when there are several).
+  std::optional<int> infinitive;
 
   // Pass 1: non-verb words and re-classed verb forms, in their order; an infinitive "to" is left
   // out.
@@ -163,20 +158,25 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
     if (to && vid == Vid::None) {
       const int nextVid = table.Number(q + 1, kAttrVid);
       if (nextVid == Vid::VerbForm || nextVid == Vid::Copula)
-        run.InfinitivePos = assembled.Count();
+        infinitive = q;
       else
-        emit(q);
+        order.push_back(q);
     } else if (!to && (vid == Vid::None ||
                        (nid == Nid::NonHuman && (vid == Vid::VerbForm || vid == Vid::PresentParticiple)))) {
-      emit(q);
+      order.push_back(q);
     }
   }
+  // Where the infinitive stood among the words before the verb words.
+  const auto wordsBefore = [&order](int q) {
+    return static_cast<int>(std::count_if(order.begin(), order.end(), [q](int p) { return p < q; }));
+  };
+  run.InfinitivePos = infinitive && inTamilOrder ? wordsBefore(*infinitive) : 0;
   // Passes 2 to 7: the verb words by class, a negation word last.
   auto verbPass = [&](int wantedVid, bool plainFormOnly) {
     for (int q = 0; q <= run.n; ++q) {
       if (table.Number(q, kAttrVid) != wantedVid) continue;
       if (plainFormOnly && table.Number(q, kAttrNid) != Nid::None) continue;
-      emit(q);
+      order.push_back(q);
       if (wantedVid == Vid::NegationWord) {
         clause.Negation = Negation::PlacedLast;
         clause.FirstNounClass = SubjectClass::Reordered;
@@ -192,7 +192,21 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run) {
   verbPass(4, false);
   verbPass(Vid::Copula, false);
   verbPass(Vid::NegationWord, false);
+  if (!inTamilOrder) {
+    std::sort(order.begin(), order.end());
+    if (infinitive) run.InfinitivePos = wordsBefore(*infinitive);
+  }
 
+  AttributeTable assembled;
+  PositionMarks reclassed;
+  PositionMarks reorder;
+  for (const int q : order) {
+    const int o = assembled.Count();
+    assembled.Resize(o + 1);
+    assembled.SetColumn(o, table.Column(q));
+    reclassed.push_back(Mark(run.ReclassedMark, q) ? 1 : 0);
+    reorder.push_back(Mark(run.ReorderMap, q) ? 1 : 0);
+  }
   context_.ClauseAttributes = std::move(assembled);
   run.ReclassedMark = std::move(reclassed);
   run.ReorderMap = std::move(reorder);

@@ -1,18 +1,42 @@
 #pragma once
-// The rules of clause analysis that the register of rules names (engine/sentence/sentence_rules.h,
-// stage "clause"). The register lies in the library above this one, so clause analysis asks it
-// through this hook: whether a rule is on, and where to record what it did. The register's switches
-// implement it; a clause analysis that runs without them has all rules on and records nothing.
+// The rules of clause analysis and rendering that the register of rules names
+// (engine/sentence/sentence_rules.h, stages "analysis" and "rendering"). The register lies in the
+// library above this one, so these steps ask it through this hook: whether a rule is on, and where
+// to record what it did. The register's switches implement it; a clause analysis or a rendering
+// that runs without them has all rules on and records nothing.
 #include <string>
 
 namespace orunel {
 
+// In the register's order: the analysis rules, then the rendering rules.
 enum class ClauseRule : unsigned char {
-  // The tense of a verb group of two to four words (clause_tense.cpp: TwoWordRule, ThreeWordRule,
-  // FourWordRule).
+  // analysis (clause_reordering.cpp, postposition_phrases.cpp, clause_tense.cpp)
+  // A participle read as a noun's qualifier moves behind the noun it qualifies, and the phrase it
+  // ends is cut off and analysed before the head that stood before it.
+  ParticipleOrder,
+  // The words of a clause part in Tamil order: the other words first, the verb words last, a
+  // negation word after them.
+  TamilWordOrder,
+  // A preposition moves behind its noun phrase, as a postposition.
+  PostpositionOrder,
+  // The tense of a verb group of two to four words (TwoWordRule, ThreeWordRule, FourWordRule).
   VerbGroupTense,
+  // rendering (rendering.cpp and the render_*.cpp files beside it)
+  // A demonstrative before a quantifier of its noun stands first (இந்த எல்லாப் பையன்களும்).
+  QuantifierOrder,
+  // A preposition, the genitive and the possessive s become the ending of the word before, or a
+  // postposition after it; with no word to take it, the adverb or the postposition alone.
+  PrepositionEndings,
+  // The clitic உம்: "and" between words as உம் on each, and the உம் that all, each, both and
+  // everyone give their noun.
+  UmClitic,
+  // Sound joins at word boundaries: a stop doubles, number words and a state's participle with
+  // its "be" become one word.
+  SoundJoins,
 };
-inline constexpr int kClauseRuleCount = 1;
+inline constexpr int kClauseRuleCount = 8;
+// The first rendering rule.
+inline constexpr ClauseRule kFirstRenderingRule = ClauseRule::QuantifierOrder;
 
 class ClauseRuleHook {
  public:

@@ -5,13 +5,15 @@
 // joined with single blanks.
 #include <string>
 
+#include "engine/clause/clause_rules.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
 
 // Renders context.WordRecords (which it rewrites in place) and returns the text. The list's last
-// element is never written. UmPending carries over to the next call.
-std::string RenderTamilRecords(TranslationContext& context);
+// element is never written. UmPending carries over to the next call. Each step is a rule of the
+// register (clause_rules.h, stage "rendering"), asked through rules.
+std::string RenderTamilRecords(TranslationContext& context, ClauseRuleHook& rules = AllClauseRulesOn());
 
 // The Tamil of the previous word (toAlter) with the ending the preposition record calls for, in
 // the class computed by the rendering. toAlter and record.eword are trimmed in place; Sufstr (the

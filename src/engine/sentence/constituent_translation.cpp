@@ -406,7 +406,7 @@ void ConstituentTranslator::Render(Work& work, Constituent part) {
     subject.pop_back();
     records.insert(records.begin(), subject.begin(), subject.end());
   }
-  const std::string rendered = RenderTamilRecords(context_);
+  const std::string rendered = RenderTamilRecords(context_, analyzer_.Rules());
   if (rendered.empty()) return;
   std::string& result = work.resultText;
   if (!result.empty()) result += " ";

@@ -54,9 +54,13 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
     return tamil;
   }
   const bool wordAsked = env.context.Clause.QuestionWordAsked;
-  std::string tamil = joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves))
-                             : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount,
-                                                 split, env.memory, env.context.ReorderedWords, env.halves);
+  const CompoundLinkChooser chooseLink = [&env](const CompoundLinkQuery& query) {
+    return ChooseCompoundLink(env.rules, query);
+  };
+  std::string tamil =
+      joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves, chooseLink))
+             : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount, split,
+                                 env.memory, env.context.ReorderedWords, env.halves, chooseLink);
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
   // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.

@@ -326,8 +326,9 @@ constexpr RowRule kRowRules[] = {
 
 // ---- clauses, constituents ----
 
+// The cutting rules, then compound_links, which chooses how the halves of a cut join.
 constexpr std::string_view kClauseRules[] = {"free_relatives", "relative_clauses", "clause_connectors",
-                                             "joined_predicates"};
+                                             "joined_predicates", "compound_links"};
 constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
@@ -417,9 +418,15 @@ bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
 
 // ---- analysis ----
 
-// In the order of ClauseRule (engine/clause/clause_rules.h).
-constexpr std::string_view kAnalysisRules[] = {"verb_group_tense"};
-static_assert(std::size(kAnalysisRules) == kClauseRuleCount);
+// ---- analysis, rendering ----
+
+// In the order of ClauseRule (engine/clause/clause_rules.h): the analysis rules, then the
+// rendering rules.
+constexpr std::string_view kClauseLevelRules[] = {
+    "participle_order", "tamil_word_order",    "postposition_order", "verb_group_tense",
+    "quantifier_order", "preposition_endings", "um_clitic",          "sound_joins"};
+static_assert(std::size(kClauseLevelRules) == kClauseRuleCount);
+static_assert(kClauseLevelRules[static_cast<size_t>(kFirstRenderingRule)] == "quantifier_order");
 
 // ---- output ----
 
@@ -437,7 +444,7 @@ constexpr size_t kConstituentsFrom = kClausesFrom + std::size(kClauseRules);
 constexpr size_t kFrameFrom = kConstituentsFrom + std::size(kConstituentRules);
 constexpr size_t kCopulaInHalvesRule = kFrameFrom + std::size(kFrameRules);
 constexpr size_t kAnalysisFrom = kCopulaInHalvesRule + 1;
-constexpr size_t kOutputFrom = kAnalysisFrom + std::size(kAnalysisRules);
+constexpr size_t kOutputFrom = kAnalysisFrom + std::size(kClauseLevelRules);
 constexpr size_t kRuleCount = kOutputFrom + std::size(kOutputRules);
 static_assert(kRuleCount <= RuleSwitches::kMaxRules);
 
@@ -445,6 +452,7 @@ constexpr size_t kFreeRelativesRule = kClausesFrom;
 constexpr size_t kRelativeClausesRule = kClausesFrom + 1;
 constexpr size_t kConnectorsRule = kClausesFrom + 2;
 constexpr size_t kJoinedPredicatesRule = kClausesFrom + 3;
+constexpr size_t kCompoundLinksRule = kClausesFrom + 4;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 2;
@@ -469,7 +477,9 @@ std::array<RegisteredRule, kRuleCount> BuildRegister() {
   for (const std::string_view name : kConstituentRules) rules[at++] = {name, RuleStage::Constituents};
   for (const FrameRule& rule : kFrameRules) rules[at++] = {rule.name, RuleStage::Frame};
   rules[at++] = {kCopulaInHalves, RuleStage::Frame};
-  for (const std::string_view name : kAnalysisRules) rules[at++] = {name, RuleStage::Analysis};
+  for (size_t k = 0; k < std::size(kClauseLevelRules); ++k)
+    rules[at++] = {kClauseLevelRules[k],
+                   k < static_cast<size_t>(kFirstRenderingRule) ? RuleStage::Analysis : RuleStage::Rendering};
   for (const std::string_view name : kOutputRules) rules[at++] = {name, RuleStage::Output};
   return rules;
 }
@@ -568,6 +578,8 @@ std::string_view StageName(RuleStage stage) {
       return "frame";
     case RuleStage::Analysis:
       return "analysis";
+    case RuleStage::Rendering:
+      return "rendering";
     case RuleStage::Output:
       return "output";
   }
@@ -656,6 +668,17 @@ std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& i
     }
   }
   return std::nullopt;
+}
+
+CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& query) {
+  if (!rules.IsOn(kCompoundLinksRule)) return {};
+  CompoundLink link = FindCompoundLink(query);
+  // The kind names the Tamil link (compound_links.cpp); the trace of this stage is English.
+  if (rules.Tracing())
+    rules.Record(kCompoundLinksRule, query.split.Word,
+                 std::string(link.kind) + (link.rightFirst ? ": the right half first" : ": in order") +
+                     (link.rightPrefix.empty() ? "" : ", opened by \"" + link.rightPrefix + "\""));
+  return link;
 }
 
 std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& clauses) {

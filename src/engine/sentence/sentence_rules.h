@@ -8,15 +8,17 @@
 //   words         the word list after the split, before phrase matching
 //   phrases       phrase matching and the word list after it
 //   rows          the looked-up rows and their words
-//   clauses       one clause or two: the first rule that cuts the sentence wins
+//   clauses       one clause or two: the first rule that cuts the sentence wins; then how the two
+//                 halves join
 //   constituents  a simple clause's subject, verb group and rest
 //   frame         the frame of a simple clause: the first rule that finds one wins
 //   analysis      clause analysis of each constituent (engine/clause, asked through clause_rules.h)
+//   rendering     the Tamil of a constituent's word records (engine/clause, asked so too)
 //   output        what reads the Tamil of translated clauses
 //
 // A few rules act inside one of the translator's steps rather than over its result (ability_phrase
-// in phrase matching, copula_in_halves in the frame group, the analysis rules in clause analysis):
-// the step asks the register whether the rule is on and records what it did.
+// in phrase matching, copula_in_halves in the frame group, the analysis and rendering rules below
+// the register): the step asks the register whether the rule is on and records what it did.
 //
 // Any rule can be switched off by name, and a run can record what each rule changed
 // (rule_switches.h).
@@ -32,6 +34,7 @@
 #include "engine/clause/new_word_host.h"
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/clauses/clause_connectors.h"
+#include "engine/sentence/clauses/compound_links.h"
 #include "engine/sentence/clauses/free_relatives.h"
 #include "engine/sentence/clauses/joined_predicates.h"
 #include "engine/sentence/clauses/relative_clauses.h"
@@ -56,6 +59,7 @@ enum class RuleStage : unsigned char {
   Constituents,
   Frame,
   Analysis,
+  Rendering,
   Output
 };
 
@@ -125,6 +129,10 @@ struct ClauseCut {
   }
 };
 ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call);
+
+// clauses: the link of a compound sentence's halves (compound_links): the row of the table of join
+// kinds that fits; the plain join in English order, a blank between, when the rule is off.
+CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& query);
 
 // constituents: the rules over a simple clause's cut.
 void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clause/clause_fixture.h"
+#include "engine/support/chosen_clause_rules.h"
 
 namespace orunel::testing {
 namespace {
@@ -115,6 +116,42 @@ TEST_F(ReorderingTest, ReorderedWordsKeepTheLastNonVerbWord) {
   // a clause part with no such word leaves it as it was
   Analyze("will eat", 2);
   EXPECT_EQ(context_.ReorderedWords[kAttrWord], "boy");
+}
+
+// Each word-order rule of the register, run with only the rules it needs on: the order it gives,
+// the order when it is off too, and its trace entry.
+struct OrderRuleCase {
+  ClauseRule rule;
+  // The rules it needs besides itself.
+  std::initializer_list<ClauseRule> needs;
+  std::string english;
+  std::string withRule;
+  std::string withoutRule;
+};
+
+TEST_F(ClauseTest, EachWordOrderRuleRunsAlone) {
+  const OrderRuleCase cases[] = {
+      // the participle read as the noun's qualifier moves behind it, and the phrase it ends is
+      // analysed first, its head after it
+      {ClauseRule::ParticipleOrder, {}, "eating mango", "mango eating", "eating mango"},
+      {ClauseRule::ParticipleOrder, {}, "he eating mango", "mango eating by he", "he eating mango"},
+      // the verb words last
+      {ClauseRule::TamilWordOrder, {}, "eat mango", "mango eat", "eat mango"},
+      // the preposition behind its noun
+      {ClauseRule::PostpositionOrder, {}, "in house", "house in", "in house"},
+  };
+  for (const OrderRuleCase& c : cases) {
+    for (const bool on : {true, false}) {
+      ChosenClauseRules rules(c.needs);
+      if (on) rules.SwitchOn(c.rule);
+      ClauseAnalyzer analyzer(context_, dictionary(), host_, rules);
+      context_.Clause.ConstituentNo = Constituent::Rest;
+      std::string english = c.english;
+      EXPECT_EQ(analyzer.conbase(english), on ? c.withRule : c.withoutRule)
+          << c.english << (on ? "" : " (off)");
+      EXPECT_EQ(rules.Traced(c.rule), on) << c.english;
+    }
+  }
 }
 
 }  // namespace

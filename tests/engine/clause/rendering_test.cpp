@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/support/chosen_clause_rules.h"
 #include "engine/support/word_fixture.h"
 #include "morphology/suffix_join.h"
 
@@ -287,6 +288,70 @@ TEST_F(RenderingTest, PostpositionAfterTheEndingIsAWordOfItsOwn) {
     WordRecord record{"after", "", 0, 0, 0, 1, 0, 0, ""};
     std::string own = T("பிறகு");
     EXPECT_TAMIL(AttachPostposition(context_, toAlter, record, wordClass, own), joined);
+  }
+}
+
+// Each rendering rule of the register, run with only the rules it needs on: the Tamil it gives,
+// the Tamil when it is off too, and its trace entry.
+struct RenderedRecord {
+  std::string eword;
+  std::string tamil;
+  int nid = 0;
+  int evid = 0;
+  int pid = 0;
+  int oid = 0;
+  int tense = 0;
+  int vid = 0;
+};
+
+struct RenderingRuleCase {
+  ClauseRule rule;
+  // The rules it needs besides itself.
+  std::initializer_list<ClauseRule> needs;
+  std::vector<RenderedRecord> records;
+  std::string withRule;
+  std::string withoutRule;
+};
+
+TEST_F(RenderingTest, EachRenderingRuleRunsAlone) {
+  const RenderingRuleCase cases[] = {
+      // the demonstrative before the quantifier of its noun
+      {ClauseRule::QuantifierOrder,
+       {},
+       {{"all", "எல்லா", 7, 1, 0, 2}, {"these", "இந்த"}, {"boys", "பையன்கள்", 5}},
+       "இந்த எல்லா பையன்கள்",
+       "எல்லா இந்த பையன்கள்"},
+      // the preposition as the noun's ending
+      {ClauseRule::PrepositionEndings,
+       {},
+       {{"school", "பள்ளி", 8, 2}, {"from", "இருந்து", 0, 0, 1}},
+       "பள்ளியில் இருந்து",
+       "பள்ளி இருந்து"},
+      // "and" as உம் on each noun
+      {ClauseRule::UmClitic,
+       {},
+       {{"boy", "பையன்", 5}, {"and", "மற்றும்"}, {"girl", "பெண்", 6}},
+       "பையனும் பெண்ணும்",
+       "பையன் மற்றும் பெண்"},
+      // the dative doubles the stop of the verb after it
+      {ClauseRule::SoundJoins,
+       {ClauseRule::PrepositionEndings},
+       {{"school", "பள்ளி", 8, 2}, {"to", "க்கு", 0, 0, 1}, {"went", "போனான்", 0, 0, 0, 0, 1, 1}},
+       "பள்ளிக்குப் போனான்",
+       "பள்ளிக்கு போனான்"},
+  };
+  for (const RenderingRuleCase& c : cases) {
+    for (const bool on : {true, false}) {
+      ChosenClauseRules rules(c.needs);
+      if (on) rules.SwitchOn(c.rule);
+      context_.WordRecords.Reset();
+      context_.Word.UmPending = false;
+      for (const RenderedRecord& r : c.records)
+        Add(r.eword, r.tamil, r.nid, r.evid, r.pid, r.oid, r.tense, r.vid);
+      SCOPED_TRACE(c.records.front().eword + (on ? "" : " (off)"));
+      EXPECT_TAMIL(RenderTamilRecords(context_, rules), on ? c.withRule : c.withoutRule);
+      EXPECT_EQ(rules.Traced(c.rule), on);
+    }
   }
 }
 

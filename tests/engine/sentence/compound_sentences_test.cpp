@@ -12,6 +12,7 @@
 
 #include "engine/clause/marks.h"
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/sentence_rules.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
@@ -33,8 +34,10 @@ struct Joined {
   std::vector<std::string> calls;
 };
 
-// "he came <connector> she went", the subject remembered as subjectText.
-Joined Join(const std::string& connector, std::string subjectText = "ravi") {
+// "he came <connector> she went", the subject remembered as subjectText, joined with the link
+// chooseLink gives (the table of join kinds alone unless the register is asked).
+Joined Join(const std::string& connector, std::string subjectText = "ravi",
+            const CompoundLinkChooser& chooseLink = FindCompoundLink) {
   static FixtureDictionary fixture("compound_sentences", WithShippedLexicon({}));
   const LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", connector + " 0 0 0 0 0 0",
                               "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"});
@@ -48,7 +51,7 @@ Joined Join(const std::string& connector, std::string subjectText = "ravi") {
   Halves halves;
   Joined joined;
   joined.tamil = TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 5, split,
-                                   {subjectText, subjectAntecedent}, reordered, halves);
+                                   {subjectText, subjectAntecedent}, reordered, halves, chooseLink);
   joined.calls = halves.texts;
   return joined;
 }
@@ -93,8 +96,9 @@ TEST(CompoundJoinTest, AQuestionWordAfterAnOpeningConditionAsksTheMainClause) {
     bool subjectAntecedent = false;
     std::string subjectText;
     Halves halves;
-    const std::string tamil = TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes,
-                                                6, split, {subjectText, subjectAntecedent}, {}, halves);
+    const std::string tamil =
+        TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 6, split,
+                          {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink);
     if (condition) {
       EXPECT_EQ(tamil, "[if he came] [what she went]");
       EXPECT_EQ(halves.texts, (std::vector<std::string>{"if he came @0", "what she went @0"}));
@@ -138,6 +142,72 @@ TEST(PlainOrderTest, NothingWithoutACutOrWhenAClauseIsGivenUp) {
     std::string TranslateHalf(const std::string&, int, const std::string&, int) override { return ""; }
   } givingUp;
   EXPECT_EQ(TranslatePlainOrder({"he", "came", "and", "she", "went"}, givingUp), std::nullopt);
+}
+
+// The table of join kinds: the row each connector meets, which half it puts first and what opens
+// the right half; a command before "or" and an "and" before "so" change the link.
+TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
+  struct Case {
+    const char* connector;
+    bool resultThat = false;
+    bool whSplit = false;
+    bool questionWord = false;
+    bool orAfterCommand = false;
+    bool soAfterAnd = false;
+    std::string_view kind;
+    bool rightFirst = false;
+    std::string prefix;
+    std::string link;
+  };
+  using namespace link_words;
+  const Case cases[] = {
+      {"while", false, false, false, false, false, "while", true, "", Appozhuthu()},
+      {"that", false, false, false, false, false, "reported_that", true, "", Enru()},
+      {"that", true, false, false, false, false, "result_that", false, "", Athanaal()},
+      {"when", false, true, false, false, false, "when_time", true, "", Appozhuthu()},
+      {"when", false, false, false, false, false, "when_reported", true, "when ", Enru()},
+      {"what", false, false, true, false, false, "question_word", true, "what ", Enru()},
+      {"till", false, false, false, false, false, "until", true, "", AthuVarai()},
+      {"since", false, false, false, false, false, "because", false, "", Eenenraal()},
+      {"provided", false, false, false, false, false, "condition", true, "if ", " "},
+      {"unless", false, false, false, false, false, "unless", true, "unless ", " "},
+      {"and", false, false, false, false, false, "and", false, "", " "},
+      {"or", false, false, false, true, false, "or_after_command", false, "", Illaiyenraal()},
+      {"and", false, false, false, false, true, "so_after_and", false, "", Athanaal()},
+  };
+  for (const Case& c : cases) {
+    ConnectorSplit split;
+    split.Word = c.connector;
+    split.ResultThat = c.resultThat;
+    split.WhSplit = c.whSplit;
+    const CompoundLink link = FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd});
+    EXPECT_EQ(link.kind, c.kind) << c.connector;
+    EXPECT_EQ(link.rightFirst, c.rightFirst) << c.connector;
+    EXPECT_EQ(link.rightPrefix, c.prefix) << c.connector;
+    EXPECT_EQ(link.link, c.link) << c.connector;
+  }
+}
+
+// Through the register: the rule names the row it chose in the trace; switched off, the halves
+// stand in English order with a blank between them, and nothing is traced.
+TEST(CompoundLinkTest, TheRegistersRuleTracesItsRowAndSwitchedOffJoinsInOrder) {
+  RuleSwitches rules;
+  rules.SetTracing(true);
+  const CompoundLinkChooser viaRegister = [&rules](const CompoundLinkQuery& query) {
+    return ChooseCompoundLink(rules, query);
+  };
+  EXPECT_EQ(Join("until", "ravi", viaRegister).tamil, "[she went]" + link_words::AthuVarai() + "[he came]");
+  ASSERT_EQ(rules.Trace().size(), 1u);
+  EXPECT_EQ(rules.Trace()[0].rule, "compound_links");
+  EXPECT_EQ(rules.Trace()[0].before, "until");
+  EXPECT_EQ(rules.Trace()[0].after, "until: the right half first");
+
+  rules.ClearTrace();
+  ASSERT_TRUE(rules.SwitchOff("compound_links"));
+  const Joined plain = Join("until", "ravi", viaRegister);
+  EXPECT_EQ(plain.tamil, "[he came] [she went]");
+  EXPECT_EQ(plain.calls, (std::vector<std::string>{"he came @0", "she went @-1"}));
+  EXPECT_TRUE(rules.Trace().empty());
 }
 
 }  // namespace

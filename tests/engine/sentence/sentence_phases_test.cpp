@@ -258,7 +258,7 @@ struct CompoundRun : HalfTranslator {
     ReorderedWordCells reordered{};
     reordered[kAttrWord] = "boy";
     return TranslateCompound(ShippedDictionaryLexicon(), rows.call.WordAttributes, 5, split,
-                             {subjectText, subjectAntecedent}, reordered, *this);
+                             {subjectText, subjectAntecedent}, reordered, *this, FindCompoundLink);
   }
 };
 

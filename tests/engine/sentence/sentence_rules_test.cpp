@@ -2,6 +2,7 @@
 // rule off by name, and the trace of a run, with the shipped dictionary.
 #include "engine/sentence/sentence_rules.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -104,10 +105,15 @@ using SentenceRulesTest = ShippedSentenceTest;
 
 TEST_F(SentenceRulesTest, TheTraceNamesTheRulesThatChangedTheSentence) {
   const std::vector<RuleTraceEntry> trace = TraceOf("I need a book.");
-  const std::vector<std::string> names = RulesAtWork(trace);
-  ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.back(), "case_frames");
-  EXPECT_EQ(trace.back().after, "dative-need");
+  // The frame rule is the last before clause analysis and rendering, whose rules follow it.
+  const auto frame = std::find_if(trace.begin(), trace.end(),
+                                  [](const RuleTraceEntry& entry) { return entry.rule == "case_frames"; });
+  ASSERT_NE(frame, trace.end());
+  EXPECT_EQ(frame->after, "dative-need");
+  for (auto after = frame + 1; after != trace.end(); ++after) {
+    const RuleStage stage = RuleRegister()[*RuleIndexNamed(after->rule)].stage;
+    EXPECT_TRUE(stage == RuleStage::Analysis || stage == RuleStage::Rendering) << after->rule;
+  }
   EXPECT_TRUE(RuleWorks("She told the teacher the news.", "addressee"));
   EXPECT_TRUE(RuleWorks("He doesnt eat rice.", "contractions"));
   EXPECT_TRUE(RuleWorks("There is a book on the table.", "existential_clauses"));
@@ -122,6 +128,16 @@ TEST_F(SentenceRulesTest, TheTraceNamesTheRulesThatChangedTheSentence) {
   EXPECT_FALSE(RuleWorks("He was hungry and ate the bread.", "adjective_frames"));
   EXPECT_TRUE(RuleWorks("I am eating rice.", "verb_group_tense"));
   EXPECT_FALSE(RuleWorks("I eat rice.", "verb_group_tense"));
+  // The link of a compound sentence, and the word order and rendering below the register.
+  EXPECT_TRUE(RuleWorks("I waited until he came.", "compound_links"));
+  EXPECT_FALSE(RuleWorks("I waited.", "compound_links"));
+  EXPECT_TRUE(RuleWorks("He went to school.", "tamil_word_order"));
+  EXPECT_TRUE(RuleWorks("He went to school.", "postposition_order"));
+  EXPECT_TRUE(RuleWorks("He went to school.", "preposition_endings"));
+  EXPECT_TRUE(RuleWorks("He went to school.", "sound_joins"));
+  EXPECT_TRUE(RuleWorks("All these boys came.", "quantifier_order"));
+  EXPECT_TRUE(RuleWorks("The boy and the girl came.", "um_clitic"));
+  EXPECT_FALSE(RuleWorks("The boy came.", "um_clitic"));
   // The trace is asked for: a run without it records nothing, and the translation is the same.
   const std::string traced = TranslateText("I need a book.");
   engine_.Rules().ClearTrace();

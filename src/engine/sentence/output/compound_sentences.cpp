@@ -17,127 +17,11 @@
 namespace orunel {
 namespace {
 
-// The Tamil this file writes.
-constexpr TamTableWord kBlankAakaiyaalBlank{32, 221, 172, 232, 242, 163, 153, 32};  // " ஆகையால் "
-constexpr TamTableWord kBlankAanaalBlank{32, 221, 249, 163, 153, 32};               // " ஆனால் "
-constexpr TamTableWord kBlankAllatuBlank{32, 220, 153, 244, 182, 32};               // " அல்லது "
-constexpr TamTableWord kBlankAppozhutuBlank{32, 220, 138, 170, 240, 163, 191, 182, 32};  // " அப்பொழுது "
-constexpr TamTableWord kBlankAtanpinpeeBlank{32, 220, 238, 161, 72, 161, 171, 240, 32};  // " அதன்பின்பே "
-constexpr TamTableWord kBlankAtanaalBlank{32, 220, 238, 249, 163, 153, 32};  // " அதனால் "
-constexpr TamTableWord kBlankAtarrkuMunBlank{32, 220, 238, 159, 176, 32, 186, 161, 32};  // " அதற்கு முன் "
-constexpr TamTableWord kBlankAtuVaraiBlank{32, 220, 182, 32, 245, 172, 243, 32};  // " அது வரை "
-constexpr TamTableWord kBlankEenenrraalBlank{32, 227, 170, 249, 161, 248, 163, 153, 32};  // " ஏனென்றால் "
-constexpr TamTableWord kBlankEnrruBlank{32, 226, 161, 193, 32};  // " என்று "
-constexpr TamTableWord kBlankIllaiyenrraalBlank{32,  222, 153, 172, 244, 170,
-                                                242, 161, 248, 163, 153, 32};  // " இல்லையென்றால் "
-constexpr TamTableWord kBlankIllaiyenilBlank{32, 222, 153, 172, 244, 170, 242, 81, 153, 32};  // " இல்லையெனில் "
-constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};               // " பின் "
-constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " பின்னர் "
-
-}  // namespace
-
-namespace link_words {
-std::string Appozhuthu() {
-  return kBlankAppozhutuBlank.str();
-}
-std::string Enru() {
-  return kBlankEnrruBlank.str();
-}
-std::string AthuVarai() {
-  return kBlankAtuVaraiBlank.str();
-}
-std::string Pin() {
-  return kBlankPinBlank.str();
-}
-std::string AtharkuMun() {
-  return kBlankAtarrkuMunBlank.str();
-}
-std::string Aanaal() {
-  return kBlankAanaalBlank.str();
-}
-std::string Eenenraal() {
-  return kBlankEenenrraalBlank.str();
-}
-std::string Aakaiyaal() {
-  return kBlankAakaiyaalBlank.str();
-}
-std::string Allathu() {
-  return kBlankAllatuBlank.str();
-}
-std::string Pinnar() {
-  return kBlankPinnarBlank.str();
-}
-std::string Athanpinpe() {
-  return kBlankAtanpinpeeBlank.str();
-}
-std::string Illaiyenil() {
-  return kBlankIllaiyenilBlank.str();
-}
-std::string Athanaal() {
-  return kBlankAtanaalBlank.str();
-}
-std::string Illaiyenraal() {
-  return kBlankIllaiyenrraalBlank.str();
-}
-}  // namespace link_words
-
-namespace {
-
 void AppendWord(std::string& text, const std::string& word) {
   if (text.empty())
     text = word;
   else
     text += " " + word;
-}
-
-// The order of the two calls and the link word between their results.
-struct JoinRule {
-  bool rightFirst = false;  // the right half is translated first and stands first
-  std::string rightPrefix;  // put before the right half ("if ", "when ", the question word)
-  std::string link;         // TAM text, or " " for a plain blank
-};
-
-// A connector that always joins the same way: which half stands first, and the Tamil between them.
-struct LinkedJoin {
-  std::string_view word;
-  bool rightFirst;
-  std::string (*link)();
-};
-constexpr LinkedJoin kLinkedJoins[] = {
-    {"until", true, link_words::AthuVarai},  {"till", true, link_words::AthuVarai},
-    {"after", true, link_words::Pin},        {"before", true, link_words::AtharkuMun},
-    {"but", false, link_words::Aanaal},      {"so", false, link_words::Athanaal},
-    {"hence", false, link_words::Athanaal},  {"because", false, link_words::Eenenraal},
-    {"since", false, link_words::Eenenraal}, {"therefore", false, link_words::Athanaal},
-    {"or", false, link_words::Allathu},      {"then", false, link_words::Pinnar},
-    {"else", false, link_words::Illaiyenil}, {"otherwise", false, link_words::Illaiyenil},
-};
-
-// A condition: the right half, opened by the word the clause analysis reads as its condition,
-// stands first. "provided" is read as "if".
-struct ConditionJoin {
-  std::string_view word;
-  const char* prefix;
-};
-constexpr ConditionJoin kConditionJoins[] = {{"if", "if "}, {"provided", "if "}, {"unless", "unless "}};
-
-// questionWord: the connector asks (IsQuestionWordConnector).
-JoinRule RuleFor(const ConnectorSplit& split, bool questionWord) {
-  using namespace link_words;
-  const std::string& w = split.Word;
-  const ClauseMark mark = ClauseMarkOf(w);
-  if (w == "while") return {true, "", Appozhuthu()};
-  if (w == "that") return split.ResultThat ? JoinRule{false, "", Athanaal()} : JoinRule{true, "", Enru()};
-  if (w == "when") return split.WhSplit ? JoinRule{true, "", Appozhuthu()} : JoinRule{true, "when ", Enru()};
-  if (questionWord) return {true, w + " ", Enru()};
-  for (const LinkedJoin& join : kLinkedJoins)
-    if (w == join.word) return {join.rightFirst, "", join.link()};
-  for (const ConditionJoin& join : kConditionJoins)
-    if (w == join.word) return {true, join.prefix, " "};
-  if (mark == ClauseMark::SoThat) return {false, "", Aakaiyaal()};
-  if (mark == ClauseMark::ThenOnly) return {false, "", Athanpinpe()};
-  if (mark == ClauseMark::EvenIf) return {true, OpeningWith(ClauseMark::EvenIf), " "};
-  return {false, "", " "};  // "and"
 }
 
 // The tokens and the cut-off answer of an inner call never reach the output.
@@ -201,7 +85,8 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
-                              const ReorderedWordCells& reordered, HalfTranslator& translator) {
+                              const ReorderedWordCells& reordered, HalfTranslator& translator,
+                              const CompoundLinkChooser& chooseLink) {
   ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
   const bool joinedByAnd = lexicon.Is(w, WordClass::AdditiveCoordinator);
@@ -253,9 +138,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     const std::string condition = translate(halves.Left, 0);
     return condition + " " + translate(w + " " + halves.Right, 0);
   }
-  JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
-  if (orAfterCommand) rule.link = link_words::Illaiyenraal();
-  if (soAfterAnd) rule.link = link_words::Athanaal();
+  const CompoundLink rule =
+      chooseLink({split, IsQuestionWordConnector(lexicon, split.Word), orAfterCommand, soAfterAnd});
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
@@ -287,15 +171,6 @@ std::string ConditionLink(const std::string& word) {
   return " " + orunel::ConditionLink(ConditionKind::Plain) + " ";
 }
 
-// The link word before a clause that word joins in plain order; "" for a word that joins no
-// clause so.
-std::string PlainLink(const std::string& word) {
-  if (word == "and") return " ";
-  for (const LinkedJoin& join : kLinkedJoins)
-    if (word == join.word && !join.rightFirst) return join.link();
-  return "";
-}
-
 struct PlainClause {
   std::string text;
   std::string linkBefore;  // the link of the connector that joined it
@@ -309,7 +184,7 @@ std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& w
   std::vector<PlainClause> clauses(1);
   for (const std::string& word : words) {
     PlainClause& current = clauses.back();
-    if (const std::string link = PlainLink(word); !link.empty()) {
+    if (const std::string link = LinkInEnglishOrder(word); !link.empty()) {
       if (!current.text.empty()) clauses.emplace_back();
       if (clauses.size() > 1) clauses.back().linkBefore = link;
     } else if (const std::string condition = ConditionLink(word);
@@ -332,7 +207,8 @@ std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& w
   return tamil;
 }
 
-JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves) {
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves,
+                                        const CompoundLinkChooser& chooseLink) {
   ConnectorSplit split;
   split.Word = joined.Connector;
   JoinedClauses clauses;
@@ -341,7 +217,7 @@ JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTran
                                         joined.SubjectWords);
   clauses.connector = joined.Connector;
   // Joined predicates are linked by "and" or "but", never by a question word.
-  clauses.link = RuleFor(split, false).link;
+  clauses.link = chooseLink({split}).link;
   return clauses;
 }
 

@@ -2,12 +2,14 @@
 // Compound sentences: the sentence is cut at its first connector, both halves are translated as
 // sentences of their own (each may be cut again), and the two Tamil results are joined with the
 // Tamil link word of the connector, in the order Tamil needs.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/clauses/clause_connectors.h"
+#include "engine/sentence/clauses/compound_links.h"
 #include "engine/sentence/clauses/joined_predicates.h"
 #include "engine/sentence/constituent_translation.h"
 #include "engine/sentence/shared/word_attributes.h"
@@ -30,24 +32,6 @@ class HalfTranslator {
   virtual std::string TranslateInnerClause(const std::string& text) { return TranslateHalf(text, 0, "", 0); }
 };
 
-// The Tamil link words, TAM text with a blank on either side.
-namespace link_words {
-std::string Appozhuthu();    // while, when
-std::string Enru();          // that, question words
-std::string AthuVarai();     // until, till
-std::string Pin();           // after
-std::string AtharkuMun();    // before
-std::string Aanaal();        // but
-std::string Eenenraal();     // because, since
-std::string Aakaiyaal();     // sothat
-std::string Allathu();       // or
-std::string Pinnar();        // then
-std::string Athanpinpe();    // thenonly
-std::string Illaiyenil();    // else, otherwise
-std::string Athanaal();      // so, hence, therefore, "so ... that"
-std::string Illaiyenraal();  // or after a command
-}  // namespace link_words
-
 // The two halves of the rows around the connector, from column 0 of the attribute table.
 struct ClauseHalves {
   std::string Left;
@@ -55,12 +39,16 @@ struct ClauseHalves {
 };
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow);
 
-// Translates both halves through halves and joins them. reordered holds the cells of the word that
-// clause analysis recorded last, read after the left half is translated (its word is the
-// antecedent of "which"/"who" when the subject is not).
+// Chooses the link of a compound sentence's halves: the register's rule compound_links.
+using CompoundLinkChooser = std::function<CompoundLink(const CompoundLinkQuery&)>;
+
+// Translates both halves through halves and joins them with the link chooseLink gives. reordered
+// holds the cells of the word that clause analysis recorded last, read after the left half is
+// translated (its word is the antecedent of "which"/"who" when the subject is not).
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
-                              const ReorderedWordCells& reordered, HalfTranslator& halves);
+                              const ReorderedWordCells& reordered, HalfTranslator& halves,
+                              const CompoundLinkChooser& chooseLink);
 
 // Translates the words clause by clause in plain order, each clause a sentence of its own: the
 // sentence is cut at each "and" and at each connector that joins in the order of English (but,
@@ -78,9 +66,10 @@ struct JoinedClauses {
 };
 
 // Translates both clauses of joined predicates through halves; the second clause leaves out the
-// subject words it shares with the first. They join as a compound of their connector, or share
-// their copula (SharedCopula).
-JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves);
+// subject words it shares with the first. They join as a compound of their connector (the link
+// chooseLink gives), or share their copula (SharedCopula).
+JoinedClauses TranslateJoinedPredicates(const JoinedPredicates& joined, HalfTranslator& halves,
+                                        const CompoundLinkChooser& chooseLink);
 
 // "tall and strong": the two predicates share one copula, each adverb with உம் (அவன் உயரமாகவும்
 // வலிமையாகவும் இருக்கிறான்). Nothing unless both clauses end in the same copula after an -ஆக

@@ -1,0 +1,57 @@
+#pragma once
+// How the two halves of a compound sentence join: which half stands first, what opens the right
+// half, and the Tamil link between them. One table of join kinds, each row named, so that the
+// register (rule compound_links) can say which row chose the link.
+#include <string>
+#include <string_view>
+
+#include "engine/sentence/clauses/clause_connectors.h"
+
+namespace orunel {
+
+// The Tamil link words, TAM text with a blank on either side.
+namespace link_words {
+std::string Appozhuthu();    // while, when
+std::string Enru();          // that, question words
+std::string AthuVarai();     // until, till
+std::string Pin();           // after
+std::string AtharkuMun();    // before
+std::string Aanaal();        // but
+std::string Eenenraal();     // because, since
+std::string Aakaiyaal();     // sothat
+std::string Allathu();       // or
+std::string Pinnar();        // then
+std::string Athanpinpe();    // thenonly
+std::string Illaiyenil();    // else, otherwise
+std::string Athanaal();      // so, hence, therefore, "so ... that"
+std::string Illaiyenraal();  // or after a command
+}  // namespace link_words
+
+struct CompoundLink {
+  // The row of the table that chose the link ("and" for the plain join).
+  std::string_view kind = "and";
+  bool rightFirst = false;  // the right half is translated first and stands first
+  std::string rightPrefix;  // put before the right half ("if ", "when ", the question word)
+  std::string link = " ";   // TAM text with a blank on either side, or " " for a plain blank
+};
+
+// What the link of a compound sentence is chosen from.
+struct CompoundLinkQuery {
+  const ConnectorSplit& split;
+  // The connector asks (IsQuestionWordConnector).
+  bool questionWord = false;
+  // "close the door, or the cat will come in": after a command "or" says what follows when it is
+  // not kept.
+  bool orAfterCommand = false;
+  // "it rained, so we stayed": the comma before "so" became "and"; "so" is the link.
+  bool soAfterAnd = false;
+};
+
+// The row of the join table that fits the query; the plain join ("and") when none does.
+CompoundLink FindCompoundLink(const CompoundLinkQuery& query);
+
+// The link before a clause that word joins in English order (but, so, because, or, then,
+// otherwise; a blank for "and"); "" for a word that joins no clause so.
+std::string LinkInEnglishOrder(std::string_view word);
+
+}  // namespace orunel
