@@ -20,14 +20,8 @@ std::string PartText(const AttributeTable& table) {
 
 template <typename Step>
 void ClauseAnalyzer::RunRule(ClauseRule rule, Step step) {
-  if (!rules_.IsOn(rule)) return;
-  if (!rules_.Tracing()) {
-    step();
-    return;
-  }
-  const std::string before = PartText(context_.ClauseAttributes);
-  step();
-  rules_.Record(rule, before, PartText(context_.ClauseAttributes));
+  RunRuleTraced(
+      rules_, rule, [this] { return PartText(context_.ClauseAttributes); }, step);
 }
 
 std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {

@@ -52,4 +52,18 @@ class ClauseRuleHook {
 // All rules on and nothing recorded. It holds no state.
 ClauseRuleHook& AllClauseRulesOn();
 
+// Runs a rule's step when the rule is on, recording what snapshot gives before and after it while
+// the run traces. Rules is a ClauseRuleHook, or the register's switches with a rule's index.
+template <typename Rules, typename Rule, typename Snapshot, typename Step>
+void RunRuleTraced(Rules& rules, Rule rule, Snapshot snapshot, Step step) {
+  if (!rules.IsOn(rule)) return;
+  if (!rules.Tracing()) {
+    step();
+    return;
+  }
+  const std::string before = snapshot();
+  step();
+  rules.Record(rule, before, snapshot());
+}
+
 }  // namespace orunel

@@ -2,18 +2,9 @@
 #include <utility>
 
 #include "dictionary/word_codes.h"
-#include "engine/clause/clause_codes.h"
 #include "engine/clause/renderer.h"
-#include "engine/clause/tam_words.h"
-#include "engine/clause/word_call.h"
-#include "morphology/letter_parts.h"
-#include "morphology/verb_letters.h"
-#include "tamil/letter_codes.h"
-#include "tamil/tamil_text.h"
 
 namespace orunel::rendering {
-
-using namespace tam_words;
 
 // Tamil points before it counts: "all these boys" is இந்த எல்லாப் பையன்களும், "both these
 // boys" இந்த இரண்டு பையன்களும் (never எல்லா இந்தப் பையன்களும்). The noun keeps the உம். The

@@ -13,21 +13,21 @@ namespace orunel::rendering {
 
 using namespace tam_words;
 
-// The vowel of the letter before a word's last letter (0 when that letter is dead).
+namespace {
+constexpr int kConsK = 1;
+}  // namespace
+
 int VowelBeforeLastLetter(const std::string& tword) {
   const std::string lastTwo = LastLetters(tword, 2);
   return GetVowelIdx(lastTwo.substr(0, lastTwo.size() - LastLetters(tword, 1).size()));
 }
 
-// Pronouns whose accusative and dative double a following stop (அதைக் கொடு, எனக்குப் பிடிக்கும்).
 bool IsObjectPronoun(const Lexicon& lexicon, const std::string& word) {
   if (lexicon.Is(word, WordClass::ObjectPronoun)) return true;
   const WordClassEntry* demonstrative = lexicon.Entry(word, WordClass::Demonstrative);
   return demonstrative && demonstrative->number == kSingularNumber;
 }
 
-// The adverbial or purposive ending -ஆக (மெதுவாக, எனக்காக, நிமிடங்களாக), after which Tamil doubles
-// a following stop: மெதுவாகப் போ, எனக்காகக் காத்திரு.
 bool EndsInAaka(const std::string& tword) {
   const std::string last = LastLetters(tword, 1);
   return GetConsIdx(last) == kConsK && GetVowelIdx(last) == kVowelA &&
@@ -38,8 +38,6 @@ bool IsPossessive(const Lexicon& lexicon, const std::string& word) {
   return lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::PossessivePronoun);
 }
 
-// இந்த, அந்த, எந்த take no clitic: the உம் of the phrase goes to its noun (எல்லா இந்தப்
-// புத்தகங்களும், எந்தப் பதிலும்; never இந்தும்).
 bool IsDemonstrativeAdjective(const std::string& tword) {
   return tword == kIndta.view() || tword == kAndta.view() || tword == kEndta.view();
 }

@@ -9,6 +9,7 @@
 
 namespace orunel::rendering {
 
+// The Tamil the rendering writes.
 inline constexpr TamTableWord kAnaittu{220, 172, 249, 136, 182};      // அனைத்து
 inline constexpr TamTableWord kAvai{220, 172, 245};                   // அவை
 inline constexpr TamTableWord kAvarkall{220, 245, 152, 232, 156};     // அவர்கள்
@@ -39,8 +40,6 @@ inline constexpr TamTableWord kOvvoru{229, 154, 170, 245, 163, 188};  // ஒவ�
 inline constexpr TamTableWord kUkku{224, 130, 176};                   // உக்கு
 inline constexpr TamTableWord kVitta{77, 236};                        // விட
 
-inline constexpr int kConsK = 1;
-
 // The vowel of the letter before a word's last letter (0 when that letter is dead).
 int VowelBeforeLastLetter(const std::string& tword);
 
@@ -51,12 +50,14 @@ bool IsObjectPronoun(const Lexicon& lexicon, const std::string& word);
 // a following stop: மெதுவாகப் போ, எனக்காகக் காத்திரு.
 bool EndsInAaka(const std::string& tword);
 
+// A possessive determiner or pronoun (my, her, mine): a genitive already.
 bool IsPossessive(const Lexicon& lexicon, const std::string& word);
 
 // இந்த, அந்த, எந்த take no clitic: the உம் of the phrase goes to its noun (எல்லா இந்தப்
 // புத்தகங்களும், எந்தப் பதிலும்; never இந்தும்).
 bool IsDemonstrativeAdjective(const std::string& tword);
 
+// The clitic உம் on the record's Tamil.
 void AttachUm(WordRecord& record);
 
 }  // namespace orunel::rendering

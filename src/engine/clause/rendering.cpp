@@ -41,14 +41,8 @@ std::string Renderer::RecordsText() {
 
 template <typename Step>
 void Renderer::RunRule(ClauseRule rule, Step step) {
-  if (!rules_.IsOn(rule)) return;
-  if (!rules_.Tracing()) {
-    step();
-    return;
-  }
-  const std::string before = RecordsText();
-  step();
-  rules_.Record(rule, before, RecordsText());
+  RunRuleTraced(
+      rules_, rule, [this] { return RecordsText(); }, step);
 }
 
 std::string Renderer::Render() {

@@ -508,14 +508,7 @@ std::string RowsSnapshot(const std::vector<std::string>& words, const SentenceCa
 // Runs one rule when it is on, recording what it changed while the run traces.
 template <typename Snapshot, typename Action>
 void RunRule(RuleSwitches& rules, size_t index, Snapshot snapshot, Action action) {
-  if (!rules.IsOn(index)) return;
-  if (!rules.Tracing()) {
-    action();
-    return;
-  }
-  const std::string before = snapshot();
-  action();
-  rules.Record(index, before, snapshot());
+  RunRuleTraced(rules, index, snapshot, action);
 }
 
 }  // namespace
