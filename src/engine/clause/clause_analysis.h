@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_host.h"
 #include "engine/clause/clause_rules.h"
+#include "engine/clause/row_source.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
@@ -31,6 +32,10 @@ class ClauseAnalyzer {
   // Returns the words in Tamil order; empty when ss is empty, when a missing word was not added,
   // or when no word remains.
   std::string conbase(std::string& ss, int sentcnt = 0, bool NullBoo = false);
+
+  // The words' rows come from source (the sentence translator's memory of them) instead of the
+  // dictionary.
+  void UseRowSource(RowSource& source) { rows_ = &source; }
 
   // How often the noun form is offered again for one word that stays missing after a save.
   static constexpr int kMaxAddAttempts = 10;
@@ -63,6 +68,7 @@ class ClauseAnalyzer {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
+  RowSource* rows_ = nullptr;
   ClauseHost& host_;
   ClauseRuleHook& rules_;
 };
