@@ -8,6 +8,7 @@
 #include "dictionary/dictionary_db.h"
 #include "engine/clause/clause_host.h"
 #include "engine/clause/clause_rules.h"
+#include "engine/clause/row_source.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
@@ -34,6 +35,10 @@ class ClauseAnalyzer {
 
   // The register's switches for the clause rules, which the rendering after it asks too.
   ClauseRuleHook& Rules() const { return rules_; }
+
+  // The words' rows come from source (the sentence translator's memory of them) instead of the
+  // dictionary.
+  void UseRowSource(RowSource& source) { rows_ = &source; }
 
   // How often the noun form is offered again for one word that stays missing after a save.
   static constexpr int kMaxAddAttempts = 10;
@@ -71,6 +76,7 @@ class ClauseAnalyzer {
 
   TranslationContext& context_;
   Dictionary& dictionary_;
+  RowSource* rows_ = nullptr;
   ClauseHost& host_;
   ClauseRuleHook& rules_;
 };

@@ -65,8 +65,8 @@ ClauseAnalyzer::LookupOutcome ClauseAnalyzer::FindInDictionary(bool heldWord, Wo
   const std::span<const LookupStep> ladder =
       heldWord ? std::span<const LookupStep>(kHeldWordLadder) : std::span<const LookupStep>(kWordLadder);
   for (const LookupStep& step : ladder) {
-    std::optional<WordRow> found =
-        FirstWordRow(dictionary_, step.table, step.column, DictionaryKey(context_.Buffers.CurrentWord));
+    std::optional<WordRow> found = FirstRowFrom(rows_, dictionary_, step.table, step.column,
+                                                DictionaryKey(context_.Buffers.CurrentWord));
     if (!found) continue;
     row = std::move(*found);
     return step.table == LookupTable::User ? LookupOutcome::InUser : LookupOutcome::InWordOrAmbigue;

@@ -15,6 +15,7 @@
 #include "engine/clause/clause_host.h"
 #include "engine/clause/clause_window_host.h"
 #include "engine/clause/held_text_reading.h"
+#include "engine/clause/row_source.h"
 #include "engine/clause/translation_context.h"
 
 namespace orunel {
@@ -45,6 +46,9 @@ class WordTranslator final : public HeldWordReader {
   // Held abbreviations and sub-sentences are read through reader (the sentence translator's held
   // texts, GetIntApp). Until one is set, a held abbreviation reads as nothing.
   void SetHeldTextReader(HeldTextReader& reader) { heldTexts_ = &reader; }
+  // The words' rows come from source (the sentence translator's memory of them) instead of the
+  // dictionary.
+  void UseRowSource(RowSource& source) { rows_ = &source; }
 
  private:
   // Phases of con1 in the order they run (see word_translation.cpp).
@@ -109,6 +113,7 @@ class WordTranslator final : public HeldWordReader {
   ClauseHost& host_;
   ClauseWindowHost& window_;
   HeldTextReader* heldTexts_ = nullptr;
+  RowSource* rows_ = nullptr;
 };
 
 }  // namespace orunel

@@ -46,13 +46,15 @@ void WordTranslator::ReadNextWordRow(WordCall& call) {
   }
   if (IsHeldWordToken(call.Sufstr)) {
     call.Sufstr = GetTempApp(context_.Buffers, call.Sufstr);
-    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);
+    call.LookAheadRow =
+        FirstRowFrom(rows_, dictionary_, LookupTable::Ambigue, LookupColumn::Eword, call.Sufstr);
     if (!call.LookAheadRow) {
-      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, call.Sufstr);
+      call.LookAheadRow =
+          FirstRowFrom(rows_, dictionary_, LookupTable::Ambigue, LookupColumn::Altword, call.Sufstr);
       call.NextFoundByAltword = call.LookAheadRow.has_value();
     }
   } else {
-    WordSearch found = FindWordRow(dictionary_, DictionaryKey(call.Sufstr));
+    WordSearch found = FindWordRowFrom(rows_, dictionary_, DictionaryKey(call.Sufstr));
     call.LookAheadRow = std::move(found.row);
     call.NextFoundByAltword = found.byAltword;
   }
@@ -96,23 +98,23 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
   if (IsHeldWordToken(s1)) {
     s1 = GetTempApp(buffers, s1);
     call.FromHeldWord = true;
-    row = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
+    row = FirstRowFrom(rows_, dictionary_, LookupTable::Ambigue, LookupColumn::Eword, s1);
     // A plural held as a noun ("the leaves") is its noun sense's altword: the word table's first
     // row of that altword may be the verb it is also a form of (leave), whose meaning is blank.
     if (!row) {
-      row = FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Altword, s1);
+      row = FirstRowFrom(rows_, dictionary_, LookupTable::Ambigue, LookupColumn::Altword, s1);
       if (row) {
         call.FoundByAltword = true;
         s1 = row->eword.value_or("");
       }
     }
   } else {
-    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(s1));
+    row = FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(s1));
   }
   buffers.CurrentWord = s1;
 
   if (!row) {
-    row = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(s1));
+    row = FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Altword, DictionaryKey(s1));
     if (row && (row->vid.value_or(0) < 1 || call.FromHeldWord)) {
       call.FoundByAltword = true;
       s1 = row->eword.value_or("");
@@ -145,7 +147,7 @@ bool WordTranslator::FindCurrentWord(WordCall& call) {
   }
   call.FoundByAltword = false;
   if (const std::optional<WordRow> userRow =
-          FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(s1))) {
+          FirstRowFrom(rows_, dictionary_, LookupTable::User, LookupColumn::Eword, DictionaryKey(s1))) {
     MarkTamilFont();
     TakeRow(call.WorkingRow, *userRow, true);
     call.WorkingRow.altword.clear();

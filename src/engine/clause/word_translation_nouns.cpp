@@ -329,14 +329,14 @@ void WordTranslator::CommonTail(WordCall& call) {
   std::string& tamil = call.WorkingTamil;
 
   const std::string key = DictionaryKey(call.s1);
-  call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, key);
+  call.LookAheadRow = FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Eword, key);
   if (!call.LookAheadRow) {
-    call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Altword, key);
+    call.LookAheadRow = FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Altword, key);
     if (call.LookAheadRow) {
       call.FoundByAltword = true;
     } else {
       call.FoundByAltword = false;
-      call.LookAheadRow = FirstWordRow(dictionary_, LookupTable::User, LookupColumn::Eword, key);
+      call.LookAheadRow = FirstRowFrom(rows_, dictionary_, LookupTable::User, LookupColumn::Eword, key);
     }
   }
   RowCodes tail;

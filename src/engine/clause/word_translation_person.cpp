@@ -258,7 +258,7 @@ void WordTranslator::SetVerbIdFlags(WordCall& call) {
   std::string wordId = "0";
   call.verbWordId = 0;
   if (const std::optional<WordRow> row =
-          FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1))) {
+          FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1))) {
     const SqlValue& id = row->wordid;
     wordId = id.AsText();
     if (!id.IsNull() && !wordId.empty()) call.verbWordId = id.AsInt();

@@ -105,7 +105,7 @@ std::string WordTranslator::PresentNegative(WordCall& call) {
 void WordTranslator::FindVerbSource(WordCall& call) {
   if (call.verbWordId <= 0) {
     const std::optional<WordRow> row =
-        FirstWordRow(dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
+        FirstRowFrom(rows_, dictionary_, LookupTable::Word, LookupColumn::Eword, DictionaryKey(call.s1));
     if (row && row->vid.value_or(Vid::None) == Vid::Copula) call.root = row->tword.value_or("");
     return;
   }
@@ -452,7 +452,7 @@ void WordTranslator::BuildForm(WordCall& call) {
       return;
     }
     const std::optional<WordRow> sense =
-        FirstWordRow(dictionary_, LookupTable::Ambigue, LookupColumn::Eword, key);
+        FirstRowFrom(rows_, dictionary_, LookupTable::Ambigue, LookupColumn::Eword, key);
     result = sense ? sense->tword.value_or("") : "";
     if (LastLetters(result, 2) == kTal.view()) result = y1;
     return;

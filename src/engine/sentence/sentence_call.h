@@ -52,13 +52,6 @@ struct SentenceCall {
   // The sentence's memory, shared by the clauses cut from it: the verb/noun pass notes there the
   // words it holds. None outside a sentence translator.
   SentenceMemory* Memory = nullptr;
-
-  // The first looked-up row of the word, or -1 when the lookup gave it none.
-  int RowOf(const std::string& word) const {
-    for (int r = 0; r < WordRowCount && r < WordAttributes.Rows(); ++r)
-      if (WordAttributes.Text(r, kAttrWord) == word) return r;
-    return -1;
-  }
 };
 
 }  // namespace orunel

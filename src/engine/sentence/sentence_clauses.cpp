@@ -24,10 +24,11 @@ PhraseWords GivenWords(const std::string& phrase) {
   return phrase.empty() ? PhraseWords{} : SplitAtBlanks(phrase);
 }
 
-void TakeGivenCut(const GivenCut& cut, Constituents& parts) {
+void TakeGivenCut(const GivenCut& cut, const std::vector<std::string>& sentenceWords, Constituents& parts) {
   parts.Subject = GivenWords(cut.Subject);
   parts.VerbGroup = GivenWords(cut.VerbGroup);
   parts.Rest = GivenWords(cut.Rest);
+  PlaceGivenPhrases(sentenceWords, parts);
 }
 
 // The frame the translator gives a subject and predicate of their own; an addressee has done its
@@ -84,7 +85,7 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   std::vector<std::string>& words = context.Buffers.SentenceWords;
   const bool whQuestion = mood.Question.LeadingWhCount > 0 || !mood.Question.WhPhrase.empty();
   SimpleClauseCut cut = CutConstituents(call, words, mood, context);
-  if (env.givenCut) TakeGivenCut(*env.givenCut, cut.parts);
+  if (env.givenCut) TakeGivenCut(*env.givenCut, words, cut.parts);
   RunConstituentRules(env.rules, context.Words(), call, cut.parts, context.Clause);
   auto frame = ChooseFrame(env.rules, {call, cut.parts, words, cut.question, whQuestion,
                                        env.givenCut != nullptr, env.dictionary, wholeSentence});

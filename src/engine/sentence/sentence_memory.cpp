@@ -12,21 +12,26 @@ bool LookupsFailed(const Dictionary& dictionary) {
 
 }  // namespace
 
-// The rows read where they are kept, not moved there.
-SentenceMemory::KeptRows::KeptRows(std::string word, Dictionary& dictionary)
-    : key(std::move(word)),
-      rows{HasChoiceMeaning(dictionary, LookupColumn::Eword, key),
-           FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, key), false, std::nullopt} {
-  if (!rows.Row) {
-    rows.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
-    rows.Row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Altword, key);
-    rows.ByAltword = rows.Row.has_value();
+const std::optional<WordRow>& SentenceMemory::KeptFirstRowOf(Dictionary& dictionary, LookupTable table,
+                                                             LookupColumn column, const std::string& key) {
+  for (const KeptFirstRow& kept : firstRows_)
+    if (kept.table == table && kept.column == column && kept.key == key) return kept.row;
+  std::optional<WordRow> row = FirstWordRow(dictionary, table, column, key);
+  if (LookupsFailed(dictionary)) {
+    unkeptRow_ = std::move(row);
+    return unkeptRow_;
   }
-  if (!rows.Row) rows.UserRow = FirstWordRow(dictionary, LookupTable::User, LookupColumn::Eword, key);
+  return firstRows_.emplace_back(KeptFirstRow{table, column, key, std::move(row)}).row;
+}
+
+std::optional<WordRow> SentenceMemory::FirstRow(Dictionary& dictionary, LookupTable table,
+                                                LookupColumn column, const std::string& key) {
+  return KeptFirstRowOf(dictionary, table, column, key);
 }
 
 void SentenceMemory::Clear() {
   rows_.clear();
+  firstRows_.clear();
   if (!held_.empty()) held_.clear();
 }
 
@@ -34,6 +39,7 @@ void SentenceMemory::SeeTurn(long long turn) {
   if (turn == turn_) return;
   turn_ = turn;
   rows_.clear();
+  firstRows_.clear();
 }
 
 const LookedUpWord& SentenceMemory::Rows(Dictionary& dictionary, std::string key, bool& carried) {
@@ -44,11 +50,20 @@ const LookedUpWord& SentenceMemory::Rows(Dictionary& dictionary, std::string key
     }
   }
   carried = false;
-  KeptRows& kept = rows_.emplace_back(std::move(key), dictionary);
-  if (!LookupsFailed(dictionary)) return kept.rows;
-  unkept_ = std::move(kept.rows);
-  rows_.pop_back();
-  return unkept_;
+  LookedUpWord rows{HasChoiceMeaning(dictionary, LookupColumn::Eword, key),
+                    KeptFirstRowOf(dictionary, LookupTable::Word, LookupColumn::Eword, key), false,
+                    std::nullopt};
+  if (!rows.Row) {
+    rows.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
+    rows.Row = KeptFirstRowOf(dictionary, LookupTable::Word, LookupColumn::Altword, key);
+    rows.ByAltword = rows.Row.has_value();
+  }
+  if (!rows.Row) rows.UserRow = KeptFirstRowOf(dictionary, LookupTable::User, LookupColumn::Eword, key);
+  if (LookupsFailed(dictionary)) {
+    unkept_ = std::move(rows);
+    return unkept_;
+  }
+  return rows_.emplace_back(KeptRows{std::move(key), std::move(rows)}).rows;
 }
 
 int SentenceMemory::SenseCount(Dictionary& dictionary, const std::string& key) {

@@ -45,6 +45,11 @@ class SentenceMemory {
   // How many senses table ambigue gives the word (CountAmbigueRows), asked once in the sentence for
   // a word whose rows were asked.
   int SenseCount(Dictionary& dictionary, const std::string& key);
+  // The first row of the table whose column holds key (FirstWordRow), asked of the dictionary the
+  // first time in the sentence: the lookup above and the clause analysis and word translation of
+  // every clause ask for the same words' rows. A lookup that failed is not kept.
+  std::optional<WordRow> FirstRow(Dictionary& dictionary, LookupTable table, LookupColumn column,
+                                  const std::string& key);
 
   // The verb/noun pass held a word as token, read so.
   void NoteHeld(const std::string& token, HeldReading reading) { held_[token] = reading; }
@@ -59,14 +64,22 @@ class SentenceMemory {
   // A sentence has a few dozen words: a short list searched in order costs less than a hash map
   // filled and emptied for every sentence.
   struct KeptRows {
-    // Asks the dictionary for the word's rows.
-    KeptRows(std::string word, Dictionary& dictionary);
     std::string key;
     LookedUpWord rows;
     int senseCount = -1;  // not asked yet
   };
+  struct KeptFirstRow {
+    LookupTable table;
+    LookupColumn column;
+    std::string key;
+    std::optional<WordRow> row;
+  };
+  const std::optional<WordRow>& KeptFirstRowOf(Dictionary& dictionary, LookupTable table, LookupColumn column,
+                                               const std::string& key);
   std::vector<KeptRows> rows_;
-  LookedUpWord unkept_;  // the answer of a lookup that failed
+  std::vector<KeptFirstRow> firstRows_;
+  std::optional<WordRow> unkeptRow_;  // the answer of a first-row lookup that failed
+  LookedUpWord unkept_;               // the answer of a lookup that failed
   HeldReadings held_;
   long long turn_ = 0;
 };

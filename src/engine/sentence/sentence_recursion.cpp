@@ -21,6 +21,9 @@ SentenceTranslator::SentenceTranslator(TranslationContext& context, Dictionary& 
       held_(context, dictionary, *this, words_) {
   // The readings of held abbreviations and times go through word translation and back.
   words_.SetHeldTextReader(held_);
+  // A sentence's words are looked up once: the clauses and constituents ask its memory.
+  analyzer_.UseRowSource(*this);
+  words_.UseRowSource(*this);
 }
 
 std::optional<std::string> SentenceTranslator::TranslateClauses(SentenceCall& call, std::string& Sentence) {

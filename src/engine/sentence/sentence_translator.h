@@ -21,6 +21,7 @@
 #include "engine/clause/clause_host.h"
 #include "engine/clause/held_text_reading.h"
 #include "engine/clause/new_word_host.h"
+#include "engine/clause/row_source.h"
 #include "engine/clause/translation_context.h"
 #include "engine/clause/word_translation.h"
 #include "engine/sentence/constituent_translation.h"
@@ -51,7 +52,7 @@ struct SentenceHosts {
 // One sentence translator serves a window's Translate runs: it owns the clause analyzer, the word
 // translator and the held texts that every sentence of a run, nested passages and compound halves
 // included, works with, and the run's depth budget.
-class SentenceTranslator : public PassageTranslator, public HalfTranslator {
+class SentenceTranslator : public PassageTranslator, public HalfTranslator, private RowSource {
  public:
   // The answer of TranslateSentence when the sentence's last full stop belongs to an abbreviation.
   static constexpr const char* kExtension = "Xtension";
@@ -171,6 +172,9 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator {
   // again before they are looked up once more.
   enum class LookupEnd { Done, Extension, GivenUp, PhraseAdded };
   LookupEnd LookUpWords(SentenceCall& call);
+  // The rows clause analysis and word translation ask: from the sentence's memory while a sentence
+  // is translated (and the dictionary's reads held since they were asked), else the dictionary's.
+  std::optional<WordRow> FirstRow(LookupTable table, LookupColumn column, const std::string& key) override;
   void FillWordRow(SentenceCall& call, int i, int r, bool& LeadingTo, bool ChoiceMeaning, const WordRow& row);
   void FillUserRow(SentenceCall& call, int r, const WordRow& row);
   enum class SpecialEnd { Next, SkipNext, Again, PhraseAdded, Extension, GivenUp };

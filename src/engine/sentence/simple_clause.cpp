@@ -52,6 +52,7 @@ class ConstituentCut {
   bool AsksWhatThingIs() const;
   void FixUps();
   void BuildPhrases();
+  void PlaceSubject();
   void TakeSubject();
   void TakeVerbGroup();
 
@@ -277,16 +278,33 @@ void ConstituentCut::FixUps() {
 
 void ConstituentCut::BuildPhrases() {
   if (call_.PhraseDropped) out_.Subject = {"by"};
-  TakeSubject();
+  if (call_.PhraseDropped) out_.SubjectRows = {kNoRow};
+  PlaceSubject();
   TakeVerbGroup();
-  if (restFound_)
-    for (int k = restStart_; k <= Last(); ++k) out_.Rest.push_back(Word(k));
+  if (restFound_) {
+    for (int k = restStart_; k <= Last(); ++k) {
+      out_.Rest.push_back(Word(k));
+      out_.RestRows.push_back(k);
+    }
+  }
 
   context_.Word.SubjectAnd = false;
   for (int r = 0; r < verbStart_; ++r) {
     if (N(r, kAttrNid) > Nid::None) out_.LastSubjectNid = attrs_.Text(r, kAttrNid);
     if (Is(W(r), WordClass::AdditiveCoordinator)) context_.Word.SubjectAnd = true;
   }
+}
+
+// The subject's words come from one run of places; the words TakeSubject leaves out of it (a
+// relative word it empties) are the only ones it empties.
+void ConstituentCut::PlaceSubject() {
+  const int from = subjectStart_;
+  const int to = prepStart_ >= 1 ? prepStart_ : std::min(verbStart_, Last() + 1);
+  std::vector<bool> hadText;
+  for (int k = from; k < to; ++k) hadText.push_back(!Word(k).empty());
+  TakeSubject();
+  for (int k = from; k < to; ++k)
+    if (!hadText[static_cast<size_t>(k - from)] || !Word(k).empty()) out_.SubjectRows.push_back(k);
 }
 
 void ConstituentCut::TakeSubject() {
@@ -320,21 +338,30 @@ void ConstituentCut::TakeVerbGroup() {
       // "let us go" is a suggestion, போகலாம்: "may" gives the first person that permissive,
       // where "will" now reads as the future.
       out_.VerbGroup = {question_.Mood == Mood::LetUs ? "may" : "shall"};
+      out_.VerbGroupRows = {kNoRow};
       // "let us not argue" advises against it, as "need not" does (நாம் வாதிடவேண்டாம்), never
       // the negated future (வாதிடமாட்டோம்) nor the neuter (வாதிடாது).
       if (verbStart_ >= 1 && verbStart_ < restStart_ && IsNegation(Word(verbStart_))) {
-        out_.VerbGroup = {MarkWord(ClauseMark::NeedNot)};
+        out_.VerbGroup = {MarkWord(ClauseMark::NeedNot)};  // its row stays kNoRow
         letNot = verbStart_;
       }
       question_.Mood = Mood::Statement;
     } else {
       out_.VerbGroup = {W(question_.LeadingWhCount)};
+      out_.VerbGroupRows = {question_.LeadingWhCount};
       if (!HasText(out_.Subject)) question_.Mood = Mood::Statement;
     }
-    if (mood_.NegatedQuestion) out_.VerbGroup.push_back("not");
+    // A negated question's "not" follows its auxiliary (why can't you wait: why can not you wait).
+    if (mood_.NegatedQuestion) {
+      out_.VerbGroup.push_back("not");
+      out_.VerbGroupRows.push_back(question_.LeadingWhCount + 1);
+    }
     if (question_.LeadingWhCount > 0) question_.Mood = Mood::Statement;
   }
-  if (call_.NoNegation) out_.VerbGroup.push_back("not");
+  if (call_.NoNegation) {
+    out_.VerbGroup.push_back("not");
+    out_.VerbGroupRows.push_back(kNoRow);
+  }
 
   clause.DroppedNot = false;
   const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
@@ -346,7 +373,12 @@ void ConstituentCut::TakeVerbGroup() {
       clause.DroppedNot = true;
       continue;
     }
-    (k < tailFrom ? out_.VerbGroup : out_.VerbTail).push_back(word);
+    if (k >= tailFrom) {
+      out_.VerbTail.push_back(word);
+      continue;
+    }
+    out_.VerbGroup.push_back(word);
+    out_.VerbGroupRows.push_back(k);
   }
 }
 
@@ -360,12 +392,43 @@ std::vector<std::string> WordsWithText(const PhraseWords& phrase) {
   return words;
 }
 
+PlacedWords PlacedWithText(const PhraseWords& phrase, const PhraseRows& rows) {
+  PlacedWords placed;
+  placed.words.reserve(phrase.size());
+  placed.rows.reserve(phrase.size());
+  for (size_t i = 0; i < phrase.size(); ++i)
+    if (!phrase[i].empty()) placed.Add(phrase[i], i < rows.size() ? rows[i] : kNoRow);
+  return placed;
+}
+
 bool HasText(const PhraseWords& phrase) {
   return std::any_of(phrase.begin(), phrase.end(), [](const std::string& word) { return !word.empty(); });
 }
 
 std::string PhraseText(const PhraseWords& phrase) {
   return JoinWithBlanks(WordsWithText(phrase));
+}
+
+void PlaceGivenPhrases(const std::vector<std::string>& sentenceWords, Constituents& parts) {
+  size_t next = 0;
+  const auto place = [&](const PhraseWords& phrase) {
+    PhraseRows rows;
+    for (const std::string& word : phrase) {
+      const auto found =
+          std::find(sentenceWords.begin() + static_cast<std::ptrdiff_t>(std::min(next, sentenceWords.size())),
+                    sentenceWords.end(), word);
+      if (found == sentenceWords.end()) {
+        rows.push_back(kNoRow);
+        continue;
+      }
+      next = static_cast<size_t>(found - sentenceWords.begin()) + 1;
+      rows.push_back(static_cast<int>(next) - 1);
+    }
+    return rows;
+  };
+  parts.SubjectRows = place(parts.Subject);
+  parts.VerbGroupRows = place(parts.VerbGroup);
+  parts.RestRows = place(parts.Rest);
 }
 
 SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,

@@ -9,6 +9,7 @@
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/rows/mood.h"
 #include "engine/sentence/sentence_call.h"
+#include "engine/sentence/shared/placed_words.h"
 
 namespace orunel {
 
@@ -16,6 +17,9 @@ namespace orunel {
 // earlier phase emptied (the words of a matched phrase beyond its replacement, a dropped copula)
 // keeps its place: it counts among the constituent's words but has no text.
 using PhraseWords = std::vector<std::string>;
+// The looked-up row of each word of a constituent, at the word's place in it (kNoRow for a word
+// the cut put in).
+using PhraseRows = std::vector<int>;
 
 // The words of the phrase that have text.
 std::vector<std::string> WordsWithText(const PhraseWords& phrase);
@@ -23,6 +27,8 @@ bool HasText(const PhraseWords& phrase);
 // The words that have text with one blank between each two: the constituent as the clause
 // analyzer takes it.
 std::string PhraseText(const PhraseWords& phrase);
+// The words that have text, each with its row.
+PlacedWords PlacedWithText(const PhraseWords& phrase, const PhraseRows& rows);
 
 struct Constituents {
   PhraseWords Subject;
@@ -30,11 +36,22 @@ struct Constituents {
   PhraseWords Rest;
   PhraseWords Prep;      // questions: the preposition group before the verb
   PhraseWords VerbTail;  // questions: the verb group from its preposition on
+  // The rows of the subject's, the verb group's and the rest's words, as the cut (or the given
+  // cut) placed them: what the constituents and frame rules read of a word. The moves that follow
+  // a frame (MoveThingToRest, ExistentialParts) leave them behind.
+  PhraseRows SubjectRows;
+  PhraseRows VerbGroupRows;
+  PhraseRows RestRows;
   // The question's auxiliary (or the "will"/"shall" of a "let" form) heads the verb group.
   bool AuxMoved = false;
   // The nid of the last row before the verb group with nid above 0; empty when there is none.
   std::string LastSubjectNid;
 };
+
+// Gives the rows of phrases that came as text (a caller's cut, of which the sentence was made in
+// order): each word takes the place of the sentence word it became, the first of its text after
+// the place taken before it; a word the sentence's rules rewrote has no row (kNoRow).
+void PlaceGivenPhrases(const std::vector<std::string>& sentenceWords, Constituents& parts);
 
 // The constituents, and the question as the cut finds it: where question words open the clause
 // (which boy came, what happened, where is he) the verb takes no question ending though the

@@ -7,6 +7,7 @@
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/infinitive_complements.h"
 #include "engine/sentence/sentence_translator.h"
 #include "platform/byte_text.h"
@@ -59,24 +60,28 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     }
     if (CurrentWord.empty()) continue;
 
-    // The sentence this one was cut from looked most of its words up already.
-    memory_.SeeTurn(releasingHosts_.Turns());
-    bool carried = false;
-    const LookedUpWord& looked = memory_.Rows(dictionary_, DictionaryKey(CurrentWord), carried);
-    ++(carried ? run_.Work.RowsCarried : run_.Work.RowsLookedUp);
     call.WordAttributes.Set(r, kAttrByAltword, "0");
-    if (looked.ByAltword) call.WordAttributes.Set(r, kAttrByAltword, "1");
-    if (looked.Row) {
-      call.CarriedReadings[static_cast<size_t>(r)] = carriedReading;
-      FillWordRow(call, i, r, LeadingTo, looked.ChoiceMeaning, *looked.Row);
-      continue;
+    // A token of held text is no English word: the Translate command strips its mark from the
+    // user's text, so no table holds it, and it is read as held text at once.
+    if (CurrentWord.front() != kTokenMark) {
+      // The sentence this one was cut from looked most of its words up already.
+      memory_.SeeTurn(releasingHosts_.Turns());
+      bool carried = false;
+      const LookedUpWord& looked = memory_.Rows(dictionary_, DictionaryKey(CurrentWord), carried);
+      ++(carried ? run_.Work.RowsCarried : run_.Work.RowsLookedUp);
+      if (looked.ByAltword) call.WordAttributes.Set(r, kAttrByAltword, "1");
+      if (looked.Row) {
+        call.CarriedReadings[static_cast<size_t>(r)] = carriedReading;
+        FillWordRow(call, i, r, LeadingTo, looked.ChoiceMeaning, *looked.Row);
+        continue;
+      }
+      if (looked.UserRow) {
+        FillUserRow(call, r, *looked.UserRow);
+        continue;
+      }
+      // Found nowhere because a lookup failed: the dictionary is damaged, not the word missing.
+      if (StopOnDictionaryFailure()) return LookupEnd::GivenUp;
     }
-    if (looked.UserRow) {
-      FillUserRow(call, r, *looked.UserRow);
-      continue;
-    }
-    // Found nowhere because a lookup failed: the dictionary is damaged, not the word missing.
-    if (StopOnDictionaryFailure()) return LookupEnd::GivenUp;
     switch (SpecialWord(call, i, r)) {
       case SpecialEnd::Next:
         break;
@@ -99,6 +104,13 @@ SentenceTranslator::LookupEnd SentenceTranslator::LookUpWords(SentenceCall& call
     }
   }
   return LookupEnd::Done;
+}
+
+std::optional<WordRow> SentenceTranslator::FirstRow(LookupTable table, LookupColumn column,
+                                                    const std::string& key) {
+  if (sentenceDepth_ == 0) return FirstWordRow(dictionary_, table, column, key);
+  memory_.SeeTurn(releasingHosts_.Turns());
+  return memory_.FirstRow(dictionary_, table, column, key);
 }
 
 void SentenceTranslator::FillUserRow(SentenceCall& call, int r, const WordRow& row) {

@@ -28,6 +28,7 @@ class AddresseeTest : public ::testing::Test {
     Constituents parts;
     parts.VerbGroup = WordsBetweenBlanks(verbGroup);
     parts.Rest = WordsBetweenBlanks(rest);
+    PlaceGivenPhrases(looked.words, parts);
     return FindAddressee(looked.call, parts, whQuestion, fixture_.dictionary());
   }
 

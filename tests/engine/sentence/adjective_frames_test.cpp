@@ -34,6 +34,7 @@ class AdjectiveFramesTest : public ::testing::Test {
     parts.Subject = WordsBetweenBlanks(subject);
     parts.VerbGroup = WordsBetweenBlanks(verbGroup);
     parts.Rest = WordsBetweenBlanks(rest);
+    PlaceGivenPhrases(looked.words, parts);
     return FindAdjectiveFrame(lexicon(), looked.call, parts, looked.words, mood);
   }
 

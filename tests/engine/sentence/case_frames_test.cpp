@@ -34,6 +34,7 @@ class CaseFramesTest : public ::testing::Test {
     Constituents parts;
     parts.Subject = WordsBetweenBlanks(subject);
     parts.VerbGroup = WordsBetweenBlanks(verbGroup);
+    PlaceGivenPhrases(looked.words, parts);
     ClauseQuestion question;
     question.Mood = mood;
     question.WhPhrase = whPhrase;

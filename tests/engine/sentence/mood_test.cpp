@@ -251,8 +251,8 @@ TEST_F(MoodLookupTest, TheQuestionWordsEndBeforeTheSubjectOfTheirClause) {
   for (const char* sentence : {"i know what she said", "i know what the man said"}) {
     LookedUp words;
     Find(sentence, &words);
-    const int said = words.call.RowOf("said");
-    ASSERT_GE(said, 0) << sentence;
+    const int said = static_cast<int>(words.words.size()) - 1;  // the last word's row
+    ASSERT_EQ(words.call.WordAttributes.Text(said, kAttrWord), "said") << sentence;
     EXPECT_EQ(words.call.WordAttributes.Number(said, kAttrNid), 0) << sentence;
   }
 }

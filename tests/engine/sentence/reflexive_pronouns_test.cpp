@@ -28,6 +28,7 @@ Marked Mark(const std::vector<std::string>& rows, const std::string& subject, co
   Constituents parts;
   parts.Subject = WordsBetweenBlanks(subject);
   parts.VerbGroup = WordsBetweenBlanks(verbGroup);
+  PlaceGivenPhrases(looked.words, parts);
   ClauseContext clause;
   // Left over from the clause before: the rule sets both afresh.
   clause.EmphaticSubject = true;
@@ -74,6 +75,17 @@ TEST(ReflexivePronounsTest, AReflexiveClosingTheSubjectOrTheClauseStressesTheSub
                            "ravi", "cooked the food himself");
   EXPECT_EQ(ravi.verbGroup, "cooked the food");
   EXPECT_TRUE(ravi.emphatic);
+}
+
+// Each word is read at its own place: the participle "hurt" in the subject is no verb, the verb
+// "hurt" after it is, and the reflexive after that verb is its object.
+TEST(ReflexivePronounsTest, TheWordBeforeTheReflexiveIsReadAtItsOwnPlace) {
+  const Marked boy =
+      Mark({"the 0 0 0 0 0 0", "hurt 0 0 0 0 2 2", "boy 0 5 0 0 0 0", kHurt, "himself 0 5 0 0 1 0"},
+           "the hurt boy", "hurt himself");
+  EXPECT_EQ(boy.verbGroup, "hurt himself");
+  EXPECT_TRUE(boy.object);
+  EXPECT_FALSE(boy.emphatic);
 }
 
 // The reflexives are the lexicon's: "theirself", a word of the dictionary, is one; "yourselves",

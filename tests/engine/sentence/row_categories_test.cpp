@@ -61,6 +61,7 @@ TEST(RowCategoriesTest, EachCategoryHoldsItsRowsAndNoOthers) {
   EXPECT_EQ(RowsWhere(IsPlainAdverbRow), (std::vector<int>{10}));
   EXPECT_EQ(RowsWhere(IsNounOnly), (std::vector<int>{9}));
   EXPECT_EQ(RowsWhere(IsPlainAdjectiveRow), (std::vector<int>{16}));
+  EXPECT_EQ(RowsWhere(IsPrepositionRow), (std::vector<int>{17}));
   EXPECT_EQ(RowsWhere(IsVerbHelper), (std::vector<int>{5, 12, 13, 14}));
   EXPECT_EQ(RowsWhere(CarriesVerbGroup), (std::vector<int>{0, 1, 2, 3, 5, 11, 12, 13, 14, 18}));
   EXPECT_EQ(RowsWhere(OpensFiniteVerbGroup), (std::vector<int>{0, 1, 5, 12, 13, 14}));
@@ -72,7 +73,7 @@ TEST(RowCategoriesTest, ARowPastTheLookedUpOnesIsInNoCategory) {
   const int past = looked.call.WordRowCount;
   EXPECT_FALSE(HasVerbCode(attrs, past) || IsVerbNotThing(attrs, past) || IsVerbOtherThanBe(attrs, past) ||
                IsPlainVerbForm(attrs, past) || IsVerbNotNoun(attrs, past) || IsPlainAdverbRow(attrs, past) ||
-               IsNounOnly(attrs, past) || IsPlainAdjectiveRow(attrs, past) ||
+               IsNounOnly(attrs, past) || IsPlainAdjectiveRow(attrs, past) || IsPrepositionRow(attrs, past) ||
                CarriesVerbGroup(ShippedDictionaryLexicon(), attrs, past));
 }
 

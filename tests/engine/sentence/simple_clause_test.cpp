@@ -14,6 +14,7 @@
 #include "engine/sentence/rows/mood.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
 
 namespace orunel::testing {
 namespace {
@@ -44,6 +45,10 @@ TEST(SimpleClauseTest, SubjectVerbGroupAndRest) {
   EXPECT_EQ(want.Subject, Words{"i"});
   EXPECT_EQ(want.VerbGroup, Words{"want"});
   EXPECT_EQ(want.Rest, (Words{"to", "eat", "rice"}));
+  // Each word keeps its place in the sentence, which is its row.
+  EXPECT_EQ(want.SubjectRows, PhraseRows{0});
+  EXPECT_EQ(want.VerbGroupRows, PhraseRows{1});
+  EXPECT_EQ(want.RestRows, (PhraseRows{2, 3, 4}));
 
   Constituents eat = Cut({"i 0 1 0 0 1 0", "eat 1 0 0 0 0 0", "rice 0 8 2 0 0 0"}, context).parts;
   EXPECT_EQ(eat.Subject, Words{"i"});
@@ -64,6 +69,9 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   EXPECT_EQ(does.parts.Subject, Words{"he"});
   EXPECT_EQ(does.parts.VerbGroup, (Words{"does", "go"}));
   EXPECT_TRUE(does.parts.AuxMoved);
+  // The moved auxiliary keeps its own row, before the subject's.
+  EXPECT_EQ(does.parts.SubjectRows, PhraseRows{1});
+  EXPECT_EQ(does.parts.VerbGroupRows, (PhraseRows{0, 2}));
   EXPECT_EQ(does.question.Mood, Mood::AuxQuestion);
 
   const SimpleClauseCut let =
@@ -71,6 +79,7 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
   EXPECT_EQ(let.parts.Subject, Words{"us"});
   // "may": the suggestion reads as the permissive, where "will" is the future.
   EXPECT_EQ(let.parts.VerbGroup, (Words{"may", "go"}));
+  EXPECT_EQ(let.parts.VerbGroupRows, (PhraseRows{kNoRow, 2})) << "the cut put \"may\" in";
   EXPECT_EQ(let.question.Mood, Mood::Statement);
 
   // "let us not go" advises against going, as "need not" does: the mark heads the group and
@@ -79,6 +88,7 @@ TEST(SimpleClauseTest, AQuestionAuxiliaryHeadsTheVerbGroup) {
       Cut({"let 1 0 0 0 0 0", "us 0 2 0 0 1 0", "not 6 0 0 0 0 0", "go 1 0 0 0 0 0"}, context, Mood::LetUs);
   EXPECT_EQ(letNot.parts.Subject, Words{"us"});
   EXPECT_EQ(letNot.parts.VerbGroup, (Words{MarkWord(ClauseMark::NeedNot), "go"}));
+  EXPECT_EQ(letNot.parts.VerbGroupRows, (PhraseRows{kNoRow, 3}));
 }
 
 TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
@@ -90,6 +100,7 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
           context, Mood::Statement, 0, &words)
           .parts;
   EXPECT_EQ(who.Subject, (Words{"the", "man", "s"}));
+  EXPECT_EQ(who.SubjectRows, (PhraseRows{0, 1, 3})) << "the emptied \"who\" leaves the subject with its row";
   EXPECT_EQ(words[2], "");
   EXPECT_EQ(words[3], "s");
 
@@ -146,6 +157,8 @@ TEST(SimpleClauseTest, ALeadingNoIsTheSubjectOfADeniedVerbGroup) {
               phraseDropped ? (Words{"by", "and", "boy"}) : WithMarks(Words{"onone", "and", "boy"}));
     EXPECT_EQ(rows.words[0], phraseDropped ? "" : WithMarks("onone"));
     EXPECT_EQ(cut.parts.VerbGroup, (Words{"not", "came"}));
+    EXPECT_EQ(cut.parts.SubjectRows, phraseDropped ? (PhraseRows{kNoRow, 1, 2}) : (PhraseRows{0, 1, 2}));
+    EXPECT_EQ(cut.parts.VerbGroupRows, (PhraseRows{kNoRow, 3}));
     EXPECT_EQ(cut.question.WhPhrase, "");
     EXPECT_EQ(cut.question.LeadingWhCount, 0);
     EXPECT_EQ(cut.question.Mood, Mood::Statement);
@@ -233,6 +246,38 @@ TEST_F(SimpleClauseLookupTest, TheQuestionAsTheCutFindsIt) {
     EXPECT_EQ(question.LeadingWhCount, c.leading) << c.sentence;
     EXPECT_EQ(question.WhPhrase, c.whPhrase) << c.sentence;
     EXPECT_EQ(question.WordAsked, c.wordAsked) << c.sentence;
+  }
+}
+
+// A caller's cut comes as text: each word takes the place of the sentence word it became, in
+// order, so a word written twice takes both places; a word the sentence no longer holds has none.
+TEST(SimpleClauseTest, GivenPhrasesArePlacedInTheirOrder) {
+  struct Case {
+    Words sentence;
+    Words subject, verbGroup, rest;
+    PhraseRows subjectRows, verbGroupRows, restRows;
+  };
+  const Case cases[] = {
+      {{"the", "cook", "will", "cook", "rice"},
+       {"the", "cook"},
+       {"will", "cook", "rice"},
+       {},
+       {0, 1},
+       {2, 3, 4},
+       {}},
+      {{"he", "said", "that", "he", "came"}, {"he"}, {"said"}, {"that", "he", "came"}, {0}, {1}, {2, 3, 4}},
+      // "it's" became "it is" before the lookup.
+      {{"it", "is", "late"}, {"it's"}, {"late"}, {}, {kNoRow}, {2}, {}},
+  };
+  for (const Case& c : cases) {
+    Constituents parts;
+    parts.Subject = c.subject;
+    parts.VerbGroup = c.verbGroup;
+    parts.Rest = c.rest;
+    PlaceGivenPhrases(c.sentence, parts);
+    EXPECT_EQ(parts.SubjectRows, c.subjectRows) << JoinWithBlanks(c.sentence);
+    EXPECT_EQ(parts.VerbGroupRows, c.verbGroupRows) << JoinWithBlanks(c.sentence);
+    EXPECT_EQ(parts.RestRows, c.restRows) << JoinWithBlanks(c.sentence);
   }
 }
 

@@ -21,49 +21,39 @@ struct Reflexive {
 };
 
 std::optional<Reflexive> FindReflexive(const Lexicon& lexicon, const SentenceCall& call,
-                                       const std::string& word) {
+                                       const std::string& word, int row) {
   const WordClassEntry* entry = lexicon.Entry(word, WordClass::Reflexive);
   if (!entry) return std::nullopt;
   Reflexive reflexive{entry->pronoun, 0};
-  const int r = call.RowOf(word);
-  if (entry->person == 3 && r >= 0) reflexive.nounNid = call.WordAttributes.Number(r, kAttrNid);
+  if (entry->person == 3 && row != kNoRow) reflexive.nounNid = call.WordAttributes.Number(row, kAttrNid);
   return reflexive;
-}
-
-bool IsVerbWord(const SentenceCall& call, const std::string& word) {
-  const int r = call.RowOf(word);
-  return r >= 0 && IsVerbOtherThanBe(call.WordAttributes, r);
-}
-
-bool IsPreposition(const SentenceCall& call, const std::string& word) {
-  const int r = call.RowOf(word);
-  return r >= 0 && call.WordAttributes.Number(r, kAttrPid) == Pid::Preposition;
 }
 
 // The reflexive belongs to the subject words: the same pronoun, or a noun subject of its class
 // (a plural noun subject for themselves: the boys, the children).
 bool BelongsToSubject(const Lexicon& lexicon, const SentenceCall& call, const Reflexive& reflexive,
-                      const std::vector<std::string>& subject) {
+                      const PlacedWords& subject) {
   if (subject.empty()) return false;
-  const WordClassEntry* pronoun = lexicon.Entry(subject.front(), WordClass::SubjectPronoun);
-  if (subject.size() == 1 && pronoun) return subject.front() == reflexive.pronoun;
+  const WordClassEntry* pronoun = lexicon.Entry(subject[0], WordClass::SubjectPronoun);
+  if (subject.size() == 1 && pronoun) return subject[0] == reflexive.pronoun;
   // A first or second person never stands for a noun's reflexive.
   if (reflexive.nounNid == 0 || (pronoun && pronoun->person < 3)) return false;
-  const int head = call.RowOf(subject.back());
-  if (head < 0) return false;
+  const int head = subject.RowAt(subject.size() - 1);
+  if (head == kNoRow) return false;
   const int nid = call.WordAttributes.Number(head, kAttrNid);
   const bool plural = call.WordAttributes.Text(head, kAttrByAltword) == "1" || nid == Nid::Plural;
   if (reflexive.nounNid == Nid::Plural) return plural;
   return !plural && nid == reflexive.nounNid;
 }
 
-// Takes out of the phrase its word with text number `index` (counted among the words with text);
-// the emptied places stay.
-void TakeOut(PhraseWords& phrase, size_t index) {
-  for (auto word = phrase.begin(); word != phrase.end(); ++word) {
-    if (word->empty()) continue;
+// Takes out of the phrase its word with text number `index` (counted among the words with text),
+// and its row; the emptied places stay.
+void TakeOut(PhraseWords& phrase, PhraseRows& rows, size_t index) {
+  for (size_t at = 0; at < phrase.size(); ++at) {
+    if (phrase[at].empty()) continue;
     if (index == 0) {
-      phrase.erase(word);
+      phrase.erase(phrase.begin() + static_cast<std::ptrdiff_t>(at));
+      if (at < rows.size()) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(at));
       return;
     }
     --index;
@@ -76,28 +66,30 @@ void MarkReflexivePronouns(const Lexicon& lexicon, const SentenceCall& call, Con
                            ClauseContext& clause) {
   clause.EmphaticSubject = false;
   clause.ReflexiveObject = false;
-  std::vector<std::string> subject = WordsWithText(parts.Subject);
+  const PlacedWords subject = PlacedWithText(parts.Subject, parts.SubjectRows);
 
   // "I myself saw it": the reflexive closes the subject.
   if (subject.size() >= 2) {
-    const std::optional<Reflexive> reflexive = FindReflexive(lexicon, call, subject.back());
-    std::vector<std::string> own(subject.begin(), subject.end() - 1);
-    if (reflexive && BelongsToSubject(lexicon, call, *reflexive, own)) {
-      TakeOut(parts.Subject, own.size());
+    const size_t last = subject.size() - 1;
+    const std::optional<Reflexive> reflexive =
+        FindReflexive(lexicon, call, subject[last], subject.RowAt(last));
+    if (reflexive && BelongsToSubject(lexicon, call, *reflexive, subject.Slice(0, last))) {
+      TakeOut(parts.Subject, parts.SubjectRows, last);
       clause.EmphaticSubject = true;
       return;
     }
   }
 
-  const std::vector<std::string> verbGroup = WordsWithText(parts.VerbGroup);
+  const PlacedWords verbGroup = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
+  const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t i = 1; i < verbGroup.size(); ++i) {
-    const std::optional<Reflexive> reflexive = FindReflexive(lexicon, call, verbGroup[i]);
+    const std::optional<Reflexive> reflexive = FindReflexive(lexicon, call, verbGroup[i], verbGroup.RowAt(i));
     if (!reflexive || !BelongsToSubject(lexicon, call, *reflexive, subject)) continue;
-    const std::string& before = verbGroup[i - 1];
-    if (IsVerbWord(call, before)) {
+    const int before = verbGroup.RowAt(i - 1);
+    if (before != kNoRow && IsVerbOtherThanBe(attrs, before)) {
       clause.ReflexiveObject = true;  // hurt himself
-    } else if (i + 1 == verbGroup.size() && !IsPreposition(call, before)) {
-      TakeOut(parts.VerbGroup, i);  // did it ourselves
+    } else if (i + 1 == verbGroup.size() && (before == kNoRow || !IsPrepositionRow(attrs, before))) {
+      TakeOut(parts.VerbGroup, parts.VerbGroupRows, i);  // did it ourselves
       clause.EmphaticSubject = true;
     }
     return;

@@ -5,6 +5,7 @@
 #include "dictionary/dictionary_db.h"
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/shared/row_categories.h"
 
 namespace orunel {
 namespace {
@@ -13,29 +14,35 @@ namespace {
 // me) or a phrase up to its first noun when that noun names a person (told her mother the news,
 // asked the teacher a question). Empty when the object names no person (told a story).
 std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall& call,
-                                     const std::vector<std::string>& object) {
+                                     const PlacedWords& object) {
   // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
-  if (object.empty() || lexicon.Is(object.front(), WordClass::IndefinitePerson)) return {};
+  if (object.empty() || lexicon.Is(object[0], WordClass::IndefinitePerson)) return {};
   // "her" before a noun is its possessive (told her mother the news).
-  const bool possessive = IsObjectOrPossessive(lexicon, object.front());
-  if ((IsPersonPronoun(lexicon, object.front()) && !possessive) ||
+  const bool possessive = IsObjectOrPossessive(lexicon, object[0]);
+  if ((IsPersonPronoun(lexicon, object[0]) && !possessive) ||
       (possessive && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
-    return {object.front()};
+    return {object[0]};
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
-    const int r = call.RowOf(object[at]);
-    const int nid = r < 0 ? -1 : attrs.Number(r, kAttrNid);
-    const int pid = r < 0 ? Pid::None : attrs.Number(r, kAttrPid);
-    const int tense = r < 0 ? -1 : attrs.Number(r, kAttrTense);
+    const int r = object.RowAt(at);
+    const int nid = r == kNoRow ? -1 : attrs.Number(r, kAttrNid);
+    const int tense = r == kNoRow ? -1 : attrs.Number(r, kAttrTense);
     // A number counts the noun after it (three languages, two brothers); it names no one.
     if (tense == RowTense::NumberWord) continue;
-    if (pid == Pid::Preposition || (at > 0 && OpensAPhrase(lexicon, object[at]))) return {};
+    if ((r != kNoRow && IsPrepositionRow(attrs, r)) || (at > 0 && OpensAPhrase(lexicon, object[at])))
+      return {};
     if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(lexicon, object[at])) {
       if (nid >= Nid::NonHuman) return {};
-      return {object.begin(), object.begin() + static_cast<std::ptrdiff_t>(at) + 1};
+      return object.Slice(0, at + 1).words;
     }
   }
   return {};
+}
+
+// The thing, and the row of each of its words.
+void SetThing(FramedClause& clause, PlacedWords thing) {
+  clause.thing = std::move(thing.words);
+  clause.thingRows = std::move(thing.rows);
 }
 
 // The words of a verb group that carry its tense, mood or negation before the verb: auxiliaries,
@@ -49,62 +56,62 @@ bool StandsBeforeTheVerb(const Lexicon& lexicon, const std::string& word) {
 // The rest after the words the frame took is an act asked of the person: "to" and a verb (asked
 // me to close the door, told him to wait).
 bool AskedToAct(const Lexicon& lexicon, const SentenceCall& call, const FramedClause& clause,
-                const std::vector<std::string>& rest) {
+                const PlacedWords& rest) {
   const size_t from = std::min(clause.restWordsTaken, rest.size());
   return from + 1 < rest.size() && lexicon.Is(rest[from], WordClass::InfinitiveMarker) &&
-         VerbRowOf(call, rest[from + 1]) >= 0;
+         IsVerbAt(call, rest.RowAt(from + 1));
 }
 
 }  // namespace
 
 std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const SentenceCall& call,
-                                               const std::vector<std::string>& group, size_t verbAt,
-                                               const std::vector<std::string>& rest) {
+                                               const PlacedWords& group, size_t verbAt,
+                                               const PlacedWords& rest) {
   FramedClause clause;
   clause.frame = CaseFrame::Addressee;
   const bool inGroup = verbAt + 1 < group.size();
-  const std::vector<std::string> words =
-      inGroup ? std::vector<std::string>(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end())
-              : rest;
+  const PlacedWords words = inGroup ? group.From(verbAt + 1) : rest;
   // The case marks To and For are the implied "to" and "for" of an indirect object (told her the
   // news).
-  const size_t start =
-      !words.empty() && (words.front() == "to" || CaseMarkOf(words.front()) == CaseMark::To ||
-                         CaseMarkOf(words.front()) == CaseMark::For)
-          ? 1
-          : 0;
+  const size_t start = !words.empty() && (words[0] == "to" || CaseMarkOf(words[0]) == CaseMark::To ||
+                                          CaseMarkOf(words[0]) == CaseMark::For)
+                           ? 1
+                           : 0;
   if (!inGroup && start == 0) return std::nullopt;
-  clause.addressee =
-      AddresseeOf(lexicon, call, {words.begin() + static_cast<std::ptrdiff_t>(start), words.end()});
+  clause.addressee = AddresseeOf(lexicon, call, words.From(start));
   // A thing said goes first and the person follows "to" (explained the problem to the teacher),
   // in the verb group or at the front of the rest: the thing stays the verb's object.
-  if (clause.addressee.empty() && inGroup && start == 0 && !OpensAVerb(lexicon, call, words.front())) {
-    clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
-    const auto to = std::find(words.begin(), words.end(), "to");
-    if (to != words.end()) {
-      clause.addressee = AddresseeOf(lexicon, call, {to + 1, words.end()});
+  if (clause.addressee.empty() && inGroup && start == 0 &&
+      !OpensAVerb(lexicon, call, words[0], words.RowAt(0))) {
+    clause.verbGroup = group.Slice(0, verbAt + 1).words;
+    const size_t to =
+        static_cast<size_t>(std::find(words.words.begin(), words.words.end(), "to") - words.words.begin());
+    if (to < words.size()) {
+      clause.addressee = AddresseeOf(lexicon, call, words.From(to + 1));
       if (clause.addressee.empty()) return std::nullopt;
-      clause.thing.assign(words.begin(), to);
-      clause.thing.insert(clause.thing.end(), to + 1 + static_cast<std::ptrdiff_t>(clause.addressee.size()),
-                          words.end());
+      PlacedWords thing = words.Slice(0, to);
+      thing.Append(words.From(to + 1 + clause.addressee.size()));
+      SetThing(clause, std::move(thing));
       return clause;
     }
-    if (rest.empty() || rest.front() != "to") return std::nullopt;
-    clause.addressee = AddresseeOf(lexicon, call, {rest.begin() + 1, rest.end()});
+    if (rest.empty() || rest[0] != "to") return std::nullopt;
+    clause.addressee = AddresseeOf(lexicon, call, rest.From(1));
     if (clause.addressee.empty()) return std::nullopt;
-    clause.thing = words;
+    SetThing(clause, words);
     clause.restWordsTaken = 1 + clause.addressee.size();
     return clause;
   }
   if (clause.addressee.empty()) return std::nullopt;
   const size_t taken = start + clause.addressee.size();
-  clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
+  clause.verbGroup = group.Slice(0, verbAt + 1).words;
+  PlacedWords thing;
   if (inGroup)
-    clause.thing.assign(words.begin() + static_cast<std::ptrdiff_t>(taken), words.end());
+    thing = words.From(taken);
   else
     clause.restWordsTaken = taken;
+  SetThing(clause, thing);
   // One told or asked to do something is its doer (அவனை நிறுத்தச் சொன்னான்).
-  if (!clause.thing.empty() && OpensAVerb(lexicon, call, clause.thing.front())) return std::nullopt;
+  if (!thing.empty() && OpensAVerb(lexicon, call, thing[0], thing.RowAt(0))) return std::nullopt;
   clause.personActs = AskedToAct(lexicon, call, clause, rest);
   return clause;
 }
@@ -120,19 +127,20 @@ std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Consti
                                           bool whQuestion, Dictionary& dictionary) {
   if (whQuestion) return std::nullopt;
   const Lexicon& lexicon = dictionary.WordLexicon();
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
   size_t verbAt = 0;
   while (verbAt < group.size() && StandsBeforeTheVerb(lexicon, group[verbAt])) ++verbAt;
   if (verbAt >= group.size()) return std::nullopt;
-  const int verbRow = VerbRowOf(call, group[verbAt]);
-  const CaseFrame frame = verbRow < 0 ? CaseFrame::None : FrameOfVerbRow(call, verbRow, dictionary);
+  const int verbRow = group.RowAt(verbAt);
+  const CaseFrame frame =
+      IsVerbAt(call, verbRow) ? FrameOfVerbRow(call, verbRow, dictionary) : CaseFrame::None;
   if (frame != CaseFrame::Addressee && frame != CaseFrame::Hearer) return std::nullopt;
-  const std::vector<std::string> rest = WordsWithText(parts.Rest);
+  const PlacedWords rest = PlacedWithText(parts.Rest, parts.RestRows);
   std::optional<FramedClause> clause = AddresseeAfterVerb(lexicon, call, group, verbAt, rest);
   // The person after the verb is told to do something (tell him to wait): the complement's rule
   // reads it.
-  if (!clause ||
-      (clause->restWordsTaken < rest.size() && OpensAVerb(lexicon, call, rest[clause->restWordsTaken])))
+  const size_t after = clause ? clause->restWordsTaken : 0;
+  if (!clause || (after < rest.size() && OpensAVerb(lexicon, call, rest[after], rest.RowAt(after))))
     return std::nullopt;
   if (frame == CaseFrame::Hearer) {
     // The one heard is the subject of what they say: நான் சொல்வதைக் கேள், never என்.
@@ -143,12 +151,15 @@ std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Consti
   }
   // A phrase a preposition opens after the person (ask him about the tickets) leaves the verb
   // group, where it would take the command's person from the verb.
-  const auto phrase = std::find_if(clause->thing.begin(), clause->thing.end(), [&](const std::string& word) {
-    const int r = call.RowOf(word);
-    return r >= 0 && call.WordAttributes.Number(r, kAttrPid) == Pid::Preposition;
-  });
-  clause->afterAddressee.assign(phrase, clause->thing.end());
-  clause->thing.erase(phrase, clause->thing.end());
+  size_t phrase = 0;
+  while (phrase < clause->thing.size() &&
+         !(phrase < clause->thingRows.size() && clause->thingRows[phrase] != kNoRow &&
+           IsPrepositionRow(call.WordAttributes, clause->thingRows[phrase])))
+    ++phrase;
+  clause->afterAddressee.assign(clause->thing.begin() + static_cast<std::ptrdiff_t>(phrase),
+                                clause->thing.end());
+  clause->thing.resize(phrase);
+  clause->thingRows.resize(std::min(phrase, clause->thingRows.size()));
   return clause;
 }
 

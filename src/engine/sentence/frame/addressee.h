@@ -22,8 +22,8 @@ class Dictionary;
 // of the rest. Nothing when no person is said to, or when the person is told to do something
 // (அவனை நிறுத்தச் சொன்னான்: the complement's doer).
 std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const SentenceCall& call,
-                                               const std::vector<std::string>& group, size_t verbAt,
-                                               const std::vector<std::string>& rest);
+                                               const PlacedWords& group, size_t verbAt,
+                                               const PlacedWords& rest);
 
 // The addressee of a clause whose frame verb (FrameVerbOf, nothing for none) has the addressee
 // frame: a statement or a question of the case frames' shape (she told the teacher the news).

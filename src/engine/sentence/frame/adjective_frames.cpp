@@ -13,27 +13,25 @@
 namespace orunel {
 namespace {
 
-// The looked-up row of a word: an adverb that is no verb form (very, now).
-bool IsPlainAdverb(const SentenceCall& call, const std::string& word) {
-  const int r = call.RowOf(word);
-  return r >= 0 && IsPlainAdverbRow(call.WordAttributes, r);
+// The word at this row is an adverb that is no verb form (very, now).
+bool IsPlainAdverbAt(const SentenceCall& call, int row) {
+  return row != kNoRow && IsPlainAdverbRow(call.WordAttributes, row);
 }
 
 // Words after the adjective that leave the adjective alone: an adverb or a time (hungry now).
-bool LeavesTheAdjectiveAlone(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
-  return IsPlainAdverb(call, word) || lexicon.Is(word, WordClass::TimeAdverb);
+bool LeavesTheAdjectiveAlone(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& after) {
+  return IsPlainAdverbAt(call, after.RowAt(0)) || lexicon.Is(after[0], WordClass::TimeAdverb);
 }
 
 // The subject can be hungry or cold: a personal pronoun of a person, or a noun of people or of
 // a living thing (the children, the dog); not a thing or a place (the water, the room).
-bool IsALivingSubject(const Lexicon& lexicon, const SentenceCall& call,
-                      const std::vector<std::string>& subject) {
+bool IsALivingSubject(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& subject) {
   if (subject.empty()) return false;
-  const std::string& head = subject.back();
+  const std::string& head = subject.words.back();
   if (const WordClassEntry* pronoun = lexicon.Entry(head, WordClass::SubjectPronoun))
     return pronoun->rational;
-  const int r = call.RowOf(head);
-  if (r < 0) return false;
+  const int r = subject.RowAt(subject.size() - 1);
+  if (r == kNoRow) return false;
   const int nid = call.WordAttributes.Number(r, kAttrNid);
   const int evid = call.WordAttributes.Number(r, kAttrEvid);
   return nid > Nid::None && nid != Nid::FollowsPronoun &&
@@ -115,49 +113,50 @@ void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenc
 std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const SentenceCall& call,
                                                const Constituents& parts,
                                                const std::vector<std::string>& sentenceWords, Mood mood) {
-  const std::vector<std::string> subject = WordsWithText(parts.Subject);
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
-  const std::vector<std::string> rest = WordsWithText(parts.Rest);
+  const PlacedWords subject = PlacedWithText(parts.Subject, parts.SubjectRows);
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
+  const PlacedWords rest = PlacedWithText(parts.Rest, parts.RestRows);
   // The copula opens the verb group, or the question before the subject.
   const bool asked = mood == Mood::AuxQuestion && !sentenceWords.empty() &&
                      lexicon.Is(sentenceWords.front(), WordClass::Copula);
   if ((mood != Mood::Statement && !asked) || subject.empty()) return std::nullopt;
-  const std::string copula = asked ? sentenceWords.front() : (group.empty() ? "" : group.front());
+  const std::string copula = asked ? sentenceWords.front() : (group.empty() ? "" : group[0]);
   const WordClassEntry* be = lexicon.Entry(copula, WordClass::Copula);
   if (!be || (be->tense != kPresentTense && be->tense != kPastTense)) return std::nullopt;
-  size_t at = !group.empty() && group.front() == copula ? 1 : 0;
+  size_t at = !group.empty() && group[0] == copula ? 1 : 0;
   FramedClause clause;
   clause.question = asked;
   clause.tense = be->tense == kPastTense ? FrameTense::Past : FrameTense::Present;
-  std::vector<std::string> adverbs;
+  PlacedWords adverbs;
   for (; at < group.size(); ++at) {
     if (IsNegation(group[at]))
       clause.negated = true;
-    else if (IsPlainAdverb(call, group[at]))
-      adverbs.push_back(group[at]);
+    else if (IsPlainAdverbAt(call, group.RowAt(at)))
+      adverbs.Add(group[at], group.RowAt(at));
     else
       break;
   }
   if (at >= group.size()) return std::nullopt;
   // The words after the adjective: the rest of the group, then the rest of the clause.
-  std::vector<std::string> after(group.begin() + static_cast<std::ptrdiff_t>(at) + 1, group.end());
-  after.insert(after.end(), rest.begin(), rest.end());
-  const AdjectiveFrame* row = lexicon.FrameOf(group[at], after.empty() ? "" : after.front());
+  PlacedWords after = group.From(at + 1);
+  after.Append(rest);
+  const AdjectiveFrame* row = lexicon.FrameOf(group[at], after.empty() ? "" : after[0]);
   if (!row) return std::nullopt;
   clause.frame = FrameOfKind(row->kind);
   if (clause.frame == CaseFrame::None || !IsALivingSubject(lexicon, call, subject)) return std::nullopt;
-  clause.thing = adverbs;
+  PlacedWords thing;
   if (row->preposition.empty()) {
     // hungry now; not tired of waiting, too tired to walk.
-    if (!after.empty() && !LeavesTheAdjectiveAlone(lexicon, call, after.front())) return std::nullopt;
+    if (!after.empty() && !LeavesTheAdjectiveAlone(lexicon, call, after)) return std::nullopt;
     // What the verb group holds after the adjective goes first (இப்போது மிகவும் பசிக்கிறது).
-    clause.thing.insert(clause.thing.begin(), group.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                        group.end());
+    thing = group.From(at + 1);
+    thing.Append(adverbs);
   } else {
     // The complement runs to the end of the clause: used to the cold, fond of music. A verb is
     // no thing (used to go).
-    if (after.size() < 2 || OpensAVerb(lexicon, call, after[1])) return std::nullopt;
-    clause.thing.insert(clause.thing.end(), after.begin() + 1, after.end());
+    if (after.size() < 2 || OpensAVerb(lexicon, call, after[1], after.RowAt(1))) return std::nullopt;
+    thing = adverbs;
+    thing.Append(after.From(1));
     clause.restWordsTaken = rest.size();
     // A person liked or known keeps the object case (எனக்கு அவளைப் பிடிக்கும்).
     if (clause.frame != CaseFrame::Experiencer && adverbs.empty() && after.size() == 2 &&
@@ -165,10 +164,11 @@ std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const Sen
         lexicon.Entry(after[1], WordClass::ObjectPronoun)->rational)
       clause.personObject = true;
   }
-  clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+  clause.thing = thing.words;
+  clause.verbGroup = group.Slice(0, at + 1).words;
   clause.adjective = *row;
   clause.fromAdjective = true;
-  clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
+  clause.thingNumber = NumberOfThing(lexicon, call, thing);
   return clause;
 }
 

@@ -33,23 +33,24 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
   if (age == sentenceWords.end() ||
       std::any_of(age + 1, sentenceWords.end(), [](const std::string& word) { return !word.empty(); }))
     return std::nullopt;
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
   // A half of a joined sentence may share its subject with a verb (is seven years old and goes to
   // school), which needs the subject's own form: it keeps the copula.
   const WordAttributeTable& attrs = call.WordAttributes;
   const int last = std::min(call.WordRowCount, attrs.Rows()) - 1;
   if (mood != Mood::Statement || call.SubClause != 0 || !parts.Rest.empty() || group.size() < 3 ||
-      !IsYearsOld(group.back()) || last < 0 || !IsYearsOld(attrs.Text(last, kAttrWord)))
+      !IsYearsOld(group.words.back()) || last < 0 || !IsYearsOld(attrs.Text(last, kAttrWord)))
     return std::nullopt;
-  const std::string& number = group[group.size() - 2];
-  bool counted = std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == number && attrs.Number(r, kAttrTense) == RowTense::NumberWord)
-      counted = true;
+  const size_t numberAt = group.size() - 2;
+  const std::string& number = group[numberAt];
+  const int numberRow = group.RowAt(numberAt);
+  const bool counted =
+      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+      (numberRow != kNoRow && attrs.Number(numberRow, kAttrTense) == RowTense::NumberWord);
   if (!counted) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
-  clause.verbGroup.assign(group.begin(), group.end() - 2);
+  clause.verbGroup = group.Slice(0, numberAt).words;
   clause.thing = {number};
   int copulas = 0;
   for (const std::string& word : clause.verbGroup) {
@@ -90,18 +91,6 @@ bool FrameAuxiliary(const Lexicon& lexicon, const std::string& word) {
          IsNegation(word);
 }
 
-// An adverb and nothing else (already, just): it may stand between an auxiliary and its verb.
-bool OnlyAnAdverb(const SentenceCall& call, const std::string& word) {
-  const WordAttributeTable& attrs = call.WordAttributes;
-  bool adverb = false;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
-    if (attrs.Text(r, kAttrWord) != word) continue;
-    if (attrs.Number(r, kAttrVid) > Vid::None || attrs.Number(r, kAttrNid) > Nid::None) return false;
-    adverb = adverb || attrs.Number(r, kAttrOid) == Oid::Adverb;
-  }
-  return adverb;
-}
-
 // A word that counts more than one: a plural quantifier (many, several) or "how many".
 bool CountsMany(const Lexicon& lexicon, const std::string& word) {
   const WordClassEntry* quantifier = lexicon.Entry(word, WordClass::Quantifier);
@@ -113,17 +102,16 @@ bool CountsMany(const Lexicon& lexicon, const std::string& word) {
 // The thing is plural when its last word before any preposition that starts a phrase of its own
 // is a plural found through its singular's altword, or follows a number above one (four cows) or
 // "many" (many people, how many days); it names people when that word does (two brothers).
-ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
-                          const std::vector<std::string>& thing) {
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& thing) {
   const WordAttributeTable& attrs = call.WordAttributes;
-  int head = -1;
+  int head = kNoRow;
   bool counted = false;
-  for (const std::string& word : thing) {
-    const int r = call.RowOf(word);
-    if (lexicon.Is(word, WordClass::AdditiveCoordinator) ||
-        (r >= 0 && attrs.Number(r, kAttrPid) == Pid::Preposition))
+  for (size_t i = 0; i < thing.size(); ++i) {
+    const std::string& word = thing[i];
+    const int r = thing.RowAt(i);
+    if (lexicon.Is(word, WordClass::AdditiveCoordinator) || (r != kNoRow && IsPrepositionRow(attrs, r)))
       break;
-    if ((r >= 0 && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
+    if ((r != kNoRow && attrs.Number(r, kAttrTense) == RowTense::NumberWord && word != "one") ||
         CountsMany(lexicon, word))
       counted = true;
     head = r;
@@ -147,18 +135,15 @@ namespace {
 // anyone. "her" is the object only where no noun can follow it: at the end, before a phrase of
 // its own, an adverb or a preposition (know her well); before any other word it is the
 // possessive (her address, her dress).
-bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const std::vector<std::string>& words,
-                    size_t at) {
+bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& words, size_t at) {
   const std::string& word = words[at];
   if (!IsObjectOrPossessive(lexicon, word))
     return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson) ||
            PhraseMarkOf(word) == PhraseMark::Everyone;
   if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == words[at + 1])
-      return IsPlainAdverbRow(attrs, r) || attrs.Number(r, kAttrPid) == Pid::Preposition;
-  return false;
+  const int next = words.RowAt(at + 1);
+  return next != kNoRow &&
+         (IsPlainAdverbRow(call.WordAttributes, next) || IsPrepositionRow(call.WordAttributes, next));
 }
 
 // Tamil gives these frames' person the object case: one knows or likes அவளை.
@@ -171,6 +156,17 @@ bool KeepsAPersonObject(CaseFrame frame) {
 bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
   return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson) ||
          PhraseMarkOf(person) == PhraseMark::Everyone;
+}
+
+// The question words that ask for the thing, which open the sentence: each at its place there.
+PlacedWords AskedThing(const std::string& whPhrase, const std::vector<std::string>& sentenceWords) {
+  PlacedWords thing;
+  for (std::string& word : WordsBetweenBlanks(whPhrase)) {
+    const size_t at = thing.size();
+    const int row = at < sentenceWords.size() && sentenceWords[at] == word ? static_cast<int>(at) : kNoRow;
+    thing.Add(std::move(word), row);
+  }
+  return thing;
 }
 
 // Question words that ask for a thing: what, which, how much and how many, with their noun
@@ -228,19 +224,13 @@ std::string_view CaseFrameName(CaseFrame frame) {
   return "";
 }
 
-int VerbRowOf(const SentenceCall& call, const std::string& word) {
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && IsVerbOtherThanBe(attrs, r)) return r;
-  return -1;
+bool IsVerbAt(const SentenceCall& call, int row) {
+  return row != kNoRow && IsVerbOtherThanBe(call.WordAttributes, row);
 }
 
-bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
-  if (lexicon.Is(word, WordClass::InfinitiveMarker)) return true;
-  const WordAttributeTable& attrs = call.WordAttributes;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r)
-    if (attrs.Text(r, kAttrWord) == word && HasVerbCode(attrs, r)) return true;
-  return false;
+bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word, int row) {
+  return lexicon.Is(word, WordClass::InfinitiveMarker) ||
+         (row != kNoRow && HasVerbCode(call.WordAttributes, row));
 }
 
 bool OpensAPhrase(const Lexicon& lexicon, const std::string& word) {
@@ -302,21 +292,21 @@ std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituent
   if (mood != Mood::Statement && mood != Mood::DoQuestion && !IsOneOf(verb.opener, {"does", "will", "would"}))
     return std::nullopt;
   // The verb group as cut: auxiliaries, the verb, and the verb's object.
-  verb.group = WordsWithText(parts.VerbGroup);
+  verb.group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
   // A question's opening auxiliary leads the group too (would like some tea).
   while (verb.verbAt < verb.group.size() &&
          (FrameAuxiliary(lexicon, verb.group[verb.verbAt]) ||
           (verb.verbAt == 0 && !verb.opener.empty() && verb.group[0] == verb.opener)))
     ++verb.verbAt;
   if (verb.verbAt >= verb.group.size()) return std::nullopt;
-  verb.row = VerbRowOf(call, verb.group[verb.verbAt]);
-  if (verb.row < 0) return std::nullopt;
+  verb.row = verb.group.RowAt(verb.verbAt);
+  if (!IsVerbAt(call, verb.row)) return std::nullopt;
   verb.rowTense = call.WordAttributes.Number(verb.row, kAttrTense);
   // A base form that is also its past (cost, put) takes its tense from the clause.
   if (verb.rowTense != RowTense::Present && verb.rowTense != RowTense::Past &&
       verb.rowTense != RowTense::SettledByContext)
     return std::nullopt;
-  verb.rest = WordsWithText(parts.Rest);
+  verb.rest = PlacedWithText(parts.Rest, parts.RestRows);
   verb.frame = FrameOfVerbRow(call, verb.row, dictionary);
   // One listened to is read by the addressee's rule, whatever the mood (FindAddressee).
   if (verb.frame == CaseFrame::None || verb.frame == CaseFrame::Hearer) return std::nullopt;
@@ -338,14 +328,18 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
                                           const Lexicon& lexicon) {
   // The addressee's verb is read by the addressee's rule (FindAddresseeOfFrameVerb).
   if (!verb || verb->frame == CaseFrame::Addressee) return std::nullopt;
-  const std::vector<std::string>& group = verb->group;
+  const PlacedWords& group = verb->group;
   const size_t verbAt = verb->verbAt;
   // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
-  std::vector<std::string> following(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
-  following.insert(following.end(), verb->rest.begin(), verb->rest.end());
-  const auto pastAdverbs = std::find_if(following.begin(), following.end(),
-                                        [&](const std::string& word) { return !OnlyAnAdverb(call, word); });
-  if (pastAdverbs != following.end() && OpensAVerb(lexicon, call, *pastAdverbs)) return std::nullopt;
+  PlacedWords following = group.From(verbAt + 1);
+  following.Append(verb->rest);
+  size_t pastAdverbs = 0;
+  while (pastAdverbs < following.size() && following.RowAt(pastAdverbs) != kNoRow &&
+         IsOnlyAnAdverbRow(call.WordAttributes, following.RowAt(pastAdverbs)))
+    ++pastAdverbs;
+  if (pastAdverbs < following.size() &&
+      OpensAVerb(lexicon, call, following[pastAdverbs], following.RowAt(pastAdverbs)))
+    return std::nullopt;
 
   FramedClause clause;
   clause.frame = verb->frame;
@@ -357,14 +351,15 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
       return std::nullopt;
     clause.personObject = true;
   }
-  clause.verbGroup.assign(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1);
-  clause.thing.assign(group.begin() + static_cast<std::ptrdiff_t>(verbAt) + 1, group.end());
+  clause.verbGroup = group.Slice(0, verbAt + 1).words;
+  PlacedWords thing = group.From(verbAt + 1);
   if (verb->thingAsked) {
-    clause.thing = WordsBetweenBlanks(whPhrase);
+    thing = AskedThing(whPhrase, sentenceWords);
     clause.thingAsked = true;
   }
+  clause.thing = thing.words;
   // A question's auxiliary may have gone before the subject: it is the sentence's first word.
-  std::vector<std::string> auxiliaries(group.begin(), group.begin() + static_cast<std::ptrdiff_t>(verbAt));
+  std::vector<std::string> auxiliaries = group.Slice(0, verbAt).words;
   if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
   clause.question = mood != Mood::Statement;
   for (const std::string& word : auxiliaries) {
@@ -380,7 +375,7 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
   // the verb keeps its own root (விரும்புகிறான்), as வேண்டும் has no thing to be the subject of.
   if (clause.frame == CaseFrame::DativeWant && clause.thing.empty() && verb->rest.empty())
     return std::nullopt;
-  clause.thingNumber = NumberOfThing(lexicon, call, clause.thing);
+  clause.thingNumber = NumberOfThing(lexicon, call, thing);
   return clause;
 }
 

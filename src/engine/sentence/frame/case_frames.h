@@ -13,6 +13,7 @@
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/sentence_call.h"
+#include "engine/sentence/shared/placed_words.h"
 #include "engine/sentence/simple_clause.h"
 
 namespace orunel {
@@ -67,6 +68,8 @@ struct FramedClause {
   // The verb group's auxiliaries and verb, and the words after the verb (the thing).
   std::vector<std::string> verbGroup;
   std::vector<std::string> thing;
+  // Addressee only: the looked-up row of each word of the thing, at the same place.
+  std::vector<int> thingRows;
   // Addressee only: the person the verb is said to (its first object), and the mark of its case:
   // the owner's -இடம், or what a person listened to says (Said).
   std::vector<std::string> addressee;
@@ -98,11 +101,11 @@ struct FramedClause {
 // The frame of the verb at this looked-up row (the frame cell of its verb table row).
 CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary);
 
-// The first looked-up row of this word that is a verb other than a copula; -1 when there is none.
-int VerbRowOf(const SentenceCall& call, const std::string& word);
+// The looked-up row is a verb other than a copula (kNoRow is none).
+bool IsVerbAt(const SentenceCall& call, int row);
 
-// The word opens a verb of its own (like swimming, need to go, has been sold).
-bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word);
+// The word at this row opens a verb of its own (like swimming, need to go, has been sold).
+bool OpensAVerb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word, int row);
 
 // The words that open a noun phrase of their own after a person: the thing told or asked.
 bool OpensAPhrase(const Lexicon& lexicon, const std::string& word);
@@ -116,8 +119,7 @@ bool IsPersonPronoun(const Lexicon& lexicon, const std::string& word);
 
 // Whether the thing is one (of a man, a woman or anything else), people or things: it follows a
 // number above one or "many", or its last word before a phrase of its own is a plural.
-ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
-                          const std::vector<std::string>& thing);
+ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& thing);
 
 // Where the verb of a frame stands in a simple clause whose verb group is the frame verb with at
 // most do, does, did, will or shall and "not" before it (need, does not like, will need, did you
@@ -127,14 +129,14 @@ ThingNumber NumberOfThing(const Lexicon& lexicon, const SentenceCall& call,
 // subject, or a verb of no frame. whPhrase: the question words that open the sentence, as the
 // mood phase joined them. The case frame and the addressee of a frame verb both start from it.
 struct FrameVerb {
-  std::vector<std::string> group;  // the verb group's words
-  size_t verbAt = 0;               // the verb's place in group
-  int row = -1;                    // the verb's looked-up row
+  PlacedWords group;  // the verb group's words
+  size_t verbAt = 0;  // the verb's place in group
+  int row = kNoRow;   // the verb's looked-up row
   int rowTense = 0;
   CaseFrame frame = CaseFrame::None;
   std::string opener;  // the auxiliary that opens a question
   bool thingAsked = false;
-  std::vector<std::string> rest;  // the rest's words
+  PlacedWords rest;  // the rest's words
 };
 std::optional<FrameVerb> FrameVerbOf(const SentenceCall& call, const Constituents& parts,
                                      const std::vector<std::string>& sentenceWords, Mood mood,

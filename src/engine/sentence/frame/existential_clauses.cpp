@@ -14,8 +14,12 @@ class ExistentialCut {
   ExistentialCut(const Lexicon& lexicon, const SentenceCall& call,
                  const std::vector<std::string>& sentenceWords)
       : lexicon_(lexicon), call_(call) {
-    for (const std::string& word : sentenceWords)
-      if (!word.empty()) words_.push_back(word);
+    // A sentence word's place is its looked-up row.
+    for (size_t k = 0; k < sentenceWords.size(); ++k) {
+      if (sentenceWords[k].empty()) continue;
+      words_.push_back(sentenceWords[k]);
+      rows_.push_back(static_cast<int>(k));
+    }
   }
 
   std::optional<FramedClause> Run() {
@@ -33,9 +37,9 @@ class ExistentialCut {
   bool ReadBe(size_t at);
   bool ReadHowMany();
   bool SplitThingAndPlace();
-  bool EndsTheThing(const std::string& word, bool headSeen) const;
+  bool EndsTheThing(size_t i, bool headSeen) const;
   bool OpensAClause(size_t i) const;
-  bool IsVerb(const std::string& word) const;
+  bool IsVerb(size_t i) const;
 
   // A form of "be" with a tense: is, are, was, were.
   bool IsFiniteBe(const std::string& word) const {
@@ -46,7 +50,9 @@ class ExistentialCut {
   const Lexicon& lexicon_;
   const SentenceCall& call_;
   std::vector<std::string> words_;
+  std::vector<int> rows_;  // the row of each word
   FramedClause clause_;
+  PlacedWords thing_;  // the clause's thing, with the rows of its words
   size_t tailAt_ = 0;
 };
 
@@ -81,7 +87,7 @@ bool ExistentialCut::ReadHowMany() {
   while (be < words_.size() && !IsFiniteBe(words_[be])) ++be;
   if (be < 2 || !At(be + 1, "there") || !ReadBe(be)) return false;
   if (clause_.negated) return false;
-  clause_.thing.assign(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(be));
+  for (size_t i = 0; i < be; ++i) thing_.Add(words_[i], rows_[i]);
   clause_.countAsked = true;
   tailAt_ = be + 2;
   return true;
@@ -121,40 +127,38 @@ bool ExistentialCut::SplitThingAndPlace() {
   for (size_t i = tailAt_; i < words_.size(); ++i) {
     const std::string& word = words_[i];
     if (OpensAClause(i)) return false;
-    if (!inPlace && EndsTheThing(word, headSeen)) inPlace = true;
+    if (!inPlace && EndsTheThing(i, headSeen)) inPlace = true;
     if (inPlace) {
       clause_.place.push_back(word);
       continue;
     }
     // "no" and "any" before the thing: Tamil says only that it is not there (பால் இல்லை).
-    if (clause_.thing.empty() && IsOneOf(word, {"no", "any"})) {
+    if (thing_.empty() && IsOneOf(word, {"no", "any"})) {
       if (word == "no") clause_.negated = true;
       // "no one" is nobody (யாரும் இல்லை).
       if (word == "no" && i + 1 < words_.size() && words_[i + 1] == "one") {
-        clause_.thing.push_back("nobody");
+        thing_.Add("nobody", kNoRow);
         ++i;
       }
       continue;
     }
     // Nothing and nobody are there: the predicate is negative (எதுவும் இல்லை, யாரும் இல்லை).
-    if (clause_.thing.empty() && lexicon_.Is(word, WordClass::Negative)) clause_.negated = true;
-    clause_.thing.push_back(word);
-    const int r = call_.RowOf(word);
-    if (r >= 0 && call_.WordAttributes.Number(r, kAttrNid) > Nid::None) headSeen = true;
+    if (thing_.empty() && lexicon_.Is(word, WordClass::Negative)) clause_.negated = true;
+    thing_.Add(word, rows_[i]);
+    if (call_.WordAttributes.Number(rows_[i], kAttrNid) > Nid::None) headSeen = true;
   }
-  if (clause_.thing.empty()) return false;
-  clause_.thingNumber = NumberOfThing(lexicon_, call_, clause_.thing);
+  if (thing_.empty()) return false;
+  clause_.thing = thing_.words;
+  clause_.thingNumber = NumberOfThing(lexicon_, call_, thing_);
   return true;
 }
 
-bool ExistentialCut::EndsTheThing(const std::string& word, bool headSeen) const {
+bool ExistentialCut::EndsTheThing(size_t i, bool headSeen) const {
+  const std::string& word = words_[i];
   if (lexicon_.Is(word, WordClass::PlaceDemonstrative)) return true;
   if (!headSeen || word == "of") return false;
-  const int r = call_.RowOf(word);
-  if (r < 0) return false;
   const WordAttributeTable& attrs = call_.WordAttributes;
-  return attrs.Number(r, kAttrPid) == Pid::Preposition ||
-         (attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) <= Vid::None);
+  return IsPrepositionRow(attrs, rows_[i]) || IsPlainAdverbRow(attrs, rows_[i]);
 }
 
 // A verb, an infinitive or a relative word: the tail is a clause of its own (there is a man
@@ -163,14 +167,12 @@ bool ExistentialCut::OpensAClause(size_t i) const {
   const std::string& word = words_[i];
   if (lexicon_.Is(word, WordClass::Relative) || lexicon_.Is(word, WordClass::Coordinator)) return true;
   // "to" before a verb is its infinitive; before a place it says where to (a bus to madurai).
-  if (lexicon_.Is(word, WordClass::InfinitiveMarker)) return i + 1 >= words_.size() || IsVerb(words_[i + 1]);
-  return IsVerb(word);
+  if (lexicon_.Is(word, WordClass::InfinitiveMarker)) return i + 1 >= words_.size() || IsVerb(i + 1);
+  return IsVerb(i);
 }
 
-bool ExistentialCut::IsVerb(const std::string& word) const {
-  const int r = call_.RowOf(word);
-  if (r < 0) return false;
-  return IsVerbNotNoun(call_.WordAttributes, r);
+bool ExistentialCut::IsVerb(size_t i) const {
+  return IsVerbNotNoun(call_.WordAttributes, rows_[i]);
 }
 
 }  // namespace

@@ -50,10 +50,21 @@ inline bool IsPlainAdverbRow(const WordAttributeTable& attrs, int r) {
   return attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None;
 }
 
+// An adverb and nothing else: an adverb row with no verb code and no noun code (already, just).
+inline bool IsOnlyAnAdverbRow(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrOid) == Oid::Adverb && attrs.Number(r, kAttrVid) == Vid::None &&
+         attrs.Number(r, kAttrNid) == Nid::None;
+}
+
 // A noun and nothing else: a noun code, no verb code, no preposition code (the river, a book).
 inline bool IsNounOnly(const WordAttributeTable& attrs, int r) {
   return attrs.Number(r, kAttrNid) > Nid::None && attrs.Number(r, kAttrVid) == Vid::None &&
          attrs.Number(r, kAttrPid) == Pid::None;
+}
+
+// A preposition: a row with the preposition code (in, by, about).
+inline bool IsPrepositionRow(const WordAttributeTable& attrs, int r) {
+  return attrs.Number(r, kAttrPid) == Pid::Preposition;
 }
 
 // A plain adjective: an adjective row with no verb code (old, hungry; not a verb's participle).
