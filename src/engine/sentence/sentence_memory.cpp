@@ -12,8 +12,38 @@ bool LookupsFailed(const Dictionary& dictionary) {
 
 }  // namespace
 
-const std::optional<WordRow>& SentenceMemory::KeptFirstRowOf(Dictionary& dictionary, LookupTable table,
-                                                             LookupColumn column, const std::string& key) {
+// The rows read where they are kept, not moved there.
+SentenceMemory::KeptRows::KeptRows(std::string word, Dictionary& dictionary)
+    : key(std::move(word)),
+      rows{HasChoiceMeaning(dictionary, LookupColumn::Eword, key),
+           FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, key), false, std::nullopt} {
+  if (!rows.Row) {
+    rows.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
+    rows.Row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Altword, key);
+    rows.ByAltword = rows.Row.has_value();
+  }
+  if (!rows.Row) rows.UserRow = FirstWordRow(dictionary, LookupTable::User, LookupColumn::Eword, key);
+}
+
+const std::optional<WordRow>* SentenceMemory::KeptRows::FirstRowAsked(LookupTable table,
+                                                                      LookupColumn column) const {
+  static const std::optional<WordRow> none;
+  // The lookup asks word by eword, then by altword where eword gave none, then user where both did.
+  if (table == LookupTable::Word && column == LookupColumn::Eword) return rows.ByAltword ? &none : &rows.Row;
+  if (table == LookupTable::Word && column == LookupColumn::Altword && (rows.ByAltword || !rows.Row))
+    return &rows.Row;
+  if (table == LookupTable::User && column == LookupColumn::Eword && !rows.Row) return &rows.UserRow;
+  return nullptr;
+}
+
+const std::optional<WordRow>& SentenceMemory::FirstRow(Dictionary& dictionary, LookupTable table,
+                                                       LookupColumn column, const std::string& key) {
+  // A word the lookup asked for: its answers are kept with its rows.
+  for (const KeptRows& kept : rows_) {
+    if (kept.key != key) continue;
+    if (const std::optional<WordRow>* asked = kept.FirstRowAsked(table, column)) return *asked;
+    break;
+  }
   for (const KeptFirstRow& kept : firstRows_)
     if (kept.table == table && kept.column == column && kept.key == key) return kept.row;
   std::optional<WordRow> row = FirstWordRow(dictionary, table, column, key);
@@ -22,11 +52,6 @@ const std::optional<WordRow>& SentenceMemory::KeptFirstRowOf(Dictionary& diction
     return unkeptRow_;
   }
   return firstRows_.emplace_back(KeptFirstRow{table, column, key, std::move(row)}).row;
-}
-
-std::optional<WordRow> SentenceMemory::FirstRow(Dictionary& dictionary, LookupTable table,
-                                                LookupColumn column, const std::string& key) {
-  return KeptFirstRowOf(dictionary, table, column, key);
 }
 
 void SentenceMemory::Clear() {
@@ -50,20 +75,11 @@ const LookedUpWord& SentenceMemory::Rows(Dictionary& dictionary, std::string key
     }
   }
   carried = false;
-  LookedUpWord rows{HasChoiceMeaning(dictionary, LookupColumn::Eword, key),
-                    KeptFirstRowOf(dictionary, LookupTable::Word, LookupColumn::Eword, key), false,
-                    std::nullopt};
-  if (!rows.Row) {
-    rows.ChoiceMeaning = HasChoiceMeaning(dictionary, LookupColumn::Altword, key);
-    rows.Row = KeptFirstRowOf(dictionary, LookupTable::Word, LookupColumn::Altword, key);
-    rows.ByAltword = rows.Row.has_value();
-  }
-  if (!rows.Row) rows.UserRow = KeptFirstRowOf(dictionary, LookupTable::User, LookupColumn::Eword, key);
-  if (LookupsFailed(dictionary)) {
-    unkept_ = std::move(rows);
-    return unkept_;
-  }
-  return rows_.emplace_back(KeptRows{std::move(key), std::move(rows)}).rows;
+  KeptRows& kept = rows_.emplace_back(std::move(key), dictionary);
+  if (!LookupsFailed(dictionary)) return kept.rows;
+  unkept_ = std::move(kept.rows);
+  rows_.pop_back();
+  return unkept_;
 }
 
 int SentenceMemory::SenseCount(Dictionary& dictionary, const std::string& key) {

@@ -47,9 +47,10 @@ class SentenceMemory {
   int SenseCount(Dictionary& dictionary, const std::string& key);
   // The first row of the table whose column holds key (FirstWordRow), asked of the dictionary the
   // first time in the sentence: the lookup above and the clause analysis and word translation of
-  // every clause ask for the same words' rows. A lookup that failed is not kept.
-  std::optional<WordRow> FirstRow(Dictionary& dictionary, LookupTable table, LookupColumn column,
-                                  const std::string& key);
+  // every clause ask for the same words' rows. A lookup that failed is not kept. The answer is good
+  // until the next call.
+  const std::optional<WordRow>& FirstRow(Dictionary& dictionary, LookupTable table, LookupColumn column,
+                                         const std::string& key);
 
   // The verb/noun pass held a word as token, read so.
   void NoteHeld(const std::string& token, HeldReading reading) { held_[token] = reading; }
@@ -64,6 +65,11 @@ class SentenceMemory {
   // A sentence has a few dozen words: a short list searched in order costs less than a hash map
   // filled and emptied for every sentence.
   struct KeptRows {
+    // Asks the dictionary for the word's rows.
+    KeptRows(std::string word, Dictionary& dictionary);
+    // The first row of the table by the column, where the lookup asked it; nullptr where it did
+    // not.
+    const std::optional<WordRow>* FirstRowAsked(LookupTable table, LookupColumn column) const;
     std::string key;
     LookedUpWord rows;
     int senseCount = -1;  // not asked yet
@@ -74,8 +80,6 @@ class SentenceMemory {
     std::string key;
     std::optional<WordRow> row;
   };
-  const std::optional<WordRow>& KeptFirstRowOf(Dictionary& dictionary, LookupTable table, LookupColumn column,
-                                               const std::string& key);
   std::vector<KeptRows> rows_;
   std::vector<KeptFirstRow> firstRows_;
   std::optional<WordRow> unkeptRow_;  // the answer of a first-row lookup that failed

@@ -282,6 +282,7 @@ void ConstituentCut::BuildPhrases() {
   PlaceSubject();
   TakeVerbGroup();
   if (restFound_) {
+    out_.RestRows.reserve(static_cast<size_t>(std::max(Last() - restStart_ + 1, 0)));
     for (int k = restStart_; k <= Last(); ++k) {
       out_.Rest.push_back(Word(k));
       out_.RestRows.push_back(k);
@@ -298,13 +299,20 @@ void ConstituentCut::BuildPhrases() {
 // The subject's words come from one run of places; the words TakeSubject leaves out of it (a
 // relative word it empties) are the only ones it empties.
 void ConstituentCut::PlaceSubject() {
-  const int from = subjectStart_;
-  const int to = prepStart_ >= 1 ? prepStart_ : std::min(verbStart_, Last() + 1);
-  std::vector<bool> hadText;
-  for (int k = from; k < to; ++k) hadText.push_back(!Word(k).empty());
+  const int from = std::max(subjectStart_, 0);
+  const int to = std::min(prepStart_ >= 1 ? prepStart_ : verbStart_, Last() + 1);
+  if (from >= to) {
+    TakeSubject();
+    return;
+  }
+  const auto hasText = [&](int k) { return !words_[static_cast<size_t>(k)].empty(); };
+  std::vector<char> hadText;
+  hadText.reserve(static_cast<size_t>(to - from));
+  for (int k = from; k < to; ++k) hadText.push_back(hasText(k));
   TakeSubject();
+  out_.SubjectRows.reserve(out_.SubjectRows.size() + hadText.size());
   for (int k = from; k < to; ++k)
-    if (!hadText[static_cast<size_t>(k - from)] || !Word(k).empty()) out_.SubjectRows.push_back(k);
+    if (!hadText[static_cast<size_t>(k - from)] || hasText(k)) out_.SubjectRows.push_back(k);
 }
 
 void ConstituentCut::TakeSubject() {
@@ -365,6 +373,8 @@ void ConstituentCut::TakeVerbGroup() {
 
   clause.DroppedNot = false;
   const int tailFrom = verbSplit_ >= 1 ? verbSplit_ : restStart_;
+  out_.VerbGroupRows.reserve(out_.VerbGroupRows.size() +
+                             static_cast<size_t>(std::max(tailFrom - verbStart_, 0)));
   for (int k = verbStart_; k < restStart_; ++k) {
     const std::string word = Word(k);
     if (k == letNot) continue;

@@ -113,17 +113,17 @@ void SpeakersCertainty(const Lexicon& lexicon, std::vector<std::string>& sentenc
 std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const SentenceCall& call,
                                                const Constituents& parts,
                                                const std::vector<std::string>& sentenceWords, Mood mood) {
-  const PlacedWords subject = PlacedWithText(parts.Subject, parts.SubjectRows);
-  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
-  const PlacedWords rest = PlacedWithText(parts.Rest, parts.RestRows);
   // The copula opens the verb group, or the question before the subject.
   const bool asked = mood == Mood::AuxQuestion && !sentenceWords.empty() &&
                      lexicon.Is(sentenceWords.front(), WordClass::Copula);
-  if ((mood != Mood::Statement && !asked) || subject.empty()) return std::nullopt;
+  if ((mood != Mood::Statement && !asked) || !HasText(parts.Subject)) return std::nullopt;
+  const PlacedWords subject = PlacedWithText(parts.Subject, parts.SubjectRows);
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
   const std::string copula = asked ? sentenceWords.front() : (group.empty() ? "" : group[0]);
   const WordClassEntry* be = lexicon.Entry(copula, WordClass::Copula);
   if (!be || (be->tense != kPresentTense && be->tense != kPastTense)) return std::nullopt;
   size_t at = !group.empty() && group[0] == copula ? 1 : 0;
+  const PlacedWords rest = PlacedWithText(parts.Rest, parts.RestRows);
   FramedClause clause;
   clause.question = asked;
   clause.tense = be->tense == kPastTense ? FrameTense::Past : FrameTense::Present;

@@ -15,6 +15,8 @@ class ExistentialCut {
                  const std::vector<std::string>& sentenceWords)
       : lexicon_(lexicon), call_(call) {
     // A sentence word's place is its looked-up row.
+    words_.reserve(sentenceWords.size());
+    rows_.reserve(sentenceWords.size());
     for (size_t k = 0; k < sentenceWords.size(); ++k) {
       if (sentenceWords[k].empty()) continue;
       words_.push_back(sentenceWords[k]);
