@@ -146,6 +146,7 @@ void ClauseAnalyzer::AssembleInTamilOrder(ClauseRun& run, bool inTamilOrder) {
   const AttributeTable& table = context_.ClauseAttributes;
   ClauseContext& clause = context_.Clause;
   std::vector<int> order;
+  order.reserve(static_cast<size_t>(run.n + 1));
   // The position of the infinitive "to" left out (the last, when there are several).
   std::optional<int> infinitive;
 

@@ -59,27 +59,32 @@ std::string Renderer::JoinOutput() {
   const bool tracing = rules_.Tracing();
   ChangedWords umChanges;
   ChangedWords joinChanges;
-  const auto words = [this] {
-    std::vector<std::string> tamil;
-    for (int k = 0; k < ub(); ++k) tamil.push_back(at(k).tword);
-    return tamil;
+  // Runs a step, noting the records it changed while the run traces.
+  const auto noted = [this, tracing](ChangedWords& changes, auto step) {
+    if (!tracing) {
+      step();
+      return;
+    }
+    const auto words = [this] {
+      std::vector<std::string> tamil;
+      for (int k = 0; k < ub(); ++k) tamil.push_back(at(k).tword);
+      return tamil;
+    };
+    const std::vector<std::string> before = words();
+    step();
+    changes.Add(before, words());
   };
   std::string output;
   for (int i = 0; i <= ub() - 1; ++i) {
     if (at(i).tword.empty()) continue;
-    if (um) {
-      const std::vector<std::string> before = tracing ? words() : std::vector<std::string>{};
-      GiveQuantifierUm(i);
-      Coordinate(i, output);
-      if (tracing) umChanges.Add(before, words());
-    }
+    if (um)
+      noted(umChanges, [&] {
+        GiveQuantifierUm(i);
+        Coordinate(i, output);
+      });
     // Told before the join, which may give it the doubled stop of its noun (அனைத்துப்).
     const bool anaittu = at(i).tword == kAnaittu.view();
-    if (joins && NeedsJoin(i)) {
-      const std::vector<std::string> before = tracing ? words() : std::vector<std::string>{};
-      Join(i);
-      if (tracing) joinChanges.Add(before, words());
-    }
+    if (joins && NeedsJoin(i)) noted(joinChanges, [&] { Join(i); });
     // A record whose Tamil is only blanks (a preposition such as "on" that says nothing after
     // the case ending it attached) adds no word and no run of blanks.
     if (at(i).tword.find_first_not_of(' ') != std::string::npos) {
