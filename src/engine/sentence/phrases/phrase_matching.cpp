@@ -135,12 +135,7 @@ bool VerbOpensPredicate(const Lexicon& lexicon, Dictionary& dictionary, const st
                         size_t at) {
   if (at + 1 < words.size() && FirstRowIs(dictionary, words[at], false)) ++at;
   if (at >= words.size() || !FirstRowIs(dictionary, words[at], true)) return false;
-  for (WordClass opensSubject :
-       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
-        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
-        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
-    if (lexicon.Is(words[at], opensSubject)) return false;
-  return true;
+  return !OpensSubject(lexicon, words[at]);
 }
 
 }  // namespace

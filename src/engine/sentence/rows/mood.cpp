@@ -1,6 +1,5 @@
 #include "engine/sentence/rows/mood.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "dictionary/word_codes.h"
@@ -8,6 +7,7 @@
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/shared/held_parts.h"
+#include "engine/sentence/shared/word_attributes.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -143,11 +143,7 @@ bool MoodPhase::PredicateFollows(int k) const {
     return true;
   if (N(next, kAttrNid) > Nid::None) return false;
   // What opens a subject (is there, are these, can everyone, is your) asks.
-  for (WordClass opensSubject :
-       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
-        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
-        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
-    if (lexicon.Is(W(next), opensSubject)) return false;
+  if (OpensSubject(lexicon, W(next))) return false;
   const int vid = N(next, kAttrVid);
   const int oid = N(next, kAttrOid);
   return vid == Vid::VerbForm || vid == Vid::PresentParticiple || oid == Oid::Adjective || oid == Oid::Adverb;
