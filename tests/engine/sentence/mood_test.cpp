@@ -193,11 +193,7 @@ class MoodLookupTest : public ::testing::Test {
  protected:
   // The mood phase alone on the looked-up words of the sentence, from a statement.
   MoodResult Find(const std::string& sentence, LookedUp* looked = nullptr) {
-    LookedUp words = sentence_.LookUp(sentence);
-    TranslationContext context = sentence_.FreshContext();
-    const MoodResult result = FindMood(words.call, words.words, context);
-    if (looked) *looked = words;
-    return result;
+    return FindEnded(sentence, false, looked);
   }
 
   // As Find, for a sentence whose English ends in "?" when asked is true.
