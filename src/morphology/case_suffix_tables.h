@@ -37,12 +37,13 @@ inline constexpr std::array<FixedSuffixJoin, 7> kFixedWordJoins{{
 
 // The personal pronouns whose case endings join a stem of their own: நான் takes them on என்
 // (என்னை, எனக்கு, என்னிடம்), நாம் on நம், நீ on உன், நாங்கள் on எங்கள், நீங்கள் on உங்கள், and the
-// reflexives தான், தாம் on தன், தம். On the nominative they make no word (நானை, நீயின், நாமுடன்).
+// reflexives தான், தாம், தாங்கள் on தன், தம், தங்கள். On the nominative they make no word (நானை,
+// நீயின், நாமுடன், தாங்களுக்கு).
 struct ObliqueStem {
   TamTableWord nominative;
   TamTableWord oblique;
 };
-inline constexpr std::array<ObliqueStem, 7> kObliqueStems{{
+inline constexpr std::array<ObliqueStem, 8> kObliqueStems{{
     {{239, 163, 161}, {226, 161}},                      // ndaa n: e n
     {{239, 163, 139}, {239, 139}},                      // ndaa m: nda m
     {{99}, {224, 161}},                                 // ndii: u n
@@ -50,6 +51,7 @@ inline constexpr std::array<ObliqueStem, 7> kObliqueStems{{
     {{99, 131, 232, 156}, {224, 131, 232, 156}},        // ndii ng ka ll: u ng ka ll
     {{238, 163, 161}, {238, 161}},                      // taa n: ta n
     {{238, 163, 139}, {238, 139}},                      // taa m: ta m
+    {{238, 163, 131, 232, 156}, {238, 131, 232, 156}},  // taa ng ka ll: ta ng ka ll
 }};
 
 inline constexpr TamTableWord kGenitive{222, 161};                     // i n
@@ -99,10 +101,12 @@ inline constexpr std::array<TamTableWord, 8> kNominativeClitics{{
     {221, 245, 182},       // aa va tu
 }};
 
-// The reflexive stems, which take case endings as the personal pronouns do (தன்னை, தமக்கு).
-inline constexpr std::array<TamTableWord, 2> kReflexiveStems{{
-    {238, 161},  // ta n
-    {238, 139},  // ta m
+// The reflexive stems, which take case endings as the personal pronouns do (தன்னை, தமக்கு,
+// தங்களுக்கு).
+inline constexpr std::array<TamTableWord, 3> kReflexiveStems{{
+    {238, 161},            // ta n
+    {238, 139},            // ta m
+    {238, 131, 232, 156},  // ta ng ka ll
 }};
 
 // The demonstrative adjectives and the pronouns they stand for without their noun: a case ending

@@ -71,6 +71,9 @@ TEST(CarriedEndings, StemsAndPronounsStillTakeTheirEndings) {
       {"அவன்", "உடைய", "அவனுடைய"},
       {"நானே", "உக்கு", "எனக்கே"},  // the ending goes under the -ஏ
       {"நாமே", "இடம்", "நம்மிடமே"},
+      {"தாங்களே", "உக்கு", "தங்களுக்கே"},  // the reflexive's plural stem, never தாங்களேவுக்கு
+      {"தாங்கள்", "ஐ", "தங்களை"},
+      {"தங்கள்", "ஐ", "தங்களை"},
       {"உன்னையே", "ஐ", "உன்னையே"},
       {"இந்த", "ஐ", "இதனை"},     // a demonstrative without its noun: the pronoun
       {"என்ன", "க்கு", "எதற்கு"},  // the dative family with its vowel

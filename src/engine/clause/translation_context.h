@@ -213,6 +213,10 @@ struct SentenceBuffers {
   // The indexes of HeldParts that hold a relative clause's Tamil: it stands before its noun as an
   // adjective does. Set by the relative_clauses rule; cleared with HeldParts.
   std::vector<size_t> RelativeParts;
+  // The English sentence ends in "?": set by the text driver for each sentence it cuts, kept
+  // through the clauses cut from it, put back after a passage translated inside it. A form that
+  // may ask or state (may visitors park here, don't strain your eyes) asks only then.
+  bool EndsWithQuestionMark = false;
 };
 
 // The eight cells of the last non-verb, non-preposition word of a clause part; never reset.

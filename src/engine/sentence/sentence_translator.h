@@ -140,8 +140,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator, priv
   // sentences is text_pieces.h).
   // Translates the sentence, joining the next piece on while the full stop was an abbreviation's;
   // i moves to the last piece taken.
-  std::string TranslateJoiningAbbreviations(const std::vector<std::string>& pieces, int& i,
-                                            std::string& sentence);
+  std::string TranslateJoiningAbbreviations(const std::vector<std::string>& pieces,
+                                            const std::vector<char>& ends, int& i, std::string& sentence);
   // One translation of the sentence, or "" for a sentence too long to try.
   std::string TranslateDrivenSentence(std::string& sentence);
   // The answer ended with "?" or "." and a blank or the sentence's line break.

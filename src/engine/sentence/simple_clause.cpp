@@ -90,7 +90,8 @@ void ConstituentCut::Start() {
   for (int i = 1; i < afterWh && i <= Last(); ++i)
     if (N(i, kAttrOid) == Oid::PersonalPronoun) pronounAmongThem = true;
   if (question_.Mood == Mood::Statement && afterWh > 0 && afterWh <= Last() && !mood_.WhArticle &&
-      !pronounAmongThem && !call_.NoNegation && IsVerbOtherThanBe(attrs_, afterWh))
+      !pronounAmongThem && !call_.NoNegation &&
+      !StartsWith(question_.WhPhrase, MarkWord(PhraseMark::NotAny)) && IsVerbOtherThanBe(attrs_, afterWh))
     question_.WordAsked = true;
   if (question_.Mood > Mood::Statement || question_.LeadingWhCount > 0) {
     // Skip the question words, the auxiliary or "let", and a "not" after the auxiliary.

@@ -44,6 +44,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
   // A passage translated for the sentence around it leaves that sentence's LastPiece as it was,
   // or an outer sentence told there is no further piece could ask for one forever.
   const int outerLastPiece = run_.LastPiece;
+  const bool outerEndsAsked = context_.Buffers.EndsWithQuestionMark;
   std::vector<char> ends;
   const std::vector<std::string> pieces = CutIntoPieces(rtxt, ends);
   const int n = static_cast<int>(pieces.size()) - 1;
@@ -60,7 +61,7 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       run_.SentenceGivenUp = false;
       run_.SentencePartlyAnalysed = false;
     }
-    std::string answer = TranslateJoiningAbbreviations(pieces, i, sentence);
+    std::string answer = TranslateJoiningAbbreviations(pieces, ends, i, sentence);
     // Its words were read from a dictionary that failed: the sentence is not written.
     if (StopOnDictionaryFailure()) break;
     // A row refused for its Tamil is named once; the text goes on without it.
@@ -77,7 +78,10 @@ std::string SentenceTranslator::Traan(const std::string& rtxt, bool NoFulStopboo
       WriteToTamilPane(finalText);
     }
   }
-  if (ReturnTo) run_.LastPiece = outerLastPiece;
+  if (ReturnTo) {
+    run_.LastPiece = outerLastPiece;
+    context_.Buffers.EndsWithQuestionMark = outerEndsAsked;
+  }
   return ReturnTo ? output : "";
 }
 
@@ -90,10 +94,13 @@ std::string SentenceTranslator::TranslateDrivenSentence(std::string& sentence) {
   return "";
 }
 
-std::string SentenceTranslator::TranslateJoiningAbbreviations(const std::vector<std::string>& pieces, int& i,
+std::string SentenceTranslator::TranslateJoiningAbbreviations(const std::vector<std::string>& pieces,
+                                                              const std::vector<char>& ends, int& i,
                                                               std::string& sentence) {
   const int n = static_cast<int>(pieces.size()) - 1;
   run_.LastPiece = 0;
+  auto endsAsked = [&] { context_.Buffers.EndsWithQuestionMark = ends[static_cast<size_t>(i)] == '?'; };
+  endsAsked();
   std::string answer = TranslateDrivenSentence(sentence);
   // The full stop belonged to an abbreviation: the next piece is joined on.
   while (answer == kExtension) {
@@ -110,6 +117,7 @@ std::string SentenceTranslator::TranslateJoiningAbbreviations(const std::vector<
     } else {
       run_.LastPiece = -1;
     }
+    endsAsked();
     answer = TranslateDrivenSentence(sentence);
     // Told that no piece follows, the sentence translator never asks again; should it, the
     // sentence is given up rather than translated forever.

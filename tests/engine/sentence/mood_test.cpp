@@ -171,14 +171,36 @@ const std::string kMoodWords = WordRows()
                                    .Add(Entry("the", " "))
                                    .Add(Entry("man", "மனிதன்").Nid(5))
                                    .Add(Entry("boy", "பையன்").Nid(5))
+                                   .Add(Entry("in", " ").Pid(1))
+                                   .Add(Entry("itself", "தான்").Nid(8).Oid(1))
+                                   .Add(Entry("all", "எல்லா").Nid(7).Evid(1).Oid(2))
+                                   .Add(Entry("asleep", "தூக்கத்தில்").Oid(3))
+                                   .Add(Entry("could", " ").Vid(1).Evid(1).Tense(5))
+                                   .Add(Entry("may", " ").Vid(1).Evid(2).Tense(4))
+                                   .Add(Entry("had", " ").Vid(1).Pid(4).Tense(1).Id(12))
+                                   .Add(Entry("been", "இரு").Vid(5).Tense(2))
+                                   .Add(Entry("eaten", " ").Vid(1).Tense(2).Id(13))
+                                   .Add(Entry("difficulty", "சிரமம்").Nid(8))
+                                   .Add(Entry("walking", " ").Vid(2).Tense(3).Id(14))
+                                   .Add(Entry("strain", "அழுத்தம்").Nid(8))
+                                   .Add(Entry("your", "உன்"))
+                                   .Add(Entry("eyes", "கண்கள்").Nid(7))
+                                   .Add(Entry("god", "கடவுள்").Nid(7))
+                                   .Add(Entry("keep", " ").Vid(1).Id(15))
                                    .Tsv();
 
 class MoodLookupTest : public ::testing::Test {
  protected:
   // The mood phase alone on the looked-up words of the sentence, from a statement.
   MoodResult Find(const std::string& sentence, LookedUp* looked = nullptr) {
+    return FindEnded(sentence, false, looked);
+  }
+
+  // As Find, for a sentence whose English ends in "?" when asked is true.
+  MoodResult FindEnded(const std::string& sentence, bool asked, LookedUp* looked = nullptr) {
     LookedUp words = sentence_.LookUp(sentence);
     TranslationContext context = sentence_.FreshContext();
+    context.Buffers.EndsWithQuestionMark = asked;
     const MoodResult result = FindMood(words.call, words.words, context);
     if (looked) *looked = words;
     return result;
@@ -229,6 +251,44 @@ TEST_F(MoodLookupTest, ACommandOrAStatementWithoutItsSubjectDoesNotAsk) {
       {"where is he", Mood::AuxQuestion},
   };
   for (const auto& c : cases) EXPECT_EQ(Find(c.sentence).Question.Mood, c.mood) << c.sentence;
+}
+
+// After an opening auxiliary, a word no subject begins with (a preposition, a second "be", a
+// reflexive) states whatever the English ends with; the readings a question could share (a
+// floating quantifier, "had" with no participle, a bare noun after "do not" or "may") state only
+// where the English does not end in "?". "may" that wishes or allows puts its subject first.
+TEST_F(MoodLookupTest, AnOpeningAuxiliaryBeforeNoSubjectStates) {
+  const struct {
+    const char* sentence;
+    Mood statedMood;
+    Mood askedMood;
+  } cases[] = {
+      {"was in here", Mood::Statement, Mood::Statement},
+      {"is not itself", Mood::Statement, Mood::Statement},
+      {"could be here", Mood::Statement, Mood::Statement},
+      {"had been here", Mood::Statement, Mood::Statement},
+      {"was all asleep", Mood::Statement, Mood::AuxQuestion},
+      {"had difficulty walking", Mood::Statement, Mood::AuxQuestion},
+      {"do not strain your eyes", Mood::Statement, Mood::DoQuestion},
+      {"may god keep you", Mood::Statement, Mood::AuxQuestion},
+      // A subject after the auxiliary asks, with "?" or without.
+      {"had he eaten", Mood::AuxQuestion, Mood::AuxQuestion},
+      {"was all the man here", Mood::AuxQuestion, Mood::AuxQuestion},
+      {"may i go", Mood::AuxQuestion, Mood::AuxQuestion},
+      {"do not you go", Mood::DoQuestion, Mood::DoQuestion},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FindEnded(c.sentence, false).Question.Mood, c.statedMood) << c.sentence;
+    EXPECT_EQ(FindEnded(c.sentence, true).Question.Mood, c.askedMood) << c.sentence << "?";
+  }
+  LookedUp wish;
+  FindEnded("may god keep you", false, &wish);
+  EXPECT_EQ(wish.words, (std::vector<std::string>{"god", "may", "keep", "you"}));
+  EXPECT_EQ(wish.call.WordAttributes.Text(0, kAttrWord), "god");
+  EXPECT_EQ(wish.call.WordAttributes.Text(1, kAttrWord), "may");
+  LookedUp asked;
+  FindEnded("may god keep you", true, &asked);
+  EXPECT_EQ(asked.words[0], "may");
 }
 
 // A subject after a question word opens the clause it asks about: the question words end before

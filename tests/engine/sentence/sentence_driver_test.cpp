@@ -73,6 +73,13 @@ TEST_F(TextDriverTest, SplitsTheTextIntoSentences) {
   }
 }
 
+// Each sentence knows whether its English ends in "?", so that a form that may ask or state is
+// read as its writer marked it; the last piece of an abbreviation's sentence decides.
+TEST_F(TextDriverTest, EachSentenceKnowsWhetherItsEnglishEndsInAQuestionMark) {
+  TranslatePane("May I go? He came. May we stay? Is it mr. Rao? He went");
+  EXPECT_EQ(engine_.endsWithQuestionMark, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
 TEST_F(TextDriverTest, JoinsThePieceAfterAnAbbreviation) {
   EXPECT_EQ(TranslatePane("He met Mr. Smith."), "<he met mr. smith>. ");
   EXPECT_EQ(engine_.sentences, (std::vector<std::string>{"he met mr", "he met mr. smith"}));

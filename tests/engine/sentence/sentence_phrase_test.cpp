@@ -85,6 +85,11 @@ TEST_F(PhraseMatchingTest, TheAbilityPhraseTakesQuestionOrder) {
       {0, "no man can the tree", {"onone", "and", "man", "is", "oable", "the", "tree"}, -1, 1},
       {0, "he can", {"he", "oable", "is"}, -1, 1},
       {0, "you can swim", {"you", "oable", "is", "swim"}, -1, 1},
+      // A verb (or a plain adverb and a verb) after an opening "can" is the predicate of a subject
+      // left unsaid: the statement's order.
+      {0, "can swim today", {"oable", "is", "swim", "today"}, -1, 1},
+      {0, "can slowly swim", {"oable", "is", "slowly", "swim"}, -1, 1},
+      {0, "can he swim", {"is", "oable", "he", "swim"}, -1, 1},
       {1, "can you swim", {"may", "you", "swim"}, 0, 0},
       {1, "he can swim", {"he", "may", "swim"}, 0, 0},
   };

@@ -112,6 +112,25 @@ TEST(RewriteLadder, MarksTheNegationBeforeNever) {
   EXPECT_EQ(ExpandContractions(word), "never");
 }
 
+// "nowhere" negates its clause as "never" does; after "of" or "from" it is where something comes
+// from (out of nowhere), and nothing is denied.
+TEST(RewriteLadder, MarksTheNegationBeforeNowhereUnlessItIsWhereFrom) {
+  const LadderCase cases[] = {
+      {"he went nowhere", "he went not nowhere"},
+      {"nowhere is safe", "not nowhere is safe"},
+      {"i am going nowhere today", "i am going not nowhere today"},
+      {"he came out of nowhere", "he came out of nowhere"},
+      {"she appeared from nowhere", "she appeared from nowhere"},
+      {"he saw nowheres", "he saw nowheres"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = c.sentence;
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
+    EXPECT_EQ(WithMarksShownAsWords(sentence), c.rewritten) << c.sentence;
+  }
+}
+
 // A clause translated again after its ability phrase was read holds the ability's mark: after a
 // blank it becomes the agent mark, as "by" does (she can dance: அவளால்).
 TEST(RewriteLadder, TheAbilityMarkAfterABlankIsTheAgent) {

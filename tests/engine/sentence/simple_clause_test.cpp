@@ -166,6 +166,21 @@ TEST(SimpleClauseTest, ALeadingNoIsTheSubjectOfADeniedVerbGroup) {
   }
 }
 
+// A "no" that opens the second half of a sentence (no eggs left and no money to buy any) leaves no
+// negation pending; it is still no question word, and asks nothing.
+TEST(SimpleClauseTest, ANoWithoutPendingNegationAsksNothing) {
+  TranslationContext context;
+  context.UseLexicon(ShippedDictionaryLexicon());
+  LookedUp rows =
+      Rows({WithMarks("onone 0 0 0 0 5 0"), "and 0 0 0 0 0 0", "boy 0 5 0 0 0 0", "came 1 0 0 0 0 1"});
+  MoodResult mood;
+  mood.Question.LeadingWhCount = 3;
+  mood.Question.WhPhrase = WithMarks("onone and boy");
+  const SimpleClauseCut cut = CutConstituents(rows.call, rows.words, mood, context);
+  EXPECT_EQ(cut.question.Mood, Mood::Statement);
+  EXPECT_FALSE(cut.question.WordAsked);
+}
+
 const std::string kCutWords = WordRows()
                                   .Add(Entry("what", "என்ன").Oid(5))
                                   .Add(Entry("which", "எது").Oid(5))

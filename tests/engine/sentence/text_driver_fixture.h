@@ -19,10 +19,12 @@ class ScriptedSentences : public SentenceTranslator {
 
   std::vector<std::string> sentences;
   std::vector<int> lastPieces;
+  std::vector<bool> endsWithQuestionMark;
 
   std::string TranslateSentence(std::string& Sentence, int, const std::string&, int) override {
     sentences.push_back(Sentence);
     lastPieces.push_back(Run().LastPiece);
+    endsWithQuestionMark.push_back(context_.Buffers.EndsWithQuestionMark);
     context_.Clause.Mood = Sentence.find("where") != std::string::npos ? Mood::DoQuestion : Mood::Statement;
     if (Sentence.size() >= 3 && Sentence.compare(Sentence.size() - 3, 3, " mr") == 0 && Run().LastPiece == 0)
       return kExtension;

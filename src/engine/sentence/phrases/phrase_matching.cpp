@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/lexicon.h"
 #include "dictionary/phrase_lookups.h"
+#include "dictionary/word_codes.h"
+#include "dictionary/word_lookups.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/sentence_rules.h"
@@ -116,6 +119,25 @@ bool IsVerbPhrase(Dictionary& dictionary, const std::string& id) {
   return row && row->vid.value_or(0) > 0;
 }
 
+// A word whose own first row is a verb (live) or a plain adverb (well); a form the table holds only
+// under another word (dogs) is neither.
+bool FirstRowIs(Dictionary& dictionary, const std::string& word, bool verb) {
+  const std::optional<WordRow> row = FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, word);
+  if (!row || row->nid.value_or(0) != Nid::None) return false;
+  return verb ? row->vid.value_or(0) > Vid::None
+              : row->vid.value_or(0) == Vid::None && row->oid.value_or(0) == Oid::Adverb;
+}
+
+// The word after an opening "can" is the verb of a subject left unsaid (cannot live by bread
+// alone, could not well refuse), not a subject the modal asks about (can you swim, can the boy
+// swim).
+bool VerbOpensPredicate(const Lexicon& lexicon, Dictionary& dictionary, const std::vector<std::string>& words,
+                        size_t at) {
+  if (at + 1 < words.size() && FirstRowIs(dictionary, words[at], false)) ++at;
+  if (at >= words.size() || !FirstRowIs(dictionary, words[at], true)) return false;
+  return !OpensSubject(lexicon, words[at]);
+}
+
 }  // namespace
 
 void SentenceTranslator::MarkAbilityPhrase() {
@@ -206,7 +228,8 @@ int SentenceTranslator::MatchPhraseAt(SentenceCall& call, int p) {
     if (opening)
       questionOrder = p + 1 < static_cast<int>(words.size()) && !IsV(dictionary_, word(p + 1));
     else
-      questionOrder = p == 0;
+      questionOrder =
+          p == 0 && !VerbOpensPredicate(context_.Words(), dictionary_, words, static_cast<size_t>(p + k));
     if (questionOrder) {
       // The mark goes after the "be": "is not" and the mark.
       const size_t be = id.find(' ') + 1;

@@ -1,12 +1,13 @@
 #include "engine/sentence/rows/mood.h"
 
-#include <initializer_list>
+#include <utility>
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/shared/held_parts.h"
+#include "engine/sentence/shared/word_attributes.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -63,6 +64,11 @@ class MoodPhase {
   void CollectQuestionWords();
   bool GoesOn(int i) const;
   bool PredicateFollows(int k) const;
+  bool HaveWithoutParticiple(int k) const;
+  bool ForbidsBeforeNoun(int k) const;
+  bool WishesOrAllows(int k) const;
+  void PutSubjectFirst();
+  bool StatesWithoutSubject(int k) const;
   bool AfterClauseSubject(int p) const;
   void SetMood();
   void FirstRetagging();
@@ -117,21 +123,90 @@ void MoodPhase::CollectQuestionWords() {
 
 // After an auxiliary that opens the clause a question puts its subject; a verb form, an adjective
 // or an adverb there ("was settled in a job", "could not well refuse", "and was gone") is the
-// predicate of a subject left unsaid: a statement.
+// predicate of a subject left unsaid: a statement. So is a word no subject begins with: a
+// preposition (was in full possession, do as you like), a second "be" (could be alone, had been
+// at work), a reflexive (is not itself the subject), or a quantifier that floats before an
+// adjective or adverb (were all asleep). A case mark there is looked past; the ability mark (can you swim:
+// is, able, you) stands where phrase matching put it for a question.
 bool MoodPhase::PredicateFollows(int k) const {
   int next = k + 1;
   if (next < Last() && IsNegation(W(next))) ++next;
-  if (next > Last() || Unreadable(attrs_, next, kAttrVid) || N(next, kAttrNid) > Nid::None) return false;
-  // What opens a subject (is there, are these, can everyone, is your) asks.
+  if (next < Last() && CaseMarkOfLookedUp(W(next)) != CaseMark::None) ++next;  // an implied "to"
+  if (next > Last() || Unreadable(attrs_, next, kAttrVid) || IsMarkedWord(W(next))) return false;
   const Lexicon& lexicon = context_.Words();
-  for (WordClass opensSubject :
-       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
-        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
-        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
-    if (lexicon.Is(W(next), opensSubject)) return false;
+  if (N(next, kAttrVid) == Vid::Copula || lexicon.Is(W(next), WordClass::Reflexive)) return true;
+  if (N(next, kAttrVid) == Vid::None && N(next, kAttrPid) == Pid::Preposition) return true;
+  if (!context_.Buffers.EndsWithQuestionMark && lexicon.Is(W(next), WordClass::Quantifier) && next < Last() &&
+      !Unreadable(attrs_, next + 1, kAttrVid) && N(next + 1, kAttrNid) == Nid::None &&
+      !lexicon.Is(W(next + 1), WordClass::Article) &&
+      (N(next + 1, kAttrOid) == Oid::Adjective || N(next + 1, kAttrOid) == Oid::Adverb))
+    return true;
+  if (N(next, kAttrNid) > Nid::None) return false;
+  // What opens a subject (is there, are these, can everyone, is your) asks.
+  if (OpensSubject(lexicon, W(next))) return false;
   const int vid = N(next, kAttrVid);
   const int oid = N(next, kAttrOid);
   return vid == Vid::VerbForm || vid == Vid::PresentParticiple || oid == Oid::Adjective || oid == Oid::Adverb;
+}
+
+// "had" that opens the clause with no participle after it is the verb of having (had difficulty
+// walking, had us a high old time), not the auxiliary of a question. ("has" and "have" are left
+// to ask: a clause without its subject would read "have" as a command.)
+bool MoodPhase::HaveWithoutParticiple(int k) const {
+  if (context_.Buffers.EndsWithQuestionMark || N(k, kAttrVid) != Vid::VerbForm ||
+      N(k, kAttrPid) != Pid::PastPerfect)
+    return false;
+  for (int r = k + 1; r <= Last(); ++r) {
+    if (Unreadable(attrs_, r, kAttrVid)) return false;
+    const int tense = N(r, kAttrTense);
+    if ((N(r, kAttrVid) == Vid::VerbForm || N(r, kAttrVid) == Vid::Copula) &&
+        (tense == RowTense::Past || tense == RowTense::PastParticiple))
+      return false;
+  }
+  return true;
+}
+
+// "do not" before a bare singular noun (don't strain your mind: the verb read as a noun) forbids;
+// a question puts a subject there (don't you know).
+bool MoodPhase::ForbidsBeforeNoun(int k) const {
+  if (context_.Buffers.EndsWithQuestionMark || !context_.Words().Is(W(k), WordClass::DoAuxiliary) ||
+      k + 2 > Last() || !IsNegation(W(k + 1)) || Unreadable(attrs_, k + 2, kAttrNid))
+    return false;
+  return N(k + 2, kAttrNid) == Nid::NonHuman && N(k + 2, kAttrOid) == Oid::Other &&
+         N(k + 2, kAttrVid) == Vid::None;
+}
+
+// "may" before a bare noun and a verb wishes (may god keep you) or allows (may parents reside in
+// florida); asking leave takes a pronoun (may i come in, may he stay).
+bool MoodPhase::WishesOrAllows(int k) const {
+  if (k != 0 || context_.Buffers.EndsWithQuestionMark || LowerAscii(W(k)) != "may" || k + 2 > Last() ||
+      Unreadable(attrs_, k + 2, kAttrVid))
+    return false;
+  const Lexicon& lexicon = context_.Words();
+  const std::string& subject = W(k + 1);
+  return N(k + 1, kAttrNid) > Nid::None && N(k + 1, kAttrOid) == Oid::Other &&
+         N(k + 1, kAttrVid) == Vid::None && !lexicon.Is(subject, WordClass::Demonstrative) &&
+         !lexicon.Is(subject, WordClass::IndefinitePerson) &&
+         !lexicon.Is(subject, WordClass::IndefiniteThing) && N(k + 2, kAttrVid) == Vid::VerbForm;
+}
+
+// The subject goes before "may" (parents may reside): the statement's order.
+void MoodPhase::PutSubjectFirst() {
+  if (words_.size() < 2 || words_[0] != W(0) || words_[1] != W(1)) return;
+  const WordAttributeTable::Row may = attrs_.GetRow(0);
+  attrs_.SetRow(0, attrs_.GetRow(1));
+  attrs_.SetRow(1, may);
+  std::swap(words_[0], words_[1]);
+  if (call_.VerbNounFlags.size() >= 2)
+    std::vector<bool>::swap(call_.VerbNounFlags[0], call_.VerbNounFlags[1]);
+}
+
+// The auxiliary that opens the clause does not ask: what follows it is no subject. The readings
+// that a question could share (a bare noun after "do not" or "may", "had" with no participle, a
+// floating quantifier) give way to the English's own "?".
+bool MoodPhase::StatesWithoutSubject(int k) const {
+  if (k != 0) return false;
+  return PredicateFollows(k) || HaveWithoutParticiple(k) || ForbidsBeforeNoun(k);
 }
 
 // The row p ends the subject of a clause: a subject pronoun (she said), or a noun phrase that a
@@ -178,9 +253,12 @@ void MoodPhase::SetMood() {
     // "be" opens a command (be careful, be a good boy), never a question; nor does a leading "no"
     // and its noun before the verb ask (no mail is delivered on holidays).
     question.Mood = Mood::Statement;
+  } else if (WishesOrAllows(k)) {
+    PutSubjectFirst();
+    question.Mood = Mood::Statement;
   } else if ((context_.Words().Is(w, WordClass::DoAuxiliary) || unfilled || vid == Vid::Copula ||
               (vid > Vid::None && (N(k, kAttrEvid) > 0 || N(k, kAttrPid) > Pid::None))) &&
-             !(k == 0 && PredicateFollows(k))) {
+             !StatesWithoutSubject(k)) {
     question.Mood = w == "do" || w == "did" ? Mood::DoQuestion : Mood::AuxQuestion;
     result_.NegatedQuestion = IsNegation(W(k + 1));
   } else if (w == "let" && call_.PersonVerb != VerbTraits::Complement::Let) {

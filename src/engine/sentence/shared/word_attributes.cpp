@@ -1,5 +1,7 @@
 #include "engine/sentence/shared/word_attributes.h"
 
+#include <initializer_list>
+
 #include "dictionary/word_lookups.h"
 #include "engine/clause/attribute_table.h"
 #include "engine/clause/marks.h"
@@ -27,6 +29,15 @@ bool IsV(Dictionary& dictionary, const std::string& Eword) {
       FirstWordRow(dictionary, LookupTable::Word, LookupColumn::Eword, DictionaryKey(Eword));
   if (!row) return true;
   return row->vid.value_or(0) > 0;
+}
+
+bool OpensSubject(const Lexicon& lexicon, const std::string& word) {
+  for (WordClass opensSubject :
+       {WordClass::Article, WordClass::Determiner, WordClass::Possessive, WordClass::Demonstrative,
+        WordClass::SubjectPronoun, WordClass::IndefinitePerson, WordClass::IndefiniteThing,
+        WordClass::Quantifier, WordClass::PlaceDemonstrative, WordClass::QuestionWord})
+    if (lexicon.Is(word, opensSubject)) return true;
+  return false;
 }
 
 }  // namespace orunel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dictionary/dictionary_db.h"
+#include "dictionary/lexicon.h"
 #include "engine/clause/attribute_table.h"
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/clause/text_cell_table.h"
@@ -33,5 +34,9 @@ bool IsClockTime(const std::string& word);
 // Whether table word takes the word for a verb: its first row's vid is above 0. A word the table
 // lacks, or a dictionary that cannot be read, also counts as a verb.
 bool IsV(Dictionary& dictionary, const std::string& Eword);
+
+// A word that opens a subject (the, my, this, he, someone, every, there, which): after an opening
+// auxiliary or modal it makes the clause ask (is there, can the boy, are these).
+bool OpensSubject(const Lexicon& lexicon, const std::string& word);
 
 }  // namespace orunel

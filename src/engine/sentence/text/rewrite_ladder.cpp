@@ -204,6 +204,22 @@ void CollapseDoubledAnd(std::string& text) {
   }
 }
 
+// "nowhere" negates as "never" does (he went nowhere: a va n e ng ku m poo ka vi l lai); after
+// "of" or "from" it is the place something comes from (out of nowhere: suddenly), a phrase that
+// asks no negation.
+void MarkNowhere(std::string& text) {
+  static const std::string marked = std::string(NegationMark()) + " ";
+  for (size_t at = FindNoCase(text, "nowhere"); at != std::string::npos;
+       at = FindNoCase(text, "nowhere", at + 1)) {
+    if (!EdgeHolds(text, at, 7, Edge::WholeWord)) continue;
+    std::string before = " " + LowerAscii(text.substr(0, at));
+    while (EndsWith(before, " ")) before.pop_back();
+    if (EndsWith(before, " of") || EndsWith(before, " from")) continue;
+    text.insert(at, marked);
+    at += marked.size();
+  }
+}
+
 // The bytes a text holds, upper-case letters as lower case.
 using ByteSet = std::bitset<256>;
 ByteSet FoldedBytesOf(const std::string& text) {
@@ -241,6 +257,7 @@ void MarkAgentBy(std::string& sentence) {
 void RewriteContractions(std::string& sentence) {
   ApplyContractions(sentence);
   Apply(sentence, NeverRule());
+  MarkNowhere(sentence);
 }
 
 void RewriteCommasAsAnd(std::string& sentence) {
