@@ -32,6 +32,20 @@ class AddresseeTest : public ::testing::Test {
     return FindAddressee(looked.call, parts, whQuestion, fixture_.dictionary());
   }
 
+  // The constituents once the addressee's frame has moved its words (nothing for no addressee).
+  std::optional<Constituents> Moved(const std::vector<std::string>& rows, const std::string& verbGroup,
+                                    const std::string& rest = "") {
+    const LookedUp looked = Rows(rows);
+    Constituents parts;
+    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
+    parts.Rest = WordsBetweenBlanks(rest);
+    PlaceGivenPhrases(looked.words, parts);
+    const auto clause = FindAddressee(looked.call, parts, false, fixture_.dictionary());
+    if (!clause) return std::nullopt;
+    MoveThingToRest(*clause, parts);
+    return parts;
+  }
+
   FixtureDictionary fixture_{
       "addressee", WithShippedLexicon({{"word", WordRows().Add(Entry("tell", " ").Vid(1).Id(106)).Tsv()},
                                        {"verb",
@@ -86,6 +100,39 @@ TEST_F(AddresseeTest, APhraseAfterThePersonFollowsItInTheRest) {
   EXPECT_EQ(asked->addressee, Words{"him"});
   EXPECT_TRUE(asked->thing.empty());
   EXPECT_EQ(asked->afterAddressee, (Words{"about", "the", "news"}));
+}
+
+// The moved words keep the rows they had: the person, the thing and a phrase after the person
+// each at its place in the sentence; the case mark the frame puts in has none.
+TEST_F(AddresseeTest, TheMovedWordsKeepTheirRows) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::string verbGroup, rest;
+    Words movedGroup;
+    PhraseRows groupRows, restRows;
+  };
+  const Case cases[] = {
+      {{kTell, "him 0 5 0 0 1 0", "about 0 0 0 1 0 0", kThe, kNews},
+       "tell him about the news",
+       "",
+       {"tell"},
+       {0},
+       {1, kNoRow, 2, 3, 4}},
+      {{kTell, kTo, kThe, kTeacher}, "tell", "to the teacher", {"tell"}, {0}, {2, 3, kNoRow}},
+      {{kExplain, kThe, kNews, kTo, kThe, kTeacher},
+       "explain the news",
+       "to the teacher",
+       {"explain", "the", "news"},
+       {0, 1, 2},
+       {4, 5, kNoRow}},
+  };
+  for (const Case& c : cases) {
+    const auto parts = Moved(c.rows, c.verbGroup, c.rest);
+    ASSERT_TRUE(parts) << c.verbGroup;
+    EXPECT_EQ(parts->VerbGroup, c.movedGroup) << c.verbGroup;
+    EXPECT_EQ(parts->VerbGroupRows, c.groupRows) << c.verbGroup;
+    EXPECT_EQ(parts->RestRows, c.restRows) << c.verbGroup;
+  }
 }
 
 TEST_F(AddresseeTest, APersonListenedToIsHeardThroughWhatTheySay) {
