@@ -22,28 +22,27 @@ using Words = std::vector<std::string>;
 
 class AddresseeTest : public ::testing::Test {
  protected:
-  std::optional<FramedClause> Addressee(const std::vector<std::string>& rows, const std::string& verbGroup,
-                                        const std::string& rest = "", bool whQuestion = false) {
-    const LookedUp looked = Rows(rows);
+  // The addressee's frame of the verb group and rest placed at the rows, and the constituents
+  // once it has moved their words (as cut where there is none).
+  struct Found {
+    std::optional<FramedClause> clause;
     Constituents parts;
-    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
-    parts.Rest = WordsBetweenBlanks(rest);
-    PlaceGivenPhrases(looked.words, parts);
-    return FindAddressee(looked.call, parts, whQuestion, fixture_.dictionary());
+  };
+  Found Find(const std::vector<std::string>& rows, const std::string& verbGroup, const std::string& rest = "",
+             bool whQuestion = false) {
+    const LookedUp looked = Rows(rows);
+    Found found;
+    found.parts.VerbGroup = WordsBetweenBlanks(verbGroup);
+    found.parts.Rest = WordsBetweenBlanks(rest);
+    PlaceGivenPhrases(looked.words, found.parts);
+    found.clause = FindAddressee(looked.call, found.parts, whQuestion, fixture_.dictionary());
+    if (found.clause) MoveThingToRest(*found.clause, found.parts);
+    return found;
   }
 
-  // The constituents once the addressee's frame has moved its words (nothing for no addressee).
-  std::optional<Constituents> Moved(const std::vector<std::string>& rows, const std::string& verbGroup,
-                                    const std::string& rest = "") {
-    const LookedUp looked = Rows(rows);
-    Constituents parts;
-    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
-    parts.Rest = WordsBetweenBlanks(rest);
-    PlaceGivenPhrases(looked.words, parts);
-    const auto clause = FindAddressee(looked.call, parts, false, fixture_.dictionary());
-    if (!clause) return std::nullopt;
-    MoveThingToRest(*clause, parts);
-    return parts;
+  std::optional<FramedClause> Addressee(const std::vector<std::string>& rows, const std::string& verbGroup,
+                                        const std::string& rest = "", bool whQuestion = false) {
+    return Find(rows, verbGroup, rest, whQuestion).clause;
   }
 
   FixtureDictionary fixture_{
@@ -127,11 +126,11 @@ TEST_F(AddresseeTest, TheMovedWordsKeepTheirRows) {
        {4, 5, kNoRow}},
   };
   for (const Case& c : cases) {
-    const auto parts = Moved(c.rows, c.verbGroup, c.rest);
-    ASSERT_TRUE(parts) << c.verbGroup;
-    EXPECT_EQ(parts->VerbGroup, c.movedGroup) << c.verbGroup;
-    EXPECT_EQ(parts->VerbGroupRows, c.groupRows) << c.verbGroup;
-    EXPECT_EQ(parts->RestRows, c.restRows) << c.verbGroup;
+    const Found found = Find(c.rows, c.verbGroup, c.rest);
+    ASSERT_TRUE(found.clause) << c.verbGroup;
+    EXPECT_EQ(found.parts.VerbGroup, c.movedGroup) << c.verbGroup;
+    EXPECT_EQ(found.parts.VerbGroupRows, c.groupRows) << c.verbGroup;
+    EXPECT_EQ(found.parts.RestRows, c.restRows) << c.verbGroup;
   }
 }
 
