@@ -386,6 +386,7 @@ void ConstituentCut::TakeVerbGroup() {
     }
     if (k >= tailFrom) {
       out_.VerbTail.push_back(word);
+      out_.VerbTailRows.push_back(k);
       continue;
     }
     out_.VerbGroup.push_back(word);

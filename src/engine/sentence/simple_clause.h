@@ -36,12 +36,13 @@ struct Constituents {
   PhraseWords Rest;
   PhraseWords Prep;      // questions: the preposition group before the verb
   PhraseWords VerbTail;  // questions: the verb group from its preposition on
-  // The rows of the subject's, the verb group's and the rest's words, as the cut (or the given
-  // cut) placed them: what the constituents and frame rules read of a word. The moves that follow
-  // a frame (MoveThingToRest, ExistentialParts) leave them behind.
+  // The rows of the subject's, the verb group's, the rest's and the verb tail's words, as the cut
+  // (or the given cut) placed them: what the constituents and frame rules read of a word. The
+  // moves that follow a frame (MoveThingToRest, ExistentialParts) carry them with the words.
   PhraseRows SubjectRows;
   PhraseRows VerbGroupRows;
   PhraseRows RestRows;
+  PhraseRows VerbTailRows;
   // The question's auxiliary (or the "will"/"shall" of a "let" form) heads the verb group.
   bool AuxMoved = false;
   // The nid of the last row before the verb group with nid above 0; empty when there is none.

@@ -1,7 +1,5 @@
 #include "engine/sentence/verb_object.h"
 
-#include <algorithm>
-
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
 #include "engine/sentence/shared/row_categories.h"
@@ -9,28 +7,20 @@
 namespace orunel {
 namespace {
 
-// The codes of a word's looked-up rows, joined: whether any row makes it a verb, a noun, a
-// preposition or an adverb.
+// What a word's looked-up row makes it: a verb, a noun, a preposition or an adverb. A word with
+// no row (one a rule put in) is none of them.
 struct WordKinds {
-  bool found = false;
   bool verb = false;
   bool noun = false;
   bool preposition = false;
   bool adverb = false;
 };
 
-WordKinds KindsOf(const SentenceCall& call, const std::string& word) {
+WordKinds KindsAt(const SentenceCall& call, int row) {
   const WordAttributeTable& attrs = call.WordAttributes;
-  WordKinds kinds;
-  for (int r = 0; r < call.WordRowCount && r < attrs.Rows(); ++r) {
-    if (attrs.Text(r, kAttrWord) != word) continue;
-    kinds.found = true;
-    kinds.verb = kinds.verb || IsVerbOtherThanBe(attrs, r);
-    kinds.noun = kinds.noun || attrs.Number(r, kAttrNid) > Nid::None;
-    kinds.preposition = kinds.preposition || attrs.Number(r, kAttrPid) > Pid::None;
-    kinds.adverb = kinds.adverb || attrs.Number(r, kAttrOid) == Oid::Adverb;
-  }
-  return kinds;
+  if (row == kNoRow || row >= call.WordRowCount || row >= attrs.Rows()) return {};
+  return {IsVerbOtherThanBe(attrs, row), attrs.Number(row, kAttrNid) > Nid::None,
+          attrs.Number(row, kAttrPid) > Pid::None, attrs.Number(row, kAttrOid) == Oid::Adverb};
 }
 
 // A word of the verb group that carries its tense or negation, not the verb itself.
@@ -42,41 +32,45 @@ bool AuxiliaryWord(const Lexicon& lexicon, const std::string& word) {
          classes.Has(WordClass::Modal);
 }
 
+// The verb of the verb group, past its auxiliaries: its place in group, or group.size() for none.
+size_t OwnVerbAt(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& group) {
+  size_t at = 0;
+  while (at < group.size() && (AuxiliaryWord(lexicon, group[at]) || !KindsAt(call, group.RowAt(at)).verb))
+    ++at;
+  return at;
+}
+
 // An adverb and nothing else (already, here, quickly): it says nothing of an object.
-bool OnlyAnAdverb(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
-  const WordKinds kinds = KindsOf(call, word);
-  return (kinds.adverb && !kinds.verb && !kinds.noun) || lexicon.Is(word, WordClass::PlaceDemonstrative);
+bool OnlyAnAdverb(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& words, size_t at) {
+  const WordKinds kinds = KindsAt(call, words.RowAt(at));
+  return (kinds.adverb && !kinds.verb && !kinds.noun) || lexicon.Is(words[at], WordClass::PlaceDemonstrative);
 }
 
 // The word opens a phrase that is no object: a preposition, or a time said without one
 // (yesterday, tonight). An implied preposition (a case mark: gave him the book) opens the
 // person before the object.
-bool OpensNoObject(const Lexicon& lexicon, const SentenceCall& call, const std::string& word) {
+bool OpensNoObject(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& words, size_t at) {
+  const std::string& word = words[at];
   if (CaseMarkOf(word) != CaseMark::None) return false;
-  return KindsOf(call, word).preposition || lexicon.Is(word, WordClass::TimeAdverb) ||
+  return KindsAt(call, words.RowAt(at)).preposition || lexicon.Is(word, WordClass::TimeAdverb) ||
          lexicon.Is(word, WordClass::TimeNoun);
 }
 
 }  // namespace
 
 bool VerbGroupHasOwnVerb(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts) {
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
-  return std::any_of(group.begin(), group.end(), [&](const std::string& word) {
-    return !AuxiliaryWord(lexicon, word) && KindsOf(call, word).verb;
-  });
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
+  return OwnVerbAt(lexicon, call, group) < group.size();
 }
 
 bool VerbGroupHasObject(const Lexicon& lexicon, const SentenceCall& call, const Constituents& parts) {
-  const std::vector<std::string> group = WordsWithText(parts.VerbGroup);
-  const auto verb = std::find_if(group.begin(), group.end(), [&](const std::string& word) {
-    return !AuxiliaryWord(lexicon, word) && KindsOf(call, word).verb;
-  });
-  if (verb == group.end()) return true;
-  const auto next = std::find_if(verb + 1, group.end(),
-                                 [&](const std::string& word) { return !OnlyAnAdverb(lexicon, call, word); });
-  if (next != group.end()) return !OpensNoObject(lexicon, call, *next);
-  const std::vector<std::string> rest = WordsWithText(parts.Rest);
-  return !rest.empty() && !OpensNoObject(lexicon, call, rest.front());
+  const PlacedWords group = PlacedWithText(parts.VerbGroup, parts.VerbGroupRows);
+  size_t next = OwnVerbAt(lexicon, call, group);
+  if (next == group.size()) return true;
+  for (++next; next < group.size() && OnlyAnAdverb(lexicon, call, group, next);) ++next;
+  if (next < group.size()) return !OpensNoObject(lexicon, call, group, next);
+  const PlacedWords rest = PlacedWithText(parts.Rest, parts.RestRows);
+  return !rest.empty() && !OpensNoObject(lexicon, call, rest, 0);
 }
 
 }  // namespace orunel

@@ -22,14 +22,27 @@ using Words = std::vector<std::string>;
 
 class AddresseeTest : public ::testing::Test {
  protected:
+  // The addressee's frame of the verb group and rest placed at the rows, and the constituents
+  // once it has moved their words (as cut where there is none).
+  struct Found {
+    std::optional<FramedClause> clause;
+    Constituents parts;
+  };
+  Found Find(const std::vector<std::string>& rows, const std::string& verbGroup, const std::string& rest = "",
+             bool whQuestion = false) {
+    const LookedUp looked = Rows(rows);
+    Found found;
+    found.parts.VerbGroup = WordsBetweenBlanks(verbGroup);
+    found.parts.Rest = WordsBetweenBlanks(rest);
+    PlaceGivenPhrases(looked.words, found.parts);
+    found.clause = FindAddressee(looked.call, found.parts, whQuestion, fixture_.dictionary());
+    if (found.clause) MoveThingToRest(*found.clause, found.parts);
+    return found;
+  }
+
   std::optional<FramedClause> Addressee(const std::vector<std::string>& rows, const std::string& verbGroup,
                                         const std::string& rest = "", bool whQuestion = false) {
-    const LookedUp looked = Rows(rows);
-    Constituents parts;
-    parts.VerbGroup = WordsBetweenBlanks(verbGroup);
-    parts.Rest = WordsBetweenBlanks(rest);
-    PlaceGivenPhrases(looked.words, parts);
-    return FindAddressee(looked.call, parts, whQuestion, fixture_.dictionary());
+    return Find(rows, verbGroup, rest, whQuestion).clause;
   }
 
   FixtureDictionary fixture_{
@@ -86,6 +99,39 @@ TEST_F(AddresseeTest, APhraseAfterThePersonFollowsItInTheRest) {
   EXPECT_EQ(asked->addressee, Words{"him"});
   EXPECT_TRUE(asked->thing.empty());
   EXPECT_EQ(asked->afterAddressee, (Words{"about", "the", "news"}));
+}
+
+// The moved words keep the rows they had: the person, the thing and a phrase after the person
+// each at its place in the sentence; the case mark the frame puts in has none.
+TEST_F(AddresseeTest, TheMovedWordsKeepTheirRows) {
+  struct Case {
+    std::vector<std::string> rows;
+    std::string verbGroup, rest;
+    Words movedGroup;
+    PhraseRows groupRows, restRows;
+  };
+  const Case cases[] = {
+      {{kTell, "him 0 5 0 0 1 0", "about 0 0 0 1 0 0", kThe, kNews},
+       "tell him about the news",
+       "",
+       {"tell"},
+       {0},
+       {1, kNoRow, 2, 3, 4}},
+      {{kTell, kTo, kThe, kTeacher}, "tell", "to the teacher", {"tell"}, {0}, {2, 3, kNoRow}},
+      {{kExplain, kThe, kNews, kTo, kThe, kTeacher},
+       "explain the news",
+       "to the teacher",
+       {"explain", "the", "news"},
+       {0, 1, 2},
+       {4, 5, kNoRow}},
+  };
+  for (const Case& c : cases) {
+    const Found found = Find(c.rows, c.verbGroup, c.rest);
+    ASSERT_TRUE(found.clause) << c.verbGroup;
+    EXPECT_EQ(found.parts.VerbGroup, c.movedGroup) << c.verbGroup;
+    EXPECT_EQ(found.parts.VerbGroupRows, c.groupRows) << c.verbGroup;
+    EXPECT_EQ(found.parts.RestRows, c.restRows) << c.verbGroup;
+  }
 }
 
 TEST_F(AddresseeTest, APersonListenedToIsHeardThroughWhatTheySay) {

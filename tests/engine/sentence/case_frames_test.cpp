@@ -206,13 +206,20 @@ TEST(CaseFramePartsTest, TheThingLeavesTheVerbGroupForTheRest) {
   FramedClause need;
   need.frame = CaseFrame::DativeNeed;
   need.verbGroup = {"need"};
+  need.verbGroupRows = {1};
   need.thing = {"a", "book"};
+  need.thingRows = {2, 3};
   Constituents parts;
   parts.VerbGroup = {"need", "a", "book"};
+  parts.VerbGroupRows = {1, 2, 3};
   parts.Rest = {"today"};
+  parts.RestRows = {4};
   MoveThingToRest(need, parts);
   EXPECT_EQ(parts.VerbGroup, Words{"need"});
   EXPECT_EQ(parts.Rest, (Words{"a", "book", "today"}));
+  // Each word keeps its row.
+  EXPECT_EQ(parts.VerbGroupRows, PhraseRows{1});
+  EXPECT_EQ(parts.RestRows, (PhraseRows{2, 3, 4}));
 }
 
 // "what do you know about him": the question words are the thing; the verb group's tail goes
@@ -221,14 +228,19 @@ TEST(CaseFramePartsTest, QuestionWordsThatAreTheThingLeaveTheQuestion) {
   FramedClause know;
   know.frame = CaseFrame::DativeKnow;
   know.verbGroup = {"know"};
+  know.verbGroupRows = {3};
   know.thing = {"what"};
+  know.thingRows = {0};
   know.thingAsked = true;
   Constituents parts;
   parts.VerbGroup = {"know"};
+  parts.VerbGroupRows = {3};
   parts.VerbTail = {"about", "him"};
+  parts.VerbTailRows = {4, 5};
   MoveThingToRest(know, parts);
   EXPECT_EQ(parts.VerbGroup, Words{"know"});
   EXPECT_EQ(parts.Rest, (Words{"what", "about", "him"}));
+  EXPECT_EQ(parts.RestRows, (PhraseRows{0, 4, 5}));
   EXPECT_TRUE(parts.VerbTail.empty());
 
   ClauseQuestion asked;

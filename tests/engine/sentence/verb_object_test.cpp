@@ -19,14 +19,18 @@ const Lexicon& Words() {
   return ShippedDictionaryLexicon();
 }
 
-// The rows of the words, and the verb group and rest as the cut gives them.
+// The rows of the words, and the verb group and rest as the cut gives them: the verb group's
+// words at the first rows, the rest's after them.
 bool HasObject(const std::vector<std::string>& rows, const std::vector<std::string>& verbGroup,
                const std::vector<std::string>& rest = {}) {
   const LookedUp looked = Rows(rows);
   Constituents parts;
   parts.Subject = {"the", "bus"};
+  parts.SubjectRows = {kNoRow, kNoRow};
   parts.VerbGroup = verbGroup;
   parts.Rest = rest;
+  for (size_t i = 0; i < verbGroup.size(); ++i) parts.VerbGroupRows.push_back(static_cast<int>(i));
+  for (size_t i = 0; i < rest.size(); ++i) parts.RestRows.push_back(static_cast<int>(verbGroup.size() + i));
   return VerbGroupHasObject(Words(), looked.call, parts);
 }
 
@@ -63,6 +67,25 @@ TEST(VerbObjectTest, AVerbAloneOrBeforeAPrepositionOrATimeHasNone) {
   // Auxiliaries and "not" before the verb are no verb of their own.
   EXPECT_FALSE(HasObject({kHas, kStopped}, {"has", "stopped"}));
   EXPECT_FALSE(HasObject({kDid, kNot, kStop}, {"did", "not", "stop"}));
+}
+
+// A word is read at its own place: "well" after the verb is an adverb there, though the same
+// text is a noun at the end of the sentence (the bus stopped well before the well).
+TEST(VerbObjectTest, AWordIsReadAtItsPlaceNotByItsText) {
+  const LookedUp looked =
+      Rows({kThe, kBus, kStopped, "well 0 0 0 0 3 0", "before 0 0 0 1 0 0", kThe, "well 0 8 2 0 0 0"});
+  Constituents parts;
+  parts.Subject = {"the", "bus"};
+  parts.SubjectRows = {0, 1};
+  parts.VerbGroup = {"stopped", "well"};
+  parts.VerbGroupRows = {2, 3};
+  parts.Rest = {"before", "the", "well"};
+  parts.RestRows = {4, 5, 6};
+  EXPECT_FALSE(VerbGroupHasObject(Words(), looked.call, parts));
+  EXPECT_TRUE(VerbGroupHasOwnVerb(Words(), looked.call, parts));
+  // A word a rule put in has no row: it is no verb of the group.
+  parts.VerbGroupRows = {kNoRow, 3};
+  EXPECT_FALSE(VerbGroupHasOwnVerb(Words(), looked.call, parts));
 }
 
 TEST(VerbObjectTest, AGroupWithoutAVerbKeepsTheVerbsOwnRoot) {

@@ -13,15 +13,14 @@ namespace {
 // The person an addressee verb is said to: an object pronoun alone (told her the news, asked
 // me) or a phrase up to its first noun when that noun names a person (told her mother the news,
 // asked the teacher a question). Empty when the object names no person (told a story).
-std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall& call,
-                                     const PlacedWords& object) {
+PlacedWords AddresseeOf(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& object) {
   // "anyone" and its kin have no -இடம் form of their own (யாரிடமும்): they keep the verb's case.
   if (object.empty() || lexicon.Is(object[0], WordClass::IndefinitePerson)) return {};
   // "her" before a noun is its possessive (told her mother the news).
   const bool possessive = IsObjectOrPossessive(lexicon, object[0]);
   if ((IsPersonPronoun(lexicon, object[0]) && !possessive) ||
       (possessive && (object.size() == 1 || OpensAPhrase(lexicon, object[1]))))
-    return {object[0]};
+    return object.Slice(0, 1);
   const WordAttributeTable& attrs = call.WordAttributes;
   for (size_t at = 0; at < object.size(); ++at) {
     const int r = object.RowAt(at);
@@ -33,16 +32,10 @@ std::vector<std::string> AddresseeOf(const Lexicon& lexicon, const SentenceCall&
       return {};
     if (nid > Nid::None && nid != Nid::FollowsPronoun && !OpensAPhrase(lexicon, object[at])) {
       if (nid >= Nid::NonHuman) return {};
-      return object.Slice(0, at + 1).words;
+      return object.Slice(0, at + 1);
     }
   }
   return {};
-}
-
-// The thing, and the row of each of its words.
-void SetThing(FramedClause& clause, PlacedWords thing) {
-  clause.thing = std::move(thing.words);
-  clause.thingRows = std::move(thing.rows);
 }
 
 // The words of a verb group that carry its tense, mood or negation before the verb: auxiliaries,
@@ -78,16 +71,16 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
                            ? 1
                            : 0;
   if (!inGroup && start == 0) return std::nullopt;
-  clause.addressee = AddresseeOf(lexicon, call, words.From(start));
+  SetAddressee(clause, AddresseeOf(lexicon, call, words.From(start)));
   // A thing said goes first and the person follows "to" (explained the problem to the teacher),
   // in the verb group or at the front of the rest: the thing stays the verb's object.
   if (clause.addressee.empty() && inGroup && start == 0 &&
       !OpensAVerb(lexicon, call, words[0], words.RowAt(0))) {
-    clause.verbGroup = group.Slice(0, verbAt + 1).words;
+    SetVerbGroup(clause, group.Slice(0, verbAt + 1));
     const size_t to =
         static_cast<size_t>(std::find(words.words.begin(), words.words.end(), "to") - words.words.begin());
     if (to < words.size()) {
-      clause.addressee = AddresseeOf(lexicon, call, words.From(to + 1));
+      SetAddressee(clause, AddresseeOf(lexicon, call, words.From(to + 1)));
       if (clause.addressee.empty()) return std::nullopt;
       PlacedWords thing = words.Slice(0, to);
       thing.Append(words.From(to + 1 + clause.addressee.size()));
@@ -95,7 +88,7 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
       return clause;
     }
     if (rest.empty() || rest[0] != "to") return std::nullopt;
-    clause.addressee = AddresseeOf(lexicon, call, rest.From(1));
+    SetAddressee(clause, AddresseeOf(lexicon, call, rest.From(1)));
     if (clause.addressee.empty()) return std::nullopt;
     SetThing(clause, words);
     clause.restWordsTaken = 1 + clause.addressee.size();
@@ -103,7 +96,7 @@ std::optional<FramedClause> AddresseeAfterVerb(const Lexicon& lexicon, const Sen
   }
   if (clause.addressee.empty()) return std::nullopt;
   const size_t taken = start + clause.addressee.size();
-  clause.verbGroup = group.Slice(0, verbAt + 1).words;
+  SetVerbGroup(clause, group.Slice(0, verbAt + 1));
   PlacedWords thing;
   if (inGroup)
     thing = words.From(taken);
@@ -156,10 +149,11 @@ std::optional<FramedClause> FindAddressee(const SentenceCall& call, const Consti
          !(phrase < clause->thingRows.size() && clause->thingRows[phrase] != kNoRow &&
            IsPrepositionRow(call.WordAttributes, clause->thingRows[phrase])))
     ++phrase;
-  clause->afterAddressee.assign(clause->thing.begin() + static_cast<std::ptrdiff_t>(phrase),
-                                clause->thing.end());
-  clause->thing.resize(phrase);
-  clause->thingRows.resize(std::min(phrase, clause->thingRows.size()));
+  const PlacedWords thing{clause->thing, clause->thingRows};
+  const PlacedWords prepositionPhrase = thing.From(phrase);
+  clause->afterAddressee = prepositionPhrase.words;
+  clause->afterAddresseeRows = prepositionPhrase.rows;
+  SetThing(*clause, thing.Slice(0, phrase));
   return clause;
 }
 

@@ -164,8 +164,8 @@ std::optional<FramedClause> FindAdjectiveFrame(const Lexicon& lexicon, const Sen
         lexicon.Entry(after[1], WordClass::ObjectPronoun)->rational)
       clause.personObject = true;
   }
-  clause.thing = thing.words;
-  clause.verbGroup = group.Slice(0, at + 1).words;
+  SetThing(clause, thing);
+  SetVerbGroup(clause, group.Slice(0, at + 1));
   clause.adjective = *row;
   clause.fromAdjective = true;
   clause.thingNumber = NumberOfThing(lexicon, call, thing);

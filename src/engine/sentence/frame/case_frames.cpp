@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "dictionary/dictionary_db.h"
 #include "dictionary/verb_lookups.h"
@@ -50,8 +51,8 @@ std::optional<FramedClause> FindAgeFrame(const Lexicon& lexicon, const SentenceC
   if (!counted) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
-  clause.verbGroup = group.Slice(0, numberAt).words;
-  clause.thing = {number};
+  SetVerbGroup(clause, group.Slice(0, numberAt));
+  SetThing(clause, group.Slice(numberAt, numberAt + 1));
   int copulas = 0;
   for (const std::string& word : clause.verbGroup) {
     if (IsNegation(word))
@@ -80,7 +81,8 @@ std::optional<FramedClause> FindAgeQuestionFrame(const Lexicon& lexicon, const S
     if (!IsPresentCopula(lexicon, word)) return std::nullopt;
   FramedClause clause;
   clause.frame = CaseFrame::Age;
-  clause.thing = {"what"};
+  clause.thing = {"what"};  // no word of the sentence: "how old" asks it
+  clause.thingRows = {kNoRow};
   clause.thingAsked = true;
   return clause;
 }
@@ -218,6 +220,21 @@ CaseFrame CaseFrameNamed(std::string_view cell) {
   return CaseFrame::None;
 }
 
+void SetVerbGroup(FramedClause& clause, PlacedWords group) {
+  clause.verbGroup = std::move(group.words);
+  clause.verbGroupRows = std::move(group.rows);
+}
+
+void SetThing(FramedClause& clause, PlacedWords thing) {
+  clause.thing = std::move(thing.words);
+  clause.thingRows = std::move(thing.rows);
+}
+
+void SetAddressee(FramedClause& clause, PlacedWords addressee) {
+  clause.addressee = std::move(addressee.words);
+  clause.addresseeRows = std::move(addressee.rows);
+}
+
 std::string_view CaseFrameName(CaseFrame frame) {
   for (const FrameName& row : kFrameNames)
     if (row.frame == frame) return row.name;
@@ -351,13 +368,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
       return std::nullopt;
     clause.personObject = true;
   }
-  clause.verbGroup = group.Slice(0, verbAt + 1).words;
+  SetVerbGroup(clause, group.Slice(0, verbAt + 1));
   PlacedWords thing = group.From(verbAt + 1);
   if (verb->thingAsked) {
     thing = AskedThing(whPhrase, sentenceWords);
     clause.thingAsked = true;
   }
-  clause.thing = thing.words;
+  SetThing(clause, thing);
   // A question's auxiliary may have gone before the subject: it is the sentence's first word.
   std::vector<std::string> auxiliaries = group.Slice(0, verbAt).words;
   if (mood != Mood::Statement) auxiliaries.push_back(sentenceWords.front());
@@ -387,48 +404,52 @@ ClauseQuestion FramedQuestion(ClauseQuestion question, const FramedClause& claus
 namespace {
 
 // rest followed by the words of the clause's rest that the frame did not take.
-std::vector<std::string> WithRestNotTaken(std::vector<std::string> rest, const FramedClause& clause,
-                                          const PhraseWords& clauseRest) {
-  const std::vector<std::string> after = WordsWithText(clauseRest);
-  rest.insert(rest.end(),
-              after.begin() + static_cast<std::ptrdiff_t>(std::min(clause.restWordsTaken, after.size())),
-              after.end());
+PlacedWords WithRestNotTaken(PlacedWords rest, const FramedClause& clause, const Constituents& parts) {
+  rest.Append(PlacedWithText(parts.Rest, parts.RestRows).From(clause.restWordsTaken));
   return rest;
+}
+
+// The constituent's words become placed's, each with its row.
+void SetPhrase(PhraseWords& words, PhraseRows& rows, PlacedWords placed) {
+  words = std::move(placed.words);
+  rows = std::move(placed.rows);
+  rows.resize(words.size(), kNoRow);
 }
 
 }  // namespace
 
 void MoveThingToRest(const FramedClause& clause, Constituents& parts) {
-  if (clause.frame == CaseFrame::Addressee && clause.personActs) {
-    std::vector<std::string> group = clause.addressee;
-    group.push_back(MarkWord(clause.addresseeCase));
-    group.insert(group.end(), clause.verbGroup.begin(), clause.verbGroup.end());
-    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
-    parts.VerbGroup = std::move(group);
-    std::vector<std::string> rest = clause.afterAddressee;
-    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
-    return;
-  }
+  const PlacedWords group{clause.verbGroup, clause.verbGroupRows};
+  const PlacedWords thing{clause.thing, clause.thingRows};
   if (clause.frame == CaseFrame::Addressee) {
-    std::vector<std::string> group = clause.verbGroup;
-    group.insert(group.end(), clause.thing.begin(), clause.thing.end());
-    parts.VerbGroup = std::move(group);
-    std::vector<std::string> rest = clause.addressee;
-    rest.push_back(MarkWord(clause.addresseeCase));
-    rest.insert(rest.end(), clause.afterAddressee.begin(), clause.afterAddressee.end());
-    parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
+    PlacedWords person{clause.addressee, clause.addresseeRows};
+    person.Add(MarkWord(clause.addresseeCase), kNoRow);
+    const PlacedWords after{clause.afterAddressee, clause.afterAddresseeRows};
+    if (clause.personActs) {
+      person.Append(group);
+      person.Append(thing);
+      SetPhrase(parts.Rest, parts.RestRows, WithRestNotTaken(after, clause, parts));
+      SetPhrase(parts.VerbGroup, parts.VerbGroupRows, std::move(person));
+      return;
+    }
+    PlacedWords verbGroup = group;
+    verbGroup.Append(thing);
+    SetPhrase(parts.VerbGroup, parts.VerbGroupRows, std::move(verbGroup));
+    person.Append(after);
+    SetPhrase(parts.Rest, parts.RestRows, WithRestNotTaken(std::move(person), clause, parts));
     return;
   }
-  parts.VerbGroup = clause.verbGroup;
-  if (clause.thing.empty()) return;
+  SetPhrase(parts.VerbGroup, parts.VerbGroupRows, group);
+  if (thing.empty()) return;
   // A person object goes with the subject (FramedSubject); what follows it stays in the rest.
-  std::vector<std::string> rest(clause.thing.begin() + (clause.personObject ? 1 : 0), clause.thing.end());
+  PlacedWords rest = thing.From(clause.personObject ? 1 : 0);
   if (ThingAskedMoves(clause)) {
-    for (std::string& word : WordsWithText(parts.VerbTail)) rest.push_back(std::move(word));
+    rest.Append(PlacedWithText(parts.VerbTail, parts.VerbTailRows));
     parts.VerbTail.clear();
+    parts.VerbTailRows.clear();
   }
   // An adjective's complement may have come from the rest: those words are in the thing now.
-  parts.Rest = WithRestNotTaken(std::move(rest), clause, parts.Rest);
+  SetPhrase(parts.Rest, parts.RestRows, WithRestNotTaken(std::move(rest), clause, parts));
 }
 
 std::string FramedSubject(const Lexicon& lexicon, const std::string& subjectWords,

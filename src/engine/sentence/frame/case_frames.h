@@ -65,18 +65,22 @@ struct FramedClause {
   bool negated = false;
   bool question = false;
   ThingNumber thingNumber = ThingNumber::One;
-  // The verb group's auxiliaries and verb, and the words after the verb (the thing).
+  // The verb group's auxiliaries and verb, and the words after the verb (the thing). Each list of
+  // words has its rows beside it: the looked-up row of each word at the same place (kNoRow for a
+  // word a rule put in), which MoveThingToRest carries into the constituents.
   std::vector<std::string> verbGroup;
+  std::vector<int> verbGroupRows;
   std::vector<std::string> thing;
-  // Addressee only: the looked-up row of each word of the thing, at the same place.
   std::vector<int> thingRows;
   // Addressee only: the person the verb is said to (its first object), and the mark of its case:
   // the owner's -இடம், or what a person listened to says (Said).
   std::vector<std::string> addressee;
+  std::vector<int> addresseeRows;
   CaseMark addresseeCase = CaseMark::Owner;
   // Addressee only: a phrase a preposition opens after the person (asked him about the tickets);
   // it follows the person in the rest, where a command keeps its verb (அவனிடம் அதைப் பற்றிக் கேள்).
   std::vector<std::string> afterAddressee;
+  std::vector<int> afterAddresseeRows;
   // Addressee only: the person is asked or told to act, and the rest is the act (asked me to
   // close the door): the person goes before the verb, the act stays the rest (என்னிடம் கேட்டான்,
   // கதவை மூடும்படி).
@@ -87,6 +91,7 @@ struct FramedClause {
   // Existential only: where or when the thing is (in the house, here, tomorrow), and whether the
   // question asks how many there are (the predicate states; the sentence asks).
   std::vector<std::string> place;
+  std::vector<int> placeRows;
   bool countAsked = false;
   // The thing is what the question words ask for (which book do you want): they leave the
   // question's place for the thing's.
@@ -97,6 +102,11 @@ struct FramedClause {
   AdjectiveFrame adjective;
   bool fromAdjective = false;
 };
+
+// The clause's verb group, thing or addressee with the row of each of its words.
+void SetVerbGroup(FramedClause& clause, PlacedWords group);
+void SetThing(FramedClause& clause, PlacedWords thing);
+void SetAddressee(FramedClause& clause, PlacedWords addressee);
 
 // The frame of the verb at this looked-up row (the frame cell of its verb table row).
 CaseFrame FrameOfVerbRow(const SentenceCall& call, int verbRow, Dictionary& dictionary);

@@ -107,7 +107,7 @@ bool ExistentialCut::ReadBe(size_t at) {
     clause_.tense = FrameTense::Future;
   else
     return false;
-  clause_.verbGroup = {be};
+  SetVerbGroup(clause_, {{be}, {rows_[at]}});
   if (clause_.question) return true;
   tailAt_ = at + 1;
   if (NegationAt(tailAt_)) {
@@ -132,6 +132,7 @@ bool ExistentialCut::SplitThingAndPlace() {
     if (!inPlace && EndsTheThing(i, headSeen)) inPlace = true;
     if (inPlace) {
       clause_.place.push_back(word);
+      clause_.placeRows.push_back(rows_[i]);
       continue;
     }
     // "no" and "any" before the thing: Tamil says only that it is not there (பால் இல்லை).
@@ -150,7 +151,7 @@ bool ExistentialCut::SplitThingAndPlace() {
     if (call_.WordAttributes.Number(rows_[i], kAttrNid) > Nid::None) headSeen = true;
   }
   if (thing_.empty()) return false;
-  clause_.thing = thing_.words;
+  SetThing(clause_, thing_);
   clause_.thingNumber = NumberOfThing(lexicon_, call_, thing_);
   return true;
 }
@@ -198,8 +199,11 @@ ClauseQuestion ExistentialQuestion(ClauseQuestion question, const FramedClause& 
 Constituents ExistentialParts(const FramedClause& clause) {
   Constituents parts;
   parts.Subject = clause.place;
+  parts.SubjectRows = clause.placeRows;
   parts.VerbGroup = clause.verbGroup;
+  parts.VerbGroupRows = clause.verbGroupRows;
   parts.Rest = clause.thing;
+  parts.RestRows = clause.thingRows;
   return parts;
 }
 
