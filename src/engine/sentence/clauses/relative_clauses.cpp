@@ -34,9 +34,10 @@ class RelativeScan {
   // A relative word that also opens a clause of its own (when): after a noun it tells a time.
   bool TimeRelativeAt(int r) const { return Is(r, WordClass::Relative) && Is(r, WordClass::Subordinator); }
 
-  // A noun that a clause may describe: no pronoun, no verb, no word of a closed class.
+  // A noun that a clause may describe: no pronoun, no verb, no word of a closed class. A question
+  // word opens a question put inside the sentence (ask her what she wants), never heads a clause.
   bool NounAt(int r) const {
-    return N(r, kAttrNid) > Nid::None && N(r, kAttrVid) == Vid::None &&
+    return N(r, kAttrNid) > Nid::None && !Is(r, WordClass::QuestionWord) && N(r, kAttrVid) == Vid::None &&
            N(r, kAttrOid) != Oid::PersonalPronoun && N(r, kAttrTense) != RowTense::NumberWord &&
            !Is(r, WordClass::SubjectPronoun) && !Is(r, WordClass::ObjectPronoun) &&
            !Is(r, WordClass::Demonstrative) && !Is(r, WordClass::IndefiniteThing) &&

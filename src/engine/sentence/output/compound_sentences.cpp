@@ -190,6 +190,16 @@ bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, i
   return IsPlainVerbForm(attrs, r);
 }
 
+// The connector at connectorRow follows a verb after which a question word opens a clause, or
+// that verb and the person asked (i know when, ask him when): never a verb further back (ask her
+// about the party when you see her).
+bool AsksAfter(const Lexicon& lexicon, const WordAttributeTable& attrs, int connectorRow) {
+  int r = connectorRow - 1;
+  if (r > 0 && lexicon.Is(attrs.Text(r, kAttrWord), WordClass::ObjectPronoun)) --r;
+  if (r > 0 && CaseMarkOf(attrs.Text(r, kAttrWord)) != CaseMark::None) --r;
+  return r >= 0 && lexicon.Is(attrs.Text(r, kAttrWord), WordClass::IndirectQuestion);
+}
+
 }  // namespace
 
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
@@ -254,6 +264,10 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return condition + " " + translate(w + " " + halves.Right, 0);
   }
   JoinRule rule = RuleFor(split, IsQuestionWordConnector(lexicon, split.Word));
+  // "i know when he came": the time clause rule left this "when" in place after a verb that a
+  // question put inside the sentence follows; it asks the time (எப்போது வந்தான் என்று).
+  if (w == "when" && split.WhSplit && AsksAfter(lexicon, attrs, split.Position))
+    rule = {true, "when ", link_words::Enru()};
   if (orAfterCommand) rule.link = link_words::Illaiyenraal();
   if (soAfterAnd) rule.link = link_words::Athanaal();
   if (rule.rightFirst) {
