@@ -34,6 +34,9 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"The school is far from my house.", "பள்ளி என் வீட்டிலிருந்து தொலைவில் இருக்கிறது."},
       {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
       {"She sang as well.", "அவள் கூடப் பாடினாள்."},
+      // The set phrase, not a comparison of "soon" (சாத்தியமாக விரைவில்).
+      {"Reply as soon as possible.", "கூடிய விரைவில் பதிலளி."},
+      {"Finish the work as soon as possible.", "வேலையைக் கூடிய விரைவில் முடி."},
   };
   ExpectEachTranslated(cases);
 }
