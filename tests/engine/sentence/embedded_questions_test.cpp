@@ -14,6 +14,13 @@ TEST_F(EmbeddedQuestionsTest, QuestionWordAfterAPersonOpensTheQuestionNotARelati
       {"Ask her what she wants.", "அவளுக்கு என்ன வேண்டும் என்று அவளிடம் கேள்."},
       {"Tell her where you live.", "நீ எங்கே வாழ்கிறாய் என்று அவளிடம் சொல்."},
       {"Tell him what you know.", "உனக்கு என்ன தெரியும் என்று அவனிடம் சொல்."},
+      // "who" after know, ask or tell asks: not a relative clause whose noun is the person before
+      // it (எனக்குத் தெரியும் நான் புத்தகத்தை எடுத்தேன்).
+      {"I know who took the book.", "புத்தகத்தை எடுத்தது யார் என்று எனக்குத் தெரியும்."},
+      {"Tell me who called.", "அழைத்தது யார் என்று என்னிடம் சொல்."},
+      {"He asked who was there.", "அங்கே யார் என்று அவன் கேட்டான்."},
+      {"Show me who won.", "வென்றது யார் என்று எனக்குக் காட்டு."},
+      {"I met the man who came.", "நான் வந்த மனிதனைச் சந்தித்தேன்."},
   };
   ExpectEachTranslated(cases);
 }
