@@ -16,7 +16,7 @@ namespace {
 // questions; the phrases are then built from the words.
 class ConstituentCut {
  public:
-  ConstituentCut(const SentenceCall& call, std::vector<std::string>& words, const MoodResult& mood,
+  ConstituentCut(const SentenceCall& call, const std::vector<std::string>& words, const MoodResult& mood,
                  TranslationContext& context)
       : call_(call),
         attrs_(call.WordAttributes),
@@ -57,7 +57,7 @@ class ConstituentCut {
 
   const SentenceCall& call_;
   const WordAttributeTable& attrs_;
-  std::vector<std::string>& words_;
+  const std::vector<std::string>& words_;
   const MoodResult& mood_;
   TranslationContext& context_;
   Constituents out_;
@@ -295,19 +295,9 @@ void ConstituentCut::TakeSubject() {
     for (int k = prepStart_; k < verbStart_; ++k) out_.Prep.push_back(Word(k));
     return;
   }
-  for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
-    std::string& word = words_[static_cast<size_t>(k)];
-    if (HasText(out_.Subject)) {
-      // Inside the subject a relative "who"/"which" goes, and so does a leading "no", read as
-      // "which"; "whose" is the possessive "s".
-      if (word == "who" || word == "which" || PhraseMarkOf(word) == PhraseMark::NotAny) {
-        word.clear();
-        continue;
-      }
-      if (word == "whose") word = "s";
-    }
-    out_.Subject.push_back(word);
-  }
+  out_.SubjectFromWord = subjectStart_;
+  out_.SubjectFromPlace = out_.Subject.size();
+  for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) out_.Subject.push_back(Word(k));
 }
 
 void ConstituentCut::TakeVerbGroup() {
@@ -368,7 +358,7 @@ std::string PhraseText(const PhraseWords& phrase) {
   return JoinWithBlanks(WordsWithText(phrase));
 }
 
-SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+SimpleClauseCut CutConstituents(const SentenceCall& call, const std::vector<std::string>& sentenceWords,
                                 const MoodResult& mood, TranslationContext& context) {
   return ConstituentCut(call, sentenceWords, mood, context).Run();
 }

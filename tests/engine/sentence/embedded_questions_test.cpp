@@ -21,6 +21,8 @@ TEST_F(EmbeddedQuestionsTest, QuestionWordAfterAPersonOpensTheQuestionNotARelati
       {"He asked who was there.", "அங்கே யார் என்று அவன் கேட்டான்."},
       {"Show me who won.", "வென்றது யார் என்று எனக்குக் காட்டு."},
       {"I met the man who came.", "நான் வந்த மனிதனைச் சந்தித்தேன்."},
+      // After a word that opens no noun phrase "who" asks even inside the subject.
+      {"If he did not take it, then who did?", "அவன் அதனை எடுக்காவிட்டால் பிறகு யார் செய்தார்?"},
   };
   ExpectEachTranslated(cases);
 }
