@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/recording_word_holder.h"
 #include "engine/sentence/shipped_sentence_fixture.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
@@ -16,19 +17,14 @@
 namespace orunel::testing {
 namespace {
 
-class PredicateAdjectivesRuleTest : public ::testing::Test, public WordHolder {
+class PredicateAdjectivesRuleTest : public ::testing::Test, public RecordingWordHolder {
  protected:
-  std::string HoldWord(const std::string& word) override {
-    held_.push_back(word);
-    return "\x01Temp0000" + std::to_string(held_.size() - 1);
-  }
-
   // The words held as their adjective.
   std::vector<std::string> Held(const std::vector<std::string>& rows) {
-    held_.clear();
+    held.clear();
     LookedUp looked = Rows(rows);
     HoldPredicateAdjectives(looked.call, looked.words, *this, fixture_.dictionary());
-    return held_;
+    return held;
   }
 
   // The rule reads the forms of "be" from the shipped word classes.
@@ -36,7 +32,6 @@ class PredicateAdjectivesRuleTest : public ::testing::Test, public WordHolder {
       "predicate_adjectives",
       WithShippedLexicon(
           {{"ambigue", WordRows::Ambigue().Add(Entry("patient", "பொறுமையான").Oid(2).Id(0)).Tsv()}})};
-  std::vector<std::string> held_;
 };
 
 TEST_F(PredicateAdjectivesRuleTest, ANounAloneAfterBeWithAnAdjectiveSenseIsHeld) {
