@@ -37,6 +37,10 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       // The set phrase, not a comparison of "soon" (சாத்தியமாக விரைவில்).
       {"Reply as soon as possible.", "கூடிய விரைவில் பதிலளி."},
       {"Finish the work as soon as possible.", "வேலையைக் கூடிய விரைவில் முடி."},
+      // "be prepared for" is a state (ready for), never a passive of the ready stem (தயாராகப்படு).
+      {"Be prepared for the exam.", "தேர்வுக்குத் தயாராக இரு."},
+      {"She was prepared for the test.", "அவள் சோதனைக்குத் தயாராக இருந்தாள்."},
+      {"She prepared for the test.", "அவள் சோதனைக்குத் தயாரானாள்."},
   };
   ExpectEachTranslated(cases);
 }
