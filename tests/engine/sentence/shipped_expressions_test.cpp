@@ -41,6 +41,9 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"Be prepared for the exam.", "தேர்வுக்குத் தயாராக இரு."},
       {"She was prepared for the test.", "அவள் சோதனைக்குத் தயாராக இருந்தாள்."},
       {"She prepared for the test.", "அவள் சோதனைக்குத் தயாரானாள்."},
+      // போல after the accusative is a word of its own: the ending doubles before it.
+      {"He runs like a horse.", "அவன் ஒரு குதிரையைப் போல ஓடுகிறான்."},
+      {"She is like her mother.", "அவள் தன் தாயைப் போல இருக்கிறாள்."},
   };
   ExpectEachTranslated(cases);
 }
