@@ -54,7 +54,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "possessive-marker",
                                                                        "complement-noun",
                                                                        "object-verb",
-                                                                       "base-copula"};
+                                                                       "base-copula",
+                                                                       "recipient-verb"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

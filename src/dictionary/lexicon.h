@@ -70,6 +70,7 @@ enum class WordClass {
   ComplementNoun,  // complement-noun: a "that" clause after it says what it holds (the fact that he came)
   ObjectVerb,      // object-verb: a verb form not said without its object (bring, bought)
   BaseCopula,      // base-copula: the base form of "be" (a command's, or after a modal: will be)
+  RecipientVerb,   // recipient-verb: the person after it goes before what is given (show me what)
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

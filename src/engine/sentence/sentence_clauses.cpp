@@ -2,6 +2,7 @@
 
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/constituents/subject_relative_words.h"
 #include "engine/sentence/frame/existential_clauses.h"
 #include "engine/sentence/sentence_rules.h"
 #include "engine/sentence/simple_clause.h"
@@ -85,6 +86,7 @@ std::string TranslateSimpleClause(const ClausePhaseEnv& env, SentenceCall& call,
   std::vector<std::string>& words = context.Buffers.SentenceWords;
   const bool whQuestion = mood.Question.LeadingWhCount > 0 || !mood.Question.WhPhrase.empty();
   SimpleClauseCut cut = CutConstituents(call, words, mood, context);
+  SettleRelativeWordsInSubject(context.Words(), call, cut.parts, words);
   if (env.givenCut) TakeGivenCut(*env.givenCut, words, cut.parts);
   RunConstituentRules(env.rules, context.Words(), call, cut.parts, context.Clause);
   auto frame = ChooseFrame(env.rules, {call, cut.parts, words, cut.question, whQuestion,

@@ -17,6 +17,7 @@
 #include "engine/sentence/rows/causative_verbs.h"
 #include "engine/sentence/rows/implied_prepositions.h"
 #include "engine/sentence/rows/participle_states.h"
+#include "engine/sentence/rows/predicate_adjectives.h"
 #include "engine/sentence/rows/predicate_adverbs.h"
 #include "engine/sentence/rows/preposition_senses.h"
 #include "engine/sentence/shared/clause_pane_text.h"
@@ -312,6 +313,10 @@ constexpr RowRule kRowRules[] = {
        // Not in the ability phrase.
        if (!work.in.context.Clause.ByIsModal)
          HoldParticipleStates(work.in.call, work.words(), work.in.heldWords, work.in.dictionary);
+     }},
+    {"predicate_adjectives",
+     [](RowsWork& work) {
+       HoldPredicateAdjectives(work.in.call, work.words(), work.in.heldWords, work.in.dictionary);
      }},
     {"predicate_adverbs",
      [](RowsWork& work) { PutAdverbBeforePredicate(work.lexicon(), work.in.call, work.words()); }},

@@ -16,7 +16,7 @@ namespace {
 // questions; the phrases are then built from the words.
 class ConstituentCut {
  public:
-  ConstituentCut(const SentenceCall& call, std::vector<std::string>& words, const MoodResult& mood,
+  ConstituentCut(const SentenceCall& call, const std::vector<std::string>& words, const MoodResult& mood,
                  TranslationContext& context)
       : call_(call),
         attrs_(call.WordAttributes),
@@ -58,7 +58,7 @@ class ConstituentCut {
 
   const SentenceCall& call_;
   const WordAttributeTable& attrs_;
-  std::vector<std::string>& words_;
+  const std::vector<std::string>& words_;
   const MoodResult& mood_;
   TranslationContext& context_;
   Constituents out_;
@@ -297,23 +297,15 @@ void ConstituentCut::BuildPhrases() {
   }
 }
 
-// The subject's words come from one run of places; the words TakeSubject leaves out of it (a
-// relative word it empties) are the only ones it empties.
+// The subject's words come from one run of places, each word at its own (the relative words in it
+// are settled after the cut, in place).
 void ConstituentCut::PlaceSubject() {
   const int from = std::max(subjectStart_, 0);
   const int to = std::min(prepStart_ >= 1 ? prepStart_ : verbStart_, Last() + 1);
-  if (from >= to) {
-    TakeSubject();
-    return;
-  }
-  const auto hasText = [&](int k) { return !words_[static_cast<size_t>(k)].empty(); };
-  std::vector<char> hadText;
-  hadText.reserve(static_cast<size_t>(to - from));
-  for (int k = from; k < to; ++k) hadText.push_back(hasText(k));
   TakeSubject();
-  out_.SubjectRows.reserve(out_.SubjectRows.size() + hadText.size());
-  for (int k = from; k < to; ++k)
-    if (!hadText[static_cast<size_t>(k - from)] || hasText(k)) out_.SubjectRows.push_back(k);
+  if (from >= to) return;
+  out_.SubjectRows.reserve(out_.SubjectRows.size() + static_cast<size_t>(to - from));
+  for (int k = from; k < to; ++k) out_.SubjectRows.push_back(k);
 }
 
 void ConstituentCut::TakeSubject() {
@@ -322,19 +314,9 @@ void ConstituentCut::TakeSubject() {
     for (int k = prepStart_; k < verbStart_; ++k) out_.Prep.push_back(Word(k));
     return;
   }
-  for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) {
-    std::string& word = words_[static_cast<size_t>(k)];
-    if (HasText(out_.Subject)) {
-      // Inside the subject a relative "who"/"which" goes, and so does a leading "no", read as
-      // "which"; "whose" is the possessive "s".
-      if (word == "who" || word == "which" || PhraseMarkOf(word) == PhraseMark::NotAny) {
-        word.clear();
-        continue;
-      }
-      if (word == "whose") word = "s";
-    }
-    out_.Subject.push_back(word);
-  }
+  out_.SubjectFromWord = subjectStart_;
+  out_.SubjectFromPlace = out_.Subject.size();
+  for (int k = subjectStart_; k < verbStart_ && k <= Last(); ++k) out_.Subject.push_back(Word(k));
 }
 
 void ConstituentCut::TakeVerbGroup() {
@@ -443,7 +425,7 @@ void PlaceGivenPhrases(const std::vector<std::string>& sentenceWords, Constituen
   parts.RestRows = place(parts.Rest);
 }
 
-SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+SimpleClauseCut CutConstituents(const SentenceCall& call, const std::vector<std::string>& sentenceWords,
                                 const MoodResult& mood, TranslationContext& context) {
   return ConstituentCut(call, sentenceWords, mood, context).Run();
 }

@@ -47,6 +47,10 @@ struct Constituents {
   bool AuxMoved = false;
   // The nid of the last row before the verb group with nid above 0; empty when there is none.
   std::string LastSubjectNid;
+  // Subject[SubjectFromPlace] is the sentence's word SubjectFromWord, and so on to the subject's
+  // end; -1 where the subject is no such stretch (a question's preposition group split it).
+  int SubjectFromWord = -1;
+  size_t SubjectFromPlace = 0;
 };
 
 // Gives the rows of phrases that came as text (a caller's cut, of which the sentence was made in
@@ -63,9 +67,8 @@ struct SimpleClauseCut {
 };
 
 // Cuts the words of call (sentenceWords and call.WordAttributes, as the earlier phases left
-// them), starting from the question mood.Question. Empties or rewrites "who", "which" and "whose"
-// inside the subject in sentenceWords. Sets the context's SubjectAnd and DroppedNot.
-SimpleClauseCut CutConstituents(const SentenceCall& call, std::vector<std::string>& sentenceWords,
+// them), starting from the question mood.Question. Sets the context's SubjectAnd and DroppedNot.
+SimpleClauseCut CutConstituents(const SentenceCall& call, const std::vector<std::string>& sentenceWords,
                                 const MoodResult& mood, TranslationContext& context);
 
 }  // namespace orunel

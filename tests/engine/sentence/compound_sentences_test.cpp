@@ -158,6 +158,7 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
     bool rightFirst = false;
     std::string prefix;
     std::string link;
+    bool whenAsked = false;
   };
   using namespace link_words;
   const Case cases[] = {
@@ -166,6 +167,7 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
       {"that", true, false, false, false, false, "result_that", false, "", Athanaal()},
       {"when", false, true, false, false, false, "when_time", true, "", Appozhuthu()},
       {"when", false, false, false, false, false, "when_reported", true, "when ", Enru()},
+      {"when", false, true, false, false, false, "when_asked", true, "when ", Enru(), true},
       {"what", false, false, true, false, false, "question_word", true, "what ", Enru()},
       {"till", false, false, false, false, false, "until", true, "", AthuVarai()},
       {"since", false, false, false, false, false, "because", false, "", Eenenraal()},
@@ -180,7 +182,8 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
     split.Word = c.connector;
     split.ResultThat = c.resultThat;
     split.WhSplit = c.whSplit;
-    const CompoundLink link = FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd});
+    const CompoundLink link =
+        FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd, c.whenAsked});
     EXPECT_EQ(link.kind, c.kind) << c.connector;
     EXPECT_EQ(link.rightFirst, c.rightFirst) << c.connector;
     EXPECT_EQ(link.rightPrefix, c.prefix) << c.connector;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/recording_word_holder.h"
 #include "engine/support/marked_words.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
@@ -18,13 +19,8 @@
 namespace orunel::testing {
 namespace {
 
-class ParticipleStatesTest : public ::testing::Test, public WordHolder {
+class ParticipleStatesTest : public ::testing::Test, public RecordingWordHolder {
  protected:
-  std::string HoldWord(const std::string& word) override {
-    held_.push_back(word);
-    return "\x01Temp0000" + std::to_string(held_.size() - 1);
-  }
-
   // Runs the rule on the rows, with one plain verb per participle row.
   LookedUp Run(const std::vector<std::string>& rows, bool bySeen = false, bool ableTo = false) {
     LookedUp looked = Rows(rows);
@@ -44,7 +40,6 @@ class ParticipleStatesTest : public ::testing::Test, public WordHolder {
                                           .Add(Entry("broken", "உடைந்து").Oid(3).Tense(2).Id(1))
                                           .Add(Entry("left", "இடது").Oid(2).Id(1))
                                           .Tsv()}})};
-  std::vector<std::string> held_;
 };
 
 const char* const kThe = "the 0 0 0 0 0 0";
@@ -54,7 +49,7 @@ const char* const kClosed = "closed 1 0 0 0 0 2";
 
 TEST_F(ParticipleStatesTest, AParticipleWithAStateAfterBeIsHeldAsThatState) {
   const LookedUp closed = Run({kThe, kDoor, kIs, kClosed});
-  EXPECT_EQ(held_, std::vector<std::string>{"closed"});
+  EXPECT_EQ(held, std::vector<std::string>{"closed"});
   EXPECT_EQ(closed.words[3], "\x01Temp00000");
   const WordAttributeTable& attrs = closed.call.WordAttributes;
   EXPECT_EQ(attrs.Text(3, kAttrWord), "\x01Temp00000");
@@ -70,7 +65,7 @@ TEST_F(ParticipleStatesTest, PastFormsAndQuestionsOpenedByBe) {
   Run({"the 0 0 0 0 0 0", "cup 0 8 2 0 0 0", "were 5 0 0 0 0 1", "broken 1 0 0 0 0 9"});
   // is the door closed: after the subject of a question that "be" opens, with no verb after it.
   Run({kIs, kThe, kDoor, kClosed});
-  EXPECT_EQ(held_, (std::vector<std::string>{"closed", "broken", "closed"}));
+  EXPECT_EQ(held, (std::vector<std::string>{"closed", "broken", "closed"}));
 }
 
 TEST_F(ParticipleStatesTest, APassiveOrAParticipleWithoutAStateIsLeft) {
@@ -93,11 +88,11 @@ TEST_F(ParticipleStatesTest, APassiveOrAParticipleWithoutAStateIsLeft) {
     const LookedUp looked = Run(rows);
     EXPECT_EQ(looked.call.PlainVerbCount, 1) << rows.back();
   }
-  EXPECT_TRUE(held_.empty());
+  EXPECT_TRUE(held.empty());
   // The agent seen by the lookup, and the ability phrase ("be able to"), keep the passive too.
   Run({kThe, kDoor, kIs, kClosed}, /*bySeen=*/true);
   Run({kThe, kDoor, kIs, kClosed}, false, /*ableTo=*/true);
-  EXPECT_TRUE(held_.empty());
+  EXPECT_TRUE(held.empty());
 }
 
 }  // namespace

@@ -93,6 +93,16 @@ TEST(RelativeClausesTest, AClauseAfterTheMainVerbRunsToTheEndOrToTheNextConnecto
                {"he met", "the", "man", "who", "sold the car", "and he paid"});
 }
 
+TEST(RelativeClausesTest, ARelativeAfterAPrepositionOrAWordForAllPeopleOpensItsClause) {
+  // The city in which I live is big: read as "the city I live in", the preposition goes.
+  ExpectClause({kThe, "city 0 8 2 0 0 0", "in 0 0 0 1 0 0", "which 0 8 2 0 5 0", kI, "live 1 0 0 0 0 0", kIs,
+                "big 0 0 0 0 2 0"},
+               {"", "the", "city", "which", "i live", "is big"});
+  // Everyone who came was happy: வந்த அனைவரும்.
+  ExpectClause({"everyone 0 7 1 0 2 0", kWho, "came 1 0 0 0 0 1", "was 5 0 0 0 0 1", "happy 0 0 0 0 2 0"},
+               {"", "", "everyone", "who", "came", "was happy"});
+}
+
 TEST(RelativeClausesTest, TwoVerbsOfTheClauseInsideTheSubjectStayInIt) {
   // The man who came and sat here is my uncle: the clause runs past "and" to the main verb.
   ExpectClause({kThe, "man 0 5 0 0 0 0", kWho, "came 1 0 0 0 0 1", "and 0 0 0 0 0 0", "sat 1 0 0 0 0 1",
@@ -151,6 +161,10 @@ TEST(RelativeClausesTest, NoRelativeClauseWithoutANounBeforeItOrAVerbInIt) {
       {kWho, "came 1 0 0 0 0 1"},
       {"which 0 0 0 0 5 0", kBook, "did 1 0 0 0 0 1", "you 0 3 0 0 1 0", kRead},
       {"it 0 8 0 0 1 0", kIs, kHe, kWho, "came 1 0 0 0 0 1"},
+      // A question word is no noun a clause describes (ask her what she wants), and a question
+      // word after a preposition asks (the question of who is at fault).
+      {"ask 1 0 0 0 0 0", "her 0 6 0 0 1 0", "what 0 8 2 0 5 0", "she 0 6 0 0 1 0", "wants 1 0 0 0 0 0"},
+      {kThe, "question 0 8 2 0 0 0", "of 0 0 0 1 0 0", kWho, kIs, "at 0 0 0 1 0 0", "fault 0 8 2 0 0 0"},
       // "when" after a noun is a time, and a relative word without a verb after it opens nothing.
       {kI, "remember 1 0 0 0 0 0", kThe, "day 0 8 2 0 0 0", "when 0 0 0 0 5 0", kHe, "came 1 0 0 0 0 1"},
       {kThe, kGirl, kWho},

@@ -34,6 +34,16 @@ TEST_F(ShippedExpressionsTest, CommonExpressionsTakeOneMeaning) {
       {"The school is far from my house.", "பள்ளி என் வீட்டிலிருந்து தொலைவில் இருக்கிறது."},
       {"She came on time.", "அவள் சரியான நேரத்தில் வந்தாள்."},
       {"She sang as well.", "அவள் கூடப் பாடினாள்."},
+      // The set phrase, not a comparison of "soon" (சாத்தியமாக விரைவில்).
+      {"Reply as soon as possible.", "கூடிய விரைவில் பதிலளி."},
+      {"Finish the work as soon as possible.", "வேலையைக் கூடிய விரைவில் முடி."},
+      // "be prepared for" is a state (ready for), never a passive of the ready stem (தயாராகப்படு).
+      {"Be prepared for the exam.", "தேர்வுக்குத் தயாராக இரு."},
+      {"She was prepared for the test.", "அவள் சோதனைக்குத் தயாராக இருந்தாள்."},
+      {"She prepared for the test.", "அவள் சோதனைக்குத் தயாரானாள்."},
+      // போல after the accusative is a word of its own: the ending doubles before it.
+      {"He runs like a horse.", "அவன் ஒரு குதிரையைப் போல ஓடுகிறான்."},
+      {"She is like her mother.", "அவள் தன் தாயைப் போல இருக்கிறாள்."},
   };
   ExpectEachTranslated(cases);
 }

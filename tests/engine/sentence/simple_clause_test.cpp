@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/clause/marks.h"
+#include "engine/sentence/constituents/subject_relative_words.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/looked_up_sentence.h"
 #include "engine/sentence/rows/mood.h"
@@ -21,7 +22,8 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The cut of rows built by hand, from the question the mood phase would have found.
+// The cut of rows built by hand, from the question the mood phase would have found, with the
+// relative words of its subject settled as the translator settles them after the cut.
 SimpleClauseCut Cut(const std::vector<std::string>& wordRows, TranslationContext& context,
                     Mood mood = Mood::Statement, int leading = 0, std::vector<std::string>* words = nullptr,
                     const std::string& whPhrase = "") {
@@ -31,6 +33,7 @@ SimpleClauseCut Cut(const std::vector<std::string>& wordRows, TranslationContext
   result.Question.LeadingWhCount = leading;
   result.Question.WhPhrase = whPhrase;
   SimpleClauseCut cut = CutConstituents(rows.call, rows.words, result, context);
+  SettleRelativeWordsInSubject(context.Words(), rows.call, cut.parts, rows.words);
   if (words) *words = rows.words;
   return cut;
 }
@@ -99,8 +102,9 @@ TEST(SimpleClauseTest, RelativeWordsInTheSubjectAndATrailingNot) {
       Cut({"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", "who 0 0 0 0 5 0", "whose 0 0 0 0 5 0", "came 1 0 0 0 0 1"},
           context, Mood::Statement, 0, &words)
           .parts;
-  EXPECT_EQ(who.Subject, (Words{"the", "man", "s"}));
-  EXPECT_EQ(who.SubjectRows, (PhraseRows{0, 1, 3})) << "the emptied \"who\" leaves the subject with its row";
+  EXPECT_EQ(WordsWithText(who.Subject), (Words{"the", "man", "s"}));
+  EXPECT_EQ(who.SubjectRows, (PhraseRows{0, 1, 2, 3}))
+      << "each subject word keeps its row, the emptied \"who\" too";
   EXPECT_EQ(words[2], "");
   EXPECT_EQ(words[3], "s");
 
@@ -152,12 +156,13 @@ TEST(SimpleClauseTest, ALeadingNoIsTheSubjectOfADeniedVerbGroup) {
     MoodResult mood;
     mood.Question.LeadingWhCount = 3;
     mood.Question.WhPhrase = WithMarks("onone and boy");
-    const SimpleClauseCut cut = CutConstituents(rows.call, rows.words, mood, context);
-    EXPECT_EQ(cut.parts.Subject,
+    SimpleClauseCut cut = CutConstituents(rows.call, rows.words, mood, context);
+    SettleRelativeWordsInSubject(context.Words(), rows.call, cut.parts, rows.words);
+    EXPECT_EQ(WordsWithText(cut.parts.Subject),
               phraseDropped ? (Words{"by", "and", "boy"}) : WithMarks(Words{"onone", "and", "boy"}));
     EXPECT_EQ(rows.words[0], phraseDropped ? "" : WithMarks("onone"));
     EXPECT_EQ(cut.parts.VerbGroup, (Words{"not", "came"}));
-    EXPECT_EQ(cut.parts.SubjectRows, phraseDropped ? (PhraseRows{kNoRow, 1, 2}) : (PhraseRows{0, 1, 2}));
+    EXPECT_EQ(cut.parts.SubjectRows, phraseDropped ? (PhraseRows{kNoRow, 0, 1, 2}) : (PhraseRows{0, 1, 2}));
     EXPECT_EQ(cut.parts.VerbGroupRows, (PhraseRows{kNoRow, 3}));
     EXPECT_EQ(cut.question.WhPhrase, "");
     EXPECT_EQ(cut.question.LeadingWhCount, 0);

@@ -19,11 +19,13 @@ TEST(TimeClausesTest, AStatementsTimeClauseGoesFirst) {
       {"she smiled when she saw her mother.", "when she saw her mother and she smiled."},
       {"he came while i was sleeping", "when i was sleeping and he came"},
       {"while i was cooking and the phone rang.", "when i was cooking and the phone rang."},
+      // "tell me when" asks to be told at that moment, not what the time is.
+      {"tell me when you are ready.", "when you are ready and tell me."},
       // Left as they are: a question, an indirect question, a sentence already compound, a
       // question after the time word, and a "when" with nothing before it.
       {"where were you when i called.", "where were you when i called."},
       {"i know when he came.", "i know when he came."},
-      {"tell me when you are ready.", "tell me when you are ready."},
+      {"she wonders when he came.", "she wonders when he came."},
       {"please find out when the train leaves.", "please find out when the train leaves."},
       {"he came and she smiled when he sang.", "he came and she smiled when he sang."},
       {"i wonder when did he come.", "i wonder when did he come."},

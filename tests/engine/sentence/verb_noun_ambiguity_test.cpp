@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sentence/looked_up_rows.h"
+#include "engine/sentence/recording_word_holder.h"
 #include "engine/support/scripted_host.h"
 #include "engine/support/shipped_lexicon.h"
 #include "support/fixture_dictionary.h"
@@ -18,13 +19,8 @@
 namespace orunel::testing {
 namespace {
 
-class VerbNounRulesTest : public ::testing::Test, public WordHolder {
+class VerbNounRulesTest : public ::testing::Test, public RecordingWordHolder {
  protected:
-  std::string HoldWord(const std::string& word) override {
-    held_.push_back(word);
-    return "\x01Temp0000" + std::to_string(held_.size() - 1);
-  }
-
   // Runs the pass on the rows; the rows at flagged are the words that may be either.
   LookedUp Run(const std::vector<std::string>& rows, const std::vector<int>& flagged) {
     LookedUp looked = Rows(rows);
@@ -40,8 +36,6 @@ class VerbNounRulesTest : public ::testing::Test, public WordHolder {
     static FixtureDictionary fixture("verb_noun_rules", WithShippedLexicon({}));
     return fixture.dictionary().WordLexicon();
   }
-
-  std::vector<std::string> held_;
 };
 
 using Held = std::vector<std::string>;
@@ -56,7 +50,7 @@ TEST_F(VerbNounRulesTest, AfterAnArticleOrADemonstrativeAfterAVerbTheWordIsANoun
   Run({"ravi 0 5 0 0 0 0", "s 0 0 0 0 0 0", kWalk, "is 5 0 0 0 0 0", "long 0 0 0 0 2 0"}, {2});
   Run({kI, kLike, "this 0 8 2 0 0 0", kWalk}, {3});
   Run({kI, kLike, "these 0 7 2 0 0 0", "walks 1 0 0 0 0 0"}, {3});
-  EXPECT_EQ(held_, (Held{"walk", "walk", "walk", "walks"}));
+  EXPECT_EQ(held, (Held{"walk", "walk", "walk", "walks"}));
 }
 
 // cut, run, put: the base form is the participle too (tense 9). After an adjective, an article or
@@ -65,10 +59,10 @@ TEST_F(VerbNounRulesTest, ABaseFormThatIsItsOwnParticipleIsTheNounAfterADetermin
   const char* const kCut = "cut 1 0 0 0 0 9";
   Run({"he 0 5 0 0 1 0", "gave 1 0 0 0 0 1", "a 0 0 0 0 0 0", "good 0 0 0 0 2 0", kCut}, {4});
   Run({"he 0 5 0 0 1 0", "went 1 0 0 0 0 1", "for 0 0 0 1 0 0", "a 0 0 0 0 0 0", "run 1 0 0 0 0 9"}, {4});
-  EXPECT_EQ(held_, (Held{"cut", "run"}));
+  EXPECT_EQ(held, (Held{"cut", "run"}));
   const LookedUp subject = Run({"they 0 7 0 0 1 0", kCut, kThe, "bread 0 8 2 0 0 0"}, {1});
   const LookedUp passive = Run({kThe, "tree 0 8 2 0 0 0", "was 5 0 0 0 0 1", kCut}, {3});
-  EXPECT_EQ(held_.size(), 2u) << "after its subject or \"be\" the word stays the verb";
+  EXPECT_EQ(held.size(), 2u) << "after its subject or \"be\" the word stays the verb";
   EXPECT_EQ(subject.words[1], "cut");
   EXPECT_EQ(passive.words[3], "cut");
 }
@@ -79,14 +73,14 @@ TEST_F(VerbNounRulesTest, AfterADeterminerThatNeverStandsAloneTheWordIsANoun) {
   const char* const kHelp = "help 1 0 0 0 0 0";
   Run({"we 0 4 0 0 1 0", "need 1 0 0 0 0 0", "some 0 7 1 0 2 0", kHelp}, {3});
   Run({"they 0 7 0 0 1 0", "want 1 0 0 0 0 0", "every 0 7 1 0 2 0", kHelp}, {3});
-  EXPECT_EQ(held_, (Held{"help", "help"}));
+  EXPECT_EQ(held, (Held{"help", "help"}));
 }
 
 TEST_F(VerbNounRulesTest, AfterThatOrASubjectTheWordIsTheVerb) {
   // "that" opens a clause (i know that [they] walk); a subject pronoun has the verb after it.
   const LookedUp that = Run({kI, "know 1 0 0 0 0 0", "that 0 8 2 0 0 0", kWalk}, {3});
   const LookedUp they = Run({"they 0 7 0 0 1 0", kWalk}, {1});
-  EXPECT_TRUE(held_.empty());
+  EXPECT_TRUE(held.empty());
   EXPECT_FALSE(that.call.VerbNounFlags[3]);
   EXPECT_FALSE(they.call.VerbNounFlags[1]);
 }
@@ -99,7 +93,7 @@ TEST_F(VerbNounRulesTest, WhatBeSaysOfItsSubjectIsNoVerb) {
   // At the end of a question that "be" opens it is the adjective: was the shop open?
   const LookedUp question = Run({"was 5 0 0 0 0 1", kThe, "shop 0 8 2 0 0 0", "open 1 0 0 0 0 0"}, {3});
   EXPECT_EQ(question.call.WordAttributes.Number(3, kAttrOid), 2);
-  EXPECT_EQ(held_, (Held{"clean", "open"}));
+  EXPECT_EQ(held, (Held{"clean", "open"}));
 }
 
 TEST_F(VerbNounRulesTest, AnSFormAfterAnOpeningSubjectIsItsVerb) {
@@ -122,9 +116,9 @@ TEST_F(VerbNounRulesTest, AnSFormAfterAnOpeningSubjectIsItsVerb) {
        {"leaves"}},
   };
   for (const auto& c : cases) {
-    held_.clear();
+    held.clear();
     Run(c.rows, c.flagged);
-    EXPECT_EQ(held_, c.held) << c.rows[0] << " " << c.rows[2];
+    EXPECT_EQ(held, c.held) << c.rows[0] << " " << c.rows[2];
   }
 }
 

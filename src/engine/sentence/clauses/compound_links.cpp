@@ -131,6 +131,9 @@ CompoundLink ConnectorLink(const CompoundLinkQuery& query) {
   if (w == "that")
     return split.ResultThat ? CompoundLink{"result_that", false, "", Athanaal()}
                             : CompoundLink{"reported_that", true, "", Enru()};
+  // "i know when he came": the time clause rule left this "when" in place after a verb that a
+  // question put inside the sentence follows; it asks the time (எப்போது வந்தான் என்று).
+  if (w == "when" && split.WhSplit && query.whenAsked) return {"when_asked", true, "when ", Enru()};
   if (w == "when")
     return split.WhSplit ? CompoundLink{"when_time", true, "", Appozhuthu()}
                          : CompoundLink{"when_reported", true, "when ", Enru()};

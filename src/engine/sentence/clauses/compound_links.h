@@ -45,6 +45,8 @@ struct CompoundLinkQuery {
   bool orAfterCommand = false;
   // "it rained, so we stayed": the comma before "so" became "and"; "so" is the link.
   bool soAfterAnd = false;
+  // The "when" follows a verb that puts a question inside the sentence (know, wonder, ask).
+  bool whenAsked = false;
 };
 
 // The row of the join table that fits the query; the plain join ("and") when none does.

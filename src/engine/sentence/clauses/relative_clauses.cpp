@@ -34,9 +34,10 @@ class RelativeScan {
   // A relative word that also opens a clause of its own (when): after a noun it tells a time.
   bool TimeRelativeAt(int r) const { return Is(r, WordClass::Relative) && Is(r, WordClass::Subordinator); }
 
-  // A noun that a clause may describe: no pronoun, no verb, no word of a closed class.
+  // A noun that a clause may describe: no pronoun, no verb, no word of a closed class. A question
+  // word opens a question put inside the sentence (ask her what she wants), never heads a clause.
   bool NounAt(int r) const {
-    return N(r, kAttrNid) > Nid::None && N(r, kAttrVid) == Vid::None &&
+    return N(r, kAttrNid) > Nid::None && !Is(r, WordClass::QuestionWord) && N(r, kAttrVid) == Vid::None &&
            N(r, kAttrOid) != Oid::PersonalPronoun && N(r, kAttrTense) != RowTense::NumberWord &&
            !Is(r, WordClass::SubjectPronoun) && !Is(r, WordClass::ObjectPronoun) &&
            !Is(r, WordClass::Demonstrative) && !Is(r, WordClass::IndefiniteThing) &&
@@ -182,8 +183,17 @@ class RelativeScan {
     // right after the pronoun is that verb read as a noun (the food she cooks).
     const bool contact = !relativeWord && Is(r, WordClass::SubjectPronoun) && r + 1 < rows_ &&
                          (VerbAt(r + 1) || NounAt(r + 1));
-    if ((!relativeWord && !contact) || !NounAt(r - 1)) return std::nullopt;
-    const int start = NounPhraseStart(r - 1);
+    // "the city in which i live": the relative is the object of the preposition before it, and
+    // the clause reads as the one that leaves it at its end (the city that i live in): the noun
+    // stands before the preposition, which goes.
+    // A question word there asks (the question of who is at fault).
+    const bool afterPreposition = relativeWord && !ThatAt(r) && !Is(r, WordClass::QuestionConnector) &&
+                                  r >= 2 && N(r - 1, kAttrPid) == Pid::Preposition && NounAt(r - 2);
+    const int nounEnd = afterPreposition ? r - 1 : r;  // the word after the noun phrase
+    // A word for all people heads its clause as a noun does (everyone who came: வந்த அனைவரும்).
+    const bool headed = NounAt(nounEnd - 1) || (relativeWord && Is(nounEnd - 1, WordClass::EveryPerson));
+    if ((!relativeWord && !contact) || !headed) return std::nullopt;
+    const int start = NounPhraseStart(nounEnd - 1);
     // "tell the man that he is late", "told the man i was ill": the clause is what is told.
     const bool that = relativeWord && ThatAt(r);
     const bool mayBeTold = contact || that;
@@ -231,7 +241,7 @@ class RelativeScan {
     for (int k = 0; k < start; ++k) AppendWithBlank(found.Before, W(k));
     int k = start;
     if (Is(k, WordClass::Article)) AppendWithBlank(found.Article, W(k++));
-    for (; k < r; ++k) AppendWithBlank(found.NounPhrase, W(k));
+    for (; k < nounEnd; ++k) AppendWithBlank(found.NounPhrase, W(k));
     // where, whose: the noun is a place or an owner, and a pronoun after the verb its object.
     const bool objectIsTheNoun = contact || (relativeWord && !Is(r, WordClass::QuestionConnector));
     const bool recipient = !holds && ownSubject && objectIsTheNoun && RecipientFills(verbGroupEnd, clauseEnd);

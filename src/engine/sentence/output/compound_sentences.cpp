@@ -74,6 +74,18 @@ bool OpensWithCommand(const Lexicon& lexicon, const WordAttributeTable& attrs, i
   return IsPlainVerbForm(attrs, r);
 }
 
+// The connector at connectorRow follows a verb after which a question word opens a clause, or
+// that verb and the person asked or told (i know when, ask him when, tell me who): never a verb
+// further back (ask her about the party when you see her).
+bool AsksAfter(const Lexicon& lexicon, const WordAttributeTable& attrs, int connectorRow) {
+  int r = connectorRow - 1;
+  if (r > 0 && lexicon.Is(attrs.Text(r, kAttrWord), WordClass::ObjectPronoun)) --r;
+  if (r > 0 && CaseMarkOf(attrs.Text(r, kAttrWord)) != CaseMark::None) --r;
+  if (r < 0) return false;
+  const std::string& verb = attrs.Text(r, kAttrWord);
+  return lexicon.Is(verb, WordClass::IndirectQuestion) || lexicon.Is(verb, WordClass::RecipientVerb);
+}
+
 }  // namespace
 
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
@@ -106,7 +118,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return Clean(translator.TranslateHalf(text, subClause, connector, rightConjunct));
   };
 
-  if (w == "which" || w == "who") {
+  // "she knows who called" puts the question inside the sentence: no relative clause.
+  if ((w == "which" || w == "who") && !AsksAfter(lexicon, attrs, split.Position)) {
     // The relative word goes; the right half starts with its antecedent.
     const std::string x = translate(halves.Left, 0);
     std::string antecedent;
@@ -138,8 +151,9 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     const std::string condition = translate(halves.Left, 0);
     return condition + " " + translate(w + " " + halves.Right, 0);
   }
-  const CompoundLink rule =
-      chooseLink({split, IsQuestionWordConnector(lexicon, split.Word), orAfterCommand, soAfterAnd});
+  const bool whenAsked = w == "when" && split.WhSplit && AsksAfter(lexicon, attrs, split.Position);
+  const CompoundLink rule = chooseLink(
+      {split, IsQuestionWordConnector(lexicon, split.Word), orAfterCommand, soAfterAnd, whenAsked});
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,

@@ -104,6 +104,13 @@ class SlotScan {
            (ClassesAt(r + 1).Has(WordClass::Article) || ClassesAt(r + 1).Has(WordClass::Possessive));
   }
   bool HasVerb(const Slot& slot) const { return slot.verb > 0 || (slot.verb == 0 && verbAtStart_); }
+  // "show me what you bought": a person right after a verb of giving or telling, then a question
+  // put inside the sentence, is whom the answer goes to, the first of two objects.
+  bool AsksAfterRecipient(int r) const {
+    return r > 1 && Filled(r) && ClassesAt(r).Has(WordClass::QuestionConnector) &&
+           ClassesAt(r - 2).Has(WordClass::RecipientVerb) && IsRecipientPronoun(lexicon_, W(r - 1)) &&
+           slots_.back().verb == r - 2 && HasVerb(slots_.back());
+  }
 
   void Scan();
   void RecordVerb(int r);
@@ -128,6 +135,7 @@ void SlotScan::Scan() {
     // A word that opens the next clause (or "and") ends the verb's objects: what follows belongs
     // to the next clause ("she likes dogs but she is afraid of cats", "he lost his job and now he
     // ..." have no second object).
+    if (AsksAfterRecipient(r)) Current().doubleObject = true;
     if (r > 0 && (OpensAClauseAt(r) || IsAndAt(r) || ThatOpensAClause(r))) {
       slots_.push_back(Slot{.afterClauseOpener = true});
       verbAtStart_ = false;
