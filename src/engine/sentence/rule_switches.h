@@ -23,8 +23,9 @@ struct RuleTraceEntry {
 // The clause analysis below asks its rules (the register's stage "analysis") through the hook.
 class RuleSwitches final : public ClauseRuleHook {
  public:
-  // The register holds fewer rules than this.
-  static constexpr size_t kMaxRules = 64;
+  // The register holds no more rules than this (a compile-time check says so); the switches are
+  // one bit each, so room to grow costs nothing.
+  static constexpr size_t kMaxRules = 128;
 
   // False for a name the register does not hold.
   bool SwitchOff(std::string_view name);

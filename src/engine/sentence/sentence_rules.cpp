@@ -421,8 +421,6 @@ bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
   return !in.wholeSentence && (frame.frame == CaseFrame::Age || frame.fromAdjective);
 }
 
-// ---- analysis ----
-
 // ---- analysis, rendering ----
 
 // In the order of ClauseRule (engine/clause/clause_rules.h): the analysis rules, then the
