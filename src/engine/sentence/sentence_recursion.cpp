@@ -3,6 +3,7 @@
 // halves of compound sentences, within the run's depth budget.
 #include <utility>
 
+#include "engine/clause/row_source.h"
 #include "engine/sentence/sentence_clauses.h"
 #include "engine/sentence/sentence_translator.h"
 #include "tamil/tamil_text.h"
@@ -66,6 +67,10 @@ std::string SentenceTranslator::TranslateInnerClause(const std::string& text) {
   std::string tamil = TranslateHalf(text, 0, "", 0);
   memory_.PutBackHeld(std::move(sentenceReadings));
   return tamil;
+}
+
+std::optional<std::string> SentenceTranslator::WordTamil(const std::string& word) {
+  return FindWordRowFrom(this, dictionary_, word).row.value_or(WordRow{}).tword;
 }
 
 }  // namespace orunel

@@ -109,6 +109,8 @@ class SentenceTranslator : public PassageTranslator, public HalfTranslator, priv
                             int rightConjunct) override;
   // A relative clause or a free relative, as a whole sentence that decides its own words.
   std::string TranslateInnerClause(const std::string& text) override;
+  // The Tamil of the word's row, found as the lookup finds it.
+  std::optional<std::string> WordTamil(const std::string& word) override;
 
   // The register's rules this translator runs: all on unless switched off by name; a trace of what
   // each changed while tracing is set.

@@ -146,6 +146,49 @@ TEST(PlainOrderTest, NothingWithoutACutOrWhenAClauseIsGivenUp) {
 
 // The table of join kinds: the row each connector meets, which half it puts first and what opens
 // the right half; a command before "or" and an "and" before "so" change the link.
+// "he came and so was she": "so", an auxiliary and a subject pronoun that end the sentence say the
+// subject is the same (அவளும் அப்படியே), a statement after a comma; anything more after "so" is a
+// clause of its own after அதனால், and so is a subject that is no pronoun.
+TEST(CompoundJoinTest, SoAuxiliaryAndPronounSaysTheSubjectIsTheSame) {
+  static FixtureDictionary fixture("compound_so_too", WithShippedLexicon({}));
+  struct PronounHalves : Halves {
+    std::optional<std::string> WordTamil(const std::string& word) override {
+      if (word == "she") return UnicodeToTam("அவள்");
+      if (word == "i") return UnicodeToTam("நான்");
+      return std::nullopt;
+    }
+  };
+  struct Case {
+    std::vector<std::string> right;  // the rows after "and"
+    std::string tamil;               // TAM text; [..] is the stand-in's answer for a half
+  };
+  const std::string heCame = "[he came]";
+  const Case cases[] = {
+      {{"so 0 0 0 0 0 0", "was 1 0 0 0 0 1", "she 0 6 0 0 1 0"}, heCame + *UnicodeToTam(", அவளும் அப்படியே")},
+      {{"so 0 0 0 0 0 0", "did 1 0 0 0 0 1", "i 0 1 0 0 1 0"}, heCame + *UnicodeToTam(", நானும் அப்படியே")},
+      {{"so 0 0 0 0 0 0", "was 1 0 0 0 0 1", "she 0 6 0 0 1 0", "happy 0 0 0 0 2 0"},
+       heCame + link_words::Athanaal() + "[was she happy]"},
+      {{"so 0 0 0 0 0 0", "was 1 0 0 0 0 1", "ravi 0 1 0 0 0 0"},
+       heCame + link_words::Athanaal() + "[was ravi]"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> cells = {"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", "and 0 0 0 0 0 0"};
+    cells.insert(cells.end(), c.right.begin(), c.right.end());
+    const LookedUp rows = Rows(cells);
+    ConnectorSplit split;
+    split.Compound = true;
+    split.Position = 2;
+    split.Word = "and";
+    bool subjectAntecedent = false;
+    std::string subjectText;
+    PronounHalves halves;
+    const std::string tamil = TranslateCompound(
+        fixture.dictionary().WordLexicon(), rows.call.WordAttributes, static_cast<int>(cells.size()), split,
+        {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink);
+    EXPECT_EQ(tamil, c.tamil) << TamToUnicode(tamil);
+  }
+}
+
 TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
   struct Case {
     const char* connector;
@@ -159,6 +202,7 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
     std::string prefix;
     std::string link;
     bool whenAsked = false;
+    bool soToo = false;
   };
   using namespace link_words;
   const Case cases[] = {
@@ -176,6 +220,7 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
       {"and", false, false, false, false, false, "and", false, "", " "},
       {"or", false, false, false, true, false, "or_after_command", false, "", Illaiyenraal()},
       {"and", false, false, false, false, true, "so_after_and", false, "", Athanaal()},
+      {"and", false, false, false, false, true, "so_too", false, "", ", ", false, true},
   };
   for (const Case& c : cases) {
     ConnectorSplit split;
@@ -183,7 +228,7 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
     split.ResultThat = c.resultThat;
     split.WhSplit = c.whSplit;
     const CompoundLink link =
-        FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd, c.whenAsked});
+        FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd, c.whenAsked, c.soToo});
     EXPECT_EQ(link.kind, c.kind) << c.connector;
     EXPECT_EQ(link.rightFirst, c.rightFirst) << c.connector;
     EXPECT_EQ(link.rightPrefix, c.prefix) << c.connector;

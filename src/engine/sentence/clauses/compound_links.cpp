@@ -161,6 +161,10 @@ CompoundLink FindCompoundLink(const CompoundLinkQuery& query) {
     link.kind = "so_after_and";
     link.link = link_words::Athanaal();
   }
+  if (query.soToo) {
+    link.kind = "so_too";
+    link.link = ", ";
+  }
   return link;
 }
 

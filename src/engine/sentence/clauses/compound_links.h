@@ -47,6 +47,9 @@ struct CompoundLinkQuery {
   bool soAfterAnd = false;
   // The "when" follows a verb that puts a question inside the sentence (know, wonder, ask).
   bool whenAsked = false;
+  // "she was tired, and so was i": "so", an auxiliary and a subject pronoun end the sentence; the
+  // right half says that one is the same (நானும் அப்படியே), after a comma.
+  bool soToo = false;
 };
 
 // The row of the join table that fits the query; the plain join ("and") when none does.

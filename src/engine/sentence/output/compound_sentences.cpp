@@ -7,6 +7,8 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/clause/tam_words.h"
+#include "engine/clause/word_call.h"
 #include "engine/sentence/shared/row_categories.h"
 #include "morphology/clause_endings.h"
 #include "platform/byte_text.h"
@@ -86,6 +88,21 @@ bool AsksAfter(const Lexicon& lexicon, const WordAttributeTable& attrs, int conn
   return lexicon.Is(verb, WordClass::IndirectQuestion) || lexicon.Is(verb, WordClass::RecipientVerb);
 }
 
+// "and so was he": after "so", an auxiliary and a subject pronoun, nothing more. The pronoun.
+std::optional<std::string> SoTooSubject(const Lexicon& lexicon, const std::string& afterSo) {
+  const std::vector<std::string> words = SplitAtBlanks(afterSo);
+  if (words.size() != 2 || !lexicon.Is(words[0], WordClass::Auxiliary) ||
+      !lexicon.Is(words[1], WordClass::SubjectPronoun))
+    return std::nullopt;
+  return words[1];
+}
+
+// The subject with உம் and அப்படியே: that one is the same (நானும் அப்படியே, அவளும் அப்படியே).
+std::string SoTooClause(const std::string& subjectTamil) {
+  constexpr TamTableWord kAppatiyee{220, 138, 240, 174, 171, 242};  // அப்படியே
+  return Concat(subjectTamil, tam_words::kUm.str()) + " " + kAppatiyee.str();
+}
+
 }  // namespace
 
 ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int connectorRow) {
@@ -152,8 +169,15 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     return condition + " " + translate(w + " " + halves.Right, 0);
   }
   const bool whenAsked = w == "when" && split.WhSplit && AsksAfter(lexicon, attrs, split.Position);
-  const CompoundLink rule = chooseLink(
-      {split, IsQuestionWordConnector(lexicon, split.Word), orAfterCommand, soAfterAnd, whenAsked});
+  // "she was tired and so was i" says the subject is the same: it asks nothing (நானும் அப்படியே).
+  std::optional<std::string> soTooTamil;
+  if (soAfterAnd)
+    if (const std::optional<std::string> subject = SoTooSubject(lexicon, halves.Right))
+      if (const std::optional<std::string> tamil = translator.WordTamil(*subject); tamil && !tamil->empty())
+        soTooTamil = SoTooClause(*tamil);
+  const CompoundLink rule = chooseLink({split, IsQuestionWordConnector(lexicon, split.Word), orAfterCommand,
+                                        soAfterAnd, whenAsked, soTooTamil.has_value()});
+  if (soTooTamil) return translate(halves.Left, 0) + rule.link + *soTooTamil;
   if (rule.rightFirst) {
     const std::string first = translate(rule.rightPrefix + halves.Right, 0);
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,

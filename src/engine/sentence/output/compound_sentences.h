@@ -30,6 +30,9 @@ class HalfTranslator {
   // (whoever does not work will not eat: "work" before "will" read as a noun), the clause alone
   // reads them in their own clause.
   virtual std::string TranslateInnerClause(const std::string& text) { return TranslateHalf(text, 0, "", 0); }
+  // The Tamil of the word's own dictionary row (TAM text), as it stands for the subject of a clause
+  // that says no more (and so was he: அவன்); nothing when the word has no row.
+  virtual std::optional<std::string> WordTamil(const std::string& /*word*/) { return std::nullopt; }
 };
 
 // The two halves of the rows around the connector, from column 0 of the attribute table.
