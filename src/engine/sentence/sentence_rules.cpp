@@ -50,7 +50,7 @@ struct TextRule {
 constexpr TextRule kTextRules[] = {
     {"passage_comma", [](const Lexicon&, std::string& s) { RewritePassageComma(s); }},
     {"agent_by", [](const Lexicon&, std::string& s) { MarkAgentBy(s); }},
-    {"contractions", [](const Lexicon&, std::string& s) { RewriteContractions(s); }},
+    {"contractions", RewriteContractions},
     {"opening_comma", MarkOpeningComma},
     {"question_tags", MarkQuestionTag},
     {"comma_and", [](const Lexicon&, std::string& s) { RewriteCommasAsAnd(s); }},

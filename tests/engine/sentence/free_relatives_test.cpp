@@ -71,6 +71,45 @@ TEST(FreeRelativesTest, ElsewhereOrWithoutAClauseItKeepsItsReading) {
   }
 }
 
+// "what" after give, bring, buy, send or do, next to the verb or after the person given to, is
+// the thing the clause names; after tell, ask, show or know it stays a question put inside the
+// sentence (show me what you bought: நீ என்ன வாங்கினாய் என்று).
+TEST(FreeRelativesTest, WhatAfterAVerbOfGivingIsTheThingGiven) {
+  const char* const kWhat = "what 0 0 0 0 0 0";
+  const char* const kHim = "him 0 3 0 0 1 0";
+  const char* const kHe = "he 0 3 0 0 1 0";
+  const char* const kWants = "wants 1 0 0 0 0 0";
+  struct Case {
+    std::vector<std::string> rows;
+    const char* before;  // nullptr: no free relative
+    const char* clause;
+  };
+  const Case cases[] = {
+      {{"give 1 0 0 0 0 0", kHim, kWhat, kHe, kWants}, "give him", "he wants"},
+      {{"give 1 0 0 0 0 0", "to 0 0 0 1 0 0", kHim, kWhat, kHe, kWants}, "give to him", "he wants"},
+      {{"do 1 0 0 0 0 0", kWhat, kYou, kWant}, "do", "you want"},
+      {{"she 0 3 0 0 1 0", "bought 1 0 0 0 0 0", kWhat, kHe, kWants}, "she bought", "he wants"},
+      {{"show 1 0 0 0 0 0", "me 0 1 0 0 1 0", kWhat, kYou, "bought 1 0 0 0 0 0"}, nullptr, nullptr},
+      {{"ask 1 0 0 0 0 0", "her 0 3 0 0 1 0", kWhat, "she 0 3 0 0 1 0", kWants}, nullptr, nullptr},
+      {{"i 0 1 0 0 1 0", "know 1 0 0 0 0 0", kWhat, kHe, kWants}, nullptr, nullptr},
+      {{kWhat, "did 0 0 0 0 0 0", kYou, "buy 1 0 0 0 0 0"}, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const std::string& row : c.rows) text += row.substr(0, row.find(' ')) + " ";
+    const std::optional<FreeRelative> found = Find(c.rows);
+    if (!c.before) {
+      EXPECT_FALSE(found) << text;
+      continue;
+    }
+    ASSERT_TRUE(found) << text;
+    EXPECT_EQ(found->Before, c.before) << text;
+    EXPECT_EQ(found->Clause, c.clause) << text;
+    EXPECT_EQ(found->After, "") << text;
+    EXPECT_EQ(found->Noun, ParticipialNoun::ThingObject) << text;
+  }
+}
+
 // The halves translator of a test: records each text and the flag the clause was given, and
 // answers with a Tamil stand-in.
 class RecordingHalves : public HalfTranslator {

@@ -131,6 +131,32 @@ TEST(RewriteLadder, MarksTheNegationBeforeNowhereUnlessItIsWhereFrom) {
   }
 }
 
+// nobody, no one and nothing negate their clause as nowhere does, where they are an object or
+// stand within a clause; a subject that opens the sentence or a clause is negated by the
+// subject's reading and takes no mark. A negative determiner (no, neither) is not marked here.
+TEST(RewriteLadder, MarksTheNegationBeforeANegativePronoun) {
+  const LadderCase cases[] = {
+      {"i saw nothing", "i saw not nothing"},
+      {"she said nothing to him", "she said not nothing to him"},
+      {"we met nobody there", "we met not nobody there"},
+      {"i know no one here", "i know not no one here"},
+      {"nobody came", "nobody came"},
+      {"nothing happened", "nothing happened"},
+      {"she said that nothing happened", "she said that nothing happened"},
+      {"he knocked but nobody answered", "he knocked but nobody answered"},
+      {"he died of nothing", "he died of nothing"},
+      {"i have no money", "i have no money"},
+      {"he is no one", "he is not no one"},
+      {"the noone", "the noone"},
+  };
+  for (const auto& c : cases) {
+    std::string sentence = c.sentence;
+    RuleSwitches allOn;
+    RunTextRules(allOn, testing::ShippedDictionaryLexicon(), sentence);
+    EXPECT_EQ(WithMarksShownAsWords(sentence), c.rewritten) << c.sentence;
+  }
+}
+
 // A clause translated again after its ability phrase was read holds the ability's mark: after a
 // blank it becomes the agent mark, as "by" does (she can dance: அவளால்).
 TEST(RewriteLadder, TheAbilityMarkAfterABlankIsTheAgent) {

@@ -4,6 +4,7 @@
 #include "engine/clause/marks.h"
 #include "engine/sentence/shared/held_parts.h"
 #include "engine/sentence/shared/row_categories.h"
+#include "morphology/sandhi.h"
 #include "platform/byte_text.h"
 #include "tamil/tamil_text.h"
 
@@ -21,10 +22,11 @@ class FreeRelativeScan {
   std::optional<FreeRelative> Find() const {
     for (int r = 0; r + 1 < rows_; ++r) {
       const bool person = W(r) == "whoever";
-      if (!person && W(r) != "whatever") continue;
+      const bool thingGiven = !person && NamesThingGivenAt(r);
+      if (!person && W(r) != "whatever" && !thingGiven) continue;
       // Opening the sentence it is the subject; right after the main verb, its object, where the
       // verb takes its object without a case of its own (help whoever comes: the dative of "for").
-      const bool object = r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1);
+      const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1));
       if (r > 0 && !object) return std::nullopt;
       const int verb = ClauseVerb(r + 1);
       if (verb < 0) return std::nullopt;
@@ -58,6 +60,17 @@ class FreeRelativeScan {
   bool ImpliesPreposition(int verb) const {
     const long long id = attrs_.Number(verb, kAttrWordid);
     return id > 0 && !lexicon_.TraitsOf(id).implied.empty();
+  }
+  // "what" (or "whatever") after a verb of the thing-relative class, next to it or after the person
+  // given to (give him what he wants), is the thing the clause names, no question put inside the
+  // sentence.
+  bool NamesThingGivenAt(int r) const {
+    const bool what = W(r) == "what" && Is(r, WordClass::QuestionConnector);
+    if (!what && W(r) != "whatever") return false;
+    int v = r - 1;
+    if (v > 0 && Is(v, WordClass::ObjectPronoun)) --v;
+    if (v > 0 && N(v, kAttrPid) != Pid::None) --v;
+    return v >= 0 && Is(v, WordClass::ThingRelativeVerb) && VerbAt(v);
   }
   // The clause's first verb, after no more than its subject; -1 without one.
   int ClauseVerb(int from) const {
@@ -101,13 +114,28 @@ std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& 
   flags.Participial = ParticipialNoun::None;
   if (noun.empty() || noun == "Xtension") return "";
   // Held as a passage, no relative part: the noun stands in its own place and takes no case there.
-  buffers.HeldParts.push_back(TrimmedBlanks(noun));
+  const std::string held = TrimmedBlanks(noun);
+  buffers.HeldParts.push_back(held);
   const std::string token = MakeToken(kPassagePrefix, buffers.HeldParts.size() - 1);
   std::string main = relative.Before;
   for (const std::string* part : {&token, &relative.After})
     if (!part->empty()) main += main.empty() ? *part : " " + *part;
-  const std::string tamil = halves.TranslateHalf(main, 0, "", 0);
-  return tamil == "Xtension" ? "" : tamil;
+  std::string tamil = halves.TranslateHalf(main, 0, "", 0);
+  if (tamil == "Xtension") return "";
+  // The object's accusative doubles the stop of the word after it (நீ விரும்புவதைச் செய்): the
+  // held passage stood apart from the words the renderer joined.
+  const bool object =
+      relative.Noun == ParticipialNoun::ThingObject || relative.Noun == ParticipialNoun::PersonObject;
+  const size_t at = object ? tamil.find(held) : std::string::npos;
+  const size_t end = at == std::string::npos ? at : at + held.size();
+  if (end != std::string::npos && end + 1 < tamil.size() && tamil[end] == ' ') {
+    const size_t lastStart = held.rfind(' ') == std::string::npos ? 0 : held.rfind(' ') + 1;
+    std::string last = held.substr(lastStart);
+    const size_t lastSize = last.size();
+    std::string next = tamil.substr(end + 1, tamil.find(' ', end + 1) - (end + 1));
+    tamil.replace(at + lastStart, lastSize, Santhi(last, next));
+  }
+  return tamil;
 }
 
 }  // namespace orunel

@@ -25,7 +25,8 @@ struct FreeRelative {
 
 // Rows 0 to rowCount - 1: "whoever" or "whatever" opening the sentence before a clause and the
 // main verb group, or right after the main verb (one whose object takes no implied preposition)
-// before a clause that runs to the next connector.
+// before a clause that runs to the next connector; "what" is its object too after a verb of the
+// thing-relative class, next to it or after the person given to (give him what he wants).
 // Nothing where no verb follows within the clause's first words (whatever happens: a verb is
 // needed), or where the word stands elsewhere (give it to whoever asks keeps its reading).
 std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordAttributeTable& attrs,

@@ -204,19 +204,42 @@ void CollapseDoubledAnd(std::string& text) {
   }
 }
 
-// "nowhere" negates as "never" does (he went nowhere: a va n e ng ku m poo ka vi l lai); after
-// "of" or "from" it is the place something comes from (out of nowhere: suddenly), a phrase that
-// asks no negation.
-void MarkNowhere(std::string& text) {
+// The negative pronouns that are no determiner (nobody, no one, nothing, nowhere) negate their
+// clause as "never" does: the negation mark goes before them (i saw nothing: naa n e tai yu m
+// paa r kka vi l lai). After "of" or "from" the word is where something comes from (out of
+// nowhere), a phrase that asks no negation. A person or thing that opens the sentence or a clause
+// (after a comma or a conjunction) is its subject, which the subject's reading negates already
+// (nobody came, so far nobody has called, he knocked but nobody answered).
+void MarkNegativePronouns(const Lexicon& lexicon, std::string& text) {
   static const std::string marked = std::string(NegationMark()) + " ";
-  for (size_t at = FindNoCase(text, "nowhere"); at != std::string::npos;
-       at = FindNoCase(text, "nowhere", at + 1)) {
-    if (!EdgeHolds(text, at, 7, Edge::WholeWord)) continue;
-    std::string before = " " + LowerAscii(text.substr(0, at));
-    while (EndsWith(before, " ")) before.pop_back();
-    if (EndsWith(before, " of") || EndsWith(before, " from")) continue;
-    text.insert(at, marked);
-    at += marked.size();
+  std::string previous;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!IsWordChar(text[at])) {
+      // After a comma (so far, nobody has called) a clause opens.
+      if (text[at] != ' ') previous.clear();
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    std::string word = LowerAscii(text.substr(at, end - at));
+    // "no one" is one word of the lexicon.
+    if (word == "no" && end + 4 <= text.size() && text[end] == ' ' &&
+        TextMatchesAt(text, end + 1, "one", true) && EdgeHolds(text, end + 1, 3, Edge::WholeWord)) {
+      word = "no one";
+      end += 4;
+    }
+    const bool opensClause = previous.empty() || lexicon.Is(previous, WordClass::Conjunction);
+    const bool subjectOpening = opensClause && (lexicon.Is(word, WordClass::IndefinitePerson) ||
+                                                lexicon.Is(word, WordClass::IndefiniteThing));
+    if (lexicon.Is(word, WordClass::Negative) && !lexicon.Is(word, WordClass::Determiner) &&
+        previous != "of" && previous != "from" && !subjectOpening) {
+      text.insert(at, marked);
+      end += marked.size();
+    }
+    previous = std::move(word);
+    at = end;
   }
 }
 
@@ -254,10 +277,10 @@ void MarkAgentBy(std::string& sentence) {
   Apply(sentence, AbilityAsAgentRule());
 }
 
-void RewriteContractions(std::string& sentence) {
+void RewriteContractions(const Lexicon& lexicon, std::string& sentence) {
   ApplyContractions(sentence);
   Apply(sentence, NeverRule());
-  MarkNowhere(sentence);
+  MarkNegativePronouns(lexicon, sentence);
 }
 
 void RewriteCommasAsAnd(std::string& sentence) {

@@ -15,8 +15,9 @@ namespace orunel {
 void RewritePassageComma(std::string& sentence);
 // "by" as a word after a blank becomes the agent mark.
 void MarkAgentBy(std::string& sentence);
-// The contractions (ExpandContractions), and the negation mark before "never".
-void RewriteContractions(std::string& sentence);
+// The contractions (ExpandContractions), and the negation mark before "never" and before a
+// negative pronoun of the lexicon (nobody, no one, nothing, nowhere).
+void RewriteContractions(const Lexicon& lexicon, std::string& sentence);
 // Every comma that is no thousands comma becomes " and ".
 void RewriteCommasAsAnd(std::string& sentence);
 // ", and" became "and and": one "and" joins the clauses.
