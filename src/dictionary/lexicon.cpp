@@ -55,7 +55,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "complement-noun",
                                                                        "object-verb",
                                                                        "base-copula",
-                                                                       "recipient-verb"};
+                                                                       "recipient-verb",
+                                                                       "relative-head"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

@@ -71,6 +71,7 @@ enum class WordClass {
   ObjectVerb,      // object-verb: a verb form not said without its object (bring, bought)
   BaseCopula,      // base-copula: the base form of "be" (a command's, or after a modal: will be)
   RecipientVerb,   // recipient-verb: the person after it goes before what is given (show me what)
+  RelativeHead,    // relative-head: a pronoun or "one" a "who" clause names (those who came), number
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
