@@ -56,7 +56,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "object-verb",
                                                                        "base-copula",
                                                                        "recipient-verb",
-                                                                       "thing-relative-verb"};
+                                                                       "thing-relative-verb",
+                                                                       "relative-head"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {

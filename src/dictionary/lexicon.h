@@ -73,6 +73,7 @@ enum class WordClass {
   RecipientVerb,   // recipient-verb: the person after it goes before what is given (show me what)
   // thing-relative-verb: "what" after it names the thing and asks nothing (give him what he wants)
   ThingRelativeVerb,
+  RelativeHead,  // relative-head: a pronoun or "one" a "who" clause names (those who came), number
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -3,7 +3,8 @@
 // the verb generator. The translation context owns one set; the generator reads and resets it.
 namespace orunel {
 
-enum class ParticipialNoun : unsigned char { None, Person, Thing, PersonObject, ThingObject };
+// People: the persons a plural head names (those who came: வந்தவர்கள்).
+enum class ParticipialNoun : unsigned char { None, Person, Thing, PersonObject, ThingObject, People };
 
 struct ClauseFlags {
   // -1 while a clause beginning with "if", "unless", "evenif" or "othough" waits for its verb.

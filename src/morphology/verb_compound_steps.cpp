@@ -81,10 +81,13 @@ std::string ReplaceLastSyllable(const std::string& form, int vowel, const std::s
 
 // The participial noun of the form the relative clause built: from the future (வருவான்: வருபவர்,
 // வருவது; படிப்பான்: படிப்பவர், படிப்பது), the past or a present aspect (வந்தது: வந்தவர், வந்தது)
-// or the negative participle (வராத: வராதவர், வராதது); an object takes ஐ (வருபவரை, விரும்புவதை).
+// or the negative participle (வராத: வராதவர், வராதது); an object takes ஐ (வருபவரை, விரும்புவதை);
+// people take கள் (வந்தவர்கள்).
 std::string ParticipialNounOf(const VerbCall& call, const std::string& form, ParticipialNoun kind) {
-  const bool person = kind == ParticipialNoun::Person || kind == ParticipialNoun::PersonObject;
-  const std::string var = tam({245, 152});  // வர்
+  const bool person = kind == ParticipialNoun::Person || kind == ParticipialNoun::PersonObject ||
+                      kind == ParticipialNoun::People;
+  // வர், or வர்கள் for people
+  const std::string var = kind == ParticipialNoun::People ? tam({245, 152, 232, 156}) : tam({245, 152});
   std::string noun;
   if (call.participialFuture)
     noun = person ? WithoutLastLetters(form, 2) + tam({240}) + var : ReplaceLastSyllable(form, 1, tam({182}));

@@ -111,7 +111,7 @@ TEST_F(ClauseFlagTest, RelativeClauseTakesTheRelativeParticipleAndIsConsumed) {
 }
 
 // A clause that stands for its noun (whoever comes, whatever you want) makes the participle its
-// noun: of a person or a thing, from the future, the past or the negative, and with ஐ as an object.
+// noun: of a person, people or a thing, from the future, the past or the negative, and with ஐ as an object.
 // Both flags are used up.
 TEST_F(ClauseFlagTest, ParticipialNounOfAPersonOrAThing) {
   struct Case {
@@ -132,6 +132,10 @@ TEST_F(ClauseFlagTest, ParticipialNounOfAPersonOrAThing) {
       {"வா", VerbTense::Past, false, ParticipialNoun::PersonObject, "வந்தவரை"},
       {"செய்", VerbTense::Negative, false, ParticipialNoun::Person, "செய்யாதவர்"},
       {"செய்", VerbTense::Negative, false, ParticipialNoun::Thing, "செய்யாதது"},
+      // People: those who came, those who read, those who do not work.
+      {"வா", VerbTense::Past, false, ParticipialNoun::People, "வந்தவர்கள்"},
+      {"படி", VerbTense::Present, true, ParticipialNoun::People, "படிப்பவர்கள்"},
+      {"செய்", VerbTense::Negative, false, ParticipialNoun::People, "செய்யாதவர்கள்"},
   };
   for (const Case& c : cases) {
     flags.RelativeClause = -1;

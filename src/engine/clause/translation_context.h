@@ -213,6 +213,10 @@ struct SentenceBuffers {
   // The indexes of HeldParts that hold a relative clause's Tamil: it stands before its noun as an
   // adjective does. Set by the relative_clauses rule; cleared with HeldParts.
   std::vector<size_t> RelativeParts;
+  // The indexes of HeldParts that hold people named by a clause (those who came: வந்தவர்கள்): as a
+  // subject the passage takes a plural person's verb. Set by the free_relatives rule; cleared with
+  // HeldParts.
+  std::vector<size_t> PeopleParts;
   // The English sentence ends in "?": set by the text driver for each sentence it cuts, kept
   // through the clauses cut from it, put back after a passage translated inside it. A form that
   // may ask or state (may visitors park here, don't strain your eyes) asks only then.

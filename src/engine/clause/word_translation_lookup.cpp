@@ -1,5 +1,8 @@
 // Word translation: the next word's row, placeholder tokens, the dropped word, the lookup of the
 // current word, the context flags, the sense choice and the meaning chooser.
+#include <algorithm>
+#include <vector>
+
 #include "dictionary/word_codes.h"
 #include "dictionary/word_lookups.h"
 #include "engine/clause/clause_codes.h"
@@ -69,6 +72,14 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   // in circles: there a token reads as nothing.
   if (index && *index < held.size() && heldTexts_ && !call.ToStore) {
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
+    // People named by a clause (வந்தவர்கள்): as the subject, a verb of persons, plural.
+    const std::optional<size_t> passage = TokenNumber(held[*index], kPassagePrefix);
+    const std::vector<size_t>& people = context_.Buffers.PeopleParts;
+    if (passage && call.part == Constituent::Subject &&
+        std::find(people.begin(), people.end(), *passage) != people.end()) {
+      context_.Word.PluralGender = 1;
+      context_.Word.PluralMarked = 2;
+    }
     if (LastsUpToNow(held[*index], context_.Clause.TenseCode)) {
       call.WorkingTamil = Concat(call.WorkingTamil, kAaka.str());
       // An adverb from here on, so that a stop after its ஆக doubles (நேரமாகக் காத்திரு).

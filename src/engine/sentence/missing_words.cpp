@@ -22,15 +22,20 @@ bool IsDayHalf(const std::string& word) {
   return word == "pm" || word == "am" || word == "AM" || word == "PM";
 }
 
-// A passage token that holds a relative clause's Tamil, as the sentence holds it or as a clause
-// of it holds it again (a "tmp" token whose text is that passage token).
-bool HoldsRelativeClause(const SentenceBuffers& buffers, const std::string& word) {
+// The passage token's index among parts, as the sentence holds it or as a clause of it holds it
+// again (a "tmp" token whose text is that passage token).
+bool HoldsPassageOf(const SentenceBuffers& buffers, const std::string& word,
+                    const std::vector<size_t>& parts) {
   std::string token = word;
   if (const std::optional<size_t> held = TokenNumber(word, kHeldTextPrefix))
     token = *held < buffers.HeldParts.size() ? buffers.HeldParts[*held] : "";
   const std::optional<size_t> index = TokenNumber(token, kPassagePrefix);
-  return index && std::find(buffers.RelativeParts.begin(), buffers.RelativeParts.end(), *index) !=
-                      buffers.RelativeParts.end();
+  return index && std::find(parts.begin(), parts.end(), *index) != parts.end();
+}
+
+// A passage token that holds a relative clause's Tamil.
+bool HoldsRelativeClause(const SentenceBuffers& buffers, const std::string& word) {
+  return HoldsPassageOf(buffers, word, buffers.RelativeParts);
 }
 
 }  // namespace
@@ -122,9 +127,13 @@ void SentenceTranslator::HoldWord(SentenceCall& call, int i, int r, const std::s
   if (!text.empty()) CurrentWord = GetAppIdx(text, false);
   WordAttributeTable& table = call.WordAttributes;
   table.Set(r, kAttrWord, CurrentWord);
-  const char* cells[] = {"0", "8", "0", "0", "0"};
+  // Held text is a thing, but people named by a clause take a plural person's verb (வந்தவர்கள்
+  // பெற்றார்கள்).
+  const bool people = HoldsPassageOf(context_.Buffers, CurrentWord, context_.Buffers.PeopleParts);
+  const char* cells[] = {"0", people ? "7" : "8", people ? "1" : "0", "0", "0"};
   for (int column = kAttrVid; column <= kAttrOid; ++column) table.Set(r, column, cells[column - kAttrVid]);
   table.Set(r, kAttrTense, "0");
+  if (people) table.Set(r, kAttrByAltword, "1");  // a plural, as "students" is
   auto& words = context_.Buffers.SentenceWords;
   if (i >= 0 && i < static_cast<int>(words.size())) words[static_cast<size_t>(i)] = CurrentWord;
   call.WordRowCount = r + 1;

@@ -169,6 +169,7 @@ void SentenceTranslator::WriteToTamilPane(const std::string& tamil) {
   hosts_.Run.InsertTamilText(tamil);
   context_.Buffers.HeldParts.clear();
   context_.Buffers.RelativeParts.clear();
+  context_.Buffers.PeopleParts.clear();
   context_.Buffers.HeldWords.clear();
 }
 

@@ -103,6 +103,7 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.SetTamilPaneEnabled(false);
   context_.Buffers.HeldParts.clear();
   context_.Buffers.RelativeParts.clear();
+  context_.Buffers.PeopleParts.clear();
   context_.Buffers.HeldWords.clear();
   run_.LongSentencesLeftOut = 0;
   hosts_.Run.ClearTamilPane();

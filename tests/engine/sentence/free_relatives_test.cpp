@@ -1,7 +1,7 @@
-// Free relatives on rows built by hand: "whoever"/"whatever" and the clause after it, as the
-// subject up to the main verb group or as the object after the main verb; and the sentences that
-// hold none. The translation runs the clause as a relative clause whose verb is the participial
-// noun and puts its held Tamil in the clause's place.
+// Free relatives on rows built by hand: "whoever"/"whatever" (or a pronoun head before "who") and
+// the clause after it, as the subject up to the main verb group or as the object after the main
+// verb; and the sentences that hold none. The translation runs the clause as a relative clause whose verb is
+// the participial noun and puts its held Tamil in the clause's place.
 #include "engine/sentence/clauses/free_relatives.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +53,51 @@ TEST(FreeRelativesTest, TheClauseIsTheSubjectUpToTheMainVerbOrTheObjectToTheEnd)
   EXPECT_EQ(found->Noun, ParticipialNoun::ThingObject);
 }
 
+// A pronoun or "one" before "who" opening the sentence stands for the people the clause names,
+// one or many as the head's number says.
+TEST(FreeRelativesTest, APronounHeadBeforeWhoIsTheFreeRelativeOfItsNumber) {
+  struct Case {
+    std::vector<std::string> rows;
+    const char* clause;
+    const char* after;
+    ParticipialNoun noun;
+  };
+  const char* const kWho = "who 0 0 0 0 0 0";
+  const char* const kCame = "came 1 0 0 0 0 2";
+  const char* const kIs = "is 5 0 0 0 0 0";
+  const Case cases[] = {
+      // Those who work hard will succeed.
+      {{"those 0 0 0 0 0 0", kWho, "work 1 0 0 0 0 0", "hard 0 0 0 0 2 0", kWill, "succeed 1 0 0 0 0 0"},
+       "work hard",
+       "will succeed",
+       ParticipialNoun::People},
+      // The one who came yesterday is my friend.
+      {{"the 0 0 0 0 0 0", "one 0 0 0 0 0 0", kWho, kCame, "yesterday 0 0 0 0 3 0", kIs, "my 0 0 0 0 0 0",
+        "friend 0 8 1 0 0 0"},
+       "came yesterday",
+       "is my friend",
+       ParticipialNoun::Person},
+      // She who hesitates is lost.
+      {{"she 0 6 0 0 1 0", kWho, "hesitates 1 0 0 0 0 0", kIs, "lost 0 0 0 0 2 0"},
+       "hesitates",
+       "is lost",
+       ParticipialNoun::Person},
+      // Anyone who comes will get a prize.
+      {{"anyone 0 7 0 0 0 0", kWho, kComes, kWill, kGet, kA, kPrize},
+       "comes",
+       "will get a prize",
+       ParticipialNoun::Person},
+  };
+  for (const Case& c : cases) {
+    const std::optional<FreeRelative> found = Find(c.rows);
+    ASSERT_TRUE(found) << c.clause;
+    EXPECT_EQ(found->Before, "");
+    EXPECT_EQ(found->Clause, c.clause);
+    EXPECT_EQ(found->After, c.after);
+    EXPECT_EQ(found->Noun, c.noun) << c.clause;
+  }
+}
+
 TEST(FreeRelativesTest, ElsewhereOrWithoutAClauseItKeepsItsReading) {
   const std::vector<std::vector<std::string>> none = {
       // No main verb after a subject clause.
@@ -63,6 +108,16 @@ TEST(FreeRelativesTest, ElsewhereOrWithoutAClauseItKeepsItsReading) {
       {kYou, kCan, kGet, "it 0 8 0 0 1 0", "to 0 0 0 1 0 0", kWhoever, kComes},
       // After a verb whose object takes an implied "for" (help whoever comes: உதவு takes the dative).
       {"we 0 2 0 0 1 0", kWill, "help 1 0 0 0 0 0 0 241", kWhoever, kComes},
+      // A head before "that" may be a thing (the one that broke is mine).
+      {"the 0 0 0 0 0 0", "one 0 0 0 0 0 0", "that 0 0 0 0 0 0", "broke 1 0 0 0 0 2", "is 5 0 0 0 0 0",
+       "mine 0 0 0 0 0 0"},
+      // "whose" opens its own noun (those whose houses burned left).
+      {"those 0 0 0 0 0 0", "whose 0 0 0 0 0 0", "houses 0 8 1 0 0 0", "burned 1 0 0 0 0 2",
+       "left 1 0 0 0 0 2"},
+      // No main verb after the clause (those who came early).
+      {"those 0 0 0 0 0 0", "who 0 0 0 0 0 0", "came 1 0 0 0 0 2", "early 0 0 0 0 2 0"},
+      // The head past the sentence's opening (i know those who came).
+      {"i 0 1 0 0 1 0", "know 1 0 0 0 0 0", "those 0 0 0 0 0 0", "who 0 0 0 0 0 0", "came 1 0 0 0 0 2"},
   };
   for (const auto& rows : none) {
     std::string text;

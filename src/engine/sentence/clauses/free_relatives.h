@@ -1,11 +1,10 @@
 #pragma once
 // A clause that stands for its noun: "whoever comes first" is the one who comes first, "whatever
-// you want" the thing you want. Tamil makes the clause's verb the participial noun (முதலில்
-// வருபவர், நீ விரும்புவது), which is the main clause's subject where the clause opens the
-// sentence, and its object, with ஐ, right after the main verb (நீ விரும்புவதைச் சாப்பிடலாம்). The
-// clause is translated on its own as a relative clause whose verb the generator makes that noun,
-// its Tamil is held as a passage, and the main clause is translated with the held passage in its
-// place.
+// you want" the thing you want, "those who work hard" the people who do. Tamil makes the clause's verb the
+// participial noun (முதலில் வருபவர், நீ விரும்புவது), which is the main clause's subject where the clause opens
+// the sentence, and its object, with ஐ, right after the main verb (நீ விரும்புவதைச் சாப்பிடலாம்). The clause is
+// translated on its own as a relative clause whose verb the generator makes that noun, its Tamil is held as a
+// passage, and the main clause is translated with the held passage in its place.
 #include <optional>
 #include <string>
 
@@ -23,12 +22,13 @@ struct FreeRelative {
   ParticipialNoun Noun = ParticipialNoun::None;
 };
 
-// Rows 0 to rowCount - 1: "whoever" or "whatever" opening the sentence before a clause and the
-// main verb group, or right after the main verb (one whose object takes no implied preposition)
-// before a clause that runs to the next connector; "what" is its object too after a verb of the
-// thing-relative class, next to it or after the person given to (give him what he wants).
-// Nothing where no verb follows within the clause's first words (whatever happens: a verb is
-// needed), or where the word stands elsewhere (give it to whoever asks keeps its reading).
+// Rows 0 to rowCount - 1: a relative head (those, he, the one ...) and "who" opening the sentence
+// before a clause and the main verb group; "whoever" or "whatever" opening the sentence before a
+// clause and the main verb group, or right after the main verb (one whose object takes no implied
+// preposition) before a clause that runs to the next connector; "what" is its object too after a
+// verb of the thing-relative class, next to it or after the person given to (give him what he
+// wants). Nothing where no verb follows within the clause's first words (whatever happens: a verb
+// is needed), or where the word stands elsewhere (give it to whoever asks keeps its reading).
 std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordAttributeTable& attrs,
                                              int rowCount);
 
