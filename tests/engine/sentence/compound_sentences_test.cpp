@@ -37,8 +37,7 @@ struct Joined {
 // "he came <connector> she went", the subject remembered as subjectText, joined with the link
 // chooseLink gives (the table of join kinds alone unless the register is asked).
 Joined Join(const std::string& connector, std::string subjectText = "ravi",
-            const CompoundLinkChooser& chooseLink = FindCompoundLink,
-            const CompoundHalfRules& halfRules = {}) {
+            const CompoundLinkChooser& chooseLink = FindCompoundLink) {
   static FixtureDictionary fixture("compound_sentences", WithShippedLexicon({}));
   const LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", connector + " 0 0 0 0 0 0",
                               "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"});
