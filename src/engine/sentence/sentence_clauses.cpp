@@ -62,7 +62,8 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   std::string tamil =
       joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves, chooseLink))
              : TranslateCompound(env.context.Words(), call.WordAttributes, call.WordRowCount, split,
-                                 env.memory, env.context.ReorderedWords, env.halves, chooseLink);
+                                 env.memory, env.context.ReorderedWords, env.halves, chooseLink,
+                                 CompoundHalfRulesOf(env.rules));
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
   // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.

@@ -331,9 +331,10 @@ constexpr RowRule kRowRules[] = {
 
 // ---- clauses, constituents ----
 
-// The cutting rules, then compound_links, which chooses how the halves of a cut join.
-constexpr std::string_view kClauseRules[] = {"free_relatives", "relative_clauses", "clause_connectors",
-                                             "joined_predicates", "compound_links"};
+// The cutting rules, then compound_links, which chooses how the halves of a cut join, and the rules
+// over what the halves say (compound_halves.h).
+constexpr std::string_view kClauseRules[] = {"free_relatives",    "relative_clauses", "clause_connectors",
+                                             "joined_predicates", "compound_links",   "so_that_very"};
 constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
@@ -456,6 +457,7 @@ constexpr size_t kRelativeClausesRule = kClausesFrom + 1;
 constexpr size_t kConnectorsRule = kClausesFrom + 2;
 constexpr size_t kJoinedPredicatesRule = kClausesFrom + 3;
 constexpr size_t kCompoundLinksRule = kClausesFrom + 4;
+constexpr size_t kSoThatVeryRule = kClausesFrom + 5;
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 2;
@@ -675,6 +677,17 @@ CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& qu
                  std::string(link.kind) + (link.rightFirst ? ": the right half first" : ": in order") +
                      (link.rightPrefix.empty() ? "" : ", opened by \"" + link.rightPrefix + "\""));
   return link;
+}
+
+CompoundHalfRules CompoundHalfRulesOf(RuleSwitches& rules) {
+  CompoundHalfRules half;
+  half.soThat = [&rules](const std::string& left) {
+    if (!rules.IsOn(kSoThatVeryRule)) return left;
+    std::string said = SoSaidAsVery(left);
+    rules.Record(kSoThatVeryRule, left, said);
+    return said;
+  };
+  return half;
 }
 
 std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& clauses) {

@@ -9,7 +9,7 @@
 //   phrases       phrase matching and the word list after it
 //   rows          the looked-up rows and their words
 //   clauses       one clause or two: the first rule that cuts the sentence wins; then how the two
-//                 halves join
+//                 halves join and what they say besides
 //   constituents  a simple clause's subject, verb group and rest
 //   frame         the frame of a simple clause: the first rule that finds one wins
 //   analysis      clause analysis of each constituent (engine/clause, asked through clause_rules.h)
@@ -133,6 +133,11 @@ ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const Sente
 // clauses: the link of a compound sentence's halves (compound_links): the row of the table of join
 // kinds that fits; the plain join in English order, a blank between, when the rule is off.
 CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& query);
+
+// clauses: the rules inside the join of a compound sentence's halves besides its link
+// (so_that_very), asked through the register so that each can be switched off
+// and traced.
+CompoundHalfRules CompoundHalfRulesOf(RuleSwitches& rules);
 
 // constituents: the rules over a simple clause's cut.
 void RunConstituentRules(RuleSwitches& rules, const Lexicon& lexicon, const SentenceCall& call,

@@ -258,5 +258,40 @@ TEST(CompoundLinkTest, TheRegistersRuleTracesItsRowAndSwitchedOffJoinsInOrder) {
   EXPECT_TRUE(rules.Trace().empty());
 }
 
+// so_that_very alone through the register: "he was so tired that she went" says its "so" as "very",
+// traced with the left half it found and the one it left; switched off, the left half stays as cut
+// and nothing is traced.
+TEST(CompoundHalfRulesTest, SoThatVeryIsTracedAndSwitchedOffLeavesTheHalfAsCut) {
+  static FixtureDictionary fixture("compound_half_rules", WithShippedLexicon({}));
+  const LookedUp rows = Rows({"he 0 5 0 0 1 0", "was 1 0 0 0 0 1", "so 0 0 0 0 0 0", "tired 0 0 0 0 0 0",
+                              "that 0 0 0 0 0 0", "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"});
+  ConnectorSplit split;
+  split.Compound = true;
+  split.Position = 4;
+  split.Word = "that";
+  split.ResultThat = true;
+  RuleSwitches rules;
+  rules.SetTracing(true);
+  const auto calls = [&] {
+    bool subjectAntecedent = false;
+    std::string subjectText;
+    Halves halves;
+    TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 7, split,
+                      {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink,
+                      CompoundHalfRulesOf(rules));
+    return halves.texts;
+  };
+  EXPECT_EQ(calls(), (std::vector<std::string>{"he was very tired @0", "she went @-1"}));
+  ASSERT_EQ(rules.Trace().size(), 1u);
+  EXPECT_EQ(rules.Trace()[0].rule, "so_that_very");
+  EXPECT_EQ(rules.Trace()[0].before, "he was so tired");
+  EXPECT_EQ(rules.Trace()[0].after, "he was very tired");
+
+  rules.ClearTrace();
+  ASSERT_TRUE(rules.SwitchOff("so_that_very"));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"he was so tired @0", "she went @-1"}));
+  EXPECT_TRUE(rules.Trace().empty());
+}
+
 }  // namespace
 }  // namespace orunel::testing

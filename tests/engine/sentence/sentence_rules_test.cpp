@@ -131,6 +131,8 @@ TEST_F(SentenceRulesTest, TheTraceNamesTheRulesThatChangedTheSentence) {
   // The link of a compound sentence, and the word order and rendering below the register.
   EXPECT_TRUE(RuleWorks("I waited until he came.", "compound_links"));
   EXPECT_FALSE(RuleWorks("I waited.", "compound_links"));
+  EXPECT_TRUE(RuleWorks("He is so weak that he cannot walk.", "so_that_very"));
+  EXPECT_FALSE(RuleWorks("He is so weak.", "so_that_very"));
   EXPECT_TRUE(RuleWorks("He went to school.", "tamil_word_order"));
   EXPECT_TRUE(RuleWorks("He went to school.", "postposition_order"));
   EXPECT_TRUE(RuleWorks("He went to school.", "preposition_endings"));

@@ -51,14 +51,6 @@ std::string WithoutSharedOpening(const std::string& left, const std::string& rig
   return shared == 0 ? right : JoinWithBlanks(rightWords, shared, rightWords.size());
 }
 
-// text with each blank-separated word equal to from replaced by to.
-std::string ReplacedWord(const std::string& text, const std::string& from, const std::string& to) {
-  std::vector<std::string> words = SplitAtBlanks(text);
-  for (std::string& word : words)
-    if (word == from) word = to;
-  return JoinWithBlanks(words);
-}
-
 // The rows from start to before end open a command: a verb in its plain form first (after
 // "please"), or "do not" (close the door, or ...: the clause after "or" says what follows when the
 // command is not kept).
@@ -115,7 +107,7 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
                               const ReorderedWordCells& reordered, HalfTranslator& translator,
-                              const CompoundLinkChooser& chooseLink) {
+                              const CompoundLinkChooser& chooseLink, const CompoundHalfRules& halfRules) {
   ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
   const bool joinedByAnd = lexicon.Is(w, WordClass::AdditiveCoordinator);
@@ -127,9 +119,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
   const bool soAfterAnd = joinedByAnd && StartsWith(halves.Right, "so ");
   if (soAfterAnd) halves.Right.erase(0, 3);
-  // "so tall that he can touch the roof": the passed-over "so" says how much, as "very" does; the
-  // result follows after அதனால்.
-  if (split.ResultThat) halves.Left = ReplacedWord(halves.Left, "so", "very");
+  // "so tall that he can touch the roof": the passed-over "so" says how much (so_that_very).
+  if (split.ResultThat) halves.Left = halfRules.soThat(halves.Left);
   auto translate = [&translator](const std::string& text, int subClause, const std::string& connector = "",
                                  int rightConjunct = 0) {
     return Clean(translator.TranslateHalf(text, subClause, connector, rightConjunct));

@@ -9,6 +9,7 @@
 
 #include "engine/clause/translation_context.h"
 #include "engine/sentence/clauses/clause_connectors.h"
+#include "engine/sentence/clauses/compound_halves.h"
 #include "engine/sentence/clauses/compound_links.h"
 #include "engine/sentence/clauses/joined_predicates.h"
 #include "engine/sentence/constituent_translation.h"
@@ -45,13 +46,21 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 // Chooses the link of a compound sentence's halves: the register's rule compound_links.
 using CompoundLinkChooser = std::function<CompoundLink(const CompoundLinkQuery&)>;
 
+// The register's other decisions inside the join (compound_halves.h), each the halves as cut when
+// its rule is off.
+struct CompoundHalfRules {
+  // so_that_very: the left half of a "so ... that" cut.
+  std::function<std::string(const std::string& left)> soThat = SoSaidAsVery;
+};
+
 // Translates both halves through halves and joins them with the link chooseLink gives. reordered
 // holds the cells of the word that clause analysis recorded last, read after the left half is
-// translated (its word is the antecedent of "which"/"who" when the subject is not).
+// translated (its word is the antecedent of "which"/"who" when the subject is not). halfRules
+// holds the rules alone unless the register is asked.
 std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount,
                               const ConnectorSplit& split, AntecedentMemory memory,
                               const ReorderedWordCells& reordered, HalfTranslator& halves,
-                              const CompoundLinkChooser& chooseLink);
+                              const CompoundLinkChooser& chooseLink, const CompoundHalfRules& halfRules = {});
 
 // Translates the words clause by clause in plain order, each clause a sentence of its own: the
 // sentence is cut at each "and" and at each connector that joins in the order of English (but,
