@@ -30,11 +30,6 @@ bool IsKeptName(const std::string& text) {
   return std::any_of(text.begin(), text.end(), IsLetterOutsideEnglish) || HoldsSpelledLetter(text);
 }
 
-// The text split at every ".": "u.s.a" gives u, s and a.
-std::vector<std::string> SplitAtFullStops(const std::string& text) {
-  return SplitAt(text, '.');
-}
-
 }  // namespace
 
 std::string MakeToken(const char* prefix, size_t index) {
@@ -148,7 +143,7 @@ std::string HeldTextStore::Read(std::string& eword123) {
       result = eword123;  // a clock time reads as it is written
     } else if (!found && result.empty()) {
       // Part by part: each from the table, by word translation, or letter by letter.
-      for (std::string part : SplitAtFullStops(eword123)) {
+      for (std::string part : SplitAt(eword123, '.')) {  // "u.s.a" gives u, s and a
         if (!result.empty()) result += ".";
         bool partFound = false;
         const std::string tword = AppintReading(part, partFound);
