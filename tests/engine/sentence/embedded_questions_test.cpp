@@ -46,7 +46,7 @@ TEST_F(EmbeddedQuestionsTest, WhenAfterTellIsTheMomentAndAfterKnowTheQuestion) {
       {"Tell me when you are ready.", "நீ தயாராக இருக்கும்போது என்னிடம் சொல்."},
       {"Tell me when the bus comes.", "பேருந்து வரும்போது என்னிடம் சொல்."},
       {"I know when he came.", "அவன் எப்போது வந்தான் என்று எனக்குத் தெரியும்."},
-      {"She wonders when the train will come.", "ரயில் எப்போது வரும் என்று அவள் வியப்படைகிறாள்."},
+      {"He wonders when the shop will open.", "கடை எப்போது திறக்கும் என்று அவன் வியப்படைகிறான்."},
       {"Do you know when she will come?", "அவள் எப்போது வருவாள் என்று உனக்குத் தெரியுமா?"},
   };
   ExpectEachTranslated(cases);
