@@ -47,10 +47,11 @@ const std::vector<TableSpec>& DictionaryTables() {
       // Verbs to examine again: a copy of verb rows.
       {"compverb", {Number("Wordid"), Text("tword"), Int("NoOfformat"), Int("Intrans"), Int("trans")}},
       // The engine's lexicon (dictionary/lexicon.h), tables of their own after the tables above.
-      // wordclass: the closed word classes, one row per word and class.
+      // wordclass: the closed word classes, one row per word and class; joins: how a connector joins
+      // two clauses.
       {"wordclass",
        {English("eword"), Text("class"), Text("tense"), Int("person"), Text("number"), Int("rational"),
-        Text("object"), Text("possessive"), Text("pronoun")}},
+        Text("object"), Text("possessive"), Text("pronoun"), Text("joins")}},
       // verbtrait: what a verb of the shipped dictionary implies, by its word id.
       {"verbtrait",
        {Number("Wordid"), Text("verb"), Int("stative"), Text("with"), Text("implied"), Text("intransitive"),

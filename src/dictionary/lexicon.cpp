@@ -57,7 +57,14 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "base-copula",
                                                                        "recipient-verb",
                                                                        "thing-relative-verb",
-                                                                       "relative-head"};
+                                                                       "relative-head",
+                                                                       "source-preposition",
+                                                                       "time-connector",
+                                                                       "free-relative"};
+
+constexpr std::array<std::string_view, static_cast<size_t>(JoinKind::Count)> kJoinKindNames = {
+    "",      "and",   "but",    "or",    "so",        "because", "then",          "otherwise",
+    "until", "after", "before", "while", "condition", "unless",  "reported_that", "when_reported"};
 
 // The engine's words are lower case already, as the data's are: a word matches as it stands.
 std::string Key(std::string_view word) {
@@ -72,8 +79,8 @@ std::optional<std::string> OptionalText(const SqlValue& value) {
 
 bool ReadWordClasses(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
   Recordset rows = db.OpenRecordset(
-      "SELECT eword, class, tense, person, number, rational, object, possessive, pronoun FROM wordclass "
-      "ORDER BY rowid");
+      "SELECT eword, class, tense, person, number, rational, object, possessive, pronoun, joins FROM "
+      "wordclass ORDER BY rowid");
   if (!rows.Ok()) {
     if (error) *error = "wordclass: " + rows.Error();
     return false;
@@ -93,6 +100,12 @@ bool ReadWordClasses(SqlDatabase& db, Lexicon& lexicon, std::string* error) {
     entry.object = rows.Field(6).AsText();
     entry.possessive = rows.Field(7).AsText();
     entry.pronoun = rows.Field(8).AsText();
+    const std::optional<JoinKind> joins = JoinKindNamed(rows.Field(9).AsText());
+    if (!joins) {
+      if (error) *error = "wordclass: unknown join " + rows.Field(9).AsText();
+      return false;
+    }
+    entry.joins = *joins;
     lexicon.Add(rows.Field(0).AsText(), *wordClass, std::move(entry));
   }
   return true;
@@ -206,6 +219,16 @@ std::optional<AdjectiveFrameKind> AdjectiveFrameNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<JoinKind> JoinKindNamed(std::string_view name) {
+  for (size_t i = 0; i < kJoinKindNames.size(); ++i)
+    if (kJoinKindNames[i] == name) return static_cast<JoinKind>(i);
+  return std::nullopt;
+}
+
+std::string_view JoinKindName(JoinKind kind) {
+  return kJoinKindNames[static_cast<size_t>(kind)];
+}
+
 std::optional<WordClass> WordClassNamed(std::string_view name) {
   for (size_t i = 0; i < kClassNames.size(); ++i)
     if (kClassNames[i] == name) return static_cast<WordClass>(i);
@@ -240,6 +263,11 @@ const WordClassEntry* Lexicon::Entry(std::string_view word, WordClass wordClass)
   for (const auto& [entryClass, entry] : found->entries)
     if (entryClass == wordClass) return &entry;
   return nullptr;
+}
+
+JoinKind Lexicon::JoinOf(std::string_view connector) const {
+  const WordClassEntry* entry = Entry(connector, WordClass::Connector);
+  return entry ? entry->joins : JoinKind::None;
 }
 
 VerbTraits Lexicon::TraitsOf(long long wordid) const {

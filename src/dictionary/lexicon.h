@@ -74,6 +74,13 @@ enum class WordClass {
   // thing-relative-verb: "what" after it names the thing and asks nothing (give him what he wants)
   ThingRelativeVerb,
   RelativeHead,  // relative-head: a pronoun or "one" a "who" clause names (those who came), number
+  // source-preposition: after it a negative pronoun says where something comes from and denies
+  // nothing (out of nowhere, from nowhere)
+  SourcePreposition,
+  TimeConnector,  // time-connector: it opens a time clause, which may stand first (when, while)
+  // free-relative: it opens a clause that names whom or what it is about, without a noun before it
+  // (whoever comes, whatever he says); rational 1: it names a person
+  FreeRelative,
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);
@@ -88,15 +95,44 @@ inline constexpr std::string_view kFutureTense = "future";
 inline constexpr std::string_view kSingularNumber = "singular";
 inline constexpr std::string_view kPluralNumber = "plural";
 
+// How a connector joins the two clauses of a compound sentence: the joins cell of its connector
+// row, each kind named as the cell names it (JoinKindName). The translator refines some by the
+// sentence (a "that" after "so" says a result, a "when" a question asks) and has a Tamil link for each.
+enum class JoinKind : unsigned char {
+  None,          // joins no clauses so ("" in the cell)
+  And,           // and: the plain join
+  But,           // but
+  Or,            // or
+  So,            // so, hence, therefore
+  Because,       // because, since
+  Then,          // then
+  Otherwise,     // else, otherwise
+  Until,         // until, till
+  After,         // after
+  Before,        // before
+  While,         // while
+  Condition,     // if, provided
+  Unless,        // unless
+  ReportedThat,  // that: the clause it opens is what is said or known
+  WhenReported,  // when
+  Count
+};
+
+// The kind named by a joins cell ("" is None); nullopt for an unknown name.
+std::optional<JoinKind> JoinKindNamed(std::string_view name);
+// The cell that names the kind ("" for None).
+std::string_view JoinKindName(JoinKind kind);
+
 // The extra cells of one word in one class ("" or 0 where the class has none).
 struct WordClassEntry {
   std::string tense;   // present, past, future (copula, auxiliaries, modals)
   int person = 0;      // 1, 2, 3
   std::string number;  // singular, plural
   bool rational = false;
-  std::string object;      // a subject pronoun's object form (he: him)
-  std::string possessive;  // a subject pronoun's possessive (he: his)
-  std::string pronoun;     // a reflexive's subject pronoun (himself: he)
+  std::string object;               // a subject pronoun's object form (he: him)
+  std::string possessive;           // a subject pronoun's possessive (he: his)
+  std::string pronoun;              // a reflexive's subject pronoun (himself: he)
+  JoinKind joins = JoinKind::None;  // a connector's join
 };
 
 // What a verb implies, by its word id. A verb without a row (one the user added) has none.
@@ -199,6 +235,8 @@ class Lexicon {
   bool Is(std::string_view word, WordClass wordClass, std::string_view tense) const;
   // The word's cells in that class; nullptr when it is not in the class.
   const WordClassEntry* Entry(std::string_view word, WordClass wordClass) const;
+  // How the connector joins two clauses; None for a word that is no connector or joins none so.
+  JoinKind JoinOf(std::string_view connector) const;
   VerbTraits TraitsOf(long long wordid) const;
   const PrepositionEnding* EndingOf(std::string_view preposition) const;
   // The frame of the adjective before `next`: the row of that preposition, else the adjective's

@@ -18,7 +18,7 @@ namespace {
 using testing::TestTmpDir;
 
 constexpr const char* kWordClassHeader =
-    "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\n";
+    "eword\tclass\ttense\tperson\tnumber\trational\tobject\tpossessive\tpronoun\tjoins\n";
 constexpr const char* kVerbTraitHeader = "Wordid\tverb\tstative\twith\timplied\tintransitive\tcomplement\n";
 constexpr const char* kEndingHeader = "eword\tending\tperson\tliving\tthing\tinstrument\tfollows\treplaces\n";
 constexpr const char* kAdjectiveFrameHeader =
@@ -57,7 +57,9 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
                                        "me\tobject-pronoun\t\t1\tone\n"
                                        "he\tsubject-pronoun\t\t3\tsingular\t1\thim\n"
                                        "himself\treflexive\t\t3\tsingular\n"
-                                       "me\tobject-pronoun\t\t1\tsingular\tyes\n",
+                                       "me\tobject-pronoun\t\t1\tsingular\tyes\n"
+                                       "hence\tconnector\t\t\t\t\t\t\t\ttherefore\n"
+                                       "so\tcoordinator\t\t\t\t\t\t\t\tso\n",
        {"wordclass.tsv:3: column eword: the word is empty",
         "wordclass.tsv:4: column class: no such word class: objectpronoun",
         "wordclass.tsv:5: column tense: present, past, future or empty, not now",
@@ -65,7 +67,9 @@ TEST(LexiconSources, MalformedRowsAreRefusedWithFileLineAndReason) {
         "wordclass.tsv:7: column number: singular, plural or empty, not one",
         "wordclass.tsv:8: a subject-pronoun needs its object and possessive forms",
         "wordclass.tsv:9: a reflexive needs its pronoun",
-        "wordclass.tsv:10: column rational: 0, 1 or empty, not yes"}},
+        "wordclass.tsv:10: column rational: 0, 1 or empty, not yes",
+        "wordclass.tsv:11: column joins: no such join: therefore",
+        "wordclass.tsv:12: only a connector joins clauses"}},
       {"verbtrait",
        std::string(kVerbTraitHeader) + "\tgo\t0\t\tto\n"
                                        "6\tgo\tyes\n"
@@ -245,6 +249,14 @@ TEST_F(LexiconReaderTest, AClassListsItsWordsInRowOrder) {
   EXPECT_TRUE(lexicon().Members(WordClass::Connector).empty());
 }
 
+// Each join kind is named by the joins cell that reads back as it; an unknown name is none.
+TEST(JoinKinds, EachKindIsReadBackFromItsName) {
+  for (size_t k = 0; k < static_cast<size_t>(JoinKind::Count); ++k)
+    EXPECT_EQ(JoinKindNamed(JoinKindName(static_cast<JoinKind>(k))), static_cast<JoinKind>(k)) << k;
+  EXPECT_EQ(JoinKindNamed(""), JoinKind::None);
+  EXPECT_EQ(JoinKindNamed("whilst"), std::nullopt);
+}
+
 TEST_F(LexiconReaderTest, AFramesPredicateByTenseNegationAndTheThingHad) {
   const CaseFramePredicate* had = lexicon().PredicateOf("possessor", "past", false, "");
   ASSERT_NE(had, nullptr);
@@ -271,6 +283,13 @@ TEST(ShippedLexicon, IsReadWithTheDictionary) {
   EXPECT_NE(lexicon.EndingOf("with"), nullptr);
   EXPECT_EQ(lexicon.FrameOf("hungry", "")->kind, AdjectiveFrameKind::Experiencer);
   EXPECT_NE(lexicon.PredicateOf("dative-need", "present", false, ""), nullptr);
+  // A connector's row names how it joins; a connector without one (a question word) joins none so.
+  EXPECT_EQ(lexicon.JoinOf("till"), JoinKind::Until);
+  EXPECT_EQ(lexicon.JoinOf("provided"), JoinKind::Condition);
+  EXPECT_EQ(lexicon.JoinOf("where"), JoinKind::None);
+  // The source-prepositions, after which a negative pronoun denies nothing.
+  EXPECT_TRUE(lexicon.Is("from", WordClass::SourcePreposition));
+  EXPECT_FALSE(lexicon.Is("to", WordClass::SourcePreposition));
   // The shipped reflexives are those of the dictionary's own words.
   EXPECT_TRUE(lexicon.Is("theirself", WordClass::Reflexive));
   EXPECT_FALSE(lexicon.Is("yourselves", WordClass::Reflexive));

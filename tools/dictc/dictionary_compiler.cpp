@@ -64,6 +64,7 @@ const std::set<std::pair<std::string, std::string>>& TrailingOptionalColumns() {
                                                                      {"wordclass", "object"},
                                                                      {"wordclass", "possessive"},
                                                                      {"wordclass", "pronoun"},
+                                                                     {"wordclass", "joins"},
                                                                      {"verbtrait", "stative"},
                                                                      {"verbtrait", "with"},
                                                                      {"verbtrait", "implied"},

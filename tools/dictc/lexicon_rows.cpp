@@ -16,7 +16,7 @@ std::string Cell(const std::vector<std::string>& cells, size_t at) {
   return at < cells.size() ? cells[at] : std::string();
 }
 
-// eword class tense person number rational object possessive pronoun
+// eword class tense person number rational object possessive pronoun joins
 std::string WordClassFault(const std::vector<std::string>& cells) {
   if (Cell(cells, 0).empty()) return "column eword: the word is empty";
   const std::optional<WordClass> wordClass = WordClassNamed(Cell(cells, 1));
@@ -31,6 +31,8 @@ std::string WordClassFault(const std::vector<std::string>& cells) {
   if (*wordClass == WordClass::SubjectPronoun && (Cell(cells, 6).empty() || Cell(cells, 7).empty()))
     return "a subject-pronoun needs its object and possessive forms";
   if (*wordClass == WordClass::Reflexive && Cell(cells, 8).empty()) return "a reflexive needs its pronoun";
+  if (!JoinKindNamed(Cell(cells, 9))) return "column joins: no such join: " + Cell(cells, 9);
+  if (*wordClass != WordClass::Connector && !Cell(cells, 9).empty()) return "only a connector joins clauses";
   return "";
 }
 

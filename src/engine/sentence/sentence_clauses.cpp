@@ -57,7 +57,7 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
   }
   const bool wordAsked = env.context.Clause.QuestionWordAsked;
   const CompoundLinkChooser chooseLink = [&env](const CompoundLinkQuery& query) {
-    return ChooseCompoundLink(env.rules, query);
+    return ChooseCompoundLink(env.rules, env.context.Words(), query);
   };
   std::string tamil =
       joined ? JoinPredicateClauses(env.rules, TranslateJoinedPredicates(*joined, env.halves, chooseLink))
@@ -128,7 +128,8 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
   std::optional<std::string> tamil = cut.TwoClauses() ? TranslateTwoClauses(env, call, mood, cut)
                                                       : TranslateSimpleClause(env, call, mood, wholeSentence);
-  return wholeSentence ? RetryDanglingConnector(env.rules, env.depth, env.halves, rowWords, std::move(tamil))
+  return wholeSentence ? RetryDanglingConnector(env.rules, context.Words(), env.depth, env.halves, rowWords,
+                                                std::move(tamil))
                        : tamil;
 }
 

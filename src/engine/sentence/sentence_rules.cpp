@@ -668,9 +668,9 @@ std::optional<FramedClause> ChooseFrame(RuleSwitches& rules, const FrameInput& i
   return std::nullopt;
 }
 
-CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& query) {
+CompoundLink ChooseCompoundLink(RuleSwitches& rules, const Lexicon& lexicon, const CompoundLinkQuery& query) {
   if (!rules.IsOn(kCompoundLinksRule)) return {};
-  CompoundLink link = FindCompoundLink(query);
+  CompoundLink link = FindCompoundLink(lexicon, query);
   // The kind names the Tamil link (compound_links.cpp); the trace of this stage is English.
   if (rules.Tracing())
     rules.Record(kCompoundLinksRule, query.split.Word,
@@ -699,14 +699,14 @@ std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& claus
   return *shared;
 }
 
-std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
-                                                  HalfTranslator& halves,
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, const Lexicon& lexicon,
+                                                  DepthBudget& depth, HalfTranslator& halves,
                                                   const std::vector<std::string>& rowWords,
                                                   std::optional<std::string> tamil) {
   if (!rules.IsOn(kDanglingRule) || !tamil || !HasDanglingConnector(*tamil) || !depth.MayCutCompound())
     return tamil;
   const DepthBudget::Level level = depth.EnterCompound();
-  const std::optional<std::string> plain = TranslatePlainOrder(rowWords, halves);
+  const std::optional<std::string> plain = TranslatePlainOrder(lexicon, rowWords, halves);
   if (depth.CompoundGivenUp()) return std::nullopt;
   if (!plain || HasDanglingConnector(*plain)) return tamil;
   rules.Record(kDanglingRule, *tamil, *plain);

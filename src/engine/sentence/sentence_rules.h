@@ -132,7 +132,7 @@ ClauseCut FindClauseCut(RuleSwitches& rules, const Lexicon& lexicon, const Sente
 
 // clauses: the link of a compound sentence's halves (compound_links): the row of the table of join
 // kinds that fits; the plain join in English order, a blank between, when the rule is off.
-CompoundLink ChooseCompoundLink(RuleSwitches& rules, const CompoundLinkQuery& query);
+CompoundLink ChooseCompoundLink(RuleSwitches& rules, const Lexicon& lexicon, const CompoundLinkQuery& query);
 
 // clauses: the rules inside the join of a compound sentence's halves besides its link
 // (so_that_very), asked through the register so that each can be switched off
@@ -167,8 +167,8 @@ std::string JoinPredicateClauses(RuleSwitches& rules, const JoinedClauses& claus
 
 // output: a whole sentence whose Tamil leaves a connector without its clause is translated clause
 // by clause in plain order, when that leaves none; nothing when that retry was given up.
-std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, DepthBudget& depth,
-                                                  HalfTranslator& halves,
+std::optional<std::string> RetryDanglingConnector(RuleSwitches& rules, const Lexicon& lexicon,
+                                                  DepthBudget& depth, HalfTranslator& halves,
                                                   const std::vector<std::string>& rowWords,
                                                   std::optional<std::string> tamil);
 

@@ -29,6 +29,11 @@ struct Halves : HalfTranslator {
   }
 };
 
+// The link of the connector's join kind alone, as the lexicon's connector rows name it.
+CompoundLinkChooser LinksOf(const Lexicon& lexicon) {
+  return [&lexicon](const CompoundLinkQuery& query) { return FindCompoundLink(lexicon, query); };
+}
+
 struct Joined {
   std::string tamil;
   std::vector<std::string> calls;
@@ -37,7 +42,7 @@ struct Joined {
 // "he came <connector> she went", the subject remembered as subjectText, joined with the link
 // chooseLink gives (the table of join kinds alone unless the register is asked).
 Joined Join(const std::string& connector, std::string subjectText = "ravi",
-            const CompoundLinkChooser& chooseLink = FindCompoundLink) {
+            const CompoundLinkChooser& chooseLink = {}) {
   static FixtureDictionary fixture("compound_sentences", WithShippedLexicon({}));
   const LookedUp rows = Rows({"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", connector + " 0 0 0 0 0 0",
                               "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"});
@@ -51,7 +56,8 @@ Joined Join(const std::string& connector, std::string subjectText = "ravi",
   Halves halves;
   Joined joined;
   joined.tamil = TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 5, split,
-                                   {subjectText, subjectAntecedent}, reordered, halves, chooseLink);
+                                   {subjectText, subjectAntecedent}, reordered, halves,
+                                   chooseLink ? chooseLink : LinksOf(fixture.dictionary().WordLexicon()));
   joined.calls = halves.texts;
   return joined;
 }
@@ -96,9 +102,9 @@ TEST(CompoundJoinTest, AQuestionWordAfterAnOpeningConditionAsksTheMainClause) {
     bool subjectAntecedent = false;
     std::string subjectText;
     Halves halves;
-    const std::string tamil =
-        TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 6, split,
-                          {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink);
+    const std::string tamil = TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes,
+                                                6, split, {subjectText, subjectAntecedent}, {}, halves,
+                                                LinksOf(fixture.dictionary().WordLexicon()));
     if (condition) {
       EXPECT_EQ(tamil, "[if he came] [what she went]");
       EXPECT_EQ(halves.texts, (std::vector<std::string>{"if he came @0", "what she went @0"}));
@@ -129,19 +135,21 @@ TEST(PlainOrderTest, ClausesStandInEnglishOrderWithTheirLinks) {
   };
   for (const auto& c : cases) {
     Halves halves;
-    EXPECT_EQ(TranslatePlainOrder(c.words, halves), c.tamil);
+    EXPECT_EQ(TranslatePlainOrder(ShippedDictionaryLexicon(), c.words, halves), c.tamil);
     EXPECT_EQ(halves.texts, c.calls);
   }
 }
 
 TEST(PlainOrderTest, NothingWithoutACutOrWhenAClauseIsGivenUp) {
   Halves halves;
-  EXPECT_EQ(TranslatePlainOrder({"he", "kept", "the", "door", "locked"}, halves), std::nullopt);
-  EXPECT_EQ(TranslatePlainOrder({"if", "he", "came"}, halves), std::nullopt);
+  EXPECT_EQ(TranslatePlainOrder(ShippedDictionaryLexicon(), {"he", "kept", "the", "door", "locked"}, halves),
+            std::nullopt);
+  EXPECT_EQ(TranslatePlainOrder(ShippedDictionaryLexicon(), {"if", "he", "came"}, halves), std::nullopt);
   struct GivingUp : HalfTranslator {
     std::string TranslateHalf(const std::string&, int, const std::string&, int) override { return ""; }
   } givingUp;
-  EXPECT_EQ(TranslatePlainOrder({"he", "came", "and", "she", "went"}, givingUp), std::nullopt);
+  EXPECT_EQ(TranslatePlainOrder(ShippedDictionaryLexicon(), {"he", "came", "and", "she", "went"}, givingUp),
+            std::nullopt);
 }
 
 // The table of join kinds: the row each connector meets, which half it puts first and what opens
@@ -184,7 +192,7 @@ TEST(CompoundJoinTest, SoAuxiliaryAndPronounSaysTheSubjectIsTheSame) {
     PronounHalves halves;
     const std::string tamil = TranslateCompound(
         fixture.dictionary().WordLexicon(), rows.call.WordAttributes, static_cast<int>(cells.size()), split,
-        {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink);
+        {subjectText, subjectAntecedent}, {}, halves, LinksOf(fixture.dictionary().WordLexicon()));
     EXPECT_EQ(tamil, c.tamil) << TamToUnicode(tamil);
   }
 }
@@ -228,12 +236,30 @@ TEST(CompoundLinkTest, EachConnectorMeetsItsRowOfTheTable) {
     split.ResultThat = c.resultThat;
     split.WhSplit = c.whSplit;
     const CompoundLink link =
-        FindCompoundLink({split, c.questionWord, c.orAfterCommand, c.soAfterAnd, c.whenAsked, c.soToo});
+        FindCompoundLink(ShippedDictionaryLexicon(),
+                         {split, c.questionWord, c.orAfterCommand, c.soAfterAnd, c.whenAsked, c.soToo});
     EXPECT_EQ(link.kind, c.kind) << c.connector;
     EXPECT_EQ(link.rightFirst, c.rightFirst) << c.connector;
     EXPECT_EQ(link.rightPrefix, c.prefix) << c.connector;
     EXPECT_EQ(link.link, c.link) << c.connector;
   }
+}
+
+// The join kind is the connector's row: a connector the data adds joins as its row says.
+TEST(CompoundLinkTest, AConnectorRowOfTheDataNamesItsJoin) {
+  static FixtureDictionary fixture(
+      "compound_link_rows",
+      WithShippedLexicon(
+          {{"wordclass", ShippedSource("wordclass") + "whilst\tconnector\t\t\t\t\t\t\t\twhile\n"}}));
+  ConnectorSplit split;
+  split.Word = "whilst";
+  const CompoundLink link = FindCompoundLink(fixture.dictionary().WordLexicon(), {split});
+  EXPECT_EQ(link.kind, "while");
+  EXPECT_TRUE(link.rightFirst);
+  EXPECT_EQ(link.link, link_words::Appozhuthu());
+  EXPECT_EQ(FindCompoundLink(ShippedDictionaryLexicon(), {split}).kind, "and") << "no row: the plain join";
+  EXPECT_EQ(LinkInEnglishOrder(fixture.dictionary().WordLexicon(), "whilst"), "")
+      << "its clause stands first";
 }
 
 // Through the register: the rule names the row it chose in the trace; switched off, the halves
@@ -242,7 +268,7 @@ TEST(CompoundLinkTest, TheRegistersRuleTracesItsRowAndSwitchedOffJoinsInOrder) {
   RuleSwitches rules;
   rules.SetTracing(true);
   const CompoundLinkChooser viaRegister = [&rules](const CompoundLinkQuery& query) {
-    return ChooseCompoundLink(rules, query);
+    return ChooseCompoundLink(rules, ShippedDictionaryLexicon(), query);
   };
   EXPECT_EQ(Join("until", "ravi", viaRegister).tamil, "[she went]" + link_words::AthuVarai() + "[he came]");
   ASSERT_EQ(rules.Trace().size(), 1u);
@@ -277,8 +303,8 @@ TEST(CompoundHalfRulesTest, SoThatVeryIsTracedAndSwitchedOffLeavesTheHalfAsCut) 
     std::string subjectText;
     Halves halves;
     TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes, 7, split,
-                      {subjectText, subjectAntecedent}, {}, halves, FindCompoundLink,
-                      CompoundHalfRulesOf(rules));
+                      {subjectText, subjectAntecedent}, {}, halves,
+                      LinksOf(fixture.dictionary().WordLexicon()), CompoundHalfRulesOf(rules));
     return halves.texts;
   };
   EXPECT_EQ(calls(), (std::vector<std::string>{"he was very tired @0", "she went @-1"}));

@@ -257,8 +257,10 @@ struct CompoundRun : HalfTranslator {
     split.VerbAfterConnector = verbAfter;
     ReorderedWordCells reordered{};
     reordered[kAttrWord] = "boy";
-    return TranslateCompound(ShippedDictionaryLexicon(), rows.call.WordAttributes, 5, split,
-                             {subjectText, subjectAntecedent}, reordered, *this, FindCompoundLink);
+    return TranslateCompound(
+        ShippedDictionaryLexicon(), rows.call.WordAttributes, 5, split, {subjectText, subjectAntecedent},
+        reordered, *this,
+        [](const CompoundLinkQuery& query) { return FindCompoundLink(ShippedDictionaryLexicon(), query); });
   }
 };
 

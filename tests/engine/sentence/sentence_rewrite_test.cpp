@@ -148,6 +148,8 @@ TEST(RewriteLadder, MarksTheNegationBeforeANegativePronoun) {
       {"i have no money", "i have no money"},
       {"he is no one", "he is not no one"},
       {"the noone", "the noone"},
+      {"i know No one here", "i know not No one here"},
+      {"he loves no ones", "he loves no ones"},
   };
   for (const auto& c : cases) {
     std::string sentence = c.sentence;

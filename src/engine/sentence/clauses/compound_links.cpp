@@ -72,39 +72,42 @@ std::string Illaiyenraal() {
 
 namespace {
 
-// A connector that always joins the same way: which half stands first, and the Tamil between them.
-struct LinkedJoin {
-  std::string_view word;
-  std::string_view kind;
+std::string PlainBlank() {
+  return " ";
+}
+
+// How a join kind of the connector rows joins: which half stands first, what opens the right half,
+// and the Tamil between them. A condition's right half is opened by the word the clause analysis
+// reads as a condition ("provided" too is read as "if").
+struct KindJoin {
+  JoinKind kind;
   bool rightFirst;
+  const char* rightPrefix;
   std::string (*link)();
 };
-constexpr LinkedJoin kLinkedJoins[] = {
-    {"until", "until", true, link_words::AthuVarai},
-    {"till", "until", true, link_words::AthuVarai},
-    {"after", "after", true, link_words::Pin},
-    {"before", "before", true, link_words::AtharkuMun},
-    {"but", "but", false, link_words::Aanaal},
-    {"so", "so", false, link_words::Athanaal},
-    {"hence", "so", false, link_words::Athanaal},
-    {"because", "because", false, link_words::Eenenraal},
-    {"since", "because", false, link_words::Eenenraal},
-    {"therefore", "so", false, link_words::Athanaal},
-    {"or", "or", false, link_words::Allathu},
-    {"then", "then", false, link_words::Pinnar},
-    {"else", "otherwise", false, link_words::Illaiyenil},
-    {"otherwise", "otherwise", false, link_words::Illaiyenil},
+constexpr KindJoin kKindJoins[] = {
+    {JoinKind::And, false, "", PlainBlank},
+    {JoinKind::But, false, "", link_words::Aanaal},
+    {JoinKind::Or, false, "", link_words::Allathu},
+    {JoinKind::So, false, "", link_words::Athanaal},
+    {JoinKind::Because, false, "", link_words::Eenenraal},
+    {JoinKind::Then, false, "", link_words::Pinnar},
+    {JoinKind::Otherwise, false, "", link_words::Illaiyenil},
+    {JoinKind::Until, true, "", link_words::AthuVarai},
+    {JoinKind::After, true, "", link_words::Pin},
+    {JoinKind::Before, true, "", link_words::AtharkuMun},
+    {JoinKind::While, true, "", link_words::Appozhuthu},
+    {JoinKind::Condition, true, "if ", PlainBlank},
+    {JoinKind::Unless, true, "unless ", PlainBlank},
+    {JoinKind::ReportedThat, true, "", link_words::Enru},
+    {JoinKind::WhenReported, true, "when ", link_words::Enru},
 };
 
-// A condition: the right half, opened by the word the clause analysis reads as its condition,
-// stands first. "provided" is read as "if".
-struct ConditionJoin {
-  std::string_view word;
-  std::string_view kind;
-  const char* prefix;
-};
-constexpr ConditionJoin kConditionJoins[] = {
-    {"if", "condition", "if "}, {"provided", "condition", "if "}, {"unless", "unless", "unless "}};
+const KindJoin* KindJoinOf(JoinKind kind) {
+  for (const KindJoin& join : kKindJoins)
+    if (join.kind == kind) return &join;
+  return nullptr;
+}
 
 // A connector told by its clause mark: the clause it opens says a purpose or a condition first
 // met (after a link), or a concession (first, opened by its mark, which the clause analysis reads).
@@ -114,34 +117,27 @@ struct MarkedJoin {
   bool rightFirst;
   std::string (*link)();
 };
-std::string PlainBlank() {
-  return " ";
-}
 constexpr MarkedJoin kMarkedJoins[] = {
     {ClauseMark::SoThat, "so_that", false, link_words::Aakaiyaal},
     {ClauseMark::ThenOnly, "then_only", false, link_words::Athanpinpe},
     {ClauseMark::EvenIf, "even_if", true, PlainBlank},
 };
 
-CompoundLink ConnectorLink(const CompoundLinkQuery& query) {
+CompoundLink ConnectorLink(const Lexicon& lexicon, const CompoundLinkQuery& query) {
   using namespace link_words;
   const ConnectorSplit& split = query.split;
   const std::string& w = split.Word;
-  if (w == "while") return {"while", true, "", Appozhuthu()};
-  if (w == "that")
-    return split.ResultThat ? CompoundLink{"result_that", false, "", Athanaal()}
-                            : CompoundLink{"reported_that", true, "", Enru()};
+  const JoinKind kind = lexicon.JoinOf(w);
+  // "so tall that he can touch the roof": a "that" after a passed-over "so" says the result.
+  if (kind == JoinKind::ReportedThat && split.ResultThat) return {"result_that", false, "", Athanaal()};
   // "i know when he came": the time clause rule left this "when" in place after a verb that a
   // question put inside the sentence follows; it asks the time (எப்போது வந்தான் என்று).
-  if (w == "when" && split.WhSplit && query.whenAsked) return {"when_asked", true, "when ", Enru()};
-  if (w == "when")
-    return split.WhSplit ? CompoundLink{"when_time", true, "", Appozhuthu()}
-                         : CompoundLink{"when_reported", true, "when ", Enru()};
+  if (kind == JoinKind::WhenReported && split.WhSplit)
+    return query.whenAsked ? CompoundLink{"when_asked", true, w + " ", Enru()}
+                           : CompoundLink{"when_time", true, "", Appozhuthu()};
+  if (const KindJoin* join = KindJoinOf(kind))
+    return {JoinKindName(kind), join->rightFirst, join->rightPrefix, join->link()};
   if (query.questionWord) return {"question_word", true, w + " ", Enru()};
-  for (const LinkedJoin& join : kLinkedJoins)
-    if (w == join.word) return {join.kind, join.rightFirst, "", join.link()};
-  for (const ConditionJoin& join : kConditionJoins)
-    if (w == join.word) return {join.kind, true, join.prefix, " "};
   const ClauseMark mark = ClauseMarkOf(w);
   for (const MarkedJoin& join : kMarkedJoins)
     if (mark == join.mark)
@@ -151,8 +147,8 @@ CompoundLink ConnectorLink(const CompoundLinkQuery& query) {
 
 }  // namespace
 
-CompoundLink FindCompoundLink(const CompoundLinkQuery& query) {
-  CompoundLink link = ConnectorLink(query);
+CompoundLink FindCompoundLink(const Lexicon& lexicon, const CompoundLinkQuery& query) {
+  CompoundLink link = ConnectorLink(lexicon, query);
   if (query.orAfterCommand) {
     link.kind = "or_after_command";
     link.link = link_words::Illaiyenraal();
@@ -168,11 +164,9 @@ CompoundLink FindCompoundLink(const CompoundLinkQuery& query) {
   return link;
 }
 
-std::string LinkInEnglishOrder(std::string_view word) {
-  if (word == "and") return " ";
-  for (const LinkedJoin& join : kLinkedJoins)
-    if (word == join.word && !join.rightFirst) return join.link();
-  return "";
+std::string LinkInEnglishOrder(const Lexicon& lexicon, std::string_view word) {
+  const KindJoin* join = KindJoinOf(lexicon.JoinOf(word));
+  return join && !join->rightFirst ? join->link() : "";
 }
 
 }  // namespace orunel

@@ -1,10 +1,12 @@
 #pragma once
 // How the two halves of a compound sentence join: which half stands first, what opens the right
-// half, and the Tamil link between them. One table of join kinds, each row named, so that the
-// register (rule compound_links) can say which row chose the link.
+// half, and the Tamil link between them. The connector's row in the lexicon names its join kind
+// (wordclass.tsv, column joins); one table here gives each kind its Tamil link, and the kind's
+// name is the row the register (rule compound_links) says chose the link.
 #include <string>
 #include <string_view>
 
+#include "dictionary/lexicon.h"
 #include "engine/sentence/clauses/clause_connectors.h"
 
 namespace orunel {
@@ -28,8 +30,8 @@ std::string Illaiyenraal();  // or after a command
 }  // namespace link_words
 
 struct CompoundLink {
-  // The row of the table that chose the link ("and" for the plain join).
-  std::string_view kind = "and";
+  // The join kind that chose the link (the plain join's when none did).
+  std::string_view kind = JoinKindName(JoinKind::And);
   bool rightFirst = false;  // the right half is translated first and stands first
   std::string rightPrefix;  // put before the right half ("if ", "when ", the question word)
   std::string link = " ";   // TAM text with a blank on either side, or " " for a plain blank
@@ -52,11 +54,11 @@ struct CompoundLinkQuery {
   bool soToo = false;
 };
 
-// The row of the join table that fits the query; the plain join ("and") when none does.
-CompoundLink FindCompoundLink(const CompoundLinkQuery& query);
+// The link of the connector's join kind that fits the query; the plain join when none does.
+CompoundLink FindCompoundLink(const Lexicon& lexicon, const CompoundLinkQuery& query);
 
-// The link before a clause that word joins in English order (but, so, because, or, then,
+// The link before a clause that the connector joins in English order (but, so, because, or, then,
 // otherwise; a blank for "and"); "" for a word that joins no clause so.
-std::string LinkInEnglishOrder(std::string_view word);
+std::string LinkInEnglishOrder(const Lexicon& lexicon, std::string_view word);
 
 }  // namespace orunel

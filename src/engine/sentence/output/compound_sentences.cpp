@@ -195,8 +195,8 @@ namespace {
 // translated as a clause of its own, the condition may have no verb to take the conditional form
 // (உனக்கு உதவி தேவை), and என்றால் makes any clause a condition. An opening cause, time or
 // concession stays with its clause, whose verb takes its form (-ததால், -போது).
-std::string ConditionLink(const std::string& word) {
-  if (word != "if" && word != "provided") return "";
+std::string ConditionLink(const Lexicon& lexicon, const std::string& word) {
+  if (lexicon.JoinOf(word) != JoinKind::Condition) return "";
   return " " + orunel::ConditionLink(ConditionKind::Plain) + " ";
 }
 
@@ -208,15 +208,15 @@ struct PlainClause {
 
 }  // namespace
 
-std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words,
+std::optional<std::string> TranslatePlainOrder(const Lexicon& lexicon, const std::vector<std::string>& words,
                                                HalfTranslator& halves) {
   std::vector<PlainClause> clauses(1);
   for (const std::string& word : words) {
     PlainClause& current = clauses.back();
-    if (const std::string link = LinkInEnglishOrder(word); !link.empty()) {
+    if (const std::string link = LinkInEnglishOrder(lexicon, word); !link.empty()) {
       if (!current.text.empty()) clauses.emplace_back();
       if (clauses.size() > 1) clauses.back().linkBefore = link;
-    } else if (const std::string condition = ConditionLink(word);
+    } else if (const std::string condition = ConditionLink(lexicon, word);
                !condition.empty() && current.text.empty()) {
       current.linkAfter = condition;
     } else {

@@ -67,7 +67,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
 // so, because, or, then, otherwise); an opening "if" leaves its clause for என்றால் after it. For a
 // sentence the clause rules could not structure; nothing when there is no cut or a clause was
 // given up.
-std::optional<std::string> TranslatePlainOrder(const std::vector<std::string>& words, HalfTranslator& halves);
+std::optional<std::string> TranslatePlainOrder(const Lexicon& lexicon, const std::vector<std::string>& words,
+                                               HalfTranslator& halves);
 
 // The Tamil of both clauses of joined predicates, and the link of their connector.
 struct JoinedClauses {

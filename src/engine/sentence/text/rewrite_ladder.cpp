@@ -207,11 +207,15 @@ void CollapseDoubledAnd(std::string& text) {
 // The negative pronouns that are no determiner (nobody, no one, nothing, nowhere) negate their
 // clause as "never" does: the negation mark goes before them (i saw nothing: naa n e tai yu m
 // paa r kka vi l lai). After "of" or "from" the word is where something comes from (out of
-// nowhere), a phrase that asks no negation. A person or thing that opens the sentence or a clause
-// (after a comma or a conjunction) is its subject, which the subject's reading negates already
+// nowhere), a phrase that asks no negation: a source-preposition. A person or thing that opens the sentence
+// or a clause (after a comma or a conjunction) is its subject, which the subject's reading negates already
 // (nobody came, so far nobody has called, he knocked but nobody answered).
 void MarkNegativePronouns(const Lexicon& lexicon, std::string& text) {
   static const std::string marked = std::string(NegationMark()) + " ";
+  // A negative of two words (no one) is one word of the lexicon: its words are read together.
+  std::vector<std::string_view> twoWordNegatives;
+  for (const std::string& negative : lexicon.Members(WordClass::Negative))
+    if (negative.find(' ') != std::string::npos) twoWordNegatives.push_back(negative);
   std::string previous;
   size_t at = 0;
   while (at < text.size()) {
@@ -223,18 +227,17 @@ void MarkNegativePronouns(const Lexicon& lexicon, std::string& text) {
     }
     size_t end = at;
     while (end < text.size() && IsWordChar(text[end])) ++end;
+    for (const std::string_view negative : twoWordNegatives)
+      if (TextMatchesAt(text, at, negative, true) && EdgeHolds(text, at, negative.size(), Edge::WholeWord)) {
+        end = at + negative.size();
+        break;
+      }
     std::string word = LowerAscii(text.substr(at, end - at));
-    // "no one" is one word of the lexicon.
-    if (word == "no" && end + 4 <= text.size() && text[end] == ' ' &&
-        TextMatchesAt(text, end + 1, "one", true) && EdgeHolds(text, end + 1, 3, Edge::WholeWord)) {
-      word = "no one";
-      end += 4;
-    }
     const bool opensClause = previous.empty() || lexicon.Is(previous, WordClass::Conjunction);
     const bool subjectOpening = opensClause && (lexicon.Is(word, WordClass::IndefinitePerson) ||
                                                 lexicon.Is(word, WordClass::IndefiniteThing));
     if (lexicon.Is(word, WordClass::Negative) && !lexicon.Is(word, WordClass::Determiner) &&
-        previous != "of" && previous != "from" && !subjectOpening) {
+        !lexicon.Is(previous, WordClass::SourcePreposition) && !subjectOpening) {
       text.insert(at, marked);
       end += marked.size();
     }
