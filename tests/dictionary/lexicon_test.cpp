@@ -290,6 +290,11 @@ TEST(ShippedLexicon, IsReadWithTheDictionary) {
   // The source-prepositions, after which a negative pronoun denies nothing.
   EXPECT_TRUE(lexicon.Is("from", WordClass::SourcePreposition));
   EXPECT_FALSE(lexicon.Is("to", WordClass::SourcePreposition));
+  // The time connectors, whose clause may stand first, and the free relatives, one naming a person.
+  EXPECT_TRUE(lexicon.Is("while", WordClass::TimeConnector));
+  EXPECT_FALSE(lexicon.Is("because", WordClass::TimeConnector));
+  EXPECT_TRUE(lexicon.Entry("whoever", WordClass::FreeRelative)->rational);
+  EXPECT_FALSE(lexicon.Entry("whatever", WordClass::FreeRelative)->rational);
   // The shipped reflexives are those of the dictionary's own words.
   EXPECT_TRUE(lexicon.Is("theirself", WordClass::Reflexive));
   EXPECT_FALSE(lexicon.Is("yourselves", WordClass::Reflexive));

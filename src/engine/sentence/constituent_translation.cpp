@@ -298,9 +298,10 @@ void ConstituentTranslator::ConditionalFlags(std::vector<std::string>& words) {
   ClauseFlags& flags = context_.Flags;
   const std::string& first = words.front();
   const ClauseMark mark = ClauseMarkOf(first);
-  const bool ifLike = first == "if" || mark == ClauseMark::EvenIf || mark == ClauseMark::Though;
-  if (ifLike || first == "unless") flags.ConditionalClause = -1;
-  if (first == "unless") flags.NegatedCondition = -1;
+  const JoinKind join = context_.Words().JoinOf(first);
+  const bool ifLike = join == JoinKind::Condition || mark == ClauseMark::EvenIf || mark == ClauseMark::Though;
+  if (ifLike || join == JoinKind::Unless) flags.ConditionalClause = -1;
+  if (join == JoinKind::Unless) flags.NegatedCondition = -1;
   if (mark == ClauseMark::EvenIf) flags.EvenIfClause = -1;
   if (mark == ClauseMark::Though) flags.ConcessionClause = -1;
   if (mark == ClauseMark::When) flags.WhenClause = -1;

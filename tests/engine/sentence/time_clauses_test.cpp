@@ -10,6 +10,7 @@
 #include "engine/clause/marks.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
+#include "support/fixture_dictionary.h"
 
 namespace orunel {
 namespace {
@@ -43,6 +44,18 @@ TEST(TimeClausesTest, AStatementsTimeClauseGoesFirst) {
     FrontTimeClause(testing::ShippedDictionaryLexicon(), words);
     EXPECT_EQ(JoinWithBlanks(words), expected) << english;
   }
+}
+
+// The time connectors are rows of the lexicon: a word the data adds to the class moves its clause.
+TEST(TimeClausesTest, ATimeConnectorOfTheDataMovesItsClause) {
+  static testing::FixtureDictionary fixture(
+      "time_connector_rows", testing::WithShippedLexicon({{"wordclass", testing::ShippedSource("wordclass") +
+                                                                            "whilst\ttime-connector\n"}}));
+  std::vector<std::string> words = SplitAtBlanks("he sang whilst she cooked.");
+  EXPECT_TRUE(FrontTimeClause(fixture.dictionary().WordLexicon(), words));
+  EXPECT_EQ(JoinWithBlanks(words), "when she cooked and he sang.");
+  words = SplitAtBlanks("he sang whilst she cooked.");
+  EXPECT_FALSE(FrontTimeClause(testing::ShippedDictionaryLexicon(), words));
 }
 
 TEST(TimeClausesTest, AnOpeningWhenBeforeAClauseIsTheClauseMark) {

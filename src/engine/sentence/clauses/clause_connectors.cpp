@@ -127,7 +127,8 @@ class ConnectorScan {
 void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
-    if (IsConnector(lexicon_, word) && r < rows_ - 1 && !(word == "that" && ComplementPrepositionAt(r + 1))) {
+    const bool reports = lexicon_.JoinOf(word) == JoinKind::ReportedThat;
+    if (IsConnector(lexicon_, word) && r < rows_ - 1 && !(reports && ComplementPrepositionAt(r + 1))) {
       const bool coordinator = lexicon_.Is(word, WordClass::Coordinator);
       if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause
@@ -136,7 +137,7 @@ void ConnectorScan::Scan() {
         const size_t k = static_cast<size_t>(count_);
         pos_[k] = r;
         words_[k] = word;
-        if (word == "that" && pendingThat_) {
+        if (reports && pendingThat_) {
           resultThat_[k] = true;
           pendingThat_ = false;
         }
@@ -165,8 +166,9 @@ void ConnectorScan::RemoveConnectorsWithoutVerbs() {
       continue;
     }
     const bool lastWithoutVerb = a == n && segmentVerbs_[at(a)] < 1;
-    const bool emptyAnd = segmentVerbs_[at(a)] < 1 && words_[at(a)] == "and" &&
-                          (words_[at(a + 1)] == "and" || words_[at(a + 1)].empty());
+    const bool emptyAnd =
+        segmentVerbs_[at(a)] < 1 && lexicon_.Is(words_[at(a)], WordClass::AdditiveCoordinator) &&
+        (lexicon_.Is(words_[at(a + 1)], WordClass::AdditiveCoordinator) || words_[at(a + 1)].empty());
     if (lastWithoutVerb || emptyAnd) {
       pos_[at(a - dropped)] = pos_[at(a + 1)];
       resultThat_[at(a - dropped)] = resultThat_[at(a + 1)];

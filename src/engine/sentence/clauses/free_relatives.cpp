@@ -23,9 +23,10 @@ class FreeRelativeScan {
     for (int r = 0; r < 2 && r + 2 < rows_; ++r)
       if (std::optional<FreeRelative> headed = HeadedAt(r)) return headed;
     for (int r = 0; r + 1 < rows_; ++r) {
-      const bool person = W(r) == "whoever";
+      const WordClassEntry* opening = lexicon_.Entry(W(r), WordClass::FreeRelative);
+      const bool person = opening && opening->rational;
       const bool thingGiven = !person && NamesThingGivenAt(r);
-      if (!person && W(r) != "whatever" && !thingGiven) continue;
+      if (!opening && !thingGiven) continue;
       // Opening the sentence it is the subject; right after the main verb, its object, where the
       // verb takes its object without a case of its own (help whoever comes: the dative of "for").
       const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1));
@@ -78,6 +79,11 @@ class FreeRelativeScan {
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
   bool Is(int r, WordClass c) const { return lexicon_.Is(W(r), c); }
+  // A free relative that names a thing (whatever).
+  bool IsThingFreeRelative(int r) const {
+    const WordClassEntry* entry = lexicon_.Entry(W(r), WordClass::FreeRelative);
+    return entry && !entry->rational;
+  }
 
   bool HelperAt(int r) const { return IsVerbHelper(lexicon_, attrs_, r); }
   bool VerbAt(int r) const { return CarriesVerbGroup(lexicon_, attrs_, r); }
@@ -91,7 +97,7 @@ class FreeRelativeScan {
   // sentence.
   bool NamesThingGivenAt(int r) const {
     const bool what = W(r) == "what" && Is(r, WordClass::QuestionConnector);
-    if (!what && W(r) != "whatever") return false;
+    if (!what && !IsThingFreeRelative(r)) return false;
     int v = r - 1;
     if (v > 0 && Is(v, WordClass::ObjectPronoun)) --v;
     if (v > 0 && N(v, kAttrPid) != Pid::None) --v;

@@ -31,7 +31,9 @@ bool OpensASubjectAlone(const Lexicon& lexicon, const std::string& word,
                         const std::vector<std::string>& words) {
   return (lexicon.Is(word, WordClass::Possessive) || lexicon.Is(word, WordClass::Article) ||
           lexicon.Is(word, WordClass::Demonstrative)) &&
-         std::find(words.begin(), words.end(), "and") == words.end();
+         std::none_of(words.begin(), words.end(), [&lexicon](const std::string& w) {
+           return lexicon.Is(w, WordClass::AdditiveCoordinator);
+         });
 }
 
 // A word that stands before its noun (a, my, this) or a preposition: no sentence opens with it

@@ -63,22 +63,25 @@ bool IsWordNoCase(const std::string& item, std::string_view word) {
 }  // namespace
 
 bool FrontTimeClause(const Lexicon& lexicon, std::vector<std::string>& items) {
-  // Only a "when" or "while" is moved: a sentence without one is left before its words are copied.
-  if (std::none_of(items.begin(), items.end(),
-                   [](const std::string& item) { return item == "when" || item == "while"; }))
-    return false;
+  // Only a time connector's clause is moved: a sentence without one is left before its words are
+  // copied.
+  const auto opensTime = [&lexicon](const std::string& word) {
+    return lexicon.Is(word, WordClass::TimeConnector);
+  };
+  if (std::none_of(items.begin(), items.end(), opensTime)) return false;
   const std::optional<EndedWords> ended = SplitEnding(items);
   if (!ended || ended->words.size() < 4) return false;
   std::vector<std::string> words = ended->words;
 
-  if (words.front() == "while") {
+  // An opening "while" is read as the time clause's "when".
+  if (lexicon.JoinOf(words.front()) == JoinKind::While) {
     words.front() = "when";
     items = ended->Ended(std::move(words));
     return true;
   }
   size_t at = 0;
   for (size_t k = 1; k + 1 < words.size(); ++k) {
-    if (words[k] != "when" && words[k] != "while") continue;
+    if (!opensTime(words[k])) continue;
     if (at != 0) return false;  // two time words: left as it is
     at = k;
   }
