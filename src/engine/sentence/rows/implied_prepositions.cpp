@@ -262,7 +262,8 @@ void InsertPrepositionRow(SentenceCall& call, std::vector<std::string>& words, i
 
 std::string ExpectedPreposition(const Lexicon& lexicon, const std::string& code,
                                 const std::string& nextWord) {
-  if (nextWord.empty() || nextWord == "there" || nextWord == "here") return "";
+  // A place word (go there, come here) is the goal itself: no preposition is implied before it.
+  if (nextWord.empty() || lexicon.Is(nextWord, WordClass::PlaceDemonstrative)) return "";
   const long long wordid = WordIdOfCell(code);
   if (wordid <= 0) return "";
   std::string result = lexicon.TraitsOf(wordid).implied;
