@@ -33,7 +33,7 @@ enum class ClauseRule : unsigned char {
   CountFromGroup,
   // "for us and for them": each noun takes its ending and உம் in place of "and".
   CoordinatedEndings,
-  // "and" between number words goes (a hundred and two), so that they join as one number.
+  // "and" between number words goes (one thousand and fifty), so that they join as one number.
   AndInNumbers,
   // The clitic உம்: "and" between words as உம் on each, and the உம் that all, each, both and
   // everyone give their noun.

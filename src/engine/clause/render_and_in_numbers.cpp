@@ -1,5 +1,5 @@
-// The rendering rule and_in_numbers: "and" after a number word goes (a hundred and two), so that
-// the number words join as one number (sound_joins). It acts inside the pass of
+// The rendering rule and_in_numbers: "and" after a number word goes (one thousand and fifty), so
+// that the number words join as one number (sound_joins). It acts inside the pass of
 // preposition_endings.
 #include "dictionary/word_codes.h"
 #include "engine/clause/renderer.h"

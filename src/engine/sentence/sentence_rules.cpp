@@ -432,6 +432,8 @@ constexpr std::string_view kClauseLevelRules[] = {
     "and_in_numbers",   "um_clitic",           "sound_joins"};
 static_assert(std::size(kClauseLevelRules) == kClauseRuleCount);
 static_assert(kClauseLevelRules[static_cast<size_t>(kFirstRenderingRule)] == "quantifier_order");
+static_assert(kClauseLevelRules[static_cast<size_t>(ClauseRule::CountFromGroup)] == "count_from_group");
+static_assert(kClauseLevelRules[static_cast<size_t>(ClauseRule::SoundJoins)] == "sound_joins");
 
 // ---- output ----
 
