@@ -27,6 +27,14 @@ enum class ClauseRule : unsigned char {
   // A preposition, the genitive and the possessive s become the ending of the word before, or a
   // postposition after it; with no word to take it, the adverb or the postposition alone.
   PrepositionEndings,
+  // These three act inside the pass of preposition_endings, which must be on for them to act.
+  // "of" between a group and a count taken from it: the group takes இல், not the genitive
+  // (அவற்றில் இரண்டு).
+  CountFromGroup,
+  // "for us and for them": each noun takes its ending and உம் in place of "and".
+  CoordinatedEndings,
+  // "and" between number words goes (one thousand and fifty), so that they join as one number.
+  AndInNumbers,
   // The clitic உம்: "and" between words as உம் on each, and the உம் that all, each, both and
   // everyone give their noun.
   UmClitic,
@@ -34,7 +42,7 @@ enum class ClauseRule : unsigned char {
   // its "be" become one word.
   SoundJoins,
 };
-inline constexpr int kClauseRuleCount = 8;
+inline constexpr int kClauseRuleCount = 11;
 // The first rendering rule.
 inline constexpr ClauseRule kFirstRenderingRule = ClauseRule::QuantifierOrder;
 

@@ -177,19 +177,6 @@ bool Renderer::AttachTo(int i, int wordClass) {
   return true;
 }
 
-// "of" between a group and a count taken from it (two of them, some of my friends, none of
-// them): the group takes இல் (அவற்றில் இரண்டு, என் நண்பர்களில் சில, அவற்றில் எதுவும்), never
-// the genitive. "all of" keeps it.
-bool Renderer::CountsFromItsGroup(int i) {
-  if (i == 0 || i + 1 >= ub() || at(i).eword != "of" || at(i - 1).nid <= Nid::None) return false;
-  const WordRecord& count = at(i + 1);
-  const Lexicon& words = context_.Words();
-  const bool none =
-      words.Is(count.eword, WordClass::Negative) && words.Is(count.eword, WordClass::IndefiniteThing);
-  return count.tense == RowTense::NumberWord || none ||
-         (words.Is(count.eword, WordClass::Quantifier) && count.eword != "all");
-}
-
 // First pass. A record that moves into the current position after a removal is visited too.
 void Renderer::AttachPrepositions() {
   int i = 0;
@@ -204,13 +191,8 @@ void Renderer::AttachPrepositions() {
     const bool tookOneAlready = i > 0 && i - 1 == endingTaker_ && BeginsWithACaseEnding(at(i));
     if (at(i).tword == kIn.view() && tookOneAlready) {
       // Said by the ending the noun took.
-    } else if (at(i).tword == kIn.view() && CountsFromItsGroup(i)) {
-      // "we" as the group takes the ending on its oblique stem (நம்மில், எங்களில்; never நாமில்).
-      std::string group = at(i - 1).tword;
-      if (group == kNaam.view()) group = kNam.str();
-      if (group == kNaangkall.view()) group = kEngkall.str();
-      at(i - 1).tword = JoinSuffix(context_, group, kIl.str(), 1);
-      at(i).tword.clear();
+    } else if (at(i).tword == kIn.view() && CountsFromItsGroup(i) &&
+               RunRule(ClauseRule::CountFromGroup, [&] { TakeTheCountFromItsGroup(i); })) {
       genitiveJoined = true;
     } else if (at(i).tword == kIn.view()) {
       // An adjective that word order put between the noun and "of" never takes the genitive
@@ -234,10 +216,8 @@ void Renderer::AttachPrepositions() {
       if (genitiveJoined) endingTaker_ = i - 1;
     }
     if (i > 0) {
-      if (IsAnd(i) && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1) {
-        RemoveWordRecord(records_, i);
+      if (IsAndAfterNumber(i) && RunRule(ClauseRule::AndInNumbers, [&] { RemoveWordRecord(records_, i); }))
         continue;
-      }
       // "one" before its noun, or before an adjective of it (one big house, one cup of tea), is ஒரு.
       if (at(i - 1).tense == RowTense::NumberWord && (at(i).nid > Nid::None || at(i).oid == Oid::Adjective) &&
           at(i - 1).tword == kOnrru.view())
@@ -248,9 +228,10 @@ void Renderer::AttachPrepositions() {
       }
     }
     // "and" takes no ending either (over and over: மேல், never மற்றுமின் மேல்), unless a noun
-    // before it takes it ("for us and for them", below).
+    // before it takes it (coordinated_endings, below).
     const bool afterAnd =
-        i >= 1 && at(i - 1).tword == kMarrrrum.view() && !(i >= 2 && at(i - 2).nid > Nid::None);
+        i >= 1 && at(i - 1).tword == kMarrrrum.view() &&
+        !(rules_.IsOn(ClauseRule::CoordinatedEndings) && i >= 2 && at(i - 2).nid > Nid::None);
     if (at(i).pid == Pid::Preposition &&
         (i == 0 || at(i - 1).vid > Vid::None || at(i - 1).pid == Pid::Preposition || afterAnd ||
          IsBlank(i - 1) || TakesNoEnding(i - 1) || tookOneAlready || IsHeldPassage(i - 1))) {
@@ -272,15 +253,9 @@ void Renderer::AttachPrepositions() {
       // A postposition said alone takes no ending of a preposition after it (போது, never போதுவால்).
       if (at(i).pid != Pid::Preposition && !IsBlank(i)) endingTaker_ = i;
     }
-    if (at(i).pid == Pid::Preposition && i >= 2 && IsAnd(i - 1) && at(i - 2).nid > Nid::None) {
-      // "for us and for them": the first ending belongs to the noun before "and", which a case
-      // ending never takes; each noun takes its ending and உம் in place of "and"
-      // (அவனுக்காகவும் அவளுக்காகவும், never மற்றுமுக்காக).
-      std::swap(at(i - 1), at(i));
+    if (EndingBeforeCoordinatedNoun(i) &&
+        RunRule(ClauseRule::CoordinatedEndings, [&] { GiveEachNounItsEnding(i); }))
       --i;
-      at(i + 1).tword.clear();
-      coordinatedEndings_ = 2;
-    }
     if (at(i).pid == Pid::Preposition) {
       if (i > 0 && !genitiveJoined) {
         int wordClass = BaseClass(i);
@@ -300,10 +275,11 @@ void Renderer::AttachPrepositions() {
         }
         const bool attached = AttachTo(i, wordClass);
         if (attached) endingTaker_ = i - 1;
-        if (attached && coordinatedEndings_ > 0) {
-          AttachUm(at(i - 1));
-          --coordinatedEndings_;
-        }
+        if (attached && coordinatedEndings_ > 0)
+          RunRule(ClauseRule::CoordinatedEndings, [&] {
+            AttachUm(at(i - 1));
+            --coordinatedEndings_;
+          });
       }
       lastPreposition_ = i;
       if (IsRemovedPreposition(context_.Words(), at(i).eword) && records_.Size() > 1) {

@@ -2,7 +2,10 @@
 // The renderer of a constituent's word records (rendering.h): one object per rendering, its steps
 // in the files beside it, each step a rule of the register (clause_rules.h):
 //   quantifier_order     render_quantifier_order.cpp
-//   preposition_endings  render_preposition_endings.cpp
+//   preposition_endings  render_preposition_endings.cpp, and inside its pass:
+//     count_from_group      render_count_from_group.cpp
+//     coordinated_endings   render_coordinated_endings.cpp
+//     and_in_numbers        render_and_in_numbers.cpp
 //   um_clitic            render_um_clitic.cpp
 //   sound_joins          render_sound_joins.cpp
 // and the join of the records into the constituent's text (rendering.cpp).
@@ -37,9 +40,14 @@ class Renderer {
   }
 
   // Runs a step that is a rule of the register when the rule is on, recording the records' Tamil
-  // before and after it while the run traces.
+  // before and after it while the run traces. False when the rule is off.
   template <typename Step>
-  void RunRule(ClauseRule rule, Step step);
+  bool RunRule(ClauseRule rule, Step step) {
+    if (!rules_.IsOn(rule)) return false;
+    RunRuleTraced(
+        rules_, rule, [this] { return RecordsText(); }, step);
+    return true;
+  }
   // The Tamil of the records, one blank apart.
   std::string RecordsText();
   std::string JoinOutput();
@@ -54,12 +62,20 @@ class Renderer {
   bool EndsInEeOrUm(const WordRecord& record) const;
   bool IsHeldPassage(int i);
   bool AttachTo(int i, int wordClass);
-  bool CountsFromItsGroup(int i);
   void AttachPrepositions();
   bool WithoutItsEnding(WordRecord& preposition, bool anyEnding);
   bool BeginsWithACaseEnding(const WordRecord& preposition);
   bool BeginsWithItsNamedEnding(const WordRecord& preposition);
   bool BeginsWithAnEnding(const WordRecord& preposition);
+
+  // count_from_group
+  bool CountsFromItsGroup(int i);
+  void TakeTheCountFromItsGroup(int i);
+  // coordinated_endings
+  bool EndingBeforeCoordinatedNoun(int i);
+  void GiveEachNounItsEnding(int i);
+  // and_in_numbers
+  bool IsAndAfterNumber(int i);
 
   // um_clitic
   void GiveQuantifierUm(int i);

@@ -39,12 +39,6 @@ std::string Renderer::RecordsText() {
   return text;
 }
 
-template <typename Step>
-void Renderer::RunRule(ClauseRule rule, Step step) {
-  RunRuleTraced(
-      rules_, rule, [this] { return RecordsText(); }, step);
-}
-
 std::string Renderer::Render() {
   RunRule(ClauseRule::QuantifierOrder, [this] { PutDemonstrativesBeforeQuantifiers(); });
   RunRule(ClauseRule::PrepositionEndings, [this] { AttachPrepositions(); });

@@ -428,9 +428,12 @@ bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
 // rendering rules.
 constexpr std::string_view kClauseLevelRules[] = {
     "participle_order", "tamil_word_order",    "postposition_order", "verb_group_tense",
-    "quantifier_order", "preposition_endings", "um_clitic",          "sound_joins"};
+    "quantifier_order", "preposition_endings", "count_from_group",   "coordinated_endings",
+    "and_in_numbers",   "um_clitic",           "sound_joins"};
 static_assert(std::size(kClauseLevelRules) == kClauseRuleCount);
 static_assert(kClauseLevelRules[static_cast<size_t>(kFirstRenderingRule)] == "quantifier_order");
+static_assert(kClauseLevelRules[static_cast<size_t>(ClauseRule::CountFromGroup)] == "count_from_group");
+static_assert(kClauseLevelRules[static_cast<size_t>(ClauseRule::SoundJoins)] == "sound_joins");
 
 // ---- output ----
 

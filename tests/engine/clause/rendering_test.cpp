@@ -339,6 +339,34 @@ TEST_F(RenderingTest, EachRenderingRuleRunsAlone) {
        {{"school", "பள்ளி", 8, 2}, {"to", "க்கு", 0, 0, 1}, {"went", "போனான்", 0, 0, 0, 0, 1, 1}},
        "பள்ளிக்குப் போனான்",
        "பள்ளிக்கு போனான்"},
+      // the rules inside the pass of preposition_endings:
+      // the group a count is taken from takes இல், not the genitive; "we" on its oblique stem
+      {ClauseRule::CountFromGroup,
+       {ClauseRule::PrepositionEndings},
+       {{"friends", "நண்பர்கள்", 5}, {"of", "இன்", 0, 0, 1}, {"two", "இரண்டு", 0, 0, 0, 0, 11}},
+       "நண்பர்களில் இரண்டு",
+       "நண்பர்களின் இரண்டு"},
+      {ClauseRule::CountFromGroup,
+       {ClauseRule::PrepositionEndings},
+       {{"we", "நாம்", 5, 0, 0, 1}, {"of", "இன்", 0, 0, 1}, {"some", "சில", 0, 0, 0, 2}},
+       "நம்மில் சில",
+       "நம் சில"},
+      // each noun of "for him and for her" takes its ending and உம்
+      {ClauseRule::CoordinatedEndings,
+       {ClauseRule::PrepositionEndings},
+       {{"him", "அவன்", 5, 0, 0, 1},
+        {"and", "மற்றும்"},
+        {"for", "க்காக", 0, 0, 1},
+        {"her", "அவள்", 6, 0, 0, 1},
+        {"for", "க்காக", 0, 0, 1}},
+       "அவனுக்காகவும் அவளுக்காகவும்",
+       "அவன் மற்றும் அவளுக்காக"},
+      // "and" between number words goes, and they join as one number
+      {ClauseRule::AndInNumbers,
+       {ClauseRule::PrepositionEndings, ClauseRule::SoundJoins},
+       {{"thousand", "ஆயிரம்", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"fifty", "ஐம்பது", 0, 0, 0, 0, 11}},
+       "ஆயிரத்து ஐம்பது",
+       "ஆயிரம் மற்றும் ஐம்பது"},
   };
   for (const RenderingRuleCase& c : cases) {
     for (const bool on : {true, false}) {
