@@ -27,6 +27,9 @@ enum class ClauseRule : unsigned char {
   PostpositionOrder,
   // The tense of a verb group of two to four words (TwoWordRule, ThreeWordRule, FourWordRule).
   VerbGroupTense,
+  // After the clause's own he, she, it or a noun of one, a bare form that is also the past (hurt,
+  // put) is the past: the present would have taken -s.
+  BarePastThirdPerson,
   // A group of three or four that verb_group_tense does not read, auxiliaries before two words it
   // does read (will have to go): the two carry the tense, the auxiliaries before them go.
   GroupByLastTwo,
@@ -43,7 +46,7 @@ enum class ClauseRule : unsigned char {
   // its "be" become one word.
   SoundJoins,
 };
-inline constexpr int kClauseRuleCount = 11;
+inline constexpr int kClauseRuleCount = 12;
 // The first rendering rule.
 inline constexpr ClauseRule kFirstRenderingRule = ClauseRule::QuantifierOrder;
 

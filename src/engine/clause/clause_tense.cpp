@@ -167,8 +167,9 @@ void ClauseAnalyzer::ApplyOneWordTense(const ClauseRun& run, int n) {
     // The -s form ("runs", "puts") is the simple present whatever an earlier clause or sentence
     // was: taking the previous part's code turned "the dog runs" after "the boy fell" into a past.
     clause.TenseCode = TenseCode::Present;
-  } else if (IsBarePastOfThirdSingular(word)) {
+  } else if (rules_.IsOn(ClauseRule::BarePastThirdPerson) && IsBarePastOfThirdSingular(word)) {
     clause.TenseCode = TenseCode::Past;
+    if (rules_.Tracing()) rules_.Record(ClauseRule::BarePastThirdPerson, word, word + " (the past)");
   } else if (context_.Options.OTense == 2) {
     if (OneOf(clause.PrevPartTense, {TenseCode::Modal1, TenseCode::Modal2}))
       clause.PrevPartTense = TenseCode::None;

@@ -175,6 +175,8 @@ struct AnalysisRuleCase {
   // The tense code with the rule and without it.
   int tenseWith = 0;
   int tenseWithout = 0;
+  // The clause's own subject is "he".
+  bool afterHe = false;
 };
 
 TEST_F(ClauseTest, EachAnalysisRuleRunsAlone) {
@@ -200,12 +202,16 @@ TEST_F(ClauseTest, EachAnalysisRuleRunsAlone) {
        "will must eat",
        3,
        0},
+      // after "he" a bare form that is also the past is the past; else the preference's present
+      {ClauseRule::BarePastThirdPerson, {}, "put", 2, "put", "put", 2, 1, true},
   };
   for (const AnalysisRuleCase& c : cases) {
     for (const bool on : {true, false}) {
       ChosenClauseRules rules(c.needs);
       if (on) rules.SwitchOn(c.rule);
       context_.Clause.ConstituentNo = c.sentcnt == 2 ? Constituent::VerbGroup : Constituent::Rest;
+      context_.Clause.OwnSubjectClass = c.afterHe ? Nid::Masculine : Nid::None;
+      context_.Options.OTense = 0;
       ClauseAnalyzer analyzer(context_, dictionary(), host_, rules);
       std::string english = c.english;
       EXPECT_EQ(analyzer.conbase(english, c.sentcnt), on ? c.withRule : c.withoutRule)
