@@ -33,7 +33,8 @@ void ClauseAnalyzer::RunRule(ClauseRule rule, Step step) {
 }
 
 std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {
-  AppendDoToBareModal(ss);
+  RunRuleTraced(
+      rules_, ClauseRule::BareModalDo, [&ss] { return ss; }, [&] { AppendDoToBareModal(ss); });
 
   ClauseContext& clause = context_.Clause;
   clause.CaseContext = CaseContext::None;

@@ -10,8 +10,11 @@ namespace orunel {
 
 // In the register's order: the analysis rules, then the rendering rules.
 enum class ClauseRule : unsigned char {
-  // analysis (three_word_rotation.cpp, clause_word_classes.cpp, clause_reordering.cpp,
+  // analysis (clause_analysis.cpp, three_word_rotation.cpp, clause_word_classes.cpp, clause_reordering.cpp,
   // postposition_phrases.cpp, clause_tense.cpp, verb_group_reading.cpp)
+  // A modal standing alone (i can, you must) gets "do", a verb to carry its tense; alone, it would
+  // be read as the verb itself.
+  BareModalDo,
   // "brother the king": a person's noun, "the" and a person's noun are said as "the king brother".
   ThreeWordRotation,
   // A participle or past form that acts as a noun (the eaten mango, eating mango) is read as a
@@ -46,7 +49,7 @@ enum class ClauseRule : unsigned char {
   // its "be" become one word.
   SoundJoins,
 };
-inline constexpr int kClauseRuleCount = 12;
+inline constexpr int kClauseRuleCount = 13;
 // The first rendering rule.
 inline constexpr ClauseRule kFirstRenderingRule = ClauseRule::QuantifierOrder;
 

@@ -429,10 +429,10 @@ bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
 // In the order of ClauseRule (engine/clause/clause_rules.h): the analysis rules, then the
 // rendering rules.
 constexpr std::string_view kClauseLevelRules[] = {
-    "three_word_rotation",    "verb_forms_as_nouns", "participle_order",
-    "tamil_word_order",       "postposition_order",  "verb_group_tense",
-    "bare_past_third_person", "group_by_last_two",   "quantifier_order",
-    "preposition_endings",    "um_clitic",           "sound_joins"};
+    "bare_modal_do",     "three_word_rotation", "verb_forms_as_nouns", "participle_order",
+    "tamil_word_order",  "postposition_order",  "verb_group_tense",    "bare_past_third_person",
+    "group_by_last_two", "quantifier_order",    "preposition_endings", "um_clitic",
+    "sound_joins"};
 static_assert(std::size(kClauseLevelRules) == kClauseRuleCount);
 static_assert(kClauseLevelRules[static_cast<size_t>(kFirstRenderingRule)] == "quantifier_order");
 

@@ -181,6 +181,8 @@ struct AnalysisRuleCase {
 
 TEST_F(ClauseTest, EachAnalysisRuleRunsAlone) {
   const AnalysisRuleCase cases[] = {
+      // a modal alone takes "do", which carries its tense
+      {ClauseRule::BareModalDo, {ClauseRule::VerbGroupTense}, "will", 2, "do", "will", 3, 5},
       // one person named by another: the article and the second noun first
       {ClauseRule::ThreeWordRotation, {}, "brother the king", 0, "the king brother", "brother the king"},
       // after "the" the participle is a thing in place; read as a verb it goes last
