@@ -1,31 +1,40 @@
 #include "engine/clause/clause_analysis.h"
 
-#include <array>
-
+#include "dictionary/word_codes.h"
 #include "engine/clause/clause_codes.h"
 #include "engine/clause/clause_run.h"
 
 namespace orunel {
-namespace {
 
-// The words of the clause part as the attribute table holds them, one blank apart.
-std::string PartText(const AttributeTable& table) {
+std::string ClauseAnalyzer::PartWordsText() const {
+  const AttributeTable& table = context_.ClauseAttributes;
   std::string text;
   for (int p = 0; p < table.Count(); ++p)
     if (!table.Word(p).empty()) text += (text.empty() ? "" : " ") + table.Word(p);
   return text;
 }
 
-}  // namespace
+std::string ClauseAnalyzer::NounReadingsText(const ClauseRun& run) const {
+  const AttributeTable& table = context_.ClauseAttributes;
+  std::string text;
+  for (int p = 0; p < table.Count(); ++p) {
+    if (table.Word(p).empty()) continue;
+    text += (text.empty() ? "" : " ") + table.Word(p);
+    if (table.Number(p, kAttrVid) > Vid::None && table.Number(p, kAttrNid) > Nid::None)
+      text += Mark(run.MoveMark, p) ? " (a thing, moving behind its noun)" : " (a thing)";
+  }
+  return text;
+}
 
 template <typename Step>
 void ClauseAnalyzer::RunRule(ClauseRule rule, Step step) {
   RunRuleTraced(
-      rules_, rule, [this] { return PartText(context_.ClauseAttributes); }, step);
+      rules_, rule, [this] { return PartWordsText(); }, step);
 }
 
 std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) {
-  AppendDoToBareModal(ss);
+  RunRuleTraced(
+      rules_, ClauseRule::BareModalDo, [&ss] { return ss; }, [&] { AppendDoToBareModal(ss); });
 
   ClauseContext& clause = context_.Clause;
   clause.CaseContext = CaseContext::None;
@@ -37,9 +46,13 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
   ResetForNonEmptyPart(run);
 
   if (!LookUpWords(run, ss)) return "";
-  RotateThreeWordPattern();
+  RunRule(ClauseRule::ThreeWordRotation, [this] { RotateThreeWordPattern(); });
   CountVerbWords();
-  ReclassVerbFormsAsNouns(run);
+  run.MoveMark.assign(static_cast<size_t>(run.m), 0);
+  run.ReclassedMark.assign(static_cast<size_t>(run.m), 0);
+  RunRuleTraced(
+      rules_, ClauseRule::VerbFormsAsNouns, [&] { return NounReadingsText(run); },
+      [&] { ReclassVerbFormsAsNouns(run); });
 
   UndoPastNounReading(run);
   RunRule(ClauseRule::ParticipleOrder, [&] {

@@ -73,6 +73,11 @@ class ClauseAnalyzer {
   // words before and after it while the run traces.
   template <typename Step>
   void RunRule(ClauseRule rule, Step step);
+  // What the trace shows of the clause part: its words; its words with those read as things
+  // marked; its words and the tense of its verb group.
+  std::string PartWordsText() const;
+  std::string NounReadingsText(const ClauseRun& run) const;
+  std::string TenseReadingText() const;
 
   TranslationContext& context_;
   Dictionary& dictionary_;

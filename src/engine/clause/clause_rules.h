@@ -10,7 +10,16 @@ namespace orunel {
 
 // In the register's order: the analysis rules, then the rendering rules.
 enum class ClauseRule : unsigned char {
-  // analysis (clause_reordering.cpp, postposition_phrases.cpp, clause_tense.cpp)
+  // analysis (clause_analysis.cpp, three_word_rotation.cpp, clause_word_classes.cpp, clause_reordering.cpp,
+  // postposition_phrases.cpp, clause_tense.cpp, verb_group_reading.cpp)
+  // A modal standing alone (i can, you must) gets "do", a verb to carry its tense; alone, it would
+  // be read as the verb itself.
+  BareModalDo,
+  // "brother the king": a person's noun, "the" and a person's noun are said as "the king brother".
+  ThreeWordRotation,
+  // A participle or past form that acts as a noun (the eaten mango, eating mango) is read as a
+  // thing, and marked to move behind the noun it qualifies where nothing plain stands before it.
+  VerbFormsAsNouns,
   // A participle read as a noun's qualifier moves behind the noun it qualifies, and the phrase it
   // ends is cut off and analysed before the head that stood before it.
   ParticipleOrder,
@@ -21,6 +30,12 @@ enum class ClauseRule : unsigned char {
   PostpositionOrder,
   // The tense of a verb group of two to four words (TwoWordRule, ThreeWordRule, FourWordRule).
   VerbGroupTense,
+  // After the clause's own he, she, it or a noun of one, a bare form that is also the past (hurt,
+  // put) is the past: the present would have taken -s.
+  BarePastThirdPerson,
+  // A group of three or four that verb_group_tense does not read, auxiliaries before two words it
+  // does read (will have to go): the two carry the tense, the auxiliaries before them go.
+  GroupByLastTwo,
   // rendering (rendering.cpp and the render_*.cpp files beside it)
   // A demonstrative before a quantifier of its noun stands first (இந்த எல்லாப் பையன்களும்).
   QuantifierOrder,
@@ -42,7 +57,7 @@ enum class ClauseRule : unsigned char {
   // its "be" become one word.
   SoundJoins,
 };
-inline constexpr int kClauseRuleCount = 11;
+inline constexpr int kClauseRuleCount = 16;
 // The first rendering rule.
 inline constexpr ClauseRule kFirstRenderingRule = ClauseRule::QuantifierOrder;
 

@@ -1,5 +1,5 @@
-// Clause analysis: the noun "the" noun pattern, the verb count and the re-classing of verb forms
-// that act as nouns.
+// Clause analysis: the verb count and the re-classing of verb forms that act as nouns (the
+// register's verb_forms_as_nouns).
 #include "dictionary/word_codes.h"
 #include "engine/clause/clause_analysis.h"
 #include "engine/clause/clause_codes.h"
@@ -8,13 +8,6 @@
 
 namespace orunel {
 namespace {
-
-constexpr int kRotatedRows[] = {kAttrWord, kAttrVid, kAttrNid, kAttrEvid, kAttrPid, kAttrOid, kAttrTense};
-
-bool IsPersonOrPluralNoun(const AttributeTable& table, int p) {
-  const int nid = table.Number(p, kAttrNid);
-  return nid > Nid::None && nid < Nid::NonHuman;
-}
 
 // vid, nid, evid and pid all 0.
 bool HasNoClass(const AttributeTable& table, int p) {
@@ -37,29 +30,6 @@ bool IsReclassCandidate(const Lexicon& lexicon, const AttributeTable& table, int
 
 }  // namespace
 
-void ClauseAnalyzer::RotateThreeWordPattern() {
-  AttributeTable& table = context_.ClauseAttributes;
-  for (int w = 0; w + 2 <= table.LastIndex(); ++w) {
-    if (!IsPersonOrPluralNoun(table, w) || table.Word(w + 1) != "the" || !IsPersonOrPluralNoun(table, w + 2))
-      continue;
-    // brother the king -> the king brother; row 6 stays where it is, numbers go back as text.
-    const AttributeColumn first = table.Column(w);
-    const AttributeColumn article = table.Column(w + 1);
-    const AttributeColumn second = table.Column(w + 2);
-    const AttributeColumn* sources[] = {&article, &second, &first};
-    for (int k = 0; k < 3; ++k)
-      for (int row : kRotatedRows) {
-        const std::string& cell = (*sources[k])[static_cast<size_t>(row)];
-        if (row == kAttrWord)
-          table.Set(w + k, row, cell);
-        else
-          table.SetNumber(w + k, row, CellNumber(cell));
-      }
-    context_.Clause.ThreeWordPattern = true;
-    return;
-  }
-}
-
 void ClauseAnalyzer::CountVerbWords() {
   const AttributeTable& table = context_.ClauseAttributes;
   int count = 0;
@@ -70,8 +40,6 @@ void ClauseAnalyzer::CountVerbWords() {
 
 void ClauseAnalyzer::ReclassVerbFormsAsNouns(ClauseRun& run) {
   AttributeTable& table = context_.ClauseAttributes;
-  run.MoveMark.assign(static_cast<size_t>(run.m), 0);
-  run.ReclassedMark.assign(static_cast<size_t>(run.m), 0);
   for (int w = 0; w < run.m; ++w) {
     const int p = w - 1;
     // R1: a present participle after a plain word or adjective in a "does" clause.

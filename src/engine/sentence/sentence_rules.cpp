@@ -333,8 +333,10 @@ constexpr RowRule kRowRules[] = {
 
 // The cutting rules, then compound_links, which chooses how the halves of a cut join, and the rules
 // over what the halves say (compound_halves.h).
-constexpr std::string_view kClauseRules[] = {"free_relatives",    "relative_clauses", "clause_connectors",
-                                             "joined_predicates", "compound_links",   "so_that_very"};
+constexpr std::string_view kClauseRules[] = {
+    "free_relatives",    "relative_clauses",     "clause_connectors",        "joined_predicates",
+    "compound_links",    "so_that_very",         "question_after_condition", "shared_verb_setting",
+    "main_clause_alone", "reported_clause_alone"};
 constexpr std::string_view kConstituentRules[] = {"reflexive_pronouns"};
 
 // ---- frame ----
@@ -427,9 +429,10 @@ bool KeepsCopulaInHalf(const FrameInput& in, const FramedClause& frame) {
 // In the order of ClauseRule (engine/clause/clause_rules.h): the analysis rules, then the
 // rendering rules.
 constexpr std::string_view kClauseLevelRules[] = {
-    "participle_order", "tamil_word_order",    "postposition_order", "verb_group_tense",
-    "quantifier_order", "preposition_endings", "count_from_group",   "coordinated_endings",
-    "and_in_numbers",   "um_clitic",           "sound_joins"};
+    "bare_modal_do",       "three_word_rotation", "verb_forms_as_nouns", "participle_order",
+    "tamil_word_order",    "postposition_order",  "verb_group_tense",    "bare_past_third_person",
+    "group_by_last_two",   "quantifier_order",    "preposition_endings", "count_from_group",
+    "coordinated_endings", "and_in_numbers",      "um_clitic",           "sound_joins"};
 static_assert(std::size(kClauseLevelRules) == kClauseRuleCount);
 static_assert(kClauseLevelRules[static_cast<size_t>(kFirstRenderingRule)] == "quantifier_order");
 static_assert(kClauseLevelRules[static_cast<size_t>(ClauseRule::CountFromGroup)] == "count_from_group");
@@ -461,6 +464,10 @@ constexpr size_t kConnectorsRule = kClausesFrom + 2;
 constexpr size_t kJoinedPredicatesRule = kClausesFrom + 3;
 constexpr size_t kCompoundLinksRule = kClausesFrom + 4;
 constexpr size_t kSoThatVeryRule = kClausesFrom + 5;
+// The rules of compound_sentences.h's CompoundHalfRule, in its order.
+constexpr size_t kCompoundHalvesFrom = kClausesFrom + 6;
+static_assert(kClauseRules[kCompoundHalvesFrom - kClausesFrom] == "question_after_condition");
+static_assert(std::size(kClauseRules) == kCompoundHalvesFrom - kClausesFrom + kCompoundHalfRuleCount);
 constexpr size_t kReflexivesRule = kConstituentsFrom;
 // The first word rule that reads the compacted list.
 constexpr size_t kCompactedFrom = 2;
@@ -689,6 +696,12 @@ CompoundHalfRules CompoundHalfRulesOf(RuleSwitches& rules) {
     std::string said = SoSaidAsVery(left);
     rules.Record(kSoThatVeryRule, left, said);
     return said;
+  };
+  half.applies = [&rules](CompoundHalfRule rule, const std::string& found, const std::string& decided) {
+    const size_t index = kCompoundHalvesFrom + static_cast<size_t>(rule);
+    if (!rules.IsOn(index)) return false;
+    rules.Record(index, found, decided);
+    return true;
   };
   return half;
 }

@@ -133,8 +133,16 @@ TEST_F(ClauseTest, EachWordOrderRuleRunsAlone) {
   const OrderRuleCase cases[] = {
       // the participle read as the noun's qualifier moves behind it, and the phrase it ends is
       // analysed first, its head after it
-      {ClauseRule::ParticipleOrder, {}, "eating mango", "mango eating", "eating mango"},
-      {ClauseRule::ParticipleOrder, {}, "he eating mango", "mango eating by he", "he eating mango"},
+      {ClauseRule::ParticipleOrder,
+       {ClauseRule::VerbFormsAsNouns},
+       "eating mango",
+       "mango eating",
+       "eating mango"},
+      {ClauseRule::ParticipleOrder,
+       {ClauseRule::VerbFormsAsNouns},
+       "he eating mango",
+       "mango eating by he",
+       "he eating mango"},
       // the verb words last
       {ClauseRule::TamilWordOrder, {}, "eat mango", "mango eat", "eat mango"},
       // the preposition behind its noun
@@ -149,6 +157,68 @@ TEST_F(ClauseTest, EachWordOrderRuleRunsAlone) {
       std::string english = c.english;
       EXPECT_EQ(analyzer.conbase(english), on ? c.withRule : c.withoutRule)
           << c.english << (on ? "" : " (off)");
+      EXPECT_EQ(rules.Traced(c.rule), on) << c.english;
+    }
+  }
+}
+
+// Each rule of clause analysis that decides what a word is or how the verb group reads, run with
+// only the rules it needs on: the words it leaves and the tense code, with the rule and without
+// it, and its trace entry.
+struct AnalysisRuleCase {
+  ClauseRule rule;
+  std::initializer_list<ClauseRule> needs;
+  std::string english;
+  int sentcnt;
+  std::string withRule;
+  std::string withoutRule;
+  // The tense code with the rule and without it.
+  int tenseWith = 0;
+  int tenseWithout = 0;
+  // The clause's own subject is "he".
+  bool afterHe = false;
+};
+
+TEST_F(ClauseTest, EachAnalysisRuleRunsAlone) {
+  const AnalysisRuleCase cases[] = {
+      // a modal alone takes "do", which carries its tense
+      {ClauseRule::BareModalDo, {ClauseRule::VerbGroupTense}, "will", 2, "do", "will", 3, 5},
+      // one person named by another: the article and the second noun first
+      {ClauseRule::ThreeWordRotation, {}, "brother the king", 0, "the king brother", "brother the king"},
+      // after "the" the participle is a thing in place; read as a verb it goes last
+      {ClauseRule::VerbFormsAsNouns,
+       {ClauseRule::TamilWordOrder},
+       "the eating mango",
+       0,
+       "the eating mango",
+       "the mango eating",
+       0,
+       4},
+      // an auxiliary before two words a tense rule reads (will have to go): the two carry the tense
+      // (outside the verb group constituent, where no other reading takes the group)
+      {ClauseRule::GroupByLastTwo,
+       {ClauseRule::TamilWordOrder, ClauseRule::VerbGroupTense},
+       "will must eat",
+       0,
+       "eat",
+       "will must eat",
+       3,
+       0},
+      // after "he" a bare form that is also the past is the past; else the preference's present
+      {ClauseRule::BarePastThirdPerson, {}, "put", 2, "put", "put", 2, 1, true},
+  };
+  for (const AnalysisRuleCase& c : cases) {
+    for (const bool on : {true, false}) {
+      ChosenClauseRules rules(c.needs);
+      if (on) rules.SwitchOn(c.rule);
+      context_.Clause.ConstituentNo = c.sentcnt == 2 ? Constituent::VerbGroup : Constituent::Rest;
+      context_.Clause.OwnSubjectClass = c.afterHe ? Nid::Masculine : Nid::None;
+      context_.Options.OTense = 0;
+      ClauseAnalyzer analyzer(context_, dictionary(), host_, rules);
+      std::string english = c.english;
+      EXPECT_EQ(analyzer.conbase(english, c.sentcnt), on ? c.withRule : c.withoutRule)
+          << c.english << (on ? "" : " (off)");
+      EXPECT_EQ(context_.Clause.TenseCode, on ? c.tenseWith : c.tenseWithout) << c.english;
       EXPECT_EQ(rules.Traced(c.rule), on) << c.english;
     }
   }

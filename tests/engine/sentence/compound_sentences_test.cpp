@@ -14,6 +14,7 @@
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/sentence/sentence_rules.h"
 #include "engine/support/shipped_lexicon.h"
+#include "platform/byte_text.h"
 #include "support/fixture_dictionary.h"
 #include "tamil/unicode_tamil.h"
 
@@ -317,6 +318,97 @@ TEST(CompoundHalfRulesTest, SoThatVeryIsTracedAndSwitchedOffLeavesTheHalfAsCut) 
   ASSERT_TRUE(rules.SwitchOff("so_that_very"));
   EXPECT_EQ(calls(), (std::vector<std::string>{"he was so tired @0", "she went @-1"}));
   EXPECT_TRUE(rules.Trace().empty());
+}
+
+// The rules that settle how each half is translated, each alone through the register: the calls
+// of the two halves (text, main clause 0 or not -1, the connector whose verb setting it shares, a
+// right conjunct -1) with the rule on and off, and its trace entry only when on.
+TEST(CompoundHalfRulesTest, EachHalfRuleIsTracedAndSwitchedOffTranslatesTheHalvesOtherwise) {
+  static FixtureDictionary fixture("compound_half_flags", WithShippedLexicon({}));
+  struct SettingHalves : HalfTranslator {
+    std::vector<std::string> texts;
+    std::string TranslateHalf(const std::string& text, int subClause, const std::string& connector,
+                              int rightConjunct) override {
+      texts.push_back(text + " @" + std::to_string(subClause) + (connector.empty() ? "" : " +" + connector) +
+                      (rightConjunct ? " right" : ""));
+      return "[" + text + "]";
+    }
+  };
+  struct Case {
+    const char* rule;
+    std::vector<std::string> rows;
+    int position;
+    std::string verbAfter;  // the verb after the connector
+    bool whSplit;
+    std::vector<std::string> callsOn;
+    std::vector<std::string> callsOff;
+  };
+  const Case cases[] = {
+      // the question word after the condition asks the main clause; off, it is reported
+      {"question_after_condition",
+       {"if 0 0 0 0 0 0", "he 0 5 0 0 1 0", "came 1 0 0 0 0 1", "what 0 0 0 0 0 0", "she 0 6 0 0 1 0",
+        "went 1 0 0 0 0 1"},
+       3,
+       "",
+       true,
+       {"if he came @0", "what she went @0"},
+       {"what she went @0", "if he came @-1"}},
+      // "he came and went": the right half opens with its verb, which takes the left verb's setting
+      {"shared_verb_setting",
+       {"he 0 5 0 0 1 0", "came 1 0 0 0 0 1", "and 0 0 0 0 0 0", "went 1 0 0 0 0 1"},
+       2,
+       "went",
+       false,
+       {"he came @0 +and", "went @-1 right"},
+       {"he came @0", "went @-1"}},
+      // after an opening condition the right half is the main clause
+      {"main_clause_alone",
+       {"if 0 0 0 0 0 0", "he 0 5 0 0 1 0", "came 1 0 0 0 0 1", "and 0 0 0 0 0 0", "she 0 6 0 0 1 0",
+        "went 1 0 0 0 0 1"},
+       3,
+       "",
+       false,
+       {"if he came @0", "she went @0"},
+       {"if he came @0", "she went @-1"}},
+      // the clause that reports stands as a sentence of its own
+      {"reported_clause_alone",
+       {"he 0 5 0 0 1 0", "said 1 0 0 0 0 1", "that 0 0 0 0 0 0", "she 0 6 0 0 1 0", "went 1 0 0 0 0 1"},
+       2,
+       "",
+       false,
+       {"she went @0", "he said @0"},
+       {"she went @0", "he said @-1"}},
+  };
+  for (const Case& c : cases) {
+    const LookedUp rows = Rows(c.rows);
+    ConnectorSplit split;
+    split.Compound = true;
+    split.Position = c.position;
+    split.Word = SplitAtBlanks(c.rows[static_cast<size_t>(c.position)]).front();
+    split.WhSplit = c.whSplit;
+    split.VerbAfterConnector = c.verbAfter;
+    for (const bool on : {true, false}) {
+      RuleSwitches rules;
+      rules.SetTracing(true);
+      if (!on) {
+        ASSERT_TRUE(rules.SwitchOff(c.rule));
+      }
+      const Lexicon& lexicon = fixture.dictionary().WordLexicon();
+      const CompoundLinkChooser viaRegister = [&rules, &lexicon](const CompoundLinkQuery& query) {
+        return ChooseCompoundLink(rules, lexicon, query);
+      };
+      bool subjectAntecedent = false;
+      std::string subjectText;
+      SettingHalves halves;
+      TranslateCompound(fixture.dictionary().WordLexicon(), rows.call.WordAttributes,
+                        static_cast<int>(c.rows.size()), split, {subjectText, subjectAntecedent}, {}, halves,
+                        viaRegister, CompoundHalfRulesOf(rules));
+      EXPECT_EQ(halves.texts, on ? c.callsOn : c.callsOff) << c.rule << (on ? "" : " (off)");
+      bool traced = false;
+      for (const RuleTraceEntry& entry : rules.Trace()) traced = traced || entry.rule == c.rule;
+      EXPECT_EQ(traced, on) << c.rule;
+    }
+  }
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
       StartsWith(halves.Left, OpeningWith(ClauseMark::Though)) || StartsWith(halves.Left, "if ") ||
       (opensTimeOrUnless && OpensWithCommand(lexicon, attrs, split.Position + 1, rowCount));
   const bool opensSubordinate = mainClauseAlone || opensTimeOrUnless;
-  if (opensSubordinate && split.WhSplit) {
+  if (opensSubordinate && split.WhSplit &&
+      halfRules.applies(CompoundHalfRule::QuestionAfterCondition, w + " " + halves.Right,
+                        "the main clause asks: " + w + " " + halves.Right)) {
     // "if you were there what would you do": the question word after an opening condition asks
     // the main clause and reports nothing (நீ அங்கே இருந்தால் நீ என்ன செய்வாய்?).
     const std::string condition = translate(halves.Left, 0);
@@ -174,7 +176,9 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
     // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
     // So too the clause before a yes-no question: it asks only if it asks of its own.
-    const bool reporting = (w == "that" && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector);
+    const bool reporting = ((w == "that" && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector)) &&
+                           halfRules.applies(CompoundHalfRule::ReportedClauseAlone, halves.Left,
+                                             halves.Left + " (a sentence of its own)");
     const std::string second = translate(halves.Left, reporting ? 0 : -1);
     return first + rule.link + second;
   }
@@ -183,9 +187,14 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
   // command, as often as not).
   const bool shared = (joinedByAnd || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
-                      !split.VerbAfterConnector.empty() && StartsWith(halves.Right, split.VerbAfterConnector);
+                      !split.VerbAfterConnector.empty() &&
+                      StartsWith(halves.Right, split.VerbAfterConnector) &&
+                      halfRules.applies(CompoundHalfRule::SharedVerbSetting, halves.Right,
+                                        halves.Right + " (the verb setting of: " + halves.Left + ")");
+  const bool mainAlone = mainClauseAlone && halfRules.applies(CompoundHalfRule::MainClauseAlone, halves.Right,
+                                                              halves.Right + " (a main clause of its own)");
   const std::string first = translate(halves.Left, 0, shared ? w : "", 0);
-  const std::string second = translate(halves.Right, mainClauseAlone ? 0 : -1, "", shared ? -1 : 0);
+  const std::string second = translate(halves.Right, mainAlone ? 0 : -1, "", shared ? -1 : 0);
   return first + rule.link + second;
 }
 

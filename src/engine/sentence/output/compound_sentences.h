@@ -46,11 +46,32 @@ ClauseHalves CutAtConnector(const WordAttributeTable& attrs, int rowCount, int c
 // Chooses the link of a compound sentence's halves: the register's rule compound_links.
 using CompoundLinkChooser = std::function<CompoundLink(const CompoundLinkQuery&)>;
 
+// The register's decisions about how each half is translated, in the register's order.
+enum class CompoundHalfRule : unsigned char {
+  // question_after_condition: a question word after an opening condition, cause, concession or
+  // time asks the main clause and reports nothing (if you were there what would you do).
+  QuestionAfterCondition,
+  // shared_verb_setting: two coordinated halves whose right one opens with its verb share the
+  // left verb's setting (he sat and read).
+  SharedVerbSetting,
+  // main_clause_alone: after an opening cause, concession or condition (or a command after an
+  // opening time) the right half is the main clause, a sentence of its own.
+  MainClauseAlone,
+  // reported_clause_alone: the clause a "that" or a yes-no connector reports from stands as a
+  // sentence of its own, asking only where it asks of its own.
+  ReportedClauseAlone,
+};
+inline constexpr int kCompoundHalfRuleCount = 4;
+
 // The register's other decisions inside the join (compound_halves.h), each the halves as cut when
 // its rule is off.
 struct CompoundHalfRules {
   // so_that_very: the left half of a "so ... that" cut.
   std::function<std::string(const std::string& left)> soThat = SoSaidAsVery;
+  // Asked where a rule's case holds: whether the rule is on, found and decided saying for the trace
+  // what it found and what it decided.
+  std::function<bool(CompoundHalfRule rule, const std::string& found, const std::string& decided)> applies =
+      [](CompoundHalfRule, const std::string&, const std::string&) { return true; };
 };
 
 // Translates both halves through halves and joins them with the link chooseLink gives. reordered
