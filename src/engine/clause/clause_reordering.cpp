@@ -45,8 +45,11 @@ void ClauseAnalyzer::UndoPastNounReading(ClauseRun& run) {
         nounReading && (tense == RowTense::Past ||
                         (tense == RowTense::PastParticiple && clause.ConstituentNo != Constituent::Subject));
     if (!applies || clause.VerbGroupCount <= 1) continue;
-    // After an article the noun reading stays.
     const Lexicon& lexicon = context_.Words();
+    // A possessive's row carries the past-participle code as the possessives' case code, and "its"
+    // is the one of them read as a thing: it is never a verb form (washed by its owner).
+    if (lexicon.Is(table.Word(w), WordClass::Possessive)) continue;
+    // After an article the noun reading stays.
     if (w == 0 || (!lexicon.Is(table.Word(w - 1), WordClass::Article) &&
                    !lexicon.Is(table.Word(w), WordClass::Demonstrative))) {
       table.Set(w, kAttrNid, "0");
