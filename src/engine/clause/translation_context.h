@@ -217,10 +217,17 @@ struct SentenceBuffers {
   // subject the passage takes a plural person's verb. Set by the free_relatives rule; cleared with
   // HeldParts.
   std::vector<size_t> PeopleParts;
+  // The indexes of HeldParts that hold one person named by a clause (he who came, whoever wins:
+  // வந்தவர், வெல்பவர்): as a subject the passage takes the verb of one person spoken of with
+  // respect (வருவார்). Set and cleared as PeopleParts.
+  std::vector<size_t> PersonParts;
   // The English sentence ends in "?": set by the text driver for each sentence it cuts, kept
   // through the clauses cut from it, put back after a passage translated inside it. A form that
   // may ask or state (may visitors park here, don't strain your eyes) asks only then.
   bool EndsWithQuestionMark = false;
+
+  // Empties the held parts and the lists of what they hold, once their sentence is written.
+  void ClearHeldParts();
 };
 
 // The eight cells of the last non-verb, non-preposition word of a clause part; never reset.
