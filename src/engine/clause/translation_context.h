@@ -85,6 +85,10 @@ struct ClauseContext {
   // Number of question words at the head of the sentence, settled with Mood: 0 where the cut
   // or the existential cut found them to be the subject or the thing.
   int LeadingWhCount = 0;
+  // "we", "us" and "our" leave out the one spoken to: the clause commands that one (show us the
+  // way: எங்களுக்கு) or names that one too (we will meet you: நாங்கள்). Set by constituent
+  // translation for each clause it translates.
+  bool HearerLeftOut = false;
   // The sentence is a question opened by a question word ("where is he"): its Mood goes back to
   // 0 so the verb takes no question suffix, but the sentence still ends with "?". Settled with
   // Mood; false before the text driver translates each sentence.

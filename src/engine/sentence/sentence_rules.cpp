@@ -326,7 +326,9 @@ constexpr RowRule kRowRules[] = {
     {"preposition_senses",
      [](RowsWork& work) { ChoosePrepositionSenses(work.lexicon(), work.in.call, work.words()); }},
     {"adjective_complements",
-     [](RowsWork& work) { ChooseAdjectiveComplements(work.lexicon(), work.in.call, work.words()); }},
+     [](RowsWork& work) {
+       ChooseAdjectiveComplements(work.lexicon(), work.in.call, work.words(), work.in.context.Buffers);
+     }},
 };
 
 // ---- clauses, constituents ----
