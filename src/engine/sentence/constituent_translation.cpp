@@ -68,13 +68,15 @@ std::string TakeLeadingTimeAdverbs(const Lexicon& lexicon, std::string& text) {
 }
 
 // The clause leaves the one spoken to out of "we": it names that one (you, your), or it commands,
-// with no subject of its own and no question word ("let us" suggests, and keeps the preference;
-// a verb after "and" shares the subject of the verb before it).
+// with no subject of its own, none carried from the clause before it but the one commanded, and
+// no question word ("let us" suggests, and keeps the preference; we sat and ate our lunch: நம்).
 bool LeavesOutHearer(const SentenceCall& call, const Constituents& parts, const ClauseContext& clause) {
   for (int r = 0; r < call.WordRowCount && r < call.WordAttributes.Rows(); ++r)
     if (call.WordAttributes.Number(r, kAttrNid) == Nid::Second) return true;
-  return !HasText(parts.Subject) && !parts.AuxMoved && clause.Mood == Mood::Statement &&
-         clause.LeadingWhCount == 0 && !clause.RightConjunct;
+  const bool noSubjectCarried =
+      clause.SubjectClass <= SubjectClass::Unknown || clause.SubjectClass == Nid::Second;
+  return !HasText(parts.Subject) && !parts.AuxMoved && noSubjectCarried && clause.Mood == Mood::Statement &&
+         clause.LeadingWhCount == 0;
 }
 
 }  // namespace
