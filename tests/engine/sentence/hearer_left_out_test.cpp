@@ -11,7 +11,8 @@ using HearerLeftOutTest = ShippedSentenceTest;
 
 TEST_F(HearerLeftOutTest, ACommandOrAClauseThatNamesTheHearerLeavesThemOut) {
   ExpectEachTranslated({
-      {"Show us the way.", "எங்களிடம் வழியைக் காட்டு."},
+      {"Show us the way.", "எங்களுக்கு வழியைக் காட்டு."},
+      {"Tell us the story.", "எங்களிடம் கதையைச் சொல்."},
       {"Come with us.", "எங்களுடன் வா."},
       {"Call us tomorrow.", "எங்களை நாளை அழை."},
       {"Please help us.", "தயவுசெய்து எங்களுக்கு உதவு."},
