@@ -87,7 +87,7 @@ TEST(ReferenceSetTest, TheConstructionsSetKeepsItsRules) {
       std::filesystem::path(ORUNEL_TEST_SOURCE_DIR) / "data/quality/constructions.tsv", error);
   ASSERT_TRUE(sentences) << error;
   const std::set<std::string> kinds{"comma",   "relative", "tag-exclamation", "person-verb", "closed-class",
-                                    "command", "opener",   "embedded",        "phrase"};
+                                    "command", "opener",   "embedded",        "phrase",      "pronoun"};
   ExpectEachSentenceKeepsTheRules(*sentences, kinds, 3, 15, 3);
   std::map<std::string, int> perKind;
   for (const ReferenceSentence& s : *sentences) ++perKind[s.kind];

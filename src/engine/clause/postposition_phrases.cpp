@@ -177,13 +177,17 @@ void ClauseAnalyzer::MovePostpositionPhrases(ClauseRun& run) {
     spans.Start(s) = *spans.End(s) - length;
   }
 
-  // Step 3: the phrase region goes to the front, ahead of the words that stood before it.
+  // Step 3: the phrase region goes to the front, ahead of the words that stood before it; a
+  // request marker that opens the clause stays first (தயவுசெய்து எனக்கு உதவு, never எனக்குத்
+  // தயவுசெய்து உதவு).
+  const int lead = context_.Words().Is(table.Word(0), WordClass::RequestMarker) ? 1 : 0;
   const int k = spans.Start(spanCount).value_or(0);
   const auto regionEnd = spans.End(1);
-  if (k <= 0 || !regionEnd || *regionEnd < k) return;
-  const std::vector<AttributeColumn> before = TakeColumns(table, 0, k - 1);
-  for (int w = k; w <= *regionEnd; ++w) table.SetColumn(w - k, table.Column(w));
-  for (int q = 0; q < k; ++q) table.SetColumn(*regionEnd - k + 1 + q, before[static_cast<size_t>(q)]);
+  if (k <= lead || !regionEnd || *regionEnd < k) return;
+  const std::vector<AttributeColumn> before = TakeColumns(table, lead, k - 1);
+  for (int w = k; w <= *regionEnd; ++w) table.SetColumn(w - k + lead, table.Column(w));
+  for (int q = 0; q < k - lead; ++q)
+    table.SetColumn(*regionEnd - k + 1 + lead + q, before[static_cast<size_t>(q)]);
 }
 
 }  // namespace orunel

@@ -114,6 +114,11 @@ int Renderer::BaseClass(int i) {
   if (previous.vid > Vid::None) wordClass = Evid::Place;
   if (previous.eword == "to" && context_.Clause.VerbPresent == VerbPresent::CopulaDropped)
     wordClass = Evid::Place;
+  // The one given or shown to (show us the way, give them food) is a person, whose pronoun takes
+  // the dative (எங்களுக்கு, அவர்களுக்கு): the class of a plural is for the verb's agreement.
+  if (previous.oid == Oid::PersonalPronoun && CaseMarkOfLookedUp(at(i).eword) == CaseMark::To &&
+      !context_.Words().Is(previous.eword, WordClass::Reflexive))
+    wordClass = Evid::HumanSingular;
   return wordClass;
 }
 

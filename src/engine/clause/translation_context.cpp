@@ -2,6 +2,14 @@
 
 namespace orunel {
 
+void SentenceBuffers::ClearHeldParts() {
+  HeldParts.clear();
+  RelativeParts.clear();
+  PeopleParts.clear();
+  PersonParts.clear();
+  HeldWords.clear();
+}
+
 void TranslationContext::OnWindowLoad() {
   Clause.FirstNounClass = 0;
 }

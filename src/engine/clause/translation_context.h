@@ -85,6 +85,10 @@ struct ClauseContext {
   // Number of question words at the head of the sentence, settled with Mood: 0 where the cut
   // or the existential cut found them to be the subject or the thing.
   int LeadingWhCount = 0;
+  // "we", "us" and "our" leave out the one spoken to: the clause commands that one (show us the
+  // way: எங்களுக்கு) or names that one too (we will meet you: நாங்கள்). Set by constituent
+  // translation for each clause it translates.
+  bool HearerLeftOut = false;
   // The sentence is a question opened by a question word ("where is he"): its Mood goes back to
   // 0 so the verb takes no question suffix, but the sentence still ends with "?". Settled with
   // Mood; false before the text driver translates each sentence.
@@ -217,10 +221,17 @@ struct SentenceBuffers {
   // subject the passage takes a plural person's verb. Set by the free_relatives rule; cleared with
   // HeldParts.
   std::vector<size_t> PeopleParts;
+  // The indexes of HeldParts that hold one person named by a clause (he who came, whoever wins:
+  // வந்தவர், வெல்பவர்): as a subject the passage takes the verb of one person spoken of with
+  // respect (வருவார்). Set and cleared as PeopleParts.
+  std::vector<size_t> PersonParts;
   // The English sentence ends in "?": set by the text driver for each sentence it cuts, kept
   // through the clauses cut from it, put back after a passage translated inside it. A form that
   // may ask or state (may visitors park here, don't strain your eyes) asks only then.
   bool EndsWithQuestionMark = false;
+
+  // Empties the held parts and the lists of what they hold, once their sentence is written.
+  void ClearHeldParts();
 };
 
 // The eight cells of the last non-verb, non-preposition word of a clause part; never reset.

@@ -72,13 +72,20 @@ bool WordTranslator::TranslateHeldAbbreviation(WordCall& call) {
   // in circles: there a token reads as nothing.
   if (index && *index < held.size() && heldTexts_ && !call.ToStore) {
     call.WorkingTamil = heldTexts_->ReadHeldText(held[*index]);
-    // People named by a clause (வந்தவர்கள்): as the subject, a verb of persons, plural.
+    // People named by a clause (வந்தவர்கள்): as the subject, a verb of persons, plural; one
+    // person named so (வந்தவர்) takes the verb of one spoken of with respect (பெறுவார்). The
+    // passage is the subject itself: no word after it may take its place as the verb's subject
+    // (நேற்று வந்தவர் என் நண்பர், whose "my" is no first person).
     const std::optional<size_t> passage = TokenNumber(held[*index], kPassagePrefix);
-    const std::vector<size_t>& people = context_.Buffers.PeopleParts;
-    if (passage && call.part == Constituent::Subject &&
-        std::find(people.begin(), people.end(), *passage) != people.end()) {
-      context_.Word.PluralGender = 1;
-      context_.Word.PluralMarked = 2;
+    const auto listed = [&](const std::vector<size_t>& parts) {
+      return passage && std::find(parts.begin(), parts.end(), *passage) != parts.end();
+    };
+    const bool people = listed(context_.Buffers.PeopleParts);
+    const bool person = listed(context_.Buffers.PersonParts);
+    if (call.part == Constituent::Subject && (people || person)) {
+      context_.Clause.SubjectClass = Nid::Plural;
+      context_.Word.PluralGender = people ? 1 : 0;
+      context_.Word.PluralMarked = people ? 2 : 0;
     }
     if (LastsUpToNow(held[*index], context_.Clause.TenseCode)) {
       call.WorkingTamil = Concat(call.WorkingTamil, kAaka.str());

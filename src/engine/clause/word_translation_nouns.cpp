@@ -153,9 +153,9 @@ void WordTranslator::TranslatePersonalPronoun(WordCall& call) {
       }
       break;
     case Nid::FirstPlural:
-      sense = s1 == "us" && call.part == Constituent::Subject && !PronounStemInQuestionedSubject(call)
-                  ? 2
-                  : options.OFPerP;
+      sense = s1 == "us" && call.part == Constituent::Subject && !PronounStemInQuestionedSubject(call) ? 2
+              : clause.HearerLeftOut                                                                   ? 1
+                                     : options.OFPerP;
       break;
     case Nid::Second:
       if (PhraseMarkOfLookedUp(s1) == PhraseMark::WhoAreYou) window_.LoadUserOptions(context_.Options);

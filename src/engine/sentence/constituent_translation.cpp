@@ -67,6 +67,18 @@ std::string TakeLeadingTimeAdverbs(const Lexicon& lexicon, std::string& text) {
   return when;
 }
 
+// The clause leaves the one spoken to out of "we": it names that one (you, your), or it commands,
+// with no subject of its own, none carried from the clause before it but the one commanded, and
+// no question word ("let us" suggests, and keeps the preference; we sat and ate our lunch: நம்).
+bool LeavesOutHearer(const SentenceCall& call, const Constituents& parts, const ClauseContext& clause) {
+  for (int r = 0; r < call.WordRowCount && r < call.WordAttributes.Rows(); ++r)
+    if (call.WordAttributes.Number(r, kAttrNid) == Nid::Second) return true;
+  const bool noSubjectCarried =
+      clause.SubjectClass <= SubjectClass::Unknown || clause.SubjectClass == Nid::Second;
+  return !HasText(parts.Subject) && !parts.AuxMoved && noSubjectCarried && clause.Mood == Mood::Statement &&
+         clause.LeadingWhCount == 0;
+}
+
 }  // namespace
 
 std::string ConstituentTranslator::Translate(const SentenceCall& call, const Constituents& parts,
@@ -79,6 +91,7 @@ std::string ConstituentTranslator::Translate(const SentenceCall& call, const Con
   window_.ClearClausePane();
   ClauseContext& clause = context_.Clause;
   clause.WhatQuestion = work.whPhraseAtStart == "what" && clause.LeadingWhCount > 0;
+  clause.HearerLeftOut = LeavesOutHearer(call, parts, clause);
   clause.ObjectlessVerb = !VerbGroupHasObject(context_.Words(), call, parts);
   // A framed clause's thing is its subject in Tamil (எனக்குப் பாடல் தெரியும்), no object.
   clause.VerbWithObject =

@@ -156,6 +156,9 @@ void RecastLeadingNo(const WordsInput& in) {
   const bool negativeDeterminer =
       in.lexicon.Is(words[0], WordClass::Negative) && in.lexicon.Is(words[0], WordClass::Determiner);
   if (words[0] != "no" && !negativeDeterminer) return;
+  // With the word after it a negative pronoun of its own (no one came): the subject's reading
+  // negates the clause, as "nobody" does.
+  if (in.lexicon.Is(words[0] + " " + words[1], WordClass::Negative)) return;
   words[0] = MarkWord(PhraseMark::NotAny);
   words.insert(words.begin() + 1, "and");
   in.call.NoNegation = true;
@@ -326,7 +329,9 @@ constexpr RowRule kRowRules[] = {
     {"preposition_senses",
      [](RowsWork& work) { ChoosePrepositionSenses(work.lexicon(), work.in.call, work.words()); }},
     {"adjective_complements",
-     [](RowsWork& work) { ChooseAdjectiveComplements(work.lexicon(), work.in.call, work.words()); }},
+     [](RowsWork& work) {
+       ChooseAdjectiveComplements(work.lexicon(), work.in.call, work.words(), work.in.context.Buffers);
+     }},
 };
 
 // ---- clauses, constituents ----
@@ -395,8 +400,16 @@ std::optional<FramedClause> VerbCaseFrame(FrameWork& work) {
   const FrameInput& in = work.in;
   // "had the mechanic fix the car" has him do it: no possession (causative_verbs).
   if (in.call.PersonVerb != VerbTraits::Complement::None) return std::nullopt;
-  return FindCaseFrame(in.call, in.words, in.question.Mood, in.question.WhPhrase, work.Verb(),
-                       in.dictionary.WordLexicon());
+  const Lexicon& lexicon = in.dictionary.WordLexicon();
+  std::optional<FramedClause> frame =
+      FindCaseFrame(in.call, in.words, in.question.Mood, in.question.WhPhrase, work.Verb(), lexicon);
+  // A negative pronoun as the subject (no one knows it) negates the predicate: யாருக்கும் தெரியாது.
+  if (frame && !in.parts.Subject.empty()) {
+    const std::string subject = DictionaryKey(in.parts.Subject.front());
+    if (lexicon.Is(subject, WordClass::Negative) && !lexicon.Is(subject, WordClass::Determiner))
+      frame->negated = true;
+  }
+  return frame;
 }
 
 // The addressee of a frame verb, or else of a command or a verb after a modal.

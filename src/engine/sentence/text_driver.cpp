@@ -167,10 +167,7 @@ bool SentenceTranslator::StopOnDictionaryFailure() {
 
 void SentenceTranslator::WriteToTamilPane(const std::string& tamil) {
   hosts_.Run.InsertTamilText(tamil);
-  context_.Buffers.HeldParts.clear();
-  context_.Buffers.RelativeParts.clear();
-  context_.Buffers.PeopleParts.clear();
-  context_.Buffers.HeldWords.clear();
+  context_.Buffers.ClearHeldParts();
 }
 
 }  // namespace orunel

@@ -101,10 +101,7 @@ bool SentenceTranslator::TranslateCommand() {
   hosts_.Run.SetProgressValue(0);
   hosts_.Run.SetStatusText(2, "");
   hosts_.Run.SetTamilPaneEnabled(false);
-  context_.Buffers.HeldParts.clear();
-  context_.Buffers.RelativeParts.clear();
-  context_.Buffers.PeopleParts.clear();
-  context_.Buffers.HeldWords.clear();
+  context_.Buffers.ClearHeldParts();
   run_.LongSentencesLeftOut = 0;
   hosts_.Run.ClearTamilPane();
   context_.OnTranslateCommand();

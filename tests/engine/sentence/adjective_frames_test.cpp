@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
 #include "platform/byte_text.h"
@@ -38,9 +39,9 @@ class AdjectiveFramesTest : public ::testing::Test {
     return FindAdjectiveFrame(lexicon(), looked.call, parts, looked.words, mood);
   }
 
-  Words WordsAfterComplements(const Words& rows) {
+  Words WordsAfterComplements(const Words& rows, const SentenceBuffers& buffers = {}) {
     LookedUp looked = Rows(rows);
-    ChooseAdjectiveComplements(lexicon(), looked.call, looked.words);
+    ChooseAdjectiveComplements(lexicon(), looked.call, looked.words, buffers);
     for (int r = 0; r < looked.call.WordRowCount; ++r)
       EXPECT_EQ(looked.call.WordAttributes.Text(r, kAttrWord), looked.words[static_cast<size_t>(r)]) << r;
     return looked.words;
@@ -280,6 +281,13 @@ TEST_F(AdjectiveFramesTest, AComplementTakesTheEndingOfTheRowsSense) {
             (Words{"i", "am", "kind", "of", "heart"}));
   EXPECT_EQ(WordsAfterComplements({kI, kAm, "accustomed 0 0 0 0 2 0", kTo, "it 0 8 0 0 1 0"}),
             (Words{"i", "am", "accustomed", "to", "it"}));
+  // An adjective held as a token (its first reading a noun) is asked by its English word.
+  SentenceBuffers buffers;
+  buffers.HeldWords = {"kind"};
+  const std::string token = std::string(kHeldWordPrefix) + "00000";
+  EXPECT_EQ(
+      WordsAfterComplements({"be 5 0 0 0 0 0", token + " 0 0 0 0 2 0", kTo, "him 0 5 0 0 1 0"}, buffers),
+      (Words{"be", token, owner, "him"}));
 }
 
 TEST_F(AdjectiveFramesTest, TheSpeakersCertaintyIsAnAdverbOfTheClause) {

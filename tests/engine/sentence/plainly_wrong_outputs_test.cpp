@@ -27,7 +27,7 @@ TEST_F(PlainlyWrongOutputsTest, WillIsTheFutureAndMayThePermissive) {
 // An object pronoun keeps its object case when a time or place adverb stands before the verb.
 TEST_F(PlainlyWrongOutputsTest, AnObjectPronounBeforeAnAdverbKeepsItsCase) {
   ExpectEachTranslated({
-      {"We will meet you today.", "நாம் உன்னை இன்று சந்திப்போம்."},
+      {"We will meet you today.", "நாங்கள் உன்னை இன்று சந்திப்போம்."},
       {"they saw him yesterday", "அவை அவனை நேற்றுப் பார்த்தன."},
       {"she called me today", "அவள் என்னை இன்று அழைத்தாள்."},
       {"did you see him yesterday", "நீ அவனை நேற்றுப் பார்த்தாயா?"},

@@ -57,7 +57,7 @@ TEST_F(PredicateAdjectivesTest, PatientAfterBeIsTheAdjectiveElseTheNoun) {
   const ExpectedTamil cases[] = {
       {"Be patient.", "பொறுமையாக இரு."},
       {"She is patient.", "அவள் பொறுமையாக இருக்கிறாள்."},
-      {"Be patient with the children.", "குழந்தைகளுடன் பொறுமையாக இரு."},
+      {"Be patient with the children.", "குழந்தைகளிடம் பொறுமையாக இரு."},
       {"The patient is sick.", "நோயாளி நோயுற்றவராக இருக்கிறார்."},
       {"He is a patient.", "அவன் ஒரு நோயாளி."},
       {"Dress the patient.", "நோயாளியை உடை அணி."},

@@ -39,7 +39,7 @@ TEST_F(SentenceMemoryTest, EachWordIsLookedUpOnceAndAHeldNounDecidedOncePerSente
       // A free relative decides its own words: the sentence read "work" before "will" as a noun,
       // the clause alone reads it as its verb (வேலை செய்யாதவர், not வேலையைச் செய்யாதவர்).
       // The clause's held token is asked of no table.
-      {"whoever does not work will not eat.", "வேலை செய்யாதவர் சாப்பிடாது. ", 3, 7, 7, 2, 0},
+      {"whoever does not work will not eat.", "வேலை செய்யாதவர் சாப்பிடமாட்டார். ", 3, 7, 7, 2, 0},
   };
   for (const SentenceCost& c : cases) {
     host_.tamilPane.clear();

@@ -71,5 +71,16 @@ TEST_F(ShippedExpressionsTest, VerbsKeptAsReadyStemsTakeTheirOwnForms) {
   }
 }
 
+// "look like" and "look just like" a person or a thing: ஐப் போல் இரு, and with "just" the
+// emphatic போலவே (he looks just like his father: தன் தந்தையைப் போலவே இருக்கிறான்).
+TEST_F(ShippedExpressionsTest, LookJustLikeIsPoolavee) {
+  ExpectEachTranslated({
+      {"He looks like his father.", "அவன் தன் தந்தையைப் போல் இருக்கிறான்."},
+      {"He looks just like his father.", "அவன் தன் தந்தையைப் போலவே இருக்கிறான்."},
+      {"She looked just like her sister.", "அவள் தன் சகோதரியைப் போலவே இருந்தாள்."},
+      {"It looks just like a toy.", "அது ஒரு பொம்மையைப் போலவே இருக்கிறது."},
+  });
+}
+
 }  // namespace
 }  // namespace orunel::testing

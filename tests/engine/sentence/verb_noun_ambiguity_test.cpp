@@ -2,7 +2,8 @@
 // compiled by the dictionary compiler and the system deciding: a word that may be a verb or a
 // noun is held as a noun after an article, a determiner that never stands alone, a possessive's
 // "s" or a demonstrative that follows a verb, and as what "be" says of its subject; an -s form
-// after an opening subject with no verb after it in its clause is the verb.
+// after an opening subject with no verb after it in its clause is the verb, and so is a base form
+// after the "who" clause of an opening pronoun head.
 #include "engine/sentence/rows/verb_noun_ambiguity.h"
 
 #include <gtest/gtest.h>
@@ -123,4 +124,30 @@ TEST_F(VerbNounRulesTest, AnSFormAfterAnOpeningSubjectIsItsVerb) {
 }
 
 }  // namespace
+// After an opening pronoun head and its "who" clause, past the clause's own verb and with no verb
+// after it, the word is the sentence's verb even after an adjective (he who laughs last laughs
+// best); a verb after it leaves it a noun, and without a head the adjective before it holds.
+TEST_F(VerbNounRulesTest, ABaseFormAfterTheClauseOfAPronounHeadIsTheVerb) {
+  const char* const kWho = "who 0 7 0 0 5 0";
+  const char* const kLaughs = "laughs 1 0 0 0 0 0";
+  const char* const kLast = "last 0 0 0 0 2 0";
+  const struct {
+    std::vector<std::string> rows;
+    std::vector<int> flagged;
+    Held held;
+  } cases[] = {
+      {{"he 0 5 0 0 1 0", kWho, kLaughs, kLast, kLaughs, "best 0 0 0 0 2 0"}, {2, 4}, {}},
+      {{kThe, "one 0 0 0 0 0 0", kWho, kLaughs, kLast, kLaughs}, {3, 5}, {}},
+      {{"he 0 5 0 0 1 0", kWho, kLaughs, kLast, kLaughs, "is 5 0 0 0 0 0", "happy 0 0 0 0 2 0"},
+       {2, 4},
+       {"laughs"}},
+      {{"the 0 0 0 0 0 0", "man 0 5 0 0 0 0", kWho, kLaughs, kLast, kLaughs}, {3, 5}, {"laughs"}},
+  };
+  for (const auto& c : cases) {
+    held.clear();
+    Run(c.rows, c.flagged);
+    EXPECT_EQ(held, c.held) << c.rows[0] << " " << c.rows[1] << " ... " << c.rows.size();
+  }
+}
+
 }  // namespace orunel::testing

@@ -20,8 +20,7 @@ class FreeRelativeScan {
       : lexicon_(lexicon), attrs_(attrs), rows_(rowCount) {}
 
   std::optional<FreeRelative> Find() const {
-    for (int r = 0; r < 2 && r + 2 < rows_; ++r)
-      if (std::optional<FreeRelative> headed = HeadedAt(r)) return headed;
+    if (std::optional<FreeRelative> headed = Headed()) return headed;
     for (int r = 0; r + 1 < rows_; ++r) {
       const WordClassEntry* opening = lexicon_.Entry(W(r), WordClass::FreeRelative);
       const bool person = opening && opening->rational;
@@ -56,14 +55,11 @@ class FreeRelativeScan {
   // "those who work hard", "the one who came": a pronoun or "one" that opens the sentence (after
   // its article) before a relative word for a person stands for no one but the people the clause
   // names, as "whoever" does; its number says one or many (உழைப்பவர்கள், வந்தவர்).
-  std::optional<FreeRelative> HeadedAt(int r) const {
+  std::optional<FreeRelative> Headed() const {
+    const int r = OpeningRelativeHead(lexicon_, attrs_, rows_);
+    if (r < 0) return std::nullopt;
     const WordClassEntry* head = lexicon_.Entry(W(r), WordClass::RelativeHead);
-    if (head == nullptr || (r == 1 && !Is(0, WordClass::Article))) return std::nullopt;
-    // who, whom: not which or that (the one that broke is a thing), nor whose (its noun follows).
     const int relative = r + 1;
-    if (!Is(relative, WordClass::Relative) || !Is(relative, WordClass::QuestionWord) ||
-        Is(relative, WordClass::ThingQuestion) || Is(relative, WordClass::QuestionPhraseHead))
-      return std::nullopt;
     const int verb = ClauseVerb(relative + 1);
     if (verb < 0) return std::nullopt;
     int end = AfterVerbGroup(verb);
@@ -148,6 +144,7 @@ std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& 
   const std::string held = TrimmedBlanks(noun);
   buffers.HeldParts.push_back(held);
   if (relative.Noun == ParticipialNoun::People) buffers.PeopleParts.push_back(buffers.HeldParts.size() - 1);
+  if (relative.Noun == ParticipialNoun::Person) buffers.PersonParts.push_back(buffers.HeldParts.size() - 1);
   const std::string token = MakeToken(kPassagePrefix, buffers.HeldParts.size() - 1);
   std::string main = relative.Before;
   for (const std::string* part : {&token, &relative.After})

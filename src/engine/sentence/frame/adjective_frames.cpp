@@ -2,6 +2,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/shared/row_categories.h"
 #include "morphology/letter_parts.h"
 #include "morphology/verb_letters.h"
@@ -181,7 +182,7 @@ std::string ExperiencerPredicate(const FramedClause& clause) {
 }
 
 void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
-                                std::vector<std::string>& sentenceWords) {
+                                std::vector<std::string>& sentenceWords, const SentenceBuffers& buffers) {
   WordAttributeTable& attrs = call.WordAttributes;
   const int rows = std::min(call.WordRowCount, attrs.Rows());
   bool afterBe = false;
@@ -190,7 +191,8 @@ void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
     if (lexicon.Is(word, WordClass::Copula)) afterBe = true;
     if (!afterBe || !IsPlainAdjectiveRow(attrs, r)) continue;
     const std::string& next = attrs.Text(r + 1, kAttrWord);
-    const AdjectiveFrame* row = lexicon.FrameOf(word, next);
+    const std::string held = GetTempApp(buffers, word);
+    const AdjectiveFrame* row = lexicon.FrameOf(held.empty() ? word : held, next);
     if (!row || row->kind != AdjectiveFrameKind::Complement || row->preposition != next) continue;
     // A mark's key (ohas) stands in the sentence as its marked word.
     const CaseMark mark = CaseMarkOfLookedUp(row->sense);

@@ -11,6 +11,7 @@
 
 #include "dictionary/lexicon.h"
 #include "engine/clause/clause_codes.h"
+#include "engine/clause/translation_context.h"
 #include "engine/sentence/frame/case_frames.h"
 #include "engine/sentence/sentence_call.h"
 #include "engine/sentence/simple_clause.h"
@@ -33,10 +34,11 @@ std::string ExperiencerPredicate(const FramedClause& clause);
 // An adjective with a complement row after a form of "be" (she is kind to animals, be kind to
 // him): the preposition after it gives way to the row's sense, whose ending the complement takes
 // (ohas: விலங்குகளிடம்), and the adjective gives way to the row's reading where it has one (good
-// at: skilful, கணக்கில் திறமையாக). Works on call.WordAttributes rows 0 to WordRowCount - 1 and the same
-// words of sentenceWords.
+// at: skilful, கணக்கில் திறமையாக). An adjective held as a token (patient, whose first reading is a
+// noun) is asked by the English word that buffers hold for it. Works on call.WordAttributes rows 0
+// to WordRowCount - 1 and the same words of sentenceWords.
 void ChooseAdjectiveComplements(const Lexicon& lexicon, SentenceCall& call,
-                                std::vector<std::string>& sentenceWords);
+                                std::vector<std::string>& sentenceWords, const SentenceBuffers& buffers);
 
 // "i am sure (that)" or "we are sure" before a clause is the speaker's certainty: the clause
 // alone with the row's adverb before it ("surely she will come": அவள் நிச்சயமாக வருவாள்). Only an

@@ -140,7 +140,7 @@ namespace {
 bool IsPersonObject(const Lexicon& lexicon, const SentenceCall& call, const PlacedWords& words, size_t at) {
   const std::string& word = words[at];
   if (!IsObjectOrPossessive(lexicon, word))
-    return IsPersonPronoun(lexicon, word) || lexicon.Is(word, WordClass::IndefinitePerson) ||
+    return IsPersonPronoun(lexicon, word) || lexicon.Is(DictionaryKey(word), WordClass::IndefinitePerson) ||
            PhraseMarkOf(word) == PhraseMark::Everyone;
   if (at + 1 == words.size() || OpensAPhrase(lexicon, words[at + 1])) return true;
   const int next = words.RowAt(at + 1);
@@ -153,10 +153,10 @@ bool KeepsAPersonObject(CaseFrame frame) {
   return frame == CaseFrame::DativeKnow || frame == CaseFrame::DativeLike;
 }
 
-// A person with an object form of its own (அவளை, அனைவரையும்); "anybody" and its kin have none
-// that the dictionary gives (யாரையும்).
+// A person with an object form of its own (அவளை, அனைவரையும், and யாரையும் of anybody, nobody
+// and no one: i know no one here, எனக்கு இங்கே யாரையும் தெரியாது).
 bool HasAnObjectForm(const Lexicon& lexicon, const std::string& person) {
-  return IsPersonPronoun(lexicon, person) || lexicon.Is(person, WordClass::EveryPerson) ||
+  return IsPersonPronoun(lexicon, person) || lexicon.Is(DictionaryKey(person), WordClass::IndefinitePerson) ||
          PhraseMarkOf(person) == PhraseMark::Everyone;
 }
 
@@ -350,6 +350,15 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
   // What follows the verb past its adverbs: "have already eaten" is a perfect, not a possession.
   PlacedWords following = group.From(verbAt + 1);
   following.Append(verb->rest);
+  // The negation mark before a negative pronoun (i know no one: know not nobody) negates the
+  // clause; the pronoun is the object.
+  size_t objectAt = verbAt + 1;
+  const bool negatedObject = objectAt + 1 < group.size() && IsNegation(group[objectAt]) &&
+                             lexicon.Is(DictionaryKey(group[objectAt + 1]), WordClass::Negative);
+  if (negatedObject) {
+    ++objectAt;
+    following = following.From(1);
+  }
   size_t pastAdverbs = 0;
   while (pastAdverbs < following.size() && following.RowAt(pastAdverbs) != kNoRow &&
          IsOnlyAnAdverbRow(call.WordAttributes, following.RowAt(pastAdverbs)))
@@ -363,13 +372,13 @@ std::optional<FramedClause> FindCaseFrame(const SentenceCall& call,
   // A person known or liked keeps the object case (எனக்கு அவளைப் பிடிக்கும், நமக்கு அவனைத்
   // தெரியும்); with any other frame, or a person with no object form of its own (anybody), the
   // clause keeps its verb. "her" before a noun is a possessive (her address), not a person.
-  if (verbAt + 1 < group.size() && IsPersonObject(lexicon, call, group, verbAt + 1)) {
-    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(lexicon, group[verbAt + 1]))
-      return std::nullopt;
+  if (objectAt < group.size() && IsPersonObject(lexicon, call, group, objectAt)) {
+    if (!KeepsAPersonObject(clause.frame) || !HasAnObjectForm(lexicon, group[objectAt])) return std::nullopt;
     clause.personObject = true;
   }
+  clause.negated = negatedObject;
   SetVerbGroup(clause, group.Slice(0, verbAt + 1));
-  PlacedWords thing = group.From(verbAt + 1);
+  PlacedWords thing = group.From(objectAt);
   if (verb->thingAsked) {
     thing = AskedThing(whPhrase, sentenceWords);
     clause.thingAsked = true;

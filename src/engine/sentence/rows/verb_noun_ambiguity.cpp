@@ -90,6 +90,7 @@ class VerbNounPass {
   void DecideRow(int r, int auxiliaries);
   bool VerbAfter(int r) const;
   bool SFormAfterOpeningSubject(int r) const;
+  bool VerbAfterHeadedClause(int r) const;
   bool AbilityPhrase() const;
   bool NegatedCopulaPredicate(int r) const;
   bool CopulaQuestionPredicate(int r) const;
@@ -192,7 +193,7 @@ void VerbNounPass::DecideRow(int r, int auxiliaries) {
     }
   }
 
-  if (SFormAfterOpeningSubject(r)) {
+  if (SFormAfterOpeningSubject(r) || VerbAfterHeadedClause(r)) {
     noun = false;
     ask = false;
   }
@@ -241,6 +242,17 @@ bool VerbNounPass::SFormAfterOpeningSubject(int r) const {
   if (!lexicon_.Is(W(0), WordClass::Article) && !lexicon_.Is(W(0), WordClass::Possessive)) return false;
   if (IsAuxiliary(W(1)) || N(1, kAttrPid) > Pid::None) return false;
   return !VerbAfter(r);
+}
+
+// A base form after the "who" clause of an opening pronoun head, past the clause's own verb and
+// with no verb after it, is the sentence's verb: "he who laughs last laughs best". Read as a noun
+// after the adjective, it left the sentence without its verb.
+bool VerbNounPass::VerbAfterHeadedClause(int r) const {
+  const int head = OpeningRelativeHead(lexicon_, attrs_, call_.WordRowCount);
+  if (head < 0 || r < head + 4 || !BaseForm(r) || VerbAfter(r)) return false;
+  for (int k = head + 2; k < r; ++k)
+    if (N(k, kAttrVid) > Vid::None) return true;
+  return false;
 }
 
 // Row r is what "be" says of its subject with "not" between them (is not clean). A base form there

@@ -97,4 +97,20 @@ inline bool OpensFiniteVerbGroup(const Lexicon& lexicon, const WordAttributeTabl
   return CarriesVerbGroup(lexicon, attrs, r) && (tense == RowTense::Present || tense == RowTense::Past);
 }
 
+// The relative word of a clause that names a person: who, whom; not which or that (the one that
+// broke is a thing), nor whose (its noun follows).
+inline bool IsPersonRelative(const Lexicon& lexicon, const std::string& word) {
+  const WordClassSet classes = lexicon.ClassesOf(word);
+  return classes.Has(WordClass::Relative) && classes.Has(WordClass::QuestionWord) &&
+         !classes.Has(WordClass::ThingQuestion) && !classes.Has(WordClass::QuestionPhraseHead);
+}
+
+// The row of a pronoun head (or "one" after its article) that opens the sentence before the
+// relative word of a person (those who came, the one who came); -1 without one.
+inline int OpeningRelativeHead(const Lexicon& lexicon, const WordAttributeTable& attrs, int rowCount) {
+  const int head = lexicon.Is(attrs.Text(0, kAttrWord), WordClass::Article) ? 1 : 0;
+  if (head + 1 >= rowCount || !lexicon.Is(attrs.Text(head, kAttrWord), WordClass::RelativeHead)) return -1;
+  return IsPersonRelative(lexicon, attrs.Text(head + 1, kAttrWord)) ? head : -1;
+}
+
 }  // namespace orunel
