@@ -8,7 +8,7 @@ namespace orunel::rendering {
 
 // "and" at i after a number word, in a list that holds more than its spare.
 bool Renderer::IsAndAfterNumber(int i) {
-  return i > 0 && IsAnd(i) && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1;
+  return i > 0 && at(i - 1).tense == RowTense::NumberWord && records_.Size() > 1 && IsAnd(i);
 }
 
 }  // namespace orunel::rendering

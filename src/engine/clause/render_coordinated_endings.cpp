@@ -11,7 +11,7 @@ namespace orunel::rendering {
 
 // A preposition at i after "and", a noun before that.
 bool Renderer::EndingBeforeCoordinatedNoun(int i) {
-  return at(i).pid == Pid::Preposition && i >= 2 && IsAnd(i - 1) && at(i - 2).nid > Nid::None;
+  return at(i).pid == Pid::Preposition && i >= 2 && at(i - 2).nid > Nid::None && IsAnd(i - 1);
 }
 
 // The preposition moves before "and", whose Tamil goes, and the next two endings attached take

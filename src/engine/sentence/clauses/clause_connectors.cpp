@@ -127,8 +127,9 @@ class ConnectorScan {
 void ConnectorScan::Scan() {
   for (int r = 0; r < rows_; ++r) {
     const std::string& word = W(r);
-    const bool reports = lexicon_.JoinOf(word) == JoinKind::ReportedThat;
-    if (IsConnector(lexicon_, word) && r < rows_ - 1 && !(reports && ComplementPrepositionAt(r + 1))) {
+    const bool connector = IsConnector(lexicon_, word) && r < rows_ - 1;
+    const bool reports = connector && lexicon_.JoinOf(word) == JoinKind::ReportedThat;
+    if (connector && !(reports && ComplementPrepositionAt(r + 1))) {
       const bool coordinator = lexicon_.Is(word, WordClass::Coordinator);
       if (AdjectiveOrAdverbAt(r + 1) && !(coordinator && AdverbBeforeSubjectAt(r + 1))) {
         pendingThat_ = true;  // "so tall": passed over, a later "that" gives the result clause

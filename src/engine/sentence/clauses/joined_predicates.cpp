@@ -63,6 +63,7 @@ class PredicateScan {
   int LinkRow() const {
     int found = -1;
     for (int r = 0; r < rows_; ++r) {
+      if (!Is(W(r), WordClass::Connector)) continue;
       if (lexicon_.JoinOf(W(r)) != JoinKind::But && !Is(W(r), WordClass::AdditiveCoordinator)) continue;
       if (found >= 0) return -1;
       found = r;
