@@ -228,7 +228,8 @@ void MarkNegativePronouns(const Lexicon& lexicon, std::string& text) {
     size_t end = at;
     while (end < text.size() && IsWordChar(text[end])) ++end;
     for (const std::string_view negative : twoWordNegatives)
-      if (TextMatchesAt(text, at, negative, true) && EdgeHolds(text, at, negative.size(), Edge::WholeWord)) {
+      if (negative.find(' ') == end - at && TextMatchesAt(text, at, negative, true) &&
+          EdgeHolds(text, at, negative.size(), Edge::WholeWord)) {
         end = at + negative.size();
         break;
       }
