@@ -165,6 +165,38 @@ TEST(FreeRelativesTest, WhatAfterAVerbOfGivingIsTheThingGiven) {
   }
 }
 
+// "what" after a subject and "be" is the thing the subject is: the participial noun with no case
+// (இது அவன் விரும்புவது). Opening a question, "be" asks about a clause put inside it.
+TEST(FreeRelativesTest, WhatAfterASubjectAndBeIsTheThingItIs) {
+  const char* const kWhat = "what 0 0 0 0 0 0";
+  const char* const kIs = "is 5 0 0 0 0 0";
+  const char* const kHe = "he 0 3 0 0 1 0";
+  const char* const kWants = "wants 1 0 0 0 0 0";
+  struct Case {
+    std::vector<std::string> rows;
+    const char* before;  // nullptr: no free relative
+  };
+  const Case cases[] = {
+      {{"this 0 0 0 0 0 0", kIs, kWhat, kHe, kWants}, "this is"},
+      {{"happiness 0 8 2 0 0 0", kIs, kWhat, kYou, kWant}, "happiness is"},
+      {{kIs, kWhat, kHe, "said 1 0 0 0 0 1", "true 0 0 0 0 2 0"}, nullptr},
+      {{"where 0 0 0 0 5 0", kIs, kWhat, kYou, kWant}, nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const std::string& row : c.rows) text += row.substr(0, row.find(' ')) + " ";
+    const std::optional<FreeRelative> found = Find(c.rows);
+    if (!c.before) {
+      EXPECT_FALSE(found) << text;
+      continue;
+    }
+    ASSERT_TRUE(found) << text;
+    EXPECT_EQ(found->Before, c.before) << text;
+    EXPECT_EQ(found->After, "") << text;
+    EXPECT_EQ(found->Noun, ParticipialNoun::Thing) << text;
+  }
+}
+
 // The halves translator of a test: records each text and the flag the clause was given, and
 // answers with a Tamil stand-in.
 class RecordingHalves : public HalfTranslator {

@@ -25,15 +25,16 @@ class FreeRelativeScan {
     for (int r = 0; r + 1 < rows_; ++r) {
       const bool person = W(r) == "whoever";
       const bool thingGiven = !person && NamesThingGivenAt(r);
-      if (!person && W(r) != "whatever" && !thingGiven) continue;
+      const bool thingIs = !person && !thingGiven && NamesThingItIsAt(r);
+      if (!person && W(r) != "whatever" && !thingGiven && !thingIs) continue;
       // Opening the sentence it is the subject; right after the main verb, its object, where the
       // verb takes its object without a case of its own (help whoever comes: the dative of "for").
-      const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1));
-      if (r > 0 && !object) return std::nullopt;
+      const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1) && !thingIs);
+      if (r > 0 && !object && !thingIs) return std::nullopt;
       const int verb = ClauseVerb(r + 1);
       if (verb < 0) return std::nullopt;
       int end = AfterVerbGroup(verb);
-      if (object) {
+      if (object || thingIs) {
         while (end < rows_ && !Is(end, WordClass::Connector)) ++end;
       } else {
         // The main verb group follows the clause.
@@ -96,6 +97,13 @@ class FreeRelativeScan {
     if (v > 0 && Is(v, WordClass::ObjectPronoun)) --v;
     if (v > 0 && N(v, kAttrPid) != Pid::None) --v;
     return v >= 0 && Is(v, WordClass::ThingRelativeVerb) && VerbAt(v);
+  }
+  // "what" after a subject and "be" (this is what he wants, that which: what) is the thing the
+  // subject is, said as the participial noun with no case of its own (இது அவன் விரும்புவது).
+  bool NamesThingItIsAt(int r) const {
+    if (W(r) != "what" || !Is(r, WordClass::QuestionConnector)) return false;
+    const int be = r - 1;
+    return be >= 1 && N(be, kAttrVid) == Vid::Copula && !Is(be - 1, WordClass::QuestionWord);
   }
   // The clause's first verb, after no more than its subject; -1 without one.
   int ClauseVerb(int from) const {
