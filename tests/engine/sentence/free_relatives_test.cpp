@@ -13,6 +13,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 namespace {
@@ -197,6 +198,49 @@ TEST(FreeRelativesTest, WhatAfterASubjectAndBeIsTheThingItIs) {
   }
 }
 
+// "whether" opening the sentence before its clause, the clause's alternatives and the main verb
+// group: the clause is the subject and asks inside the sentence. Its own infinitive is no main
+// verb, and without a main verb it stays the question it is.
+TEST(FreeRelativesTest, AWhetherClauseBeforeTheMainVerbIsItsSubject) {
+  const char* const kWhether = "whether 0 0 0 0 0 0";
+  const char* const kOr = "or 0 0 0 0 0 0";
+  const char* const kShe = "she 0 6 0 0 1 0";
+  struct Case {
+    std::vector<std::string> rows;
+    const char* clause;  // nullptr: no clause held
+    const char* after;
+  };
+  const Case cases[] = {
+      {{kWhether, kShe, "sings 1 0 0 0 0 0", kOr, "dances 1 0 0 0 0 0", "depends 1 0 0 0 0 0",
+        "on 0 0 0 1 0 0", "music 0 8 2 0 0 0"},
+       "whether she sings or dances",
+       "depends on music"},
+      {{kWhether, "it 0 8 0 0 1 0", "rains 1 0 0 0 0 0", kOr, "not 6 0 0 0 0 0", "does 1 0 0 0 0 0",
+        "not 6 0 0 0 0 0", "matter 1 0 0 0 0 0"},
+       "whether it rains or not",
+       "does not matter"},
+      {{kWhether, kShe, "came 1 0 0 0 0 1", "home 0 8 2 0 0 0"}, nullptr, nullptr},
+      {{kWhether, "this 0 0 0 0 0 0", "was 5 0 0 0 0 1", "right 0 0 0 0 2 0", "to 0 0 0 0 0 0",
+        "do 1 0 0 0 0 0"},
+       nullptr,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    for (const std::string& row : c.rows) text += row.substr(0, row.find(' ')) + " ";
+    const std::optional<FreeRelative> found = Find(c.rows);
+    if (!c.clause) {
+      EXPECT_FALSE(found) << text;
+      continue;
+    }
+    ASSERT_TRUE(found) << text;
+    EXPECT_TRUE(found->AsksYesOrNo) << text;
+    EXPECT_EQ(found->Before, "") << text;
+    EXPECT_EQ(found->Clause, c.clause) << text;
+    EXPECT_EQ(found->After, c.after) << text;
+  }
+}
+
 // The halves translator of a test: records each text and the flag the clause was given, and
 // answers with a Tamil stand-in.
 class RecordingHalves : public HalfTranslator {
@@ -230,6 +274,23 @@ TEST(FreeRelativesTest, TheClauseIsTranslatedAsItsNounAndHeldInItsPlace) {
   EXPECT_EQ(buffers.HeldParts[1], "NOUN");
   EXPECT_TRUE(buffers.RelativeParts.empty()) << "the noun is no adjective of a noun after it";
   EXPECT_EQ(halves.texts[1], "you can eat " + std::string(kPassagePrefix) + "00001");
+}
+
+// A yes-no clause is translated as the question it asks, no participial noun, and held named with
+// என்பது as the main clause's subject.
+TEST(FreeRelativesTest, AYesNoClauseIsHeldAsTheQuestionItAsks) {
+  ClauseFlags flags;
+  RecordingHalves halves(flags);
+  SentenceBuffers buffers;
+  FreeRelative relative{"", "whether she sings", "depends on music", ParticipialNoun::Thing};
+  relative.AsksYesOrNo = true;
+  EXPECT_EQ(TranslateFreeRelative(relative, halves, buffers, flags), "MAIN");
+  ASSERT_EQ(halves.texts.size(), 2u);
+  EXPECT_EQ(halves.texts[0], "whether she sings");
+  EXPECT_EQ(halves.nouns[0], ParticipialNoun::None);
+  ASSERT_EQ(buffers.HeldParts.size(), 1u);
+  EXPECT_EQ(buffers.HeldParts[0], "NOUN " + UnicodeToTam("என்பது").value_or(""));
+  EXPECT_EQ(halves.texts[1], std::string(kPassagePrefix) + "00000 depends on music");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/sentence/shared/row_categories.h"
 #include "morphology/sandhi.h"
 #include "platform/byte_text.h"
+#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -20,6 +21,7 @@ class FreeRelativeScan {
       : lexicon_(lexicon), attrs_(attrs), rows_(rowCount) {}
 
   std::optional<FreeRelative> Find() const {
+    if (std::optional<FreeRelative> asked = YesNoSubject()) return asked;
     for (int r = 0; r < 2 && r + 2 < rows_; ++r)
       if (std::optional<FreeRelative> headed = HeadedAt(r)) return headed;
     for (int r = 0; r + 1 < rows_; ++r) {
@@ -73,6 +75,33 @@ class FreeRelativeScan {
     for (int k = relative + 1; k < end; ++k) AppendWithBlank(found.Clause, W(k));
     for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
     found.Noun = head->number == kPluralNumber ? ParticipialNoun::People : ParticipialNoun::Person;
+    return found;
+  }
+
+  // "whether" opening the sentence, its clause with its alternatives (or dances, or not), and the
+  // main verb group after them: the clause is the subject, asking inside the sentence.
+  std::optional<FreeRelative> YesNoSubject() const {
+    if (rows_ < 3 || !Is(0, WordClass::YesNoConnector)) return std::nullopt;
+    const int verb = ClauseVerb(1);
+    if (verb < 0) return std::nullopt;
+    int end = AfterVerbGroup(verb);
+    while (end + 1 < rows_ && Is(end, WordClass::Coordinator)) {
+      if (VerbAt(end + 1)) {
+        end = AfterVerbGroup(end + 1);
+      } else if (IsNegation(W(end + 1))) {
+        end += 2;
+      } else {
+        break;
+      }
+    }
+    // The clause's own infinitive (whether this was the right thing to do) is no main verb.
+    while (end < rows_ && (!FiniteAt(end) || Is(end - 1, WordClass::InfinitiveMarker))) ++end;
+    if (end >= rows_) return std::nullopt;
+    FreeRelative found;
+    for (int k = 0; k < end; ++k) AppendWithBlank(found.Clause, W(k));
+    for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+    found.Noun = ParticipialNoun::Thing;
+    found.AsksYesOrNo = true;
     return found;
   }
 
@@ -136,11 +165,28 @@ std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordA
   return FreeRelativeScan(lexicon, attrs, rowCount).Find();
 }
 
-std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
-                                  SentenceBuffers& buffers, ClauseFlags& flags) {
+namespace {
+
+// " என்பது": what a question put inside the sentence is called as its subject.
+constexpr TamTableWord kBlankEnpathu{32, 226, 161, 240, 182};
+
+// The clause as the noun the main clause holds: a relative clause whose verb the participial flag
+// makes its noun, or a yes-no question named with என்பது (அவள் பாடுகிறாளா என்பது).
+std::string ClauseAsNoun(const FreeRelative& relative, HalfTranslator& halves, ClauseFlags& flags) {
+  if (relative.AsksYesOrNo) {
+    const std::string asked = halves.TranslateInnerClause(relative.Clause);
+    return asked.empty() || asked == "Xtension" ? asked : TrimmedBlanks(asked) + kBlankEnpathu.str();
+  }
   // The relative mark makes the verb a participle; this flag makes the participle its noun.
   flags.Participial = relative.Noun;
-  const std::string noun = halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
+  return halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
+}
+
+}  // namespace
+
+std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
+                                  SentenceBuffers& buffers, ClauseFlags& flags) {
+  const std::string noun = ClauseAsNoun(relative, halves, flags);
   // A clause whose verb the generator never built leaves the flags: they must not reach the main
   // clause's verb.
   flags.RelativeClause = 0;
