@@ -2,11 +2,11 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/clauses/compound_links.h"
 #include "engine/sentence/shared/held_parts.h"
 #include "engine/sentence/shared/row_categories.h"
 #include "morphology/sandhi.h"
 #include "platform/byte_text.h"
-#include "tamil/tam_table_word.h"
 #include "tamil/tamil_text.h"
 
 namespace orunel {
@@ -167,15 +167,13 @@ std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordA
 
 namespace {
 
-// " என்பது": what a question put inside the sentence is called as its subject.
-constexpr TamTableWord kBlankEnpathu{32, 226, 161, 240, 182};
-
 // The clause as the noun the main clause holds: a relative clause whose verb the participial flag
 // makes its noun, or a yes-no question named with என்பது (அவள் பாடுகிறாளா என்பது).
 std::string ClauseAsNoun(const FreeRelative& relative, HalfTranslator& halves, ClauseFlags& flags) {
   if (relative.AsksYesOrNo) {
     const std::string asked = halves.TranslateInnerClause(relative.Clause);
-    return asked.empty() || asked == "Xtension" ? asked : TrimmedBlanks(asked) + kBlankEnpathu.str();
+    return asked.empty() || asked == "Xtension" ? asked
+                                                : TrimmedBlanks(TrimmedBlanks(asked) + link_words::Enpathu());
   }
   // The relative mark makes the verb a participle; this flag makes the participle its noun.
   flags.Participial = relative.Noun;
