@@ -11,6 +11,7 @@ inline constexpr std::string_view kInvalidLetterCode = "Enter valuable Code";
 // The vowel indexes the sound rules ask by name:
 inline constexpr int kVowelA = 1;
 inline constexpr int kVowelAa = 2;
+inline constexpr int kVowelI = 3;
 inline constexpr int kVowelU = 5;
 inline constexpr int kVowelE = 7;
 inline constexpr int kVowelEe = 8;

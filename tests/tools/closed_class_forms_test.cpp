@@ -90,6 +90,8 @@ TEST_F(ShippedClosedClassFormsTest, TheirFormsAndWordsThatLookAlikePass) {
       // its accusative, which looks like an -ஆன adjective with one.
       "ஈராக்குக்குச் சென்றான்; துளைப்பானைப் பயன்படுத்து.",
       "அவர்களிடையே, அவளிடையில், நம்மிடையே.",
+      // The link that names a question put inside the sentence as its subject.
+      "அவன் வந்தானா என்பது வானிலையைச் சார்ந்திருந்தது.",
   };
   for (const char* text : texts) EXPECT_EQ(NoForms(text, *forms_), "") << text;
 }

@@ -165,7 +165,7 @@ std::optional<ClosedClassWords> ClosedClassForms::ReadWords(Dictionary& dictiona
   // The link words the translator writes between clauses are words of its own (என்று: that).
   using namespace link_words;
   for (const auto& link : {Appozhuthu, Enru, AthuVarai, Pin, AtharkuMun, Aanaal, Eenenraal, Aakaiyaal,
-                           Allathu, Pinnar, Athanpinpe, Illaiyenil, Athanaal, Illaiyenraal})
+                           Allathu, Pinnar, Athanpinpe, Illaiyenil, Athanaal, Illaiyenraal, Enpathu})
     for (const std::string& word : SplitAtBlanks(TamToPlainUnicode(link())))
       if (!word.empty()) words.dictionaryWords.push_back(word);
   return words;

@@ -135,7 +135,23 @@ bool Renderer::TakesNoEnding(int i) {
   const WordRecord& record = at(i);
   return ((record.vid > Vid::None || record.oid == Oid::Adverb) &&
           GetVowelIdx(LastLetters(record.tword, 1)) == kVowelA) ||
-         EndsInEeOrUm(record);
+         EndsInEeOrUm(record) || EndsInLocative(record);
+}
+
+// After an adverb in the locative a preposition's words stand as they are (வெளிநாட்டில் இருந்து
+// வந்த: that came from abroad); only a lone case ending would have joined the adverb.
+bool Renderer::KeepsItsPostposition(int i) {
+  if (i == 0 || !EndsInLocative(at(i - 1))) return false;
+  const std::vector<std::string> words = SplitAtBlanks(at(i).tword);
+  return !words.empty() && !IsLoneCaseEnding(words.front());
+}
+
+// An adverb in the locative -இல் already says where or when (இறுதியில்: at the end of the day):
+// a preposition's ending after it would stack on it (இறுதியிலில்), which makes no word.
+bool Renderer::EndsInLocative(const WordRecord& record) const {
+  return record.nid == Nid::None && record.oid == Oid::Adverb && record.vid == Vid::None &&
+         LastLetters(record.tword, 1) == kIl.str().substr(1) &&
+         VowelBeforeLastLetter(record.tword) == kVowelI;
 }
 
 // A word that is no noun and ends in the emphatic -ஏ or in -உம் (அங்கே, கீழே, ஒரே, வந்துகொண்டே;
@@ -246,7 +262,8 @@ void Renderer::AttachPrepositions() {
         at(i).tword = *adverb;
         at(i).pid = Pid::None;
         at(i).oid = Oid::Adverb;
-      } else if (WithoutItsEnding(at(i), !VerbalNounBefore(i) || tookOneAlready)) {
+      } else if (!KeepsItsPostposition(i) &&
+                 WithoutItsEnding(at(i), !VerbalNounBefore(i) || tookOneAlready)) {
         at(i).pid = Pid::None;
         at(i).oid = Oid::Adverb;
       }

@@ -60,6 +60,8 @@ class Renderer {
   bool IsBareAdjective(int i);
   bool TakesNoEnding(int i);
   bool EndsInEeOrUm(const WordRecord& record) const;
+  bool EndsInLocative(const WordRecord& record) const;
+  bool KeepsItsPostposition(int i);
   bool IsHeldPassage(int i);
   bool AttachTo(int i, int wordClass);
   void AttachPrepositions();

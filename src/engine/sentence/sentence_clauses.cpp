@@ -66,8 +66,12 @@ std::optional<std::string> TranslateTwoClauses(const ClausePhaseEnv& env, Senten
                                  CompoundHalfRulesOf(env.rules));
   if (env.depth.CompoundGivenUp()) return std::nullopt;
   // A clause that a question word opens after a verb is reported, not asked (i wonder what he is
-  // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does.
-  if (!joined && IsQuestionWordConnector(env.context.Words(), split.Word))
+  // doing: ... என்று நான் வியப்படைகிறேன்.): the sentence asks only as its main clause does. So
+  // does a sentence whose English does not end in "?" where a question word opens the clause after
+  // a coordinator (the chances which they gave him and which he took): that word relates.
+  const bool statedAfterCoordinator =
+      !env.context.Buffers.EndsWithQuestionMark && env.context.Words().Is(split.Word, WordClass::Coordinator);
+  if (!joined && (IsQuestionWordConnector(env.context.Words(), split.Word) || statedAfterCoordinator))
     env.context.Clause.QuestionWordAsked = wordAsked;
   return tamil;
 }
@@ -110,6 +114,16 @@ std::vector<std::string> RowWords(const SentenceCall& call) {
   return words;
 }
 
+// A "whether" clause that opens the sentence is what the rest says something about (whether he
+// came does not matter): it asks inside the sentence, its verb with the question ending, while the
+// sentence itself states unless its English ends in "?".
+void StateAroundOpeningYesNoClause(TranslationContext& context, const std::vector<std::string>& rowWords) {
+  if (rowWords.empty() || context.Buffers.EndsWithQuestionMark ||
+      !context.Words().Is(rowWords.front(), WordClass::YesNoConnector))
+    return;
+  context.Clause.Mood = Mood::Statement;
+}
+
 }  // namespace
 
 std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
@@ -128,9 +142,11 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
   std::optional<std::string> tamil = cut.TwoClauses() ? TranslateTwoClauses(env, call, mood, cut)
                                                       : TranslateSimpleClause(env, call, mood, wholeSentence);
-  return wholeSentence ? RetryDanglingConnector(env.rules, context.Words(), env.depth, env.halves, rowWords,
-                                                std::move(tamil))
-                       : tamil;
+  if (!wholeSentence) return tamil;
+  tamil =
+      RetryDanglingConnector(env.rules, context.Words(), env.depth, env.halves, rowWords, std::move(tamil));
+  StateAroundOpeningYesNoClause(context, rowWords);
+  return tamil;
 }
 
 }  // namespace orunel

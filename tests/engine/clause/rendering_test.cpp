@@ -183,8 +183,10 @@ TEST_F(RenderingTest, AWordTakesOneEndingAndALoneEndingGoes) {
 }
 
 // A word that is no noun and ends in -ஏ or -உம் (a place adverb, ஒரே, a -கொண்டே form; மிகவும்,
-// எப்போதும்) says its place or measure itself: an ending would make அங்கேவில், மிகவுமின்.
-TEST_F(RenderingTest, AnAdverbInEeOrUmTakesNoEnding) {
+// எப்போதும்) says its place or measure itself: an ending would make அங்கேவில், மிகவுமின். So
+// does an adverb in the locative (இறுதியில்): a second ending would stack (இறுதியிலில்), and a
+// postposition after it keeps its words.
+TEST_F(RenderingTest, AnAdverbInEeUmOrTheLocativeTakesNoEnding) {
   const struct {
     const char* eword;
     const char* tamil;
@@ -193,9 +195,15 @@ TEST_F(RenderingTest, AnAdverbInEeOrUmTakesNoEnding) {
     const char* ending;
     const char* rendered;
   } cases[] = {
-      {"there", "அங்கே", 3, "in", "இல்", "அங்கே"},   {"here", "இங்கே", 3, "from", "இருந்து", "இங்கே இருந்து"},
-      {"down", "கீழே", 3, "to", "க்கு", "கீழே"},     {"very", "மிகவும்", 3, "of", "இன்", "மிகவும்"},
+      {"there", "அங்கே", 3, "in", "இல்", "அங்கே"},
+      {"here", "இங்கே", 3, "from", "இருந்து", "இங்கே இருந்து"},
+      {"down", "கீழே", 3, "to", "க்கு", "கீழே"},
+      {"very", "மிகவும்", 3, "of", "இன்", "மிகவும்"},
       {"again", "மீண்டும்", 3, "in", "இல்", "மீண்டும்"},
+      {"finally", "இறுதியில்", 3, "in", "இல்", "இறுதியில்"},
+      {"really", "உண்மையில்", 3, "at", "இல்", "உண்மையில்"},
+      // Its postposition stays whole: only a lone ending would have joined it.
+      {"abroad", "வெளிநாட்டில்", 3, "from", "இருந்து வந்த", "வெளிநாட்டில் இருந்து வந்த"},
   };
   for (const auto& c : cases) {
     context_.WordRecords.Reset();

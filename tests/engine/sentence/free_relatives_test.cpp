@@ -13,6 +13,7 @@
 #include "engine/clause/placeholder_tokens.h"
 #include "engine/sentence/looked_up_rows.h"
 #include "engine/support/shipped_lexicon.h"
+#include "tamil/unicode_tamil.h"
 
 namespace orunel::testing {
 namespace {
@@ -126,30 +127,17 @@ TEST(FreeRelativesTest, ElsewhereOrWithoutAClauseItKeepsItsReading) {
   }
 }
 
-// "what" after give, bring, buy, send or do, next to the verb or after the person given to, is
-// the thing the clause names; after tell, ask, show or know it stays a question put inside the
-// sentence (show me what you bought: நீ என்ன வாங்கினாய் என்று).
-TEST(FreeRelativesTest, WhatAfterAVerbOfGivingIsTheThingGiven) {
-  const char* const kWhat = "what 0 0 0 0 0 0";
-  const char* const kHim = "him 0 3 0 0 1 0";
-  const char* const kHe = "he 0 3 0 0 1 0";
-  const char* const kWants = "wants 1 0 0 0 0 0";
-  struct Case {
-    std::vector<std::string> rows;
-    const char* before;  // nullptr: no free relative
-    const char* clause;
-  };
-  const Case cases[] = {
-      {{"give 1 0 0 0 0 0", kHim, kWhat, kHe, kWants}, "give him", "he wants"},
-      {{"give 1 0 0 0 0 0", "to 0 0 0 1 0 0", kHim, kWhat, kHe, kWants}, "give to him", "he wants"},
-      {{"do 1 0 0 0 0 0", kWhat, kYou, kWant}, "do", "you want"},
-      {{"she 0 3 0 0 1 0", "bought 1 0 0 0 0 0", kWhat, kHe, kWants}, "she bought", "he wants"},
-      {{"show 1 0 0 0 0 0", "me 0 1 0 0 1 0", kWhat, kYou, "bought 1 0 0 0 0 0"}, nullptr, nullptr},
-      {{"ask 1 0 0 0 0 0", "her 0 3 0 0 1 0", kWhat, "she 0 3 0 0 1 0", kWants}, nullptr, nullptr},
-      {{"i 0 1 0 0 1 0", "know 1 0 0 0 0 0", kWhat, kHe, kWants}, nullptr, nullptr},
-      {{kWhat, "did 0 0 0 0 0 0", kYou, "buy 1 0 0 0 0 0"}, nullptr, nullptr},
-  };
-  for (const Case& c : cases) {
+// Rows a free relative is looked for in, and what it holds: the main clause's words before it,
+// the clause and the words after it; before is nullptr where none is found.
+struct FoundCase {
+  std::vector<std::string> rows;
+  const char* before;
+  const char* clause;
+  const char* after;
+};
+
+void ExpectEachFound(const std::vector<FoundCase>& cases, ParticipialNoun noun, bool asksYesOrNo) {
+  for (const FoundCase& c : cases) {
     std::string text;
     for (const std::string& row : c.rows) text += row.substr(0, row.find(' ')) + " ";
     const std::optional<FreeRelative> found = Find(c.rows);
@@ -160,9 +148,82 @@ TEST(FreeRelativesTest, WhatAfterAVerbOfGivingIsTheThingGiven) {
     ASSERT_TRUE(found) << text;
     EXPECT_EQ(found->Before, c.before) << text;
     EXPECT_EQ(found->Clause, c.clause) << text;
-    EXPECT_EQ(found->After, "") << text;
-    EXPECT_EQ(found->Noun, ParticipialNoun::ThingObject) << text;
+    EXPECT_EQ(found->After, c.after) << text;
+    EXPECT_EQ(found->Noun, noun) << text;
+    EXPECT_EQ(found->AsksYesOrNo, asksYesOrNo) << text;
   }
+}
+
+const char* const kWhat = "what 0 0 0 0 0 0";
+const char* const kHe = "he 0 3 0 0 1 0";
+const char* const kWants = "wants 1 0 0 0 0 0";
+
+// "what" after give, bring, buy, send or do, next to the verb or after the person given to, is
+// the thing the clause names; after tell, ask, show or know it stays a question put inside the
+// sentence (show me what you bought: நீ என்ன வாங்கினாய் என்று).
+TEST(FreeRelativesTest, WhatAfterAVerbOfGivingIsTheThingGiven) {
+  const char* const kHim = "him 0 3 0 0 1 0";
+  ExpectEachFound(
+      {
+          {{"give 1 0 0 0 0 0", kHim, kWhat, kHe, kWants}, "give him", "he wants", ""},
+          {{"give 1 0 0 0 0 0", "to 0 0 0 1 0 0", kHim, kWhat, kHe, kWants}, "give to him", "he wants", ""},
+          {{"do 1 0 0 0 0 0", kWhat, kYou, kWant}, "do", "you want", ""},
+          {{"she 0 3 0 0 1 0", "bought 1 0 0 0 0 0", kWhat, kHe, kWants}, "she bought", "he wants", ""},
+          {{"show 1 0 0 0 0 0", "me 0 1 0 0 1 0", kWhat, kYou, "bought 1 0 0 0 0 0"},
+           nullptr,
+           nullptr,
+           nullptr},
+          {{"ask 1 0 0 0 0 0", "her 0 3 0 0 1 0", kWhat, "she 0 3 0 0 1 0", kWants},
+           nullptr,
+           nullptr,
+           nullptr},
+          {{"i 0 1 0 0 1 0", "know 1 0 0 0 0 0", kWhat, kHe, kWants}, nullptr, nullptr, nullptr},
+          {{kWhat, "did 0 0 0 0 0 0", kYou, "buy 1 0 0 0 0 0"}, nullptr, nullptr, nullptr},
+      },
+      ParticipialNoun::ThingObject, false);
+}
+
+// "what" after a subject and "be" is the thing the subject is: the participial noun with no case
+// (இது அவன் விரும்புவது). Opening a question, "be" asks about a clause put inside it.
+TEST(FreeRelativesTest, WhatAfterASubjectAndBeIsTheThingItIs) {
+  const char* const kIs = "is 5 0 0 0 0 0";
+  ExpectEachFound(
+      {
+          {{"this 0 0 0 0 0 0", kIs, kWhat, kHe, kWants}, "this is", "he wants", ""},
+          {{"happiness 0 8 2 0 0 0", kIs, kWhat, kYou, kWant}, "happiness is", "you want", ""},
+          {{kIs, kWhat, kHe, "said 1 0 0 0 0 1", "true 0 0 0 0 2 0"}, nullptr, nullptr, nullptr},
+          {{"where 0 0 0 0 5 0", kIs, kWhat, kYou, kWant}, nullptr, nullptr, nullptr},
+      },
+      ParticipialNoun::Thing, false);
+}
+
+// "whether" opening the sentence before its clause, the clause's alternatives and the main verb
+// group: the clause is the subject and asks inside the sentence. Its own infinitive is no main
+// verb, and without a main verb it stays the question it is.
+TEST(FreeRelativesTest, AWhetherClauseBeforeTheMainVerbIsItsSubject) {
+  const char* const kWhether = "whether 0 0 0 0 0 0";
+  const char* const kOr = "or 0 0 0 0 0 0";
+  const char* const kShe = "she 0 6 0 0 1 0";
+  ExpectEachFound(
+      {
+          {{kWhether, kShe, "sings 1 0 0 0 0 0", kOr, "dances 1 0 0 0 0 0", "depends 1 0 0 0 0 0",
+            "on 0 0 0 1 0 0", "music 0 8 2 0 0 0"},
+           "",
+           "whether she sings or dances",
+           "depends on music"},
+          {{kWhether, "it 0 8 0 0 1 0", "rains 1 0 0 0 0 0", kOr, "not 6 0 0 0 0 0", "does 1 0 0 0 0 0",
+            "not 6 0 0 0 0 0", "matter 1 0 0 0 0 0"},
+           "",
+           "whether it rains or not",
+           "does not matter"},
+          {{kWhether, kShe, "came 1 0 0 0 0 1", "home 0 8 2 0 0 0"}, nullptr, nullptr, nullptr},
+          {{kWhether, "this 0 0 0 0 0 0", "was 5 0 0 0 0 1", "right 0 0 0 0 2 0", "to 0 0 0 0 0 0",
+            "do 1 0 0 0 0 0"},
+           nullptr,
+           nullptr,
+           nullptr},
+      },
+      ParticipialNoun::Thing, true);
 }
 
 // The halves translator of a test: records each text and the flag the clause was given, and
@@ -198,6 +259,23 @@ TEST(FreeRelativesTest, TheClauseIsTranslatedAsItsNounAndHeldInItsPlace) {
   EXPECT_EQ(buffers.HeldParts[1], "NOUN");
   EXPECT_TRUE(buffers.RelativeParts.empty()) << "the noun is no adjective of a noun after it";
   EXPECT_EQ(halves.texts[1], "you can eat " + std::string(kPassagePrefix) + "00001");
+}
+
+// A yes-no clause is translated as the question it asks, no participial noun, and held named with
+// என்பது as the main clause's subject.
+TEST(FreeRelativesTest, AYesNoClauseIsHeldAsTheQuestionItAsks) {
+  ClauseFlags flags;
+  RecordingHalves halves(flags);
+  SentenceBuffers buffers;
+  FreeRelative relative{"", "whether she sings", "depends on music", ParticipialNoun::Thing};
+  relative.AsksYesOrNo = true;
+  EXPECT_EQ(TranslateFreeRelative(relative, halves, buffers, flags), "MAIN");
+  ASSERT_EQ(halves.texts.size(), 2u);
+  EXPECT_EQ(halves.texts[0], "whether she sings");
+  EXPECT_EQ(halves.nouns[0], ParticipialNoun::None);
+  ASSERT_EQ(buffers.HeldParts.size(), 1u);
+  EXPECT_EQ(buffers.HeldParts[0], "NOUN " + UnicodeToTam("என்பது").value_or(""));
+  EXPECT_EQ(halves.texts[1], std::string(kPassagePrefix) + "00000 depends on music");
 }
 
 }  // namespace

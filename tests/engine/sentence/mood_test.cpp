@@ -145,6 +145,7 @@ const std::string kMoodWords = WordRows()
                                    .Add(Entry("fast", "வேகமாக").Oid(3))
                                    .Add(Entry("do", " ").Vid(1).Id(1))
                                    .Add(Entry("does", " ").Vid(1).Id(1))
+                                   .Add(Entry("did", " ").Vid(1).Tense(1).Id(1))
                                    .Add(Entry("is", "இரு").Vid(5))
                                    .Add(Entry("not", "இல்லை").Vid(6))
                                    .Add(Entry("let", " ").Vid(1).Id(2))
@@ -187,6 +188,7 @@ const std::string kMoodWords = WordRows()
                                    .Add(Entry("eyes", "கண்கள்").Nid(7))
                                    .Add(Entry("god", "கடவுள்").Nid(7))
                                    .Add(Entry("keep", " ").Vid(1).Id(15))
+                                   .Add(Entry("it", "அது").Nid(8).Oid(1))
                                    .Tsv();
 
 class MoodLookupTest : public ::testing::Test {
@@ -255,8 +257,9 @@ TEST_F(MoodLookupTest, ACommandOrAStatementWithoutItsSubjectDoesNotAsk) {
 
 // After an opening auxiliary, a word no subject begins with (a preposition, a second "be", a
 // reflexive) states whatever the English ends with; the readings a question could share (a
-// floating quantifier, "had" with no participle, a bare noun after "do not" or "may") state only
-// where the English does not end in "?". "may" that wishes or allows puts its subject first.
+// floating quantifier, "had" with no participle, a bare noun after "do not" or "may", "do" with no
+// verb after it and no person alone) state only where the English does not end in "?". "may" that
+// wishes or allows puts its subject first.
 TEST_F(MoodLookupTest, AnOpeningAuxiliaryBeforeNoSubjectStates) {
   const struct {
     const char* sentence;
@@ -268,14 +271,19 @@ TEST_F(MoodLookupTest, AnOpeningAuxiliaryBeforeNoSubjectStates) {
       {"could be here", Mood::Statement, Mood::Statement},
       {"had been here", Mood::Statement, Mood::Statement},
       {"was all asleep", Mood::Statement, Mood::AuxQuestion},
+      {"was all in here", Mood::Statement, Mood::AuxQuestion},
       {"had difficulty walking", Mood::Statement, Mood::AuxQuestion},
       {"do not strain your eyes", Mood::Statement, Mood::DoQuestion},
       {"may god keep you", Mood::Statement, Mood::AuxQuestion},
+      {"do it here", Mood::Statement, Mood::DoQuestion},
+      {"did you", Mood::DoQuestion, Mood::DoQuestion},
+      {"does it here", Mood::AuxQuestion, Mood::AuxQuestion},
       // A subject after the auxiliary asks, with "?" or without.
       {"had he eaten", Mood::AuxQuestion, Mood::AuxQuestion},
       {"was all the man here", Mood::AuxQuestion, Mood::AuxQuestion},
       {"may i go", Mood::AuxQuestion, Mood::AuxQuestion},
       {"do not you go", Mood::DoQuestion, Mood::DoQuestion},
+      {"do you want", Mood::DoQuestion, Mood::DoQuestion},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindEnded(c.sentence, false).Question.Mood, c.statedMood) << c.sentence;

@@ -93,6 +93,44 @@ TEST(RelativeClausesTest, AClauseAfterTheMainVerbRunsToTheEndOrToTheNextConnecto
                {"he met", "the", "man", "who", "sold the car", "and he paid"});
 }
 
+// After the main verb, "and" and the same relative word open a second clause on the same noun,
+// which runs to the next connector; "and" before another word leaves the first clause alone.
+TEST(RelativeClausesTest, ASecondClauseOnTheSameNounFollowsAndAndItsRelativeWord) {
+  const char* const kWhich = "which 0 0 0 0 0 0";
+  const char* const kAnd = "and 0 0 0 0 0 0";
+  const struct {
+    std::vector<std::string> rows;
+    const char* clause;
+    const char* second;
+    const char* after;
+  } cases[] = {
+      {{kI, "liked 1 0 0 0 0 1", kThe, "house 0 8 2 0 0 0", kWhich, kHe, "built 1 0 0 0 0 1", kAnd, kWhich,
+        "she 0 6 0 0 1 0", "painted 1 0 0 0 0 1"},
+       "he built",
+       "she painted",
+       ""},
+      {{kI, "liked 1 0 0 0 0 1", kThe, "house 0 8 2 0 0 0", kWhich, kHe, "built 1 0 0 0 0 1", kAnd, kWho,
+        "she 0 6 0 0 1 0", "painted 1 0 0 0 0 1"},
+       "he built",
+       "",
+       "and who she painted"},
+      {{kHe, "met 1 0 0 0 0 1", kThe, "man 0 5 0 0 0 0", kWho, "sold 1 0 0 0 0 1", kThe, "car 0 8 2 0 0 0",
+        kAnd, kHe, "paid 1 0 0 0 0 1"},
+       "sold the car",
+       "",
+       "and he paid"},
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (const std::string& row : c.rows) text += row.substr(0, row.find(' ')) + " ";
+    const std::optional<RelativeClause> found = Find(c.rows);
+    ASSERT_TRUE(found) << text;
+    EXPECT_EQ(found->Clause, c.clause) << text;
+    EXPECT_EQ(found->SecondClause, c.second) << text;
+    EXPECT_EQ(found->After, c.after) << text;
+  }
+}
+
 TEST(RelativeClausesTest, ARelativeAfterAPrepositionOrAWordForAllPeopleOpensItsClause) {
   // The city in which I live is big: read as "the city I live in", the preposition goes.
   ExpectClause({kThe, "city 0 8 2 0 0 0", "in 0 0 0 1 0 0", "which 0 8 2 0 5 0", kI, "live 1 0 0 0 0 0", kIs,
@@ -213,6 +251,23 @@ TEST(RelativeClausesTest, TheClauseIsTranslatedFirstWithTheMarkAndHeldBeforeItsN
   EXPECT_EQ(buffers.HeldParts[1], "RELATIVE");
   EXPECT_EQ(buffers.RelativeParts, std::vector<size_t>{1});
   EXPECT_EQ(halves.texts[1], "i read the " + std::string(kPassagePrefix) + "00001 book");
+}
+
+// Each clause on the noun is translated with the mark; their participles stand before it in the
+// English order, a comma between.
+TEST(RelativeClausesTest, ASecondClauseIsTranslatedWithTheMarkAndHeldAfterTheFirst) {
+  RecordingHalves halves;
+  SentenceBuffers buffers;
+  ClauseFlags flags;
+  RelativeClause relative{"i liked", "the", "house", "he built", "", "which"};
+  relative.SecondClause = "she painted";
+  EXPECT_EQ(TranslateRelativeClause(relative, halves, buffers, flags), "MAIN");
+  ASSERT_EQ(halves.texts.size(), 3u);
+  EXPECT_EQ(halves.texts[0], OpeningWith(ClauseMark::Relative) + "he built");
+  EXPECT_EQ(halves.texts[1], OpeningWith(ClauseMark::Relative) + "she painted");
+  ASSERT_EQ(buffers.HeldParts.size(), 1u);
+  EXPECT_EQ(buffers.HeldParts[0], "RELATIVE, MAIN");
+  EXPECT_EQ(halves.texts[2], "i liked the " + std::string(kPassagePrefix) + "00000 house");
 }
 
 TEST(RelativeClausesTest, WhatANounHoldsIsTranslatedAsAStatementClosedByEnra) {

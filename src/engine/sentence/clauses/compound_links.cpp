@@ -20,8 +20,9 @@ constexpr TamTableWord kBlankEnrruBlank{32, 226, 161, 193, 32};  // " என்�
 constexpr TamTableWord kBlankIllaiyenrraalBlank{32,  222, 153, 172, 244, 170,
                                                 242, 161, 248, 163, 153, 32};  // " இல்லையென்றால் "
 constexpr TamTableWord kBlankIllaiyenilBlank{32, 222, 153, 172, 244, 170, 242, 81, 153, 32};  // " இல்லையெனில் "
-constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};               // " பின் "
-constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};  // " பின்னர் "
+constexpr TamTableWord kBlankEnpatuBlank{32, 226, 161, 240, 182, 32};  // " என்பது "
+constexpr TamTableWord kBlankPinBlank{32, 72, 161, 32};                // " பின் "
+constexpr TamTableWord kBlankPinnarBlank{32, 72, 161, 249, 152, 32};   // " பின்னர் "
 
 }  // namespace
 
@@ -31,6 +32,9 @@ std::string Appozhuthu() {
 }
 std::string Enru() {
   return kBlankEnrruBlank.str();
+}
+std::string Enpathu() {
+  return kBlankEnpatuBlank.str();
 }
 std::string AthuVarai() {
   return kBlankAtuVaraiBlank.str();

@@ -27,6 +27,7 @@ std::string Athanpinpe();    // thenonly
 std::string Illaiyenil();    // else, otherwise
 std::string Athanaal();      // so, hence, therefore, "so ... that"
 std::string Illaiyenraal();  // or after a command
+std::string Enpathu();       // a question put inside the sentence, named as its subject
 }  // namespace link_words
 
 struct CompoundLink {

@@ -2,6 +2,7 @@
 
 #include "dictionary/word_codes.h"
 #include "engine/clause/marks.h"
+#include "engine/sentence/clauses/compound_links.h"
 #include "engine/sentence/shared/held_parts.h"
 #include "engine/sentence/shared/row_categories.h"
 #include "morphology/sandhi.h"
@@ -20,20 +21,22 @@ class FreeRelativeScan {
       : lexicon_(lexicon), attrs_(attrs), rows_(rowCount) {}
 
   std::optional<FreeRelative> Find() const {
+    if (std::optional<FreeRelative> asked = YesNoSubject()) return asked;
     if (std::optional<FreeRelative> headed = Headed()) return headed;
     for (int r = 0; r + 1 < rows_; ++r) {
       const WordClassEntry* opening = lexicon_.Entry(W(r), WordClass::FreeRelative);
       const bool person = opening && opening->rational;
       const bool thingGiven = !person && NamesThingGivenAt(r);
-      if (!opening && !thingGiven) continue;
+      const bool thingIs = !person && !thingGiven && NamesThingItIsAt(r);
+      if (!opening && !thingGiven && !thingIs) continue;
       // Opening the sentence it is the subject; right after the main verb, its object, where the
       // verb takes its object without a case of its own (help whoever comes: the dative of "for").
-      const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1));
-      if (r > 0 && !object) return std::nullopt;
+      const bool object = thingGiven || (r > 0 && VerbAt(r - 1) && !ImpliesPreposition(r - 1) && !thingIs);
+      if (r > 0 && !object && !thingIs) return std::nullopt;
       const int verb = ClauseVerb(r + 1);
       if (verb < 0) return std::nullopt;
       int end = AfterVerbGroup(verb);
-      if (object) {
+      if (object || thingIs) {
         while (end < rows_ && !Is(end, WordClass::Connector)) ++end;
       } else {
         // The main verb group follows the clause.
@@ -72,6 +75,33 @@ class FreeRelativeScan {
     return found;
   }
 
+  // "whether" opening the sentence, its clause with its alternatives (or dances, or not), and the
+  // main verb group after them: the clause is the subject, asking inside the sentence.
+  std::optional<FreeRelative> YesNoSubject() const {
+    if (rows_ < 3 || !Is(0, WordClass::YesNoConnector)) return std::nullopt;
+    const int verb = ClauseVerb(1);
+    if (verb < 0) return std::nullopt;
+    int end = AfterVerbGroup(verb);
+    while (end + 1 < rows_ && Is(end, WordClass::Coordinator)) {
+      if (VerbAt(end + 1)) {
+        end = AfterVerbGroup(end + 1);
+      } else if (IsNegation(W(end + 1))) {
+        end += 2;
+      } else {
+        break;
+      }
+    }
+    // The clause's own infinitive (whether this was the right thing to do) is no main verb.
+    while (end < rows_ && (!FiniteAt(end) || Is(end - 1, WordClass::InfinitiveMarker))) ++end;
+    if (end >= rows_) return std::nullopt;
+    FreeRelative found;
+    for (int k = 0; k < end; ++k) AppendWithBlank(found.Clause, W(k));
+    for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+    found.Noun = ParticipialNoun::Thing;
+    found.AsksYesOrNo = true;
+    return found;
+  }
+
   const std::string& W(int r) const { return attrs_.Text(r, kAttrWord); }
   int N(int r, int column) const { return attrs_.Number(r, column); }
   bool Is(int r, WordClass c) const { return lexicon_.Is(W(r), c); }
@@ -98,6 +128,13 @@ class FreeRelativeScan {
     if (v > 0 && Is(v, WordClass::ObjectPronoun)) --v;
     if (v > 0 && N(v, kAttrPid) != Pid::None) --v;
     return v >= 0 && Is(v, WordClass::ThingRelativeVerb) && VerbAt(v);
+  }
+  // "what" after a subject and "be" (this is what he wants, that which: what) is the thing the
+  // subject is, said as the participial noun with no case of its own (இது அவன் விரும்புவது).
+  bool NamesThingItIsAt(int r) const {
+    if (W(r) != "what" || !Is(r, WordClass::QuestionConnector)) return false;
+    const int be = r - 1;
+    return be >= 1 && N(be, kAttrVid) == Vid::Copula && !Is(be - 1, WordClass::QuestionWord);
   }
   // The clause's first verb, after no more than its subject; -1 without one.
   int ClauseVerb(int from) const {
@@ -130,11 +167,26 @@ std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordA
   return FreeRelativeScan(lexicon, attrs, rowCount).Find();
 }
 
-std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
-                                  SentenceBuffers& buffers, ClauseFlags& flags) {
+namespace {
+
+// The clause as the noun the main clause holds: a relative clause whose verb the participial flag
+// makes its noun, or a yes-no question named with என்பது (அவள் பாடுகிறாளா என்பது).
+std::string ClauseAsNoun(const FreeRelative& relative, HalfTranslator& halves, ClauseFlags& flags) {
+  if (relative.AsksYesOrNo) {
+    const std::string asked = halves.TranslateInnerClause(relative.Clause);
+    return asked.empty() || asked == "Xtension" ? asked
+                                                : TrimmedBlanks(TrimmedBlanks(asked) + link_words::Enpathu());
+  }
   // The relative mark makes the verb a participle; this flag makes the participle its noun.
   flags.Participial = relative.Noun;
-  const std::string noun = halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
+  return halves.TranslateInnerClause(OpeningWith(ClauseMark::Relative) + relative.Clause);
+}
+
+}  // namespace
+
+std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
+                                  SentenceBuffers& buffers, ClauseFlags& flags) {
+  const std::string noun = ClauseAsNoun(relative, halves, flags);
   // A clause whose verb the generator never built leaves the flags: they must not reach the main
   // clause's verb.
   flags.RelativeClause = 0;

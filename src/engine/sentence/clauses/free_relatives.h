@@ -20,6 +20,9 @@ struct FreeRelative {
   std::string Clause;  // the clause after it
   std::string After;   // the main clause's words after the clause
   ParticipialNoun Noun = ParticipialNoun::None;
+  // The clause asks yes or no inside the sentence (whether she sings or dances), and is its
+  // subject as a question with என்பது, not as a participial noun.
+  bool AsksYesOrNo = false;
 };
 
 // Rows 0 to rowCount - 1: a relative head (those, he, the one ...) and "who" opening the sentence
@@ -27,14 +30,16 @@ struct FreeRelative {
 // clause and the main verb group, or right after the main verb (one whose object takes no implied
 // preposition) before a clause that runs to the next connector; "what" is its object too after a
 // verb of the thing-relative class, next to it or after the person given to (give him what he
-// wants). Nothing where no verb follows within the clause's first words (whatever happens: a verb
-// is needed), or where the word stands elsewhere (give it to whoever asks keeps its reading).
+// wants). A "whether" clause opening the sentence before the main verb group is its subject
+// (whether she sings or dances depends on the music). Nothing where no verb follows within the clause's first
+// words (whatever happens: a verb is needed), or where the word stands elsewhere (give it to whoever asks
+// keeps its reading).
 std::optional<FreeRelative> FindFreeRelative(const Lexicon& lexicon, const WordAttributeTable& attrs,
                                              int rowCount);
 
 // Translates the clause through halves as a relative clause whose verb becomes the participial
-// noun, holds its Tamil in the buffers' held parts, and translates the main clause with the held
-// passage in the clause's place.
+// noun (a yes-no clause as the question it asks, with என்பது), holds its Tamil in the buffers' held parts, and
+// translates the main clause with the held passage in the clause's place.
 std::string TranslateFreeRelative(const FreeRelative& relative, HalfTranslator& halves,
                                   SentenceBuffers& buffers, ClauseFlags& flags);
 

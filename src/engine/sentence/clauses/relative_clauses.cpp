@@ -249,6 +249,12 @@ class RelativeScan {
       if (recipient && k == verbGroupEnd) AppendWithBlank(found.Clause, MarkWord(CaseMark::To));
       AppendWithBlank(found.Clause, W(k));
     }
+    // After the main verb a second clause on the same noun may follow "and" and the same relative
+    // word: it runs to the next connector too.
+    if (relativeWord && mainVerbBefore && end + 2 < rows_ && Is(end, WordClass::AdditiveCoordinator) &&
+        W(end + 1) == word) {
+      for (end += 2; end < rows_ && !EndsClauseAt(end); ++end) AppendWithBlank(found.SecondClause, W(end));
+    }
     for (k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
     if (relativeWord) found.Word = word;
     return found;
@@ -277,11 +283,19 @@ std::string TranslateRelativeClause(const RelativeClause& relative, HalfTranslat
                                     SentenceBuffers& buffers, ClauseFlags& flags) {
   // What a noun holds is a statement of its own, closed by என்ற (அவன் வந்தான் என்ற உண்மை).
   const std::string opening = relative.Complement ? "" : OpeningWith(ClauseMark::Relative);
-  const std::string participle = halves.TranslateInnerClause(opening + relative.Clause);
+  std::string participle = halves.TranslateInnerClause(opening + relative.Clause);
   // A clause whose verb the generator never built (a dropped copula, a frame's fixed predicate)
   // leaves the flag: it must not reach the main clause's verb.
   flags.RelativeClause = 0;
   if (participle.empty() || participle == "Xtension") return participle == "Xtension" ? "" : participle;
+  // The second clause's participle stands after the first, a comma between (அவன் கட்டிய, அவள்
+  // வண்ணம் பூசிய வீடு).
+  if (!relative.SecondClause.empty()) {
+    const std::string second = halves.TranslateInnerClause(opening + relative.SecondClause);
+    flags.RelativeClause = 0;
+    if (!second.empty() && second != "Xtension")
+      participle = TrimmedBlanks(participle) + ", " + TrimmedBlanks(second);
+  }
   buffers.HeldParts.push_back(TrimmedBlanks(participle) + (relative.Complement ? kBlankEnra.str() : ""));
   buffers.RelativeParts.push_back(buffers.HeldParts.size() - 1);
   const std::string token = MakeToken(kPassagePrefix, buffers.HeldParts.size() - 1);

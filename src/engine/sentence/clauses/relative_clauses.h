@@ -23,6 +23,9 @@ struct RelativeClause {
   std::string Clause;      // the relative clause without its relative word
   std::string After;       // the main clause's words after the relative clause
   std::string Word;        // the relative word; "" for a contact clause
+  // A second clause on the same noun after "and" and the same relative word (the house which he
+  // built and which she painted), without its relative word; "" for none.
+  std::string SecondClause{};
   // The clause says what the noun holds (the fact that he came): a statement closed by என்ற, not
   // a participle.
   bool Complement = false;

@@ -60,12 +60,16 @@ class MoodPhase {
            N(r, kAttrPid) == Pid::None;
   }
   void MarkNoun(int r) { attrs_.Set(r, kAttrNid, "8"); }
+  bool IsPreposition(int r) const {
+    return N(r, kAttrVid) == Vid::None && N(r, kAttrPid) == Pid::Preposition;
+  }
 
   void CollectQuestionWords();
   bool GoesOn(int i) const;
   bool PredicateFollows(int k) const;
   bool HaveWithoutParticiple(int k) const;
   bool ForbidsBeforeNoun(int k) const;
+  bool DoesWithoutVerb(int k) const;
   bool WishesOrAllows(int k) const;
   void PutSubjectFirst();
   bool StatesWithoutSubject(int k) const;
@@ -126,8 +130,9 @@ void MoodPhase::CollectQuestionWords() {
 // predicate of a subject left unsaid: a statement. So is a word no subject begins with: a
 // preposition (was in full possession, do as you like), a second "be" (could be alone, had been
 // at work), a reflexive (is not itself the subject), or a quantifier that floats before an
-// adjective or adverb (were all asleep). A case mark there is looked past; the ability mark (can you swim:
-// is, able, you) stands where phrase matching put it for a question.
+// adjective, an adverb or a preposition (were all asleep, was all in at the end). A case mark there
+// is looked past; the ability mark (can you swim: is, able, you) stands where phrase matching put
+// it for a question.
 bool MoodPhase::PredicateFollows(int k) const {
   int next = k + 1;
   if (next < Last() && IsNegation(W(next))) ++next;
@@ -135,11 +140,12 @@ bool MoodPhase::PredicateFollows(int k) const {
   if (next > Last() || Unreadable(attrs_, next, kAttrVid) || IsMarkedWord(W(next))) return false;
   const Lexicon& lexicon = context_.Words();
   if (N(next, kAttrVid) == Vid::Copula || lexicon.Is(W(next), WordClass::Reflexive)) return true;
-  if (N(next, kAttrVid) == Vid::None && N(next, kAttrPid) == Pid::Preposition) return true;
+  if (IsPreposition(next)) return true;
   if (!context_.Buffers.EndsWithQuestionMark && lexicon.Is(W(next), WordClass::Quantifier) && next < Last() &&
       !Unreadable(attrs_, next + 1, kAttrVid) && N(next + 1, kAttrNid) == Nid::None &&
       !lexicon.Is(W(next + 1), WordClass::Article) &&
-      (N(next + 1, kAttrOid) == Oid::Adjective || N(next + 1, kAttrOid) == Oid::Adverb))
+      (N(next + 1, kAttrOid) == Oid::Adjective || N(next + 1, kAttrOid) == Oid::Adverb ||
+       IsPreposition(next + 1)))
     return true;
   if (N(next, kAttrNid) > Nid::None) return false;
   // What opens a subject (is there, are these, can everyone, is your) asks.
@@ -176,6 +182,22 @@ bool MoodPhase::ForbidsBeforeNoun(int k) const {
          N(k + 2, kAttrVid) == Vid::None;
 }
 
+// A "do" that asks carries the verb of its clause after the subject (do you know, did the bus
+// come); with no verb after it, "do" is the verb itself (do it now, he did so do it): a command
+// or a statement. A person alone after it asks the verb left unsaid (did you, do they); so does
+// any "do" before "?". "does" with no subject before it is left to ask: said without one it reads
+// as a command (does her shopping: செய்).
+bool MoodPhase::DoesWithoutVerb(int k) const {
+  const Lexicon& lexicon = context_.Words();
+  const WordClassEntry* doWord = lexicon.Entry(W(k), WordClass::DoAuxiliary);
+  if (context_.Buffers.EndsWithQuestionMark || !doWord || doWord->person == 3) return false;
+  const WordClassEntry* person = lexicon.Entry(W(k + 1), WordClass::SubjectPronoun);
+  if (k + 1 == Last() && person && person->rational) return false;
+  for (int r = k + 1; r <= Last(); ++r)
+    if (Unreadable(attrs_, r, kAttrVid) || (N(r, kAttrVid) > Vid::None && !IsNegation(W(r)))) return false;
+  return true;
+}
+
 // "may" before a bare noun and a verb wishes (may god keep you) or allows (may parents reside in
 // florida); asking leave takes a pronoun (may i come in, may he stay).
 bool MoodPhase::WishesOrAllows(int k) const {
@@ -203,10 +225,10 @@ void MoodPhase::PutSubjectFirst() {
 
 // The auxiliary that opens the clause does not ask: what follows it is no subject. The readings
 // that a question could share (a bare noun after "do not" or "may", "had" with no participle, a
-// floating quantifier) give way to the English's own "?".
+// floating quantifier, "do" with no verb after it) give way to the English's own "?".
 bool MoodPhase::StatesWithoutSubject(int k) const {
   if (k != 0) return false;
-  return PredicateFollows(k) || HaveWithoutParticiple(k) || ForbidsBeforeNoun(k);
+  return PredicateFollows(k) || HaveWithoutParticiple(k) || ForbidsBeforeNoun(k) || DoesWithoutVerb(k);
 }
 
 // The row p ends the subject of a clause: a subject pronoun (she said), or a noun phrase that a
