@@ -114,16 +114,6 @@ std::vector<std::string> RowWords(const SentenceCall& call) {
   return words;
 }
 
-// A "whether" clause that opens the sentence is what the rest says something about (whether he
-// came does not matter): it asks inside the sentence, its verb with the question ending, while the
-// sentence itself states unless its English ends in "?".
-void StateAroundOpeningYesNoClause(TranslationContext& context, const std::vector<std::string>& rowWords) {
-  if (rowWords.empty() || context.Buffers.EndsWithQuestionMark ||
-      !context.Words().Is(rowWords.front(), WordClass::YesNoConnector))
-    return;
-  context.Clause.Mood = Mood::Statement;
-}
-
 }  // namespace
 
 std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, SentenceCall& call,
@@ -142,11 +132,9 @@ std::optional<std::string> TranslateSentenceClauses(const ClausePhaseEnv& env, S
   const std::vector<std::string> rowWords = wholeSentence ? RowWords(call) : std::vector<std::string>{};
   std::optional<std::string> tamil = cut.TwoClauses() ? TranslateTwoClauses(env, call, mood, cut)
                                                       : TranslateSimpleClause(env, call, mood, wholeSentence);
-  if (!wholeSentence) return tamil;
-  tamil =
-      RetryDanglingConnector(env.rules, context.Words(), env.depth, env.halves, rowWords, std::move(tamil));
-  StateAroundOpeningYesNoClause(context, rowWords);
-  return tamil;
+  return wholeSentence ? RetryDanglingConnector(env.rules, context.Words(), env.depth, env.halves, rowWords,
+                                                std::move(tamil))
+                       : tamil;
 }
 
 }  // namespace orunel
