@@ -235,12 +235,6 @@ std::optional<WordClass> WordClassNamed(std::string_view name) {
   return std::nullopt;
 }
 
-bool Lexicon::Is(std::string_view word, WordClass wordClass) const {
-  if (!MayHaveClasses(word)) return false;
-  const WordClasses* found = classes_.Find(word);
-  return found && found->classes.test(static_cast<size_t>(wordClass));
-}
-
 WordClassSet Lexicon::ClassesOf(std::string_view word) const {
   if (!MayHaveClasses(word)) return {};
   const WordClasses* found = classes_.Find(word);

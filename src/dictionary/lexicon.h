@@ -224,7 +224,12 @@ class WordClassSet {
 
 class Lexicon {
  public:
-  bool Is(std::string_view word, WordClass wordClass) const;
+  // In the header: the rules ask it for nearly every word, and most words stand in no class.
+  bool Is(std::string_view word, WordClass wordClass) const {
+    if (!MayHaveClasses(word)) return false;
+    const WordClasses* found = classes_.Find(word);
+    return found && found->classes.test(static_cast<size_t>(wordClass));
+  }
   // Every class of the word (none for a word in no class).
   WordClassSet ClassesOf(std::string_view word) const;
   // True for a word that stands in any class.

@@ -234,13 +234,15 @@ void MarkNegativePronouns(const Lexicon& lexicon, std::string& text) {
         break;
       }
     std::string word = LowerAscii(text.substr(at, end - at));
-    const bool opensClause = previous.empty() || lexicon.Is(previous, WordClass::Conjunction);
-    const bool subjectOpening = opensClause && (lexicon.Is(word, WordClass::IndefinitePerson) ||
-                                                lexicon.Is(word, WordClass::IndefiniteThing));
     if (lexicon.Is(word, WordClass::Negative) && !lexicon.Is(word, WordClass::Determiner) &&
-        !lexicon.Is(previous, WordClass::SourcePreposition) && !subjectOpening) {
-      text.insert(at, marked);
-      end += marked.size();
+        !lexicon.Is(previous, WordClass::SourcePreposition)) {
+      const bool opensClause = previous.empty() || lexicon.Is(previous, WordClass::Conjunction);
+      const bool subjectOpening = opensClause && (lexicon.Is(word, WordClass::IndefinitePerson) ||
+                                                  lexicon.Is(word, WordClass::IndefiniteThing));
+      if (!subjectOpening) {
+        text.insert(at, marked);
+        end += marked.size();
+      }
     }
     previous = std::move(word);
     at = end;
