@@ -123,7 +123,6 @@ TEST_F(VerbNounRulesTest, AnSFormAfterAnOpeningSubjectIsItsVerb) {
   }
 }
 
-}  // namespace
 // After an opening pronoun head and its "who" clause, past the clause's own verb and with no verb
 // after it, the word is the sentence's verb even after an adjective (he who laughs last laughs
 // best); a verb after it leaves it a noun, and without a head the adjective before it holds.
@@ -150,4 +149,5 @@ TEST_F(VerbNounRulesTest, ABaseFormAfterTheClauseOfAPronounHeadIsTheVerb) {
   }
 }
 
+}  // namespace
 }  // namespace orunel::testing
