@@ -80,7 +80,10 @@ std::string ClauseAnalyzer::conbase(std::string& ss, int sentcnt, bool NullBoo) 
 void ClauseAnalyzer::AppendDoToBareModal(std::string& ss) const {
   // A modal standing alone gets a verb to carry the tense; compared with letter case.
   const bool bare = (ss == "is" && context_.Clause.ByIsModal) || context_.Words().Is(ss, WordClass::Modal);
-  if (bare) ss += " do";
+  if (!bare) return;
+  // The "not" that ended the group was cut from it; it goes back before the "do" as it stands
+  // before any verb (i cannot: can not do), or the Tamil says the opposite (முடியும்).
+  ss += context_.Clause.DroppedNot ? " not do" : " do";
 }
 
 void ClauseAnalyzer::ResetForNonEmptyPart(const ClauseRun& run) {

@@ -1,5 +1,5 @@
 // Negative forms by kind through the Translate command with the shipped dictionary: a prohibition
-// to the hearer, the habitual present, and the present of "be".
+// to the hearer, the habitual present, the present of "be", and a negated modal standing alone.
 #include "engine/sentence/shipped_sentence_fixture.h"
 
 namespace orunel::testing {
@@ -43,6 +43,23 @@ TEST_F(NegativeFormsTest, IsNotIsIllai) {
       {"She is not here.", "அவள் இங்கே இல்லை."},
       {"He is not a teacher.", "அவன் ஒரு ஆசிரியர் இல்லை."},
       {"She was not here.", "அவள் இங்கே இருக்கவில்லை."},
+  };
+  ExpectEachTranslated(cases);
+}
+
+// A modal standing alone takes "do" for its verb; a "not" after it stays with it, as it does when
+// a verb follows (i can not come: என்னால் வரமுடியாது), and never turns the answer into a yes.
+TEST_F(NegativeFormsTest, AModalStandingAloneKeepsItsNot) {
+  const ExpectedTamil cases[] = {
+      {"no, i cannot.", "இல்லை, என்னால் செய்யமுடியாது."},
+      {"he can, but she cannot.", "அவனால் செய்யமுடியும் ஆனால் அவளால் செய்யமுடியாது."},
+      {"No, I can not come.", "இல்லை, என்னால் வரமுடியாது."},
+      {"i will not.", "நான் செய்யமாட்டேன்."},
+      {"you must not.", "நீ செய்யக்கூடாது."},
+      {"he should not.", "அவன் செய்யக்கூடாது."},
+      {"he won't.", "அவன் செய்யமாட்டான்."},
+      {"she can't.", "அவளால் செய்யமுடியாது."},
+      {"he must.", "அவன் செய்யவேண்டும்."},
   };
   ExpectEachTranslated(cases);
 }
