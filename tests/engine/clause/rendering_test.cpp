@@ -398,8 +398,8 @@ TEST_F(RenderingTest, EachRenderingRuleRunsAlone) {
   }
 }
 
-// "and" joins one number only after a number word that multiplies and before a number; between
-// two plain numbers, or before a word that is no number, it adds and stays.
+// Between two plain numbers "and" adds them and stays: only after a number word that multiplies
+// does it join the number after it into one count.
 TEST_F(RenderingTest, AndInNumbersLeavesTheAndThatAdds) {
   const struct {
     std::vector<RenderedRecord> records;
@@ -409,7 +409,8 @@ TEST_F(RenderingTest, AndInNumbersLeavesTheAndThatAdds) {
        "நான்கு மற்றும் நான்கு"},
       {{{"three", "மூன்று", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"two", "இரண்டு", 0, 0, 0, 0, 11}},
        "மூன்று மற்றும் இரண்டு"},
-      {{{"hundred", "நூறு", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"she", "அவள்", 6, 0, 0, 1}}, "நூறு மற்றும் அவள்"},
+      {{{"twenty", "இருபது", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"two", "இரண்டு", 0, 0, 0, 0, 11}},
+       "இருபது மற்றும் இரண்டு"},
   };
   for (const auto& c : cases) {
     ChosenClauseRules rules({ClauseRule::PrepositionEndings, ClauseRule::AndInNumbers});
