@@ -60,7 +60,8 @@ constexpr std::array<std::string_view, kWordClassCount> kClassNames = {"article"
                                                                        "relative-head",
                                                                        "source-preposition",
                                                                        "time-connector",
-                                                                       "free-relative"};
+                                                                       "free-relative",
+                                                                       "multiplier"};
 
 constexpr std::array<std::string_view, static_cast<size_t>(JoinKind::Count)> kJoinKindNames = {
     "",      "and",   "but",    "or",    "so",        "because", "then",          "otherwise",

@@ -81,6 +81,9 @@ enum class WordClass {
   // free-relative: it opens a clause that names whom or what it is about, without a noun before it
   // (whoever comes, whatever he says); rational 1: it names a person
   FreeRelative,
+  // multiplier: a number word that multiplies the count before it; an "and" after it joins the
+  // number after into one count (two hundred and five), where between two plain numbers it adds
+  Multiplier,
   Count
 };
 inline constexpr size_t kWordClassCount = static_cast<size_t>(WordClass::Count);

@@ -90,11 +90,13 @@ TEST_F(RenderingTest, NumberWords) {
   Add("boy", "பையன்", 5);
   EXPECT_TAMIL(Render(), "ஒரு பையன்");
 
+  // "and" after a number word that multiplies joins the number after it into one count (between
+  // two plain numbers it adds them: AndInNumbersLeavesTheAndThatAdds).
   context_.WordRecords.Reset();
-  Add("twenty", "இருபது", 0, 0, 0, 0, 11);
+  Add("thousand", "ஆயிரம்", 0, 0, 0, 0, 11);
   Add("and", "மற்றும்");
   Add("two", "இரண்டு", 0, 0, 0, 0, 11);
-  EXPECT_EQ(Render(), Suffixed("இருபது", "இரண்டு", kObjectNumber));
+  EXPECT_EQ(Render(), Suffixed("ஆயிரம்", "இரண்டு", kObjectNumber));
 }
 
 TEST_F(RenderingTest, CoordinationTakesUmOnBothNouns) {
@@ -375,6 +377,11 @@ TEST_F(RenderingTest, EachRenderingRuleRunsAlone) {
        {{"thousand", "ஆயிரம்", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"fifty", "ஐம்பது", 0, 0, 0, 0, 11}},
        "ஆயிரத்து ஐம்பது",
        "ஆயிரம் மற்றும் ஐம்பது"},
+      {ClauseRule::AndInNumbers,
+       {ClauseRule::PrepositionEndings, ClauseRule::SoundJoins},
+       {{"lakh", "லட்சம்", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"twenty", "இருபது", 0, 0, 0, 0, 11}},
+       "லட்சத்து இருபது",
+       "லட்சம் மற்றும் இருபது"},
   };
   for (const RenderingRuleCase& c : cases) {
     for (const bool on : {true, false}) {
@@ -388,6 +395,31 @@ TEST_F(RenderingTest, EachRenderingRuleRunsAlone) {
       EXPECT_TAMIL(RenderTamilRecords(context_, rules), on ? c.withRule : c.withoutRule);
       EXPECT_EQ(rules.Traced(c.rule), on);
     }
+  }
+}
+
+// Between two plain numbers "and" adds them and stays: only after a number word that multiplies
+// does it join the number after it into one count.
+TEST_F(RenderingTest, AndInNumbersLeavesTheAndThatAdds) {
+  const struct {
+    std::vector<RenderedRecord> records;
+    std::string rendered;
+  } cases[] = {
+      {{{"four", "நான்கு", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"four", "நான்கு", 0, 0, 0, 0, 11}},
+       "நான்கு மற்றும் நான்கு"},
+      {{{"three", "மூன்று", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"two", "இரண்டு", 0, 0, 0, 0, 11}},
+       "மூன்று மற்றும் இரண்டு"},
+      {{{"twenty", "இருபது", 0, 0, 0, 0, 11}, {"and", "மற்றும்"}, {"two", "இரண்டு", 0, 0, 0, 0, 11}},
+       "இருபது மற்றும் இரண்டு"},
+  };
+  for (const auto& c : cases) {
+    ChosenClauseRules rules({ClauseRule::PrepositionEndings, ClauseRule::AndInNumbers});
+    context_.WordRecords.Reset();
+    for (const RenderedRecord& r : c.records)
+      Add(r.eword, r.tamil, r.nid, r.evid, r.pid, r.oid, r.tense, r.vid);
+    SCOPED_TRACE(c.rendered);
+    EXPECT_TAMIL(RenderTamilRecords(context_, rules), c.rendered);
+    EXPECT_FALSE(rules.Traced(ClauseRule::AndInNumbers));
   }
 }
 
