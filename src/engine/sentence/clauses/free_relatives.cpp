@@ -43,10 +43,7 @@ class FreeRelativeScan {
         while (end < rows_ && !FiniteAt(end)) ++end;
         if (end >= rows_) return std::nullopt;
       }
-      FreeRelative found;
-      for (int k = 0; k < r; ++k) AppendWithBlank(found.Before, W(k));
-      for (int k = r + 1; k < end; ++k) AppendWithBlank(found.Clause, W(k));
-      for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+      FreeRelative found = Cut(r, r + 1, end);
       found.Noun = person ? (object ? ParticipialNoun::PersonObject : ParticipialNoun::Person)
                           : (object ? ParticipialNoun::ThingObject : ParticipialNoun::Thing);
       return found;
@@ -68,9 +65,7 @@ class FreeRelativeScan {
     int end = AfterVerbGroup(verb);
     while (end < rows_ && !FiniteAt(end)) ++end;
     if (end >= rows_) return std::nullopt;
-    FreeRelative found;
-    for (int k = relative + 1; k < end; ++k) AppendWithBlank(found.Clause, W(k));
-    for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+    FreeRelative found = Cut(0, relative + 1, end);
     found.Noun = head->number == kPluralNumber ? ParticipialNoun::People : ParticipialNoun::Person;
     return found;
   }
@@ -94,11 +89,18 @@ class FreeRelativeScan {
     // The clause's own infinitive (whether this was the right thing to do) is no main verb.
     while (end < rows_ && (!FiniteAt(end) || Is(end - 1, WordClass::InfinitiveMarker))) ++end;
     if (end >= rows_) return std::nullopt;
-    FreeRelative found;
-    for (int k = 0; k < end; ++k) AppendWithBlank(found.Clause, W(k));
-    for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
+    FreeRelative found = Cut(0, 0, end);
     found.Noun = ParticipialNoun::Thing;
     found.AsksYesOrNo = true;
+    return found;
+  }
+
+  // The words before the clause (up to before), the clause (from clauseFrom up to end) and the rest.
+  FreeRelative Cut(int before, int clauseFrom, int end) const {
+    FreeRelative found;
+    for (int k = 0; k < before; ++k) AppendWithBlank(found.Before, W(k));
+    for (int k = clauseFrom; k < end; ++k) AppendWithBlank(found.Clause, W(k));
+    for (int k = end; k < rows_; ++k) AppendWithBlank(found.After, W(k));
     return found;
   }
 

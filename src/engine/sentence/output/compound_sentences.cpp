@@ -111,9 +111,10 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   ClauseHalves halves = CutAtConnector(attrs, rowCount, split.Position);
   const std::string& w = split.Word;
   const bool joinedByAnd = lexicon.Is(w, WordClass::AdditiveCoordinator);
+  const JoinKind join = lexicon.JoinOf(w);
   // "close the door, or the cat will come in": the comma before "or" has become "and"; after a
   // command the clause "or" opens says what follows when it is not kept (இல்லையென்றால்).
-  const bool orAfterCommand = (w == "or" || (joinedByAnd && StartsWith(halves.Right, "or "))) &&
+  const bool orAfterCommand = (join == JoinKind::Or || (joinedByAnd && StartsWith(halves.Right, "or "))) &&
                               OpensWithCommand(lexicon, attrs, 0, split.Position);
   if (orAfterCommand && joinedByAnd) halves.Right.erase(0, 3);
   // "it rained, so we stayed": the comma before "so" has become "and"; "so" is the link.
@@ -161,7 +162,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     const std::string condition = translate(halves.Left, 0);
     return condition + " " + translate(w + " " + halves.Right, 0);
   }
-  const bool whenAsked = w == "when" && split.WhSplit && AsksAfter(lexicon, attrs, split.Position);
+  const bool whenAsked =
+      join == JoinKind::WhenReported && split.WhSplit && AsksAfter(lexicon, attrs, split.Position);
   // "she was tired and so was i" says the subject is the same: it asks nothing (நானும் அப்படியே).
   std::optional<std::string> soTooTamil;
   if (soAfterAnd)
@@ -176,9 +178,10 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
     // The clause a "that" clause reports stands as a sentence of its own: its subject is its own,
     // never the reported clause's ("tell him that i am at home" is a command: ... என்று அவனுக்குச் சொல்).
     // So too the clause before a yes-no question: it asks only if it asks of its own.
-    const bool reporting = ((w == "that" && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector)) &&
-                           halfRules.applies(CompoundHalfRule::ReportedClauseAlone, halves.Left,
-                                             halves.Left + " (a sentence of its own)");
+    const bool reporting =
+        ((join == JoinKind::ReportedThat && !split.ResultThat) || lexicon.Is(w, WordClass::YesNoConnector)) &&
+        halfRules.applies(CompoundHalfRule::ReportedClauseAlone, halves.Left,
+                          halves.Left + " (a sentence of its own)");
     const std::string second = translate(halves.Left, reporting ? 0 : -1);
     return first + rule.link + second;
   }
@@ -186,8 +189,8 @@ std::string TranslateCompound(const Lexicon& lexicon, const WordAttributeTable& 
   // the left verb's setting. An opening cause, concession, time or condition keeps its own verb
   // form (when i call you, come here: அழைக்கும்போது): the clause after it is the main clause (a
   // command, as often as not).
-  const bool shared = (joinedByAnd || w == "or") && !opensSubordinate && !soAfterAnd && !orAfterCommand &&
-                      !split.VerbAfterConnector.empty() &&
+  const bool shared = (joinedByAnd || join == JoinKind::Or) && !opensSubordinate && !soAfterAnd &&
+                      !orAfterCommand && !split.VerbAfterConnector.empty() &&
                       StartsWith(halves.Right, split.VerbAfterConnector) &&
                       halfRules.applies(CompoundHalfRule::SharedVerbSetting, halves.Right,
                                         halves.Right + " (the verb setting of: " + halves.Left + ")");
